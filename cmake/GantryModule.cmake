@@ -1,0 +1,52 @@
+# Helpers that every module's CMakeLists.txt uses.
+#
+#   gantry_shared_library(NAME <target> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
+#       A shared library with hidden visibility; its headers are found as
+#       "<folder>/<header>.h" from platform/ and libs/.
+#   gantry_static_library(NAME <target> SOURCES ... [DEPS ...])
+#       Position-independent static code linked into other targets.
+#   gantry_tests(LABEL <module> SOURCES ... [DEPS ...] [GUI])
+#       One GoogleTest executable "<module>_tests"; every test in it is
+#       registered with CTest under the label <module> (and "gui" when GUI).
+
+set(GANTRY_INCLUDE_ROOTS ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR}/libs ${PROJECT_SOURCE_DIR})
+
+function(gantry_shared_library)
+  cmake_parse_arguments(G "" "NAME" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  add_library(${G_NAME} SHARED ${G_SOURCES})
+  target_include_directories(${G_NAME} PUBLIC ${GANTRY_INCLUDE_ROOTS})
+  target_link_libraries(${G_NAME} PUBLIC ${G_DEPS} PRIVATE ${G_PRIVATE_DEPS})
+  # A library's functions are exported only through GANTRY_EXPORT.
+  string(TOUPPER ${G_NAME} upper)
+  target_compile_definitions(${G_NAME} PRIVATE GANTRY_BUILDING_${upper}=1)
+  target_link_options(${G_NAME} PRIVATE -Wl,--no-undefined)
+endfunction()
+
+function(gantry_static_library)
+  cmake_parse_arguments(G "" "NAME" "SOURCES;DEPS" ${ARGN})
+  add_library(${G_NAME} STATIC ${G_SOURCES})
+  target_include_directories(${G_NAME} PUBLIC ${GANTRY_INCLUDE_ROOTS})
+  target_link_libraries(${G_NAME} PUBLIC ${G_DEPS})
+endfunction()
+
+function(gantry_tests)
+  cmake_parse_arguments(G "GUI" "LABEL;NAME" "SOURCES;DEPS" ${ARGN})
+  if(NOT G_NAME)
+    set(G_NAME ${G_LABEL}_tests)
+  endif()
+  add_executable(${G_NAME} ${G_SOURCES})
+  target_include_directories(${G_NAME} PRIVATE ${GANTRY_INCLUDE_ROOTS} ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${G_NAME} PRIVATE ${G_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # Tests export their own callbacks so that the libraries can bind them by name.
+  set_target_properties(${G_NAME} PROPERTIES ENABLE_EXPORTS ON)
+  set(labels ${G_LABEL})
+  set(env "")
+  if(G_GUI)
+    list(APPEND labels gui)
+    set(env "QT_QPA_PLATFORM=offscreen")
+  endif()
+  gtest_discover_tests(${G_NAME}
+    TEST_PREFIX "${G_LABEL}."
+    PROPERTIES LABELS "${labels}" ENVIRONMENT "${env}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

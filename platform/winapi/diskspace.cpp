@@ -1,0 +1,81 @@
+#include "winapi/diskspace.h"
+
+#include <sys/statvfs.h>
+
+#include <atomic>
+#include <cerrno>
+
+namespace winapi {
+
+namespace {
+
+StatvfsDiskSpace& Real() {
+    static StatvfsDiskSpace real;
+    return real;
+}
+
+std::atomic<DiskSpaceProvider*> installed{nullptr};
+
+}  // namespace
+
+DiskSpaceProvider::~DiskSpaceProvider() = default;
+
+uint64_t StatvfsDiskSpace::FreeBytes(const std::string& givenPath) {
+    std::string path = givenPath.empty() ? "." : givenPath;
+    struct statvfs fs {};
+    while (statvfs(path.c_str(), &fs) != 0) {
+        if (errno != ENOENT) return kDiskSpaceUnknown;
+        // Not there yet: measure the folder that will hold it.
+        while (path.size() > 1 && path.back() == '/') path.pop_back();
+        std::size_t slash = path.rfind('/');
+        if (slash == std::string::npos) path = ".";
+        else if (slash == 0) path = "/";
+        else path.resize(slash);
+        if (path == "/" || path == ".") {
+            if (statvfs(path.c_str(), &fs) != 0) return kDiskSpaceUnknown;
+            break;
+        }
+    }
+    uint64_t bytes = 0;
+    if (__builtin_mul_overflow(static_cast<uint64_t>(fs.f_bavail), static_cast<uint64_t>(fs.f_frsize), &bytes) ||
+        bytes == kDiskSpaceUnknown)
+        return kDiskSpaceUnknown - 1;
+    return bytes;
+}
+
+FixedDiskSpace::FixedDiskSpace(uint64_t freeBytes) : freeBytes_(freeBytes) {}
+
+void FixedDiskSpace::Set(uint64_t freeBytes) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    freeBytes_ = freeBytes;
+}
+
+uint64_t FixedDiskSpace::FreeBytes(const std::string& path) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++calls_;
+    lastPath_ = path;
+    return freeBytes_;
+}
+
+std::size_t FixedDiskSpace::Calls() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return calls_;
+}
+
+std::string FixedDiskSpace::LastPath() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return lastPath_;
+}
+
+DiskSpaceProvider* SetDiskSpaceProvider(DiskSpaceProvider* provider) {
+    DiskSpaceProvider* previous = installed.exchange(provider);
+    return previous != nullptr ? previous : &Real();
+}
+
+uint64_t GetFreeDiskSpace(const char* path) {
+    DiskSpaceProvider* provider = installed.load();
+    if (provider == nullptr) provider = &Real();
+    return provider->FreeBytes(path != nullptr ? path : "");
+}
+
+}  // namespace winapi

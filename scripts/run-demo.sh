@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Sets up a fresh machine, builds gantry and starts it on the embedded DEMO server.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+cmake --preset release
+cmake --build --preset release -j "$(nproc)"
+
+exe=build/release/bin/gantry
+if [ ! -x "$exe" ]; then
+  echo "run-demo: the gantry program is not built yet (its main frame does not exist so far)." >&2
+  exit 1
+fi
+exec "$exe" "$@"
