@@ -1,0 +1,158 @@
+// Tables: creation, emptying, deletion, and the symbols inside them.
+
+#include <cstring>
+
+#include "memkeeper/memkeeper.h"
+#include "symtab/lexicon.h"
+#include "symtab/lexicon_module.h"
+#include "symtab/symbol_order.h"
+
+using lexicon::FileError;
+
+namespace {
+
+// The head of the chain that `text` belongs to, or null when the table has
+// no usable chains.
+symbol_elt** ChainHead(tbl_symb& table, const char* text) {
+    if (table.heads == nullptr) return nullptr;
+    const int32_t chain = lexicon::ChainOf(table, text);
+    if (chain < 0 || chain >= table.nMax) return nullptr;
+    return &table.heads[chain];
+}
+
+// The link that holds the first element not lower than `text` in its chain
+// (the link at the end of the chain when every element is lower).
+symbol_elt** FindLink(const tbl_symb& table, symbol_elt** head, const char* text) {
+    symbol_elt** link = head;
+    while (*link != nullptr && lexicon::CompareTexts(table, (*link)->text, text) < 0) link = &(*link)->next;
+    return link;
+}
+
+bool Matches(const tbl_symb& table, const symbol_elt* element, const char* text) {
+    return element != nullptr && lexicon::CompareTexts(table, element->text, text) == 0;
+}
+
+bool Free(const tbl_symb& table, void* block) {
+    return HeapwardDLL_BytesFree(table.memHandler, block, 0, nullptr) != 0;
+}
+
+}  // namespace
+
+GANTRY_C_EXPORT tbl_symb* LexiconDLL_Create(int32_t wHeight, int32_t caseMode, int32_t memHandler) {
+    if (HeapwardDLL_GoodMemHandlerNo(memHandler) == 0) {
+        FileError(lexicon::kMsgBadMemHandler, __LINE__);
+        return nullptr;
+    }
+    // A negative count is no more a number of chains than 0 is.
+    if (wHeight <= 0) {
+        FileError(lexicon::kMsgZeroHeight, __LINE__);
+        return nullptr;
+    }
+    if (caseMode != CONFOND_UPPER_AND_LOWER_CASES && caseMode != DISTINCT_UPPER_AND_LOWER_CASES) {
+        FileError(lexicon::kMsgBadCaseMode, __LINE__);
+        return nullptr;
+    }
+    auto* table = static_cast<tbl_symb*>(HeapwardDLL_BytesAlloc(memHandler, sizeof(tbl_symb), 0, nullptr));
+    if (table == nullptr) {
+        FileError(lexicon::kMsgAllocTable, __LINE__);
+        return nullptr;
+    }
+    const std::size_t headsSize = static_cast<std::size_t>(wHeight) * sizeof(symbol_elt*);
+    auto* heads = static_cast<symbol_elt**>(HeapwardDLL_BytesAlloc(memHandler, headsSize, 0, nullptr));
+    if (heads == nullptr) {
+        FileError(lexicon::kMsgAllocHeads, __LINE__);
+        HeapwardDLL_BytesFree(memHandler, table, 0, nullptr);
+        return nullptr;
+    }
+    for (int32_t i = 0; i < wHeight; ++i) heads[i] = nullptr;
+    table->memHandler = memHandler;
+    table->nMax = wHeight;
+    table->bCase_Sensitive = caseMode;
+    table->heads = heads;
+    return table;
+}
+
+GANTRY_C_EXPORT int32_t LexiconDLL_Empty(tbl_symb* table) {
+    if (table == nullptr || table->heads == nullptr) return 1;
+    int32_t result = 1;
+    for (int32_t chain = 0; chain < table->nMax; ++chain) {
+        symbol_elt* element = table->heads[chain];
+        while (element != nullptr) {
+            symbol_elt* const next = element->next;
+            if (element->text != nullptr && !Free(*table, element->text)) {
+                FileError(lexicon::kMsgFreeText, __LINE__);
+                result = 0;
+            }
+            if (!Free(*table, element)) {
+                FileError(lexicon::kMsgFreeElement, __LINE__);
+                result = 0;
+            }
+            element = next;
+        }
+        table->heads[chain] = nullptr;
+    }
+    return result;
+}
+
+GANTRY_C_EXPORT int32_t LexiconDLL_Delete(tbl_symb* table) {
+    if (table == nullptr) return 1;
+    int32_t result = LexiconDLL_Empty(table);
+    if (table->heads != nullptr && !Free(*table, table->heads)) {
+        FileError(lexicon::kMsgFreeHeads, __LINE__);
+        result = 0;
+    }
+    if (!Free(*table, table)) {
+        FileError(lexicon::kMsgFreeTable, __LINE__);
+        result = 0;
+    }
+    return result;
+}
+
+GANTRY_C_EXPORT symbol_elt* LexiconDLL_Symbol_Exists(const char* text, tbl_symb* table) {
+    if (text == nullptr || table == nullptr) return nullptr;
+    symbol_elt** head = ChainHead(*table, text);
+    if (head == nullptr) return nullptr;
+    symbol_elt* const candidate = *FindLink(*table, head, text);
+    return Matches(*table, candidate, text) ? candidate : nullptr;
+}
+
+GANTRY_C_EXPORT symbol_elt* LexiconDLL_Symbol_Inserts(const char* text, tbl_symb* table) {
+    if (text == nullptr || table == nullptr) return nullptr;
+    symbol_elt** head = ChainHead(*table, text);
+    if (head == nullptr) return nullptr;
+    symbol_elt** link = FindLink(*table, head, text);
+    if (Matches(*table, *link, text)) return *link;
+
+    auto* element =
+        static_cast<symbol_elt*>(HeapwardDLL_BytesAlloc(table->memHandler, sizeof(symbol_elt), 0, nullptr));
+    if (element == nullptr) {
+        FileError(lexicon::kMsgAllocElement, __LINE__);
+        return nullptr;
+    }
+    const std::size_t size = std::strlen(text) + 1;
+    auto* copy = static_cast<char*>(HeapwardDLL_BytesAlloc(table->memHandler, size, 0, nullptr));
+    if (copy == nullptr) {
+        FileError(lexicon::kMsgAllocText, __LINE__);
+        Free(*table, element);
+        return nullptr;
+    }
+    std::memcpy(copy, text, size);
+    element->text = copy;
+    element->value = 0;
+    element->next = *link;
+    *link = element;
+    return element;
+}
+
+GANTRY_C_EXPORT int32_t LexiconDLL_Symbol_Deletes(const char* text, tbl_symb* table) {
+    if (text == nullptr || table == nullptr) return 0;
+    symbol_elt** head = ChainHead(*table, text);
+    if (head == nullptr) return 0;
+    symbol_elt** link = FindLink(*table, head, text);
+    symbol_elt* const element = *link;
+    if (!Matches(*table, element, text)) return 0;
+    *link = element->next;
+    const bool textFreed = Free(*table, element->text);
+    const bool elementFreed = Free(*table, element);
+    return textFreed && elementFreed ? 1 : 0;
+}
