@@ -1,0 +1,32 @@
+#include "app/core/confirm_overwrite.h"
+
+#include "app/core/app_message.h"
+#include "app/core/file_utils.h"
+#include "winapi/prompt.h"
+
+const char* const kOverwriteQuestion = "The file %s\nwill be overwritten.\n\nContinue anyway ?";
+
+namespace {
+OverwriteDialog* g_dialog = nullptr;
+}  // namespace
+
+OverwriteDialog* SetOverwriteDialog(OverwriteDialog* dialog) {
+    OverwriteDialog* previous = g_dialog;
+    g_dialog = dialog;
+    return previous;
+}
+
+int32_t ConfirmOverwrite(const std::string& path, bool allowOverwriteAll) {
+    if (!FileExists(path)) {
+        return kOverwriteYes;
+    }
+    const std::string text = FormatText(kOverwriteQuestion, path.c_str());
+    if (g_dialog != nullptr) {
+        const int32_t answer = g_dialog->Ask(text, allowOverwriteAll);
+        if (answer == kOverwriteYes || (answer == kOverwriteAll && allowOverwriteAll)) {
+            return answer;
+        }
+        return kOverwriteCancel;
+    }
+    return AppMessageBox(text, MB_YESNO | MB_ICONQUESTION) == IDYES ? kOverwriteYes : kOverwriteCancel;
+}
