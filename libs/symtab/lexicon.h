@@ -13,6 +13,8 @@
 
 #include <cstdint>
 
+#include "common/get_actions.h"
+
 #include "gantry_export.h"
 #include "winapi/window.h"
 
@@ -20,10 +22,7 @@
 inline constexpr int32_t CONFOND_UPPER_AND_LOWER_CASES = 0;   // "Select" and "SELECT" are one symbol
 inline constexpr int32_t DISTINCT_UPPER_AND_LOWER_CASES = 1;  // plain byte comparison
 
-// Actions of the enumerators.
-inline constexpr int32_t GET_STOP = 0;
-inline constexpr int32_t GET_1ST = 1;
-inline constexpr int32_t GET_NEXT = 2;
+// Actions of the enumerators: GET_STOP, GET_1ST, GET_NEXT (common/get_actions.h).
 
 // Each enumerator family (texts, elements, elements in ascending order) has
 // this many process-wide entries, numbered from 0. GET_1ST writes the entry

@@ -18,6 +18,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "common/get_actions.h"
+
 #include "gantry_export.h"
 #include "winapi/module.h"
 #include "winapi/window.h"
@@ -182,9 +184,7 @@ using ARBOR_FindAllCallback = int32_t (*)(char* match, char* userText);
 // ---------------------------------------------------------------------------
 // List iteration actions
 
-constexpr int32_t GET_STOP = 0;
-constexpr int32_t GET_1ST = 1;
-constexpr int32_t GET_NEXT = 2;
+// GET_STOP, GET_1ST and GET_NEXT come from common/get_actions.h.
 constexpr int32_t GET_LAST = 3;
 constexpr int32_t GET_PREV = 4;
 

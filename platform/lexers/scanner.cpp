@@ -1,0 +1,151 @@
+#include "lexers/scanner.h"
+
+namespace lexers {
+
+bool IsBlank(unsigned char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
+
+void TextCursor::Reset(const char* text, std::size_t length) {
+    text_ = text != nullptr ? text : "";
+    length_ = text != nullptr ? length : 0;
+    offset_ = 0;
+    position_ = Position{};
+}
+
+void TextCursor::Advance() {
+    if (AtEnd()) return;
+    unsigned char c = Peek();
+    ++offset_;
+    if (c == '\n') {
+        ++position_.row;
+        position_.col = 1;
+    } else if (c == '\t') {
+        position_.col = ((position_.col - 1) / kTabWidth + 1) * kTabWidth + 1;
+    } else {
+        ++position_.col;
+    }
+}
+
+void Scanner::Prepare(const char* text, std::size_t length) {
+    cursor_.Reset(text, length);
+    token_ = Token{};
+    tokenStart_ = 0;
+}
+
+void Scanner::SetParams(int32_t dialect, int32_t, int32_t param3) {
+    dialect_ = dialect;
+    lexParam_ = param3;
+}
+
+int32_t Scanner::Scan() {
+    while (!cursor_.AtEnd() && IsBlank(cursor_.Peek())) cursor_.Advance();
+    tokenStart_ = cursor_.Offset();
+    token_.first = token_.next = cursor_.Where();
+    token_.text.clear();
+    if (cursor_.AtEnd()) {
+        token_.code = TOKEN_END;
+        return token_.code;
+    }
+    if (cursor_.Peek() == 0) {
+        cursor_.Advance();
+        return Fail(LEXERR_NUL_BYTE);
+    }
+    token_.code = ScanToken();
+    token_.next = cursor_.Where();
+    return token_.code;
+}
+
+std::string_view Scanner::Taken() const {
+    return std::string_view(cursor_.At(tokenStart_), cursor_.Offset() - tokenStart_);
+}
+
+int32_t Scanner::Fail(int32_t code) {
+    token_.code = code;
+    token_.next = cursor_.Where();
+    token_.text.assign(Taken());
+    return code;
+}
+
+int32_t Scanner::TakeBytes(std::size_t count, int32_t code) {
+    for (std::size_t i = 0; i < count; ++i) cursor_.Advance();
+    token_.text.assign(Taken());
+    return code;
+}
+
+void Scanner::TakeWhile(bool (*accept)(unsigned char)) {
+    while (!cursor_.AtEnd() && accept(cursor_.Peek())) cursor_.Advance();
+}
+
+int32_t Scanner::TakeLineComment() {
+    // The comment ends before the line break (a CR right before the LF
+    // belongs to the line break).
+    while (!cursor_.AtEnd() && cursor_.Peek() != '\n' && cursor_.Peek() != 0 &&
+           !(cursor_.Peek() == '\r' && cursor_.Peek(1) == '\n' && !cursor_.PastEnd(1)))
+        cursor_.Advance();
+    token_.text.assign(Taken());
+    return TOKEN_COMMENT;
+}
+
+int32_t Scanner::TakeBlockComment(bool nested) {
+    int depth = 0;
+    while (!cursor_.AtEnd()) {
+        unsigned char c = cursor_.Peek();
+        if (c == 0) return Fail(LEXERR_NUL_BYTE);
+        if (c == '/' && cursor_.Peek(1) == '*' && !cursor_.PastEnd(1)) {
+            if (depth == 0 || nested) ++depth;
+            cursor_.Advance();
+            cursor_.Advance();
+            continue;
+        }
+        if (c == '*' && cursor_.Peek(1) == '/' && !cursor_.PastEnd(1)) {
+            cursor_.Advance();
+            cursor_.Advance();
+            if (--depth == 0) {
+                token_.text.assign(Taken());
+                return TOKEN_COMMENT;
+            }
+            continue;
+        }
+        cursor_.Advance();
+    }
+    return Fail(LEXERR_PREMATURE_END);
+}
+
+int32_t Scanner::TakeQuoted(unsigned char close, int32_t code) {
+    cursor_.Advance();  // the opening quote
+    while (!cursor_.AtEnd()) {
+        unsigned char c = cursor_.Peek();
+        if (c == 0) return Fail(LEXERR_NUL_BYTE);
+        cursor_.Advance();
+        if (c == close) {
+            if (cursor_.Peek() == close && !cursor_.AtEnd()) {
+                cursor_.Advance();  // a doubled closer stands for itself
+                continue;
+            }
+            token_.text.assign(Taken());
+            return code;
+        }
+    }
+    return Fail(LEXERR_PREMATURE_END);
+}
+
+bool Scanner::AtLineStart() const {
+    for (std::size_t i = tokenStart_; i > 0; --i) {
+        unsigned char c = static_cast<unsigned char>(*cursor_.At(i - 1));
+        if (c == '\n') return true;
+        if (!IsBlank(c)) return false;
+    }
+    return true;
+}
+
+bool Scanner::RestOfLineBlank() const {
+    for (std::size_t ahead = 0; !cursor_.PastEnd(ahead); ++ahead) {
+        unsigned char c = cursor_.Peek(ahead);
+        if (c == '\n') return true;
+        if (!IsBlank(c)) return false;
+    }
+    return true;
+}
+
+}  // namespace lexers

@@ -1,0 +1,126 @@
+// The lexers' shared core: a cursor over one text that counts rows and
+// columns, the token record the ten operations read, and the two scanners
+// (one for the three T-SQL dialects, one for p23).
+//
+// Positions count rows and columns from 1. A line feed starts a new row; a
+// tab moves to the next tab stop (stops every 8 columns: 1, 9, 17, ...);
+// every other byte, carriage return included, takes one column. A text
+// written back by the token kernel therefore holds blanks where the source
+// held tabs between tokens, and CR LF at every line break.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "lexers/dialect_keywords.h"
+
+namespace lexers {
+
+inline constexpr int32_t kTabWidth = 8;
+
+struct Position {
+    int32_t row = 1;
+    int32_t col = 1;
+};
+
+// The cursor over the text being scanned.
+class TextCursor {
+public:
+    void Reset(const char* text, std::size_t length);
+
+    bool AtEnd() const { return offset_ >= length_; }
+    // The byte at the cursor (or `ahead` bytes further), 0 past the end.
+    unsigned char Peek(std::size_t ahead = 0) const {
+        return offset_ + ahead < length_ ? static_cast<unsigned char>(text_[offset_ + ahead]) : 0;
+    }
+    bool PastEnd(std::size_t ahead) const { return offset_ + ahead >= length_; }
+    void Advance();  // one byte, counting rows and columns
+    std::size_t Offset() const { return offset_; }
+    const char* At(std::size_t offset) const { return text_ + offset; }
+    Position Where() const { return position_; }
+
+private:
+    const char* text_ = "";
+    std::size_t length_ = 0;
+    std::size_t offset_ = 0;
+    Position position_;
+};
+
+// What the ten operations report about the last token.
+struct Token {
+    int32_t code = 0;
+    Position first;
+    Position next;
+    std::string text;
+};
+
+// The scanner of one dialect family. Scan() reads the next token into
+// Current(); it returns its code.
+class Scanner {
+public:
+    virtual ~Scanner() = default;
+
+    void Prepare(const char* text, std::size_t length);
+    void SetGoMatching(bool on) { goMatching_ = on; }
+    void SetParams(int32_t dialect, int32_t param2, int32_t param3);
+
+    int32_t Scan();
+    const Token& Current() const { return token_; }
+    // The token's text, valid until the next Scan().
+    char* Text() { return token_.text.data(); }
+
+protected:
+    // Reads one token from the cursor (blanks already skipped, not at the
+    // end); writes its code and text into token_ and returns the code.
+    virtual int32_t ScanToken() = 0;
+
+    // Shared pieces of the two scanners.
+    int32_t TakeLineComment();
+    int32_t TakeBlockComment(bool nested);
+    int32_t TakeQuoted(unsigned char close, int32_t code);  // doubled closers stay in the text
+    int32_t TakeBytes(std::size_t count, int32_t code);
+    void TakeWhile(bool (*accept)(unsigned char));
+    int32_t Fail(int32_t code);
+    std::string_view Taken() const;  // text from the token's start to the cursor
+    bool AtLineStart() const;        // only blanks before the token on its row
+    bool RestOfLineBlank() const;    // only blanks after the cursor on its row
+
+    TextCursor cursor_;
+    Token token_;
+    std::size_t tokenStart_ = 0;
+    bool goMatching_ = false;
+    int32_t dialect_ = 0;
+    int32_t lexParam_ = 0;
+};
+
+// The three T-SQL dialects: m60 (with bracketed names), s10 and 49x.
+class TsqlScanner : public Scanner {
+public:
+    TsqlScanner(const KeywordSet& keywords, bool bracketedNames)
+        : keywords_(keywords), brackets_(bracketedNames) {}
+
+protected:
+    int32_t ScanToken() override;
+
+private:
+    int32_t TakeWord();
+    int32_t TakeNumber();
+    const KeywordSet& keywords_;
+    bool brackets_;
+};
+
+// The p23 dialect.
+class PlScanner : public Scanner {
+protected:
+    int32_t ScanToken() override;
+
+private:
+    int32_t TakeWord();
+    int32_t TakeNumber();
+    int32_t TakeOperator();
+};
+
+bool IsBlank(unsigned char c);
+
+}  // namespace lexers
