@@ -1,0 +1,203 @@
+// Native bulk copy over row calls, with the native file codec.
+#include <cctype>
+#include <cstdio>
+#include <memory>
+
+#include "sqlbridge/login.h"
+#include "sqlbridge/native_file.h"
+
+namespace sqlbridge {
+namespace {
+
+bool Ident(const std::string& w) {
+    if (w.empty() || w.size() > 128) return false;
+    auto start = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || c == '#'; };
+    if (!start(w[0])) return false;
+    for (char c : w)
+        if (!start(c) && !std::isdigit(static_cast<unsigned char>(c)) && c != '$' && c != '@') return false;
+    return true;
+}
+
+// "t", "owner.t", "db..t", "db.owner.t": each part an identifier.
+bool IsTableName(const std::string& name) {
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : name) {
+        if (c == '.') {
+            parts.push_back(part);
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    parts.push_back(part);
+    if (parts.size() > 3 || !Ident(parts.back())) return false;
+    if (parts.size() == 2) return Ident(parts[0]);
+    if (parts.size() == 3) return Ident(parts[0]) && (parts[1].empty() || Ident(parts[1]));
+    return true;
+}
+
+struct FileCloser {
+    void operator()(std::FILE* f) const {
+        if (f) std::fclose(f);
+    }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+bool Fail(SqlBridgeLogin& login, const std::string& why) {
+    RaiseError(&login, SQLB_ERR_BCP, 6, "Bulk copy: " + why);
+    return false;
+}
+
+bool InRange(int64_t index, const BcpPlan& plan) {
+    if (plan.first > 0 && index < plan.first) return false;
+    if (plan.last > 0 && index > plan.last) return false;
+    return true;
+}
+
+bool CopyOut(SqlBridgeLogin& login, const BcpPlan& plan, int32_t& copied) {
+    std::unique_ptr<Results> results = login.session->ReadTable(plan.table);
+    if (!results) return Fail(login, "the table " + plan.table + " cannot be read.");
+    std::vector<ColumnInfo> columns;
+    if (!results->NextSet(columns)) return Fail(login, "the table " + plan.table + " gave no rows.");
+    File file(std::fopen(plan.dataFile.c_str(), "wb"));
+    if (!file) return Fail(login, "cannot create the data file " + plan.dataFile + ".");
+    NativeWriter writer(file.get());
+    if (!writer.Header(columns)) return Fail(login, "cannot write the data file " + plan.dataFile + ".");
+    Row row;
+    int64_t index = 0;
+    while (results->NextRow(row)) {
+        ++index;
+        if (plan.last > 0 && index > plan.last) break;
+        if (!InRange(index, plan)) continue;
+        if (!writer.Write(row)) {
+            results->Cancel();
+            return Fail(login, "cannot write the data file " + plan.dataFile + ".");
+        }
+        if (++copied % 1000 == 0) RaiseMessage(&login, 0, SQLB_MSG_ROWS_RETRIEVED, "1000 rows retrieved.");
+    }
+    results->Cancel();
+    if (login.session->IsDead()) return Fail(login, "the connection died.");
+    if (!writer.End()) return Fail(login, "cannot write the data file " + plan.dataFile + ".");
+    return true;
+}
+
+bool CopyIn(SqlBridgeLogin& login, const BcpPlan& plan, int32_t& copied) {
+    File file(std::fopen(plan.dataFile.c_str(), "rb"));
+    if (!file) return Fail(login, "cannot open the data file " + plan.dataFile + ".");
+    NativeReader reader(file.get());
+    std::vector<ColumnInfo> fileColumns, tableColumns;
+    std::string error;
+    if (!reader.Header(fileColumns, error)) return Fail(login, plan.dataFile + ": " + error + ".");
+    if (!login.session->TableColumns(plan.table, tableColumns)) return Fail(login, "no table " + plan.table + ".");
+    if (fileColumns.size() != tableColumns.size())
+        return Fail(login, plan.dataFile + " has " + std::to_string(fileColumns.size()) + " columns, the table " +
+                               std::to_string(tableColumns.size()) + ".");
+    // The file is checked whole before a row goes in: a damaged file loads nothing.
+    std::vector<Row> rows;
+    Row row;
+    for (;;) {
+        int r = reader.Next(row, error);
+        if (r < 0) return Fail(login, plan.dataFile + ": " + error + ".");
+        if (r == 0) break;
+        rows.push_back(row);
+    }
+    std::unique_ptr<BulkSink> sink = login.session->WriteTable(plan.table, tableColumns);
+    if (!sink) return Fail(login, "the table " + plan.table + " cannot be written.");
+    File errors;
+    int32_t rejected = 0;
+    int32_t allowed = plan.maxErrors > 0 ? plan.maxErrors : 10;
+    int32_t inBatch = 0;
+    int64_t index = 0;
+    for (Row& r : rows) {
+        ++index;
+        if (!InRange(index, plan)) continue;
+        std::string why;
+        bool ok = true;
+        for (size_t i = 0; i < r.size() && ok; ++i) {
+            if (r[i].isNull || fileColumns[i].type == tableColumns[i].type) continue;
+            auto converted = Convert(fileColumns[i].type, r[i].data, tableColumns[i].type);
+            if (!converted) {
+                ok = false;
+                why = "column " + std::to_string(i + 1) + " cannot be converted";
+            } else {
+                r[i].data = *converted;
+            }
+        }
+        if (ok) ok = sink->Insert(r, why);
+        if (!ok) {
+            ++rejected;
+            if (!plan.errorFile.empty()) {
+                if (!errors) errors.reset(std::fopen(plan.errorFile.c_str(), "w"));
+                if (errors) std::fprintf(errors.get(), "Row %lld: %s\n", static_cast<long long>(index), why.c_str());
+            }
+            if (rejected > allowed) {
+                sink.reset();
+                return Fail(login, "more than " + std::to_string(allowed) + " rows were rejected.");
+            }
+            continue;
+        }
+        ++copied;
+        if (copied % 1000 == 0) RaiseMessage(&login, 0, SQLB_MSG_ROWS_INSERTED, "1000 rows inserted.");
+        if (plan.batch > 0 && ++inBatch >= plan.batch) {
+            sink->Commit();
+            inBatch = 0;
+        }
+    }
+    if (!sink->Finish()) return Fail(login, "the rows could not be committed.");
+    return true;
+}
+
+}  // namespace
+}  // namespace sqlbridge
+
+using namespace sqlbridge;
+
+int dbbcp_init(DBHANDLE handle, const char* table, const char* dataFile, const char* errorFile, int32_t direction) {
+    SqlBridgeLogin* login = Usable(handle);
+    if (!login) return 0;
+    login->bcp = BcpPlan{};
+    if (!table || !IsTableName(table)) {
+        Fail(*login, std::string("bad table name \"") + (table ? table : "") + "\".");
+        return 0;
+    }
+    if (!dataFile || !*dataFile || (direction != SQLB_BCP_IN && direction != SQLB_BCP_OUT)) {
+        Fail(*login, "a data file and a direction (1 in, 2 out) are required.");
+        return 0;
+    }
+    login->bcp.prepared = true;
+    login->bcp.table = table;
+    login->bcp.dataFile = dataFile;
+    login->bcp.errorFile = errorFile ? errorFile : "";
+    login->bcp.direction = direction;
+    return 1;
+}
+
+int dbbcp_control(DBHANDLE handle, int32_t option, int32_t value) {
+    SqlBridgeLogin* login = Usable(handle);
+    if (!login || !login->bcp.prepared || value < 0) return 0;
+    switch (option) {
+        case SQLB_BCP_MAXERRORS: login->bcp.maxErrors = value; return 1;
+        case SQLB_BCP_FIRST: login->bcp.first = value; return 1;
+        case SQLB_BCP_LAST: login->bcp.last = value; return 1;
+        case SQLB_BCP_BATCH: login->bcp.batch = value; return 1;
+        default: return 0;
+    }
+}
+
+int dbbcp_exec(DBHANDLE handle, int32_t* rows) {
+    if (rows) *rows = 0;
+    SqlBridgeLogin* login = Usable(handle);
+    if (!login || !login->bcp.prepared) return 0;
+    BcpPlan plan = login->bcp;
+    login->bcp = BcpPlan{};
+    DropResults(*login);
+    if (plan.first > 0 && plan.last > 0 && plan.first > plan.last) {
+        Fail(*login, "the first row comes after the last row.");
+        return 0;
+    }
+    int32_t copied = 0;
+    bool ok = plan.direction == SQLB_BCP_OUT ? CopyOut(*login, plan, copied) : CopyIn(*login, plan, copied);
+    if (rows) *rows = copied;
+    return ok ? 1 : 0;
+}

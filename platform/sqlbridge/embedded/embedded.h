@@ -1,0 +1,242 @@
+// The embedded server: in-process servers over SQLite that answer the
+// program's own statements through the calls of sqlbridge.h.
+//
+// Where servers live: a server named N is kept in the folder
+// $XDG_DATA_HOME/gantry/servers/N/ (default ~/.local/share/gantry/servers/N/),
+// one SQLite file per database. Servers made by a Fixture live in memory only.
+// The server DEMO is created on first use from the demo catalogue file
+// (see DemoCatalogueFile).
+//
+// This header is the C++ support interface for tests and for the tools that
+// build catalogues: the fixture builder, the journal and fault injection.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gantry_export.h"
+
+namespace sqlbridge::embedded {
+
+class Server;
+
+// Version personalities.
+enum : int32_t { kVersion490 = 0x490, kVersion600 = 0x600, kVersion1000 = 0x1000 };
+
+// ---------------------------------------------------------------------------
+// Journal: every statement and call a server received, in order.
+
+struct JournalEntry {
+    // "connect" (text: user), "login-failed" (user), "request" (the statement
+    // with its white space normalised), "refused" (same), "usedb" (database),
+    // "cancel", "bcp-out" / "bcp-in" (table), "disconnect".
+    std::string kind;
+    std::string text;
+    std::string database;  // current database when it was received
+};
+
+class GANTRY_EXPORT Journal {
+public:
+    void Add(const std::string& kind, const std::string& text, const std::string& database);
+    std::vector<JournalEntry> Entries() const;
+    // The texts of the "request" and "refused" entries.
+    std::vector<std::string> Requests() const;
+    void Clear();
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<JournalEntry> entries_;
+};
+
+// ---------------------------------------------------------------------------
+// Fault injection. A rule applies to requests whose normalised text begins
+// with `match` (case-insensitive; "" matches every request), `times` times
+// (-1: always).
+
+struct FaultRule {
+    enum Action { Refuse, StopAfterRows, MessageBefore, MessageAfter, Kill };
+    Action action = Refuse;
+    std::string match;
+    int32_t rows = 0;
+    int32_t number = 0, severity = 0;
+    std::string text;
+    int32_t times = -1;
+};
+
+class GANTRY_EXPORT FaultPlan {
+public:
+    // The statement is refused with message 102, as an unknown one is.
+    void RefuseStatement(const std::string& match, int32_t times = -1);
+    // Only the first `rows` rows of each result set come.
+    void StopAfterRows(const std::string& match, int32_t rows, int32_t times = -1);
+    // A server message before the statement runs (severity 11 or more fails the request).
+    void MessageBefore(const std::string& match, int32_t number, int32_t severity, const std::string& text,
+                       int32_t times = -1);
+    // A server message after the statement has produced its results.
+    void MessageAfter(const std::string& match, int32_t number, int32_t severity, const std::string& text,
+                      int32_t times = -1);
+    // The connection dies when a matching request is sent.
+    void KillConnection(const std::string& match, int32_t times = -1);
+    void Clear();
+
+    // The rules that apply to a statement (their use is counted).
+    std::vector<FaultRule> Take(const std::string& statement);
+
+private:
+    void Add(FaultRule rule);
+    std::mutex mutex_;
+    std::vector<FaultRule> rules_;
+};
+
+// ---------------------------------------------------------------------------
+// Building catalogues. Names of objects may carry their owner ("dbo.orders");
+// the owner is dbo when none is given. Dates are "yyyy-mm-dd[ hh:mm:ss]".
+// Errors do not throw: the first one is kept in ServerBuilder::Error().
+
+class ServerBuilder;
+
+// A column of a table: "name type [null | not null] [identity]", e.g.
+// "note varchar(40) null", "id numeric(10,0) identity". Columns are NOT NULL
+// unless "null" is given. The type is a system type or a user data type.
+using ColumnSpec = std::string;
+
+// A row of values as text; kNull stands for NULL.
+using RowSpec = std::vector<std::optional<std::string>>;
+inline const std::optional<std::string> kNull = std::nullopt;
+
+class GANTRY_EXPORT DatabaseBuilder {
+public:
+    DatabaseBuilder(ServerBuilder& server, std::string database);
+
+    // Creation date of the objects made after this call.
+    DatabaseBuilder& Dated(const std::string& date);
+
+    DatabaseBuilder& Group(const std::string& name);
+    // A user of the database; login "" makes a user without login.
+    DatabaseBuilder& User(const std::string& name, const std::string& login, const std::string& group = "public");
+    DatabaseBuilder& Guest();
+    // The database owner's login (user dbo).
+    DatabaseBuilder& Owner(const std::string& login);
+
+    DatabaseBuilder& Rule(const std::string& name, const std::string& text);
+    DatabaseBuilder& Default(const std::string& name, const std::string& text);
+    // A user data type over a base type such as "varchar(40)" or "numeric(10,2)".
+    DatabaseBuilder& Type(const std::string& name, const std::string& base, bool nullable = false);
+    DatabaseBuilder& Table(const std::string& name, const std::vector<ColumnSpec>& columns,
+                           const std::string& segment = "default");
+    DatabaseBuilder& Rows(const std::string& table, const std::vector<RowSpec>& rows);
+    // Index flags: 0x1 ignore_dup_key, 0x2 unique, 0x4 ignore_dup_row, 0x10 clustered, 0x40 allow_dup_row.
+    DatabaseBuilder& Index(const std::string& table, const std::string& name, const std::vector<std::string>& keys,
+                           int32_t flags = 0, const std::string& segment = "default", int32_t maxRowsPerPage = 0);
+    // Keys: 1 primary, 2 foreign, 3 common (the last two with a dependent table).
+    DatabaseBuilder& Key(const std::string& table, int32_t type, const std::vector<std::string>& keys,
+                         const std::string& dependent = "", const std::vector<std::string>& dependentKeys = {});
+    // Table constraints: 0 foreign key, 1 primary key, 2 unique, 3 check;
+    // text is the definition after the name, e.g. "(id)" or "check (qty > 0)".
+    // A foreign key names the referenced table with `references` ("db..t" for
+    // another database).
+    DatabaseBuilder& Constraint(const std::string& table, int32_t code, const std::string& name,
+                                const std::string& text, const std::string& references = "");
+    // Binds a rule or default to a user data type or to "table.column".
+    DatabaseBuilder& BindRule(const std::string& rule, const std::string& target);
+    DatabaseBuilder& BindDefault(const std::string& def, const std::string& target);
+    DatabaseBuilder& View(const std::string& name, const std::string& text);
+    DatabaseBuilder& Procedure(const std::string& name, const std::string& text);
+    // actions: any of "insert", "update", "delete" separated by commas.
+    DatabaseBuilder& Trigger(const std::string& name, const std::string& table, const std::string& actions,
+                             const std::string& text);
+    // A permission: action "grant" or "revoke", privilege ("select",
+    // "execute", "create table" ...), object ("" for statement permissions),
+    // column ("" for the whole object), grantee (user or group).
+    DatabaseBuilder& Permission(const std::string& action, const std::string& privilege, const std::string& object,
+                                const std::string& grantee, const std::string& column = "");
+    DatabaseBuilder& Message(int32_t number, int32_t severity, const std::string& text,
+                             const std::string& language = "us_english");
+
+private:
+    ServerBuilder& server_;
+    std::string database_;
+    std::string date_;
+};
+
+class GANTRY_EXPORT ServerBuilder {
+public:
+    explicit ServerBuilder(std::shared_ptr<Server> server);
+    virtual ~ServerBuilder();
+
+    ServerBuilder& Version(int32_t version);
+    ServerBuilder& CaseSensitive(bool sensitive);
+    ServerBuilder& Login(const std::string& name, const std::string& password, const std::string& defaultDb = "master");
+    ServerBuilder& Language(const std::string& name, const std::string& months, const std::string& shortMonths);
+    // The repository database TXMM with its API level text ("1.0").
+    ServerBuilder& Repository(const std::string& level = "1.0");
+    // An archive version of a procedure ('P') or trigger ('T') of database db.
+    // codlib is "date,user,label".
+    ServerBuilder& ArchiveVersion(char kind, const std::string& db, const std::string& name, int32_t objectId,
+                                  int32_t version, const std::string& codlib, const std::string& text);
+    // The sp_a_returnreverseversion row ("" makes the procedure missing).
+    ServerBuilder& ProcedureVersion(const std::string& row);
+    // A database (created when missing, with dbo owned by sa).
+    DatabaseBuilder Database(const std::string& name, const std::string& crdate = "");
+
+    Journal& journal();
+    FaultPlan& faults();
+    Server& server() { return *server_; }
+    std::shared_ptr<Server> shared() const { return server_; }
+    // The first error met while building, "" when none.
+    const std::string& Error() const { return error_; }
+    void Fail(const std::string& what);
+
+private:
+    std::shared_ptr<Server> server_;
+    std::string error_;
+};
+
+// An in-memory server registered under `name` for as long as the fixture
+// lives: login "sa" with an empty password, databases master, model, tempdb
+// (and sybsystemprocs for 0x1000), procedure version row of the current
+// catalogue procedures, case-insensitive.
+class GANTRY_EXPORT Fixture : public ServerBuilder {
+public:
+    explicit Fixture(const std::string& name = "TESTSRV", int32_t version = kVersion1000);
+    ~Fixture() override;
+    Fixture(const Fixture&) = delete;
+    Fixture& operator=(const Fixture&) = delete;
+
+private:
+    std::string name_;
+};
+
+// ---------------------------------------------------------------------------
+// Catalogue files (the DEMO catalogue). Reads the file into the server;
+// false with a message naming the line on error.
+
+GANTRY_EXPORT bool LoadCatalogueFile(ServerBuilder& target, const std::string& path, std::string& error);
+
+// The demo catalogue file used to create DEMO: $GANTRY_DEMO_CATALOGUE when
+// set, else the one set by SetDemoCatalogueFile, else the first existing
+// of <exe dir>/../share/gantry/demo/demo.catalogue,
+// <exe dir>/../data/demo/demo.catalogue, /usr/share/gantry/demo/demo.catalogue.
+GANTRY_EXPORT std::string DemoCatalogueFile();
+GANTRY_EXPORT void SetDemoCatalogueFile(const std::string& path);
+
+// $XDG_DATA_HOME/gantry/servers (or ~/.local/share/gantry/servers).
+GANTRY_EXPORT std::string ServersFolder();
+
+// The journal and faults of a known server (registered or opened), null when
+// the name is no embedded server.
+GANTRY_EXPORT Journal* JournalOf(const std::string& server);
+GANTRY_EXPORT FaultPlan* FaultsOf(const std::string& server);
+
+// Makes dbinitopenclient report another layer type (tests of the "layer
+// matches server" rule); 2 (Sybase DB-Library) by default.
+GANTRY_EXPORT void SetReportedLayerType(int16_t type);
+
+// The row of sp_a_returnreverseversion of servers made here.
+GANTRY_EXPORT const char* CurrentProcedureVersionRow();
+
+}  // namespace sqlbridge::embedded

@@ -1,0 +1,163 @@
+#include "sqlbridge/embedded/repertoire.h"
+
+#include <cctype>
+
+#include "sqlbridge/embedded/session.h"
+
+namespace sqlbridge::embedded {
+
+Context::Context(Server& s, EmbeddedSession& sess, Reporter& reporter) : server(s), session(sess), reporter_(reporter) {}
+
+Database& Context::Current() {
+    Database* db = server.Db(session.database());
+    return db ? *db : server.Master();
+}
+
+const std::string& Context::CurrentName() const { return session.database(); }
+int64_t Context::Uid() const { return session.uid(); }
+
+void Context::Columns(std::vector<ColumnInfo> columns) {
+    results.sets.push_back({std::move(columns), {}});
+}
+
+void Context::Add(Row row) {
+    if (results.sets.empty()) return;
+    results.sets.back().rows.push_back(std::move(row));
+}
+
+void Context::Message(int32_t number, int32_t severity, const std::string& text) {
+    reporter_.Message(severity, number, text);
+}
+
+void Context::Refuse(int32_t number, int32_t severity, const std::string& text) {
+    reporter_.Message(severity, number, text);
+    refused = true;
+}
+
+ColumnInfo Col(const std::string& name, int32_t type, int32_t length) {
+    ColumnInfo c;
+    c.name = name;
+    c.type = type;
+    c.maxLength = length > 0 ? length : (FixedLength(type) > 0 ? FixedLength(type) : 255);
+    return c;
+}
+
+std::string ProcArgs::Text(size_t i, const std::string& fallback) const {
+    return Has(i) ? *values[i] : fallback;
+}
+
+Repertoire& Repertoire::Get() {
+    static Repertoire* r = [] {
+        auto* rep = new Repertoire;
+        RegisterLoginStatements(*rep);
+        RegisterCatalogueQueries(*rep);
+        RegisterTableStatements(*rep);
+        RegisterRepositoryStatements(*rep);
+        return rep;
+    }();
+    return *r;
+}
+
+void Repertoire::AddStatement(const std::string& pattern, StatementHandler handler, uint32_t versions,
+                              const std::string& otherwise) {
+    StatementEntry e;
+    Tokenize(pattern, e.pattern, true);
+    e.handler = std::move(handler);
+    e.versions = versions;
+    e.otherwise = otherwise;
+    statements_.push_back(std::move(e));
+}
+
+void Repertoire::AddProcedure(const std::string& name, std::vector<std::string> params, ProcedureHandler handler) {
+    procedures_.push_back({Lower(name), std::move(params), std::move(handler)});
+}
+
+bool Repertoire::Dispatch(Context& ctx, const std::vector<Token>& tokens) const {
+    uint32_t mine = ctx.version() == kVersion490 ? kOn490 : ctx.version() == kVersion600 ? kOn600 : kOn1000;
+    std::vector<Capture> caps;
+    for (const StatementEntry& e : statements_) {
+        if (!Match(e.pattern, tokens, caps)) continue;
+        if (!(e.versions & mine)) {
+            if (e.otherwise.empty()) continue;
+            ctx.Refuse(207, 16, e.otherwise);
+            return true;
+        }
+        e.handler(ctx, caps);
+        return true;
+    }
+    ProcedureCall call;
+    if (!ParseProcedureCall(tokens, call)) return false;
+    std::string name = Lower(call.name);
+    if (name.rfind("dbo.", 0) == 0) name = name.substr(4);
+    for (const ProcedureEntry& p : procedures_) {
+        if (p.name != name) continue;
+        ProcArgs args;
+        args.values.resize(p.params.size());
+        size_t position = 0;
+        for (const ProcedureCall::Arg& a : call.args) {
+            size_t index = position;
+            if (!a.param.empty()) {
+                index = p.params.size();
+                for (size_t i = 0; i < p.params.size(); ++i)
+                    if (Lower(p.params[i]) == Lower(a.param)) index = i;
+                if (index == p.params.size()) {
+                    ctx.Refuse(8145, 16, a.param + " is not a parameter for procedure " + call.name + ".");
+                    return true;
+                }
+            } else {
+                ++position;
+            }
+            if (index >= p.params.size()) {
+                ctx.Refuse(8144, 16, "Procedure " + call.name + " has too many arguments specified.");
+                return true;
+            }
+            if (!a.isNull) args.values[index] = a.value;
+        }
+        p.handler(ctx, args);
+        return true;
+    }
+    return false;
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+void SplitQualified(const std::string& text, std::string& owner, std::string& name) {
+    size_t dot = text.rfind('.');
+    if (dot == std::string::npos) {
+        owner.clear();
+        name = text;
+        return;
+    }
+    name = text.substr(dot + 1);
+    std::string left = text.substr(0, dot);
+    // "db..name" and "db.owner.name": the owner is the part just before the name.
+    size_t dot2 = left.rfind('.');
+    owner = dot2 == std::string::npos ? left : left.substr(dot2 + 1);
+}
+
+int64_t FindObject(Server& server, Database& db, const std::string& qualified, const std::vector<std::string>& types) {
+    std::string owner, name;
+    SplitQualified(qualified, owner, name);
+    std::string typeList;
+    for (size_t i = 0; i < types.size(); ++i) typeList += (i ? ",?" : "?") + std::to_string(i + 3);
+    std::string sql = "select o.id from objects o join users u on u.uid = o.uid where o.name = ?1" + server.Ci();
+    if (!owner.empty()) sql += " and u.name = ?2" + server.Ci();
+    if (!types.empty()) sql += " and o.type in (" + typeList + ")";
+    sql += " order by o.uid = 1 desc, o.id limit 1";
+    Statement st = db.Prepare(sql);
+    st.Bind(1, name);
+    if (!owner.empty()) st.Bind(2, owner);
+    for (size_t i = 0; i < types.size(); ++i) st.Bind(static_cast<int>(i + 3), types[i]);
+    return st.Step() ? st.Int(0) : 0;
+}
+
+std::string UserName(Database& db, int64_t uid) {
+    Statement st = db.Prepare("select name from users where uid = ?1");
+    st.Bind(1, uid);
+    return st.Step() ? st.Text(0) : std::string();
+}
+
+}  // namespace sqlbridge::embedded

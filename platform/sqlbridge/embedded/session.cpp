@@ -1,0 +1,201 @@
+#include "sqlbridge/embedded/session.h"
+
+#include <stdexcept>
+
+#include "sqlbridge/embedded/repertoire.h"
+#include "sqlbridge/embedded/statement.h"
+
+namespace sqlbridge::embedded {
+namespace {
+
+std::string NearWord(const std::string& normalized) {
+    std::string w = normalized.substr(0, normalized.find(' '));
+    if (w.size() > 30) w.resize(30);
+    return w;
+}
+
+class TableSink : public BulkSink {
+public:
+    TableSink(Server& server, Database& db, int64_t table, std::vector<TableColumn> columns)
+        : server_(server), db_(db), columns_(std::move(columns)) {
+        std::string names, params;
+        for (size_t i = 0; i < columns_.size(); ++i) {
+            names += (i ? ", " : "") + Server::DataColumn(columns_[i].colid);
+            params += (i ? ", ?" : "?") + std::to_string(i + 1);
+        }
+        sql_ = "insert into " + Server::DataTable(table) + "(" + names + ") values (" + params + ")";
+        db_.Exec("savepoint bulk");
+    }
+    ~TableSink() override {
+        if (open_) {
+            try {
+                db_.Exec("rollback to bulk");
+                db_.Exec("release bulk");
+            } catch (...) {
+            }
+        }
+    }
+
+    bool Insert(const Row& row, std::string& why) override {
+        std::lock_guard<std::recursive_mutex> lock(server_.mutex);
+        Statement st = db_.Prepare(sql_);
+        for (size_t i = 0; i < columns_.size(); ++i) {
+            const Cell& cell = i < row.size() ? row[i] : Cell{};
+            if (cell.isNull && !columns_[i].nullable) {
+                why = "column '" + columns_[i].name + "' does not allow NULL";
+                return false;
+            }
+            BindCell(st, static_cast<int>(i + 1), columns_[i], cell);
+        }
+        try {
+            st.Run();
+        } catch (const std::exception& e) {
+            why = e.what();
+            return false;
+        }
+        return true;
+    }
+    bool Commit() override {
+        db_.Exec("release bulk");
+        db_.Exec("savepoint bulk");
+        return true;
+    }
+    bool Finish() override {
+        db_.Exec("release bulk");
+        open_ = false;
+        return true;
+    }
+
+private:
+    Server& server_;
+    Database& db_;
+    std::vector<TableColumn> columns_;
+    std::string sql_;
+    bool open_ = true;
+};
+
+}  // namespace
+
+EmbeddedSession::EmbeddedSession(std::shared_ptr<Server> server, Reporter& reporter, int64_t suid, std::string login,
+                                 std::string database)
+    : server_(std::move(server)), reporter_(reporter), suid_(suid), login_(std::move(login)),
+      database_(std::move(database)) {}
+
+EmbeddedSession::~EmbeddedSession() { server_->journal.Add("disconnect", login_, database_); }
+
+bool EmbeddedSession::Enter(const std::string& name, bool report) {
+    auto stored = server_->DatabaseName(name);
+    Database* db = stored ? server_->Db(*stored) : nullptr;
+    if (!db) {
+        if (report)
+            reporter_.Message(16, 911,
+                              "Attempt to locate entry in Sysdatabases for database '" + name +
+                                  "' by name failed - no entry found under that name. Make sure that the name is "
+                                  "entered properly.");
+        return false;
+    }
+    auto user = server_->UserOf(*db, suid_);
+    if (!user) {
+        if (report)
+            reporter_.Message(14, 916,
+                              "Server user id " + std::to_string(suid_) + " is not a valid user in database '" +
+                                  *stored + "'.");
+        return false;
+    }
+    database_ = *stored;
+    uid_ = user->uid;
+    return true;
+}
+
+std::unique_ptr<Results> EmbeddedSession::Execute(const std::string& sql) {
+    std::lock_guard<std::recursive_mutex> lock(server_->mutex);
+    std::string normalized = Normalize(sql);
+    if (dead_) return nullptr;
+    std::vector<FaultRule> faults = server_->faults.Take(normalized);
+    for (const FaultRule& f : faults) {
+        if (f.action == FaultRule::Kill) {
+            server_->journal.Add("request", normalized, database_);
+            dead_ = true;
+            reporter_.Error(20047, 6, "The connection to the server is dead.");
+            return nullptr;
+        }
+        if (f.action == FaultRule::Refuse) {
+            server_->journal.Add("refused", normalized, database_);
+            reporter_.Message(15, 102, "Incorrect syntax near '" + NearWord(normalized) + "'.");
+            return nullptr;
+        }
+    }
+    for (const FaultRule& f : faults)
+        if (f.action == FaultRule::MessageBefore) reporter_.Message(f.severity, f.number, f.text);
+
+    std::vector<Token> tokens;
+    Context ctx(*server_, *this, reporter_);
+    bool answered = false;
+    if (Tokenize(sql, tokens) && !tokens.empty()) {
+        try {
+            answered = Repertoire::Get().Dispatch(ctx, tokens);
+        } catch (const std::exception& e) {
+            // A fault of the server's own storage: reported as a server error.
+            ctx.Refuse(21, 20, std::string("Internal error of the embedded server: ") + e.what());
+            answered = true;
+        }
+    }
+    if (!answered) {
+        server_->journal.Add("refused", normalized, database_);
+        reporter_.Message(15, 102, "Incorrect syntax near '" + NearWord(normalized) + "'.");
+        return nullptr;
+    }
+    server_->journal.Add(ctx.refused ? "refused" : "request", normalized, database_);
+    if (ctx.refused) return nullptr;
+    for (const FaultRule& f : faults) {
+        if (f.action == FaultRule::StopAfterRows)
+            for (auto& set : ctx.results.sets)
+                if (set.rows.size() > static_cast<size_t>(f.rows)) set.rows.resize(static_cast<size_t>(f.rows));
+    }
+    for (const FaultRule& f : faults)
+        if (f.action == FaultRule::MessageAfter) reporter_.Message(f.severity, f.number, f.text);
+    return std::make_unique<BufferedResults>(std::move(ctx.results));
+}
+
+bool EmbeddedSession::UseDatabase(const std::string& name) {
+    std::lock_guard<std::recursive_mutex> lock(server_->mutex);
+    if (dead_) return false;
+    server_->journal.Add("usedb", name, database_);
+    bool ok = Enter(name, true);
+    if (ok) reporter_.Message(0, 5701, "Changed database context to '" + database_ + "'.");
+    return ok;
+}
+
+bool EmbeddedSession::TableColumns(const std::string& table, std::vector<ColumnInfo>& columns) {
+    std::lock_guard<std::recursive_mutex> lock(server_->mutex);
+    auto ref = server_->FindTable(database_, table);
+    if (!ref) {
+        reporter_.Message(16, 208, "Invalid object name '" + table + "'.");
+        return false;
+    }
+    columns.clear();
+    for (const TableColumn& c : server_->Columns(*server_->Db(ref->database), ref->id))
+        columns.push_back(ResultColumn(c));
+    return true;
+}
+
+std::unique_ptr<Results> EmbeddedSession::ReadTable(const std::string& table) {
+    if (dead_) return nullptr;
+    server_->journal.Add("bcp-out", table, database_);
+    return Execute("select * from " + table);
+}
+
+std::unique_ptr<BulkSink> EmbeddedSession::WriteTable(const std::string& table, const std::vector<ColumnInfo>&) {
+    std::lock_guard<std::recursive_mutex> lock(server_->mutex);
+    if (dead_) return nullptr;
+    server_->journal.Add("bcp-in", table, database_);
+    auto ref = server_->FindTable(database_, table);
+    if (!ref) {
+        reporter_.Message(16, 208, "Invalid object name '" + table + "'.");
+        return nullptr;
+    }
+    Database* db = server_->Db(ref->database);
+    return std::make_unique<TableSink>(*server_, *db, ref->id, server_->Columns(*db, ref->id));
+}
+
+}  // namespace sqlbridge::embedded

@@ -1,0 +1,44 @@
+// A login to an embedded server.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "sqlbridge/backend.h"
+#include "sqlbridge/embedded/server.h"
+
+namespace sqlbridge::embedded {
+
+class EmbeddedSession : public Session {
+public:
+    EmbeddedSession(std::shared_ptr<Server> server, Reporter& reporter, int64_t suid, std::string login,
+                    std::string database);
+    ~EmbeddedSession() override;
+
+    std::unique_ptr<Results> Execute(const std::string& sql) override;
+    bool UseDatabase(const std::string& name) override;
+    bool IsDead() const override { return dead_; }
+    bool TableColumns(const std::string& table, std::vector<ColumnInfo>& columns) override;
+    std::unique_ptr<Results> ReadTable(const std::string& table) override;
+    std::unique_ptr<BulkSink> WriteTable(const std::string& table, const std::vector<ColumnInfo>& columns) override;
+
+    const std::string& database() const { return database_; }
+    int64_t suid() const { return suid_; }
+    int64_t uid() const { return uid_; }
+    const std::string& login() const { return login_; }
+    Server& server() { return *server_; }
+    Reporter& reporter() { return reporter_; }
+    // Checks the login's access and makes the database current.
+    bool Enter(const std::string& name, bool report);
+
+private:
+    std::shared_ptr<Server> server_;
+    Reporter& reporter_;
+    int64_t suid_;
+    int64_t uid_ = 1;
+    std::string login_;
+    std::string database_;
+    bool dead_ = false;
+};
+
+}  // namespace sqlbridge::embedded

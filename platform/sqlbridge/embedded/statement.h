@@ -1,0 +1,57 @@
+// Reading statements: tokens, white-space normalisation and the matching of a
+// statement against a template of the repertoire.
+//
+// Template syntax: the statement's own text, where
+//   ?s  stands for a quoted literal ('...' with '' inside, or "...")
+//   ?i  for a whole number (optionally signed)
+//   ?n  for an object name: identifiers joined by points ("db..t", "dbo.t")
+//   ?w  for one identifier
+// Words compare case-insensitively, white space is free, literals exact.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sqlbridge::embedded {
+
+struct Token {
+    enum Kind { Word, Number, String, Punct, Placeholder };
+    Kind kind;
+    std::string text;  // a string's content without quotes; a placeholder's letter
+};
+
+// false when the text cannot be read (an unclosed literal or bracket).
+bool Tokenize(const std::string& text, std::vector<Token>& out, bool pattern = false);
+
+// The statement with comments removed and each run of white space outside
+// literals made one blank, trimmed.
+std::string Normalize(const std::string& text);
+
+// A valid identifier: a letter, _, @ or # first, then letters, digits, _, @,
+// #, $; at most 128 characters.
+bool IsIdentifier(const std::string& word);
+
+struct Capture {
+    char kind;         // 's', 'i', 'n', 'w'
+    std::string text;  // literal content, number text, name text
+    int64_t number = 0;
+};
+
+bool Match(const std::vector<Token>& pattern, const std::vector<Token>& statement, std::vector<Capture>& captures);
+
+// A procedure call: [exec[ute]] name [arg [, arg ...]], arg = [@param =] value
+// [out], value = literal, number, identifier (taken as a text) or null.
+struct ProcedureCall {
+    std::string name;
+    struct Arg {
+        std::string param;  // "" for a positional argument
+        bool isNull = false;
+        std::string value;
+    };
+    std::vector<Arg> args;
+};
+
+bool ParseProcedureCall(const std::vector<Token>& tokens, ProcedureCall& call);
+
+}  // namespace sqlbridge::embedded

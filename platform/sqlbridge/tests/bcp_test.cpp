@@ -1,0 +1,132 @@
+// Native bulk copy: export and import through the native file, progress
+// messages, row ranges, rejected rows and damaged files.
+#include <cstdio>
+#include <fstream>
+
+#include "bridge_test.h"
+
+using namespace bridgetest;
+namespace emb = sqlbridge::embedded;
+
+namespace {
+
+class Bcp : public BridgeTest {
+protected:
+    Bcp() {
+        std::vector<emb::RowSpec> rows;
+        for (int i = 1; i <= 2500; ++i)
+            rows.push_back({std::to_string(i), "name " + std::to_string(i), i % 2 ? emb::kNull : std::optional<std::string>("1997-10-31"),
+                            "1.25"});
+        fx->Database("shop")
+            .Table("dbo.src", {"id int", "name varchar(30)", "day datetime null", "price money"})
+            .Rows("dbo.src", rows)
+            .Table("dbo.dst", {"id int", "name varchar(30)", "day datetime null", "price money"})
+            .Table("dbo.narrow", {"id int"})
+            .Table("dbo.strict", {"id tinyint", "name varchar(30)", "day datetime", "price money"});
+        EXPECT_EQ(fx->Error(), "");
+        h = Login();
+        dbusedb(h, "shop", 0);
+        file = PrivateTempPath("sqlbridge_bcp.dat");
+        errors = PrivateTempPath("sqlbridge_bcp.err");
+        std::remove(errors.c_str());
+    }
+    int Messages(int32_t number) {
+        int n = 0;
+        for (const Note& x : Notes()) n += !x.error && x.number == number;
+        return n;
+    }
+    DBHANDLE h;
+    std::string file, errors;
+};
+
+TEST_F(Bcp, ExportThenImportMovesEveryRowWithProgress) {
+    ASSERT_EQ(dbbcp_init(h, "shop..src", file.c_str(), nullptr, SQLB_BCP_OUT), 1);
+    int32_t rows = 0;
+    Notes().clear();
+    ASSERT_EQ(dbbcp_exec(h, &rows), 1);
+    EXPECT_EQ(rows, 2500);
+    EXPECT_EQ(Messages(SQLB_MSG_ROWS_RETRIEVED), 2);
+
+    ASSERT_EQ(dbbcp_init(h, "shop..dst", file.c_str(), nullptr, SQLB_BCP_IN), 1);
+    ASSERT_EQ(dbbcp_control(h, SQLB_BCP_BATCH, 1000), 1);
+    Notes().clear();
+    ASSERT_EQ(dbbcp_exec(h, &rows), 1);
+    EXPECT_EQ(rows, 2500);
+    EXPECT_EQ(Messages(SQLB_MSG_ROWS_INSERTED), 2);
+    EXPECT_EQ(Query(h, "select * from dst"), Query(h, "select * from src"));
+}
+
+TEST_F(Bcp, RowRangeCopiesOnlyThoseRows) {
+    ASSERT_EQ(dbbcp_init(h, "src", file.c_str(), nullptr, SQLB_BCP_OUT), 1);
+    dbbcp_control(h, SQLB_BCP_FIRST, 10);
+    dbbcp_control(h, SQLB_BCP_LAST, 20);
+    int32_t rows = 0;
+    ASSERT_EQ(dbbcp_exec(h, &rows), 1);
+    EXPECT_EQ(rows, 11);
+    ASSERT_EQ(dbbcp_init(h, "dst", file.c_str(), nullptr, SQLB_BCP_IN), 1);
+    ASSERT_EQ(dbbcp_exec(h, &rows), 1);
+    Table got = Query(h, "select * from dst");
+    ASSERT_EQ(got.size(), 11u);
+    EXPECT_EQ(got.front()[0], "10");
+    EXPECT_EQ(got.back()[0], "20");
+}
+
+TEST_F(Bcp, RejectedRowsGoToTheErrorFileAndTooManyFail) {
+    ASSERT_EQ(dbbcp_init(h, "src", file.c_str(), nullptr, SQLB_BCP_OUT), 1);
+    dbbcp_control(h, SQLB_BCP_LAST, 300);
+    ASSERT_EQ(dbbcp_exec(h, nullptr), 1);
+    // Ids above 255 do not fit a tinyint and NULL days are refused: rows fail.
+    ASSERT_EQ(dbbcp_init(h, "strict", file.c_str(), errors.c_str(), SQLB_BCP_IN), 1);
+    dbbcp_control(h, SQLB_BCP_MAXERRORS, 1000);
+    int32_t rows = 0;
+    ASSERT_EQ(dbbcp_exec(h, &rows), 1);
+    EXPECT_EQ(rows, 127);  // even ids up to 254
+    std::ifstream err(errors);
+    int lines = 0;
+    for (std::string line; std::getline(err, line);) ++lines;
+    EXPECT_EQ(lines, 300 - 127);
+
+    ASSERT_EQ(dbbcp_init(h, "strict", file.c_str(), nullptr, SQLB_BCP_IN), 1);
+    Notes().clear();
+    EXPECT_EQ(dbbcp_exec(h, &rows), 0);  // default: at most 10 rejected rows
+    EXPECT_TRUE(HasNote(SQLB_ERR_BCP));
+}
+
+TEST_F(Bcp, DamagedOrMismatchedFilesLoadNothing) {
+    ASSERT_EQ(dbbcp_init(h, "src", file.c_str(), nullptr, SQLB_BCP_OUT), 1);
+    ASSERT_EQ(dbbcp_exec(h, nullptr), 1);
+    // Cut the file in the middle of its rows.
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::string cut = file + ".cut";
+    {
+        std::ofstream out(cut, std::ios::binary);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size() / 2));
+    }
+    ASSERT_EQ(dbbcp_init(h, "dst", cut.c_str(), nullptr, SQLB_BCP_IN), 1);
+    Notes().clear();
+    EXPECT_EQ(dbbcp_exec(h, nullptr), 0);
+    EXPECT_TRUE(HasNote(SQLB_ERR_BCP));
+    EXPECT_EQ(Scan(h, "select count(1) from dst", 1), (Table{{"0"}}));
+    ASSERT_EQ(dbbcp_init(h, "narrow", file.c_str(), nullptr, SQLB_BCP_IN), 1);
+    EXPECT_EQ(dbbcp_exec(h, nullptr), 0);
+    ASSERT_EQ(dbbcp_init(h, "dst", "/nonexistent/x.dat", nullptr, SQLB_BCP_IN), 1);
+    EXPECT_EQ(dbbcp_exec(h, nullptr), 0);
+}
+
+TEST_F(Bcp, ArgumentsAreChecked) {
+    EXPECT_EQ(dbbcp_init(h, "src; drop table src", file.c_str(), nullptr, SQLB_BCP_OUT), 0);
+    EXPECT_EQ(dbbcp_init(h, "src", file.c_str(), nullptr, 3), 0);
+    EXPECT_EQ(dbbcp_control(h, SQLB_BCP_FIRST, 1), 0);  // nothing prepared
+    EXPECT_EQ(dbbcp_exec(h, nullptr), 0);
+    ASSERT_EQ(dbbcp_init(h, "src", file.c_str(), nullptr, SQLB_BCP_OUT), 1);
+    EXPECT_EQ(dbbcp_control(h, 9, 1), 0);
+    EXPECT_EQ(dbbcp_control(h, SQLB_BCP_FIRST, -1), 0);
+    ASSERT_EQ(dbbcp_init(h, "nosuch", file.c_str(), nullptr, SQLB_BCP_OUT), 1);
+    EXPECT_EQ(dbbcp_exec(h, nullptr), 0);
+}
+
+}  // namespace

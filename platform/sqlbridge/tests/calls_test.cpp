@@ -1,0 +1,262 @@
+// The calls of the layer against the embedded server: start, logins,
+// requests, the result cursor, cancel and end of request, conversions,
+// server listing, callbacks, journal and fault injection.
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+#include "bridge_test.h"
+
+using namespace bridgetest;
+namespace emb = sqlbridge::embedded;
+
+namespace {
+
+class Calls : public BridgeTest {
+protected:
+    Calls() {
+        fx->Login("anna", "s3cret", "shop");
+        fx->Database("shop")
+            .User("anna", "anna")
+            .Table("dbo.orders", {"id int", "note varchar(40) null", "placed datetime null", "amount money null"})
+            .Rows("dbo.orders", {{"1", "first", "1997-10-31 14:05:00", "12.50"},
+                                 {"2", emb::kNull, emb::kNull, emb::kNull},
+                                 {"3", "third", "1998-01-02", "-3.25"}});
+        EXPECT_EQ(fx->Error(), "");
+    }
+};
+
+TEST_F(Calls, StartReportsTheLayerAndDescribesIt) {
+    EXPECT_EQ(dbinitopenclient(0, 0), SQLB_LAYER_SYBASE_DBLIB);
+    char text[256];
+    void* module = nullptr;
+    ASSERT_EQ(dbgetopenclienttype(text, &module, 0, 0), 1);
+    EXPECT_NE(std::strstr(text, "FreeTDS"), nullptr);
+    EXPECT_NE(std::strstr(text, "SQLite"), nullptr);
+    ASSERT_NE(module, nullptr);
+    char path[512];
+    EXPECT_GT(dbgetmodulefilename(module, path, sizeof path), 0);
+    EXPECT_NE(std::strstr(path, "sybdb"), nullptr);
+    emb::SetReportedLayerType(SQLB_LAYER_MICROSOFT_DBLIB);
+    EXPECT_EQ(dbinitopenclient(0, 0), SQLB_LAYER_MICROSOFT_DBLIB);
+}
+
+TEST_F(Calls, LoginChecksThePasswordAndChoosesTheDatabase) {
+    EXPECT_EQ(Login("anna", "wrong"), nullptr);
+    EXPECT_TRUE(HasNote(4002));
+    EXPECT_TRUE(HasNote(SQLB_ERR_LOGIN));
+    EXPECT_EQ(Login("nobody", ""), nullptr);
+
+    DBHANDLE h = Login("anna", "s3cret", 1);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(Scan(h, "select db_name()", 1), (Table{{"shop"}}));
+    DBHANDLE m = Login("anna", "s3cret", 0);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(Scan(m, "select db_name()", 1), (Table{{"master"}}));
+
+    auto entries = fx->journal().Entries();
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries[0].kind, "login-failed");
+}
+
+TEST_F(Calls, UseDatabaseChangesOrRefuses) {
+    DBHANDLE h = Login();
+    EXPECT_NE(dbusedb(h, "shop", 0), 0);
+    EXPECT_EQ(Scan(h, "select db_name()", 1), (Table{{"shop"}}));
+    Notes().clear();
+    EXPECT_EQ(dbusedb(h, "nosuch", 0), 0);
+    EXPECT_TRUE(HasNote(911));
+    EXPECT_EQ(Scan(h, "select db_name()", 1), (Table{{"shop"}}));
+}
+
+TEST_F(Calls, RefusedStatementGives102AndLeavesNothingPending) {
+    DBHANDLE h = Login();
+    Notes().clear();
+    EXPECT_EQ(dbcallrequest(h, "delete from orders"), 0);
+    ASSERT_EQ(Notes().size(), 1u);
+    EXPECT_EQ(Notes()[0].number, 102);
+    EXPECT_EQ(Notes()[0].severity, 15);
+    EXPECT_EQ(Notes()[0].handle, h);
+    EXPECT_EQ(dbgetconnectionstatus(h), 2);
+    EXPECT_EQ(dbendrequest(h), 0);
+    EXPECT_EQ(dbcallrequest(h, "select db_name()"), 1);
+    EXPECT_EQ(dbendrequest(h), 1);
+    EXPECT_EQ(dbgetconnectionstatus(h), 2);
+}
+
+TEST_F(Calls, ColumnCallsReadTypesDataAndNulls) {
+    DBHANDLE h = Login();
+    dbusedb(h, "shop", 0);
+    ASSERT_EQ(dbcallrequest(h, "select * from dbo.orders"), 1);
+    EXPECT_EQ(dbgetnumcols(h), 0);
+    ASSERT_EQ(dbgetresult(h, 0), 1);
+    ASSERT_EQ(dbgetnumcols(h), 4);
+    int32_t type = 0;
+    EXPECT_EQ(dbgetcolinfo(h, 1, nullptr, &type), 4);
+    EXPECT_EQ(type, SQLB_INT4);
+    dbgetcolinfo(h, 2, nullptr, &type);
+    EXPECT_EQ(type, SQLB_VARCHAR);
+    dbgetcolinfo(h, 3, nullptr, &type);
+    EXPECT_EQ(type, SQLB_DATETIME);
+    dbgetcolinfo(h, 4, nullptr, &type);
+    EXPECT_EQ(type, SQLB_MONEY);
+    EXPECT_STREQ(dbgetcolname(h, 2), "note");
+    EXPECT_EQ(dbgetcolinfo(h, 5, nullptr, &type), -1);
+
+    ASSERT_EQ(dbgetnextrow(h, 0), -1);
+    int32_t id;
+    std::memcpy(&id, dbgetcoldata(h, 1), 4);
+    EXPECT_EQ(id, 1);
+    EXPECT_EQ(dbgetcollen(h, 2), 5);
+    EXPECT_EQ(std::string(static_cast<const char*>(dbgetcoldata(h, 2)), 5), "first");
+    ASSERT_EQ(dbgetnextrow(h, 0), -1);
+    EXPECT_EQ(dbgetcoldata(h, 2), nullptr);
+    EXPECT_EQ(dbgetcollen(h, 2), 0);
+    ASSERT_EQ(dbgetnextrow(h, 0), -1);
+    EXPECT_EQ(dbgetnextrow(h, 0), -2);
+    EXPECT_EQ(dbgetresult(h, 0), 0);
+    EXPECT_EQ(dbgetconnectionstatus(h), 2);
+}
+
+TEST_F(Calls, CancelDropsTheRestAndTheNextRequestWorks) {
+    DBHANDLE h = Login();
+    dbusedb(h, "shop", 0);
+    ASSERT_EQ(dbcallrequest(h, "select * from orders"), 1);
+    EXPECT_EQ(dbgetconnectionstatus(h), 6);
+    dbgetresult(h, 0);
+    dbgetnextrow(h, 0);
+    EXPECT_EQ(dbgetconnectionstatus(h), 7);
+    EXPECT_EQ(dbcancelquery(h), 1);
+    EXPECT_EQ(dbgetconnectionstatus(h), 2);
+    EXPECT_EQ(dbgetnextrow(h, 0), 0);
+    EXPECT_EQ(Scan(h, "select count(1) from orders", 1), (Table{{"3"}}));
+    // A new request also drops what an earlier one left unread.
+    ASSERT_EQ(dbcallrequest(h, "select * from orders"), 1);
+    EXPECT_EQ(Scan(h, "select count(*) from orders", 1), (Table{{"3"}}));
+}
+
+TEST_F(Calls, ProcedureStatusAndEndProc) {
+    DBHANDLE h = Login();
+    ASSERT_EQ(dbcallrequest(h, "sp_a_returnreverseversion"), 1);
+    EXPECT_EQ(dbgetconnectionstatus(h), 3);
+    char row[256];
+    int32_t set = -1;
+    ASSERT_EQ(dbscanf(h, &set, "%s", row), 1);
+    EXPECT_EQ(dbgetconnectionstatus(h), 4);
+    int32_t status = 99;
+    EXPECT_EQ(dbendproc(h, &status, SQLB_INT4), 1);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(dbgetconnectionstatus(h), 2);
+}
+
+TEST_F(Calls, ConvertData) {
+    int32_t v = -42;
+    char text[64];
+    EXPECT_EQ(dbconvertdata(nullptr, SQLB_INT4, &v, 4, SQLB_CHAR, text, sizeof text), 3);
+    EXPECT_STREQ(text, "-42");
+    EXPECT_EQ(dbconvertdata(nullptr, SQLB_INT4, &v, 4, SQLB_CHAR, text, 3), -1);  // "-42" and NUL need 4
+
+    SQLB_DATE d{};
+    EXPECT_EQ(dbconvertdata(nullptr, SQLB_CHAR, "10/31/1997 14:05", -1, SQLB_DATETIME, &d, 8), 8);
+    SQLB_DATEREC r{};
+    ASSERT_EQ(dbcrackdate(nullptr, &r, &d), 1);
+    EXPECT_EQ(r.year, 1997);
+    EXPECT_EQ(r.month, 10);
+    EXPECT_EQ(r.day, 31);
+    EXPECT_EQ(r.hour, 14);
+    EXPECT_EQ(r.minute, 5);
+    EXPECT_EQ(dbconvertdata(nullptr, SQLB_DATETIME, &d, 8, SQLB_CHAR, text, sizeof text), 26);
+    EXPECT_STREQ(text, "Oct 31 1997  2:05:00:000PM");
+    Notes().clear();
+    EXPECT_EQ(dbconvertdata(nullptr, SQLB_CHAR, "not a date", -1, SQLB_DATETIME, &d, 8), -1);
+    EXPECT_TRUE(HasNote(SQLB_ERR_CONVERT));
+    int64_t money = 125000;  // 12.50
+    unsigned char raw[8];
+    int32_t hi = static_cast<int32_t>(money >> 32);
+    uint32_t lo = static_cast<uint32_t>(money);
+    std::memcpy(raw, &hi, 4);
+    std::memcpy(raw + 4, &lo, 4);
+    EXPECT_EQ(dbconvertdata(nullptr, SQLB_MONEY, raw, 8, SQLB_CHAR, text, sizeof text), 5);
+    EXPECT_STREQ(text, "12.50");
+}
+
+TEST_F(Calls, ServerListHasDemoTheFixturesAndFreeTdsEntries) {
+    std::string conf = PrivateTempPath("sqlbridge_list.conf");
+    {
+        std::ofstream out(conf);
+        out << "[global]\n tds version = auto\n[REALONE]\n host = 127.0.0.1\n port = 1\n[testsrv]\n host = x\n";
+    }
+    setenv("FREETDSCONF", conf.c_str(), 1);
+    std::vector<std::string> names;
+    char name[320];
+    for (int ok = dbgetfirstserver(name, 0, 0, 0); ok; ok = dbgetnextserver(name)) names.push_back(name);
+    unsetenv("FREETDSCONF");
+    ASSERT_GE(names.size(), 3u);
+    EXPECT_EQ(names[0], "DEMO");
+    EXPECT_NE(std::find(names.begin(), names.end(), "TESTSRV"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "REALONE"), names.end());
+    EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                            [](const std::string& n) { return n == "testsrv" || n == "TESTSRV"; }),
+              1);
+}
+
+TEST_F(Calls, JournalHoldsEveryStatementNormalised) {
+    DBHANDLE h = Login();
+    fx->journal().Clear();
+    dbcallrequest(h, "select   db_name(\n)");
+    dbcallrequest(h, "bogus  text 'a  b'");
+    dbusedb(h, "shop", 0);
+    auto entries = fx->journal().Entries();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].kind, "request");
+    EXPECT_EQ(entries[0].text, "select db_name( )");
+    EXPECT_EQ(entries[1].kind, "refused");
+    EXPECT_EQ(entries[1].text, "bogus text 'a  b'");
+    EXPECT_EQ(entries[2].kind, "usedb");
+}
+
+TEST_F(Calls, FaultInjection) {
+    DBHANDLE h = Login();
+    dbusedb(h, "shop", 0);
+
+    fx->faults().RefuseStatement("select db_name", 1);
+    Notes().clear();
+    EXPECT_EQ(dbcallrequest(h, "select db_name()"), 0);
+    EXPECT_TRUE(HasNote(102));
+    EXPECT_EQ(dbcallrequest(h, "select db_name()"), 1);  // only once
+
+    fx->faults().StopAfterRows("select * from orders", 2);
+    EXPECT_EQ(Query(h, "select * from orders").size(), 2u);
+
+    fx->faults().MessageBefore("select count", 1205, 13, "Deadlock");
+    Notes().clear();
+    ASSERT_EQ(dbcallrequest(h, "select count(1) from orders"), 1);
+    EXPECT_TRUE(HasNote(1205));
+    EXPECT_EQ(dbendrequest(h), 0);  // severity 13 fails the request
+
+    fx->faults().Clear();
+    fx->faults().MessageAfter("select count", 50001, 0, "information");
+    ASSERT_EQ(dbcallrequest(h, "select count(1) from orders"), 1);
+    EXPECT_EQ(dbendrequest(h), 1);
+
+    fx->faults().KillConnection("select getdate");
+    Notes().clear();
+    EXPECT_EQ(dbcallrequest(h, "select getdate()"), 0);
+    EXPECT_TRUE(HasNote(SQLB_ERR_DEAD));
+    EXPECT_NE(dbisdead(h), 0);
+    EXPECT_EQ(dbgetconnectionstatus(h), 0);
+    EXPECT_EQ(dbcallrequest(h, "select db_name()"), 0);
+}
+
+TEST_F(Calls, NullAndClosedHandlesAreSafe) {
+    EXPECT_NE(dbisdead(nullptr), 0);
+    EXPECT_EQ(dbcallrequest(nullptr, "select 1"), 0);
+    EXPECT_EQ(dbscanf(nullptr, nullptr, "%d", nullptr), 0);
+    DBHANDLE h = dbconnect("TESTSRV", "sa", "", "", "", 0, 1, 0);
+    ASSERT_NE(h, nullptr);
+    dbdisconnect(h);
+    EXPECT_NE(dbisdead(h), 0);
+    EXPECT_EQ(dbcallrequest(h, "select db_name()"), 0);
+}
+
+}  // namespace
