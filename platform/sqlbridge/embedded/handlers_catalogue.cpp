@@ -191,6 +191,12 @@ void BindingRows(Context& ctx, const ProcArgs& a, bool rule) {
     while (cols.Step()) ctx.Add({TextCell("COL"), TextCell(cols.Text(0) + "." + cols.Text(1))});
 }
 
+// Sub-item code texts of a table's constraints and bindings, by code number.
+const char* SubItemCodeText(int64_t code) {
+    static const char* const kTexts[] = {"FK", "PK", "UI", "CC", "BR", "BD"};
+    return code >= 0 && code < 6 ? kTexts[code] : "";
+}
+
 void TableBindingRows(Context& ctx, const ProcArgs& a) {
     ctx.Columns({Col("code", SQLB_VARCHAR, 7), Col("text1", SQLB_VARCHAR, 255), Col("text2", SQLB_VARCHAR, 255)});
     Database& db = ctx.Current();
@@ -198,13 +204,13 @@ void TableBindingRows(Context& ctx, const ProcArgs& a) {
     if (!id) return;
     Statement st = db.Prepare("select code, name, text from constraints where id = ?1 order by seq");
     st.Bind(1, id);
-    while (st.Step()) ctx.Add({TextCell(std::to_string(st.Int(0))), TextCell(st.Text(1)), TextCell(st.Text(2))});
+    while (st.Step()) ctx.Add({TextCell(SubItemCodeText(st.Int(0))), TextCell(st.Text(1)), TextCell(st.Text(2))});
     Statement b = db.Prepare(
         "select r.name, c.name, 4 from columns c join objects r on r.id = c.domain where c.id = ?1 union all "
         "select d.name, c.name, 5 from columns c join objects d on d.id = c.cdefault where c.id = ?1 order by 3, 2");
     b.Bind(1, id);
     while (b.Step())
-        ctx.Add({TextCell(std::to_string(b.Int(2))), TextCell(b.Text(0) + "," + b.Text(1)), TextCell("")});
+        ctx.Add({TextCell(SubItemCodeText(b.Int(2))), TextCell(b.Text(0) + "," + b.Text(1)), TextCell("")});
 }
 
 void ReferencingRows(Context& ctx, const ProcArgs& a) {

@@ -22,15 +22,34 @@ void Count(Context& ctx, const std::vector<Capture>& c) {
     ctx.Add({IntCell(SQLB_INT4, n)});
 }
 
+// The fast row count reads the sysindexes of the database it names
+// ("sysindexes" or "db..sysindexes"); object_id() is resolved there too.
 void Estimate(Context& ctx, const std::vector<Capture>& c) {
+    std::string dbName = ctx.CurrentName();
+    const std::string& from = c[0].text;
+    const std::string suffix = "sysindexes";
+    std::string lower = Lower(from);
+    if (lower != suffix) {
+        if (lower.size() <= suffix.size() + 2 || lower.compare(lower.size() - suffix.size() - 2, std::string::npos,
+                                                              ".." + suffix) != 0) {
+            ctx.Refuse(208, 16, "Invalid object name '" + from + "'.");
+            return;
+        }
+        dbName = from.substr(0, from.size() - suffix.size() - 2);
+        if (ctx.server.Db(dbName) == nullptr) {
+            ctx.Refuse(911, 16, "Attempt to locate entry in sysdatabases for database '" + dbName +
+                                    "' by name failed - no entry found under that name.");
+            return;
+        }
+    }
     ctx.Columns({Col("", SQLB_INT4)});
-    Database& current = ctx.Current();
-    int64_t id = FindObject(ctx.server, current, c[0].text, {"U"});
-    if (!id) {
+    auto ref = ctx.server.FindTable(dbName, c[1].text);
+    if (!ref) {
         ctx.Add({NullCell()});  // object_id() of an unknown name is NULL: the sum is NULL
         return;
     }
-    int64_t n = current.QueryInt("select count(*) from " + Server::DataTable(id)).value_or(0);
+    Database* db = ctx.server.Db(ref->database);
+    int64_t n = db->QueryInt("select count(*) from " + Server::DataTable(ref->id)).value_or(0);
     ctx.Add({IntCell(SQLB_INT4, n)});
 }
 
@@ -61,9 +80,9 @@ void RegisterTableStatements(Repertoire& r) {
     r.AddStatement("select count(*) from ?n", Count);
     r.AddStatement("select count(1) from ?n", Count);
     r.AddStatement("select * from ?n", SelectAll);
-    r.AddStatement("select sum(rowcnt(doampg)) from sysindexes where id=object_id(?s) and indid < 2", Estimate,
+    r.AddStatement("select sum(rowcnt(doampg)) from ?n where id=object_id(?s) and indid < 2", Estimate,
                    kOn490 | kOn1000, "Invalid column name 'doampg'.");
-    r.AddStatement("select sum(rows) from sysindexes where id=object_id(?s) and indid < 2", Estimate, kOn600,
+    r.AddStatement("select sum(rows) from ?n where id=object_id(?s) and indid < 2", Estimate, kOn600,
                    "Invalid column name 'rows'.");
 }
 

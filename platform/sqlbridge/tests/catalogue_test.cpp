@@ -137,6 +137,21 @@ TEST_F(Catalogue, RowCountsByVersion) {
     EXPECT_EQ(Scan(h, "select count(*) from shop..customers", 1), (Table{{"2"}}));
     EXPECT_EQ(Scan(h, "select sum(rowcnt(doampg)) from sysindexes where id=object_id('customers') and indid < 2", 1),
               (Table{{"2"}}));
+    // Another database's count comes from that database's sysindexes.
+    EXPECT_EQ(Scan(h,
+                   "select sum(rowcnt(doampg)) from archive..sysindexes where id=object_id('archive..old_orders') "
+                   "and indid < 2",
+                   1),
+              (Table{{"0"}}));
+    EXPECT_EQ(Scan(h, "select sum(rowcnt(doampg)) from archive..sysindexes where id=object_id('customers') and indid < 2",
+                   1),
+              (Table{{""}}));
+    Notes().clear();
+    EXPECT_EQ(dbcallrequest(h, "select sum(rowcnt(doampg)) from nosuch..sysindexes where id=object_id('t') and indid < 2"),
+              0);
+    EXPECT_TRUE(HasNote(911));
+    EXPECT_EQ(dbcallrequest(h, "select sum(rowcnt(doampg)) from customers where id=object_id('t') and indid < 2"), 0);
+    EXPECT_TRUE(HasNote(208));
     Notes().clear();
     EXPECT_EQ(dbcallrequest(h, "select sum(rows) from sysindexes where id=object_id('customers') and indid < 2"), 0);
     EXPECT_TRUE(HasNote(207));
@@ -182,7 +197,7 @@ TEST_F(Catalogue, ObjectTextsAndBindings) {
     EXPECT_EQ(Scan(h, "sp_a_rulebindinginfo 'r_positive'", 2), (Table{{"UDT", "qty_t"}, {"COL", "orders.qty"}}));
     EXPECT_EQ(Scan(h, "sp_a_defaultbindinginfo 'd_zero'", 2), (Table{{"COL", "orders.qty"}}));
     EXPECT_EQ(Scan(h, "sp_a_tablebindinginfo 'anna.orders'", 3),
-              (Table{{"3", "ck_qty", "check (qty > 0)"}, {"4", "r_positive,qty", ""}, {"5", "d_zero,qty", ""}}));
+              (Table{{"CC", "ck_qty", "check (qty > 0)"}, {"BR", "r_positive,qty", ""}, {"BD", "d_zero,qty", ""}}));
 }
 
 TEST_F(Catalogue, TriggersReferencesAndIndexes) {

@@ -1,0 +1,30 @@
+#include "app/connection/connection_hooks.h"
+
+#include <utility>
+
+namespace {
+
+ConnectionAppHooks& Installed() {
+    static ConnectionAppHooks hooks;
+    return hooks;
+}
+
+}  // namespace
+
+ConnectionAppHooks SetConnectionAppHooks(ConnectionAppHooks hooks) {
+    ConnectionAppHooks before = std::move(Installed());
+    Installed() = std::move(hooks);
+    return before;
+}
+
+const ConnectionAppHooks& CurrentConnectionAppHooks() { return Installed(); }
+
+int32_t CurrentErrorThreshold() {
+    const ConnectionAppHooks& h = Installed();
+    return h.errorThreshold ? h.errorThreshold() : kDefaultErrorThreshold;
+}
+
+CProgressDialog* CurrentBulkCopyProgress() {
+    const ConnectionAppHooks& h = Installed();
+    return h.bulkCopyProgress ? h.bulkCopyProgress() : nullptr;
+}

@@ -1,0 +1,125 @@
+// Object texts from the server: fetched piece by piece into a movable block
+// that grows (and the request is sent again) until the whole text fits.
+#include <cstring>
+
+#include "app/catalogue/db_object_info.h"
+#include "app/catalogue/object_kinds.h"
+#include "app/connection/object_text.h"
+#include "app/connection/row_reader.h"
+#include "app/connection/server_connection.h"
+#include "app/connection/sql_text.h"
+#include "app/core/app_message.h"
+#include "winapi/prompt.h"
+
+using gantry::sql::Statement;
+
+namespace {
+
+constexpr std::size_t kBlockGrowth = 0x8000;
+
+const char* TextProcedure(int32_t kind) {
+    switch (kind) {
+        case ObjectKind::Rule: return "sp_a_ruleinfo ";
+        case ObjectKind::Default: return "sp_a_defaultinfo ";
+        case ObjectKind::View: return "sp_a_viewinfo ";
+        case ObjectKind::Trigger: return "sp_a_triggerinfo ";
+        default: return "sp_a_spinfo ";
+    }
+}
+
+void StopBox(const char* format, const std::string& name) {
+    AppMessageBox(FormatText(format, name.c_str()), MB_OK | MB_ICONSTOP);
+}
+
+std::string TrimText(const std::string& text) {
+    const char* blanks = "\r\n\t ";
+    std::size_t b = text.find_first_not_of(blanks);
+    if (b == std::string::npos) return {};
+    std::size_t e = text.find_last_not_of(blanks);
+    return text.substr(b, e - b + 1);
+}
+
+}  // namespace
+
+char* CServerConnection::LoadObjectText(const CDbObjectInfo& object, int32_t kind, HGLOBAL& block, int32_t& length) {
+    block = nullptr;
+    length = 0;
+    if (handle_ == nullptr) return nullptr;
+    const bool archived = object.IsArchived();
+    Statement sql;
+    if (archived) {
+        sql.Raw("TXMM..Ver_ReadVersionText ").Number(object.repositoryId).Raw(", ").Number(object.archiveVersion);
+    } else {
+        sql.Raw(TextProcedure(kind)).Literal(object.GetQualifiedName());
+    }
+
+    std::size_t size = kBlockGrowth;
+    for (;;) {
+        HGLOBAL h = GlobalAlloc(GHND, size);
+        if (h == nullptr) {
+            StopBox("Insufficient global memory to load object:\n%s", object.name);
+            return nullptr;
+        }
+        char* bytes = static_cast<char*>(GlobalLock(h));
+        if (bytes == nullptr) {
+            GlobalFree(h);
+            StopBox("Unable to lock global memory to load object:\n%s", object.name);
+            return nullptr;
+        }
+        if (!Send(sql)) {
+            GlobalUnlock(h);
+            GlobalFree(h);
+            return nullptr;
+        }
+
+        std::string text;
+        LineEndNormaliser lineEnds(version_ == kVersion600);
+        bool anyRow = false, tooLong = false;
+        bool skipSet = archived;  // the version procedure's first result is its status
+        while (!tooLong && dbgetresult(handle_, 0) == 1) {
+            if (skipSet) {
+                skipSet = false;
+                while (dbgetnextrow(handle_, 0) == -1) {
+                }
+                continue;
+            }
+            while (dbgetnextrow(handle_, 0) == -1) {
+                anyRow = true;
+                std::string piece = ColumnText(handle_, 1);
+                const int32_t pieceLength = ColumnNumber(handle_, 2);
+                // Trailing blanks the server dropped come back; the piece ends at its length.
+                if (pieceLength >= 0) piece.resize(static_cast<std::size_t>(pieceLength), ' ');
+                lineEnds.AddPiece(piece, text);
+                // Room must stay for the final CR LF and the terminator.
+                if (text.size() + 3 > size) {
+                    tooLong = true;
+                    break;
+                }
+            }
+        }
+        if (tooLong) {
+            CancelQuery();
+            GlobalUnlock(h);
+            if (GlobalFree(h) != nullptr) {
+                StopBox("Unable to unlock/free global memory:\n%s", object.name);
+                return nullptr;
+            }
+            size += kBlockGrowth;
+            continue;
+        }
+        lineEnds.Finish(text);
+        const std::string whole = anyRow ? TrimText(text) + "\r\n" : std::string(kNoTextAvailable);
+        std::memcpy(bytes, whole.c_str(), whole.size() + 1);
+        block = h;
+        length = static_cast<int32_t>(whole.size());
+        return bytes;
+    }
+}
+
+uint32_t CServerConnection::TextChecksum(HGLOBAL block) {
+    const char* bytes = static_cast<const char*>(GlobalLock(block));
+    if (bytes == nullptr) return 0x12345678u;
+    const uint32_t sum = TextChecksumOf(std::string_view(bytes, strnlen(bytes, GlobalSize(block))));
+    GlobalUnlock(block);
+    return sum;
+}
