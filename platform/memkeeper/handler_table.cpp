@@ -32,10 +32,16 @@ int HandlerTable::Create(int hint) {
 }
 
 MemoryHandler* HandlerTable::Find(int number) const {
+    Recent& recent = RecentSlot(number);
+    if (recent.number == number && number != 0) return recent.handler;
     auto it = handlers_.find(number);
-    return it == handlers_.end() ? nullptr : it->second.get();
+    if (it == handlers_.end()) return nullptr;
+    recent = Recent{number, it->second.get()};
+    return recent.handler;
 }
 
 bool HandlerTable::Release(int number) {
+    Recent& recent = RecentSlot(number);
+    if (recent.number == number) recent = Recent{};
     return handlers_.erase(number) == 1;
 }

@@ -1,6 +1,7 @@
 // The numbered handlers of the process and the test's failure injection.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <unordered_map>
 
@@ -32,5 +33,14 @@ private:
     int NextNumber();
 
     std::unordered_map<int, std::unique_ptr<MemoryHandler>> handlers_;
+    // Every call looks its handler up: the handlers used last are kept here,
+    // by number modulo the size (number 0 is never given, so an empty slot
+    // matches nothing).
+    struct Recent {
+        int number = 0;
+        MemoryHandler* handler = nullptr;
+    };
+    mutable std::array<Recent, 16> recent_{};
+    Recent& RecentSlot(int number) const { return recent_[static_cast<unsigned>(number) % recent_.size()]; }
     int last_ = 0;  // numbers start at 1, so a zeroed field is never valid
 };

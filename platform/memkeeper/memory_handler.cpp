@@ -1,39 +1,94 @@
 #include "memkeeper/memory_handler.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 
-MemoryHandler::MemoryHandler(std::size_t expectedBlocks) {
-    live_.reserve(expectedBlocks);
-}
+MemoryHandler::MemoryHandler(std::size_t expectedBlocks)
+    : nextChunk_(std::clamp<std::size_t>(expectedBlocks * 64, kMinChunk, kMaxChunk)) {}
 
 MemoryHandler::~MemoryHandler() {
-    for (auto& [block, size] : live_) std::free(block);
-    for (void* block : quarantine_) std::free(block);
+    for (auto& [address, block] : large_) std::free(reinterpret_cast<void*>(address));
 }
 
 void* MemoryHandler::Allocate(std::size_t size) {
+    void* block = size > kLargeBlock ? AllocateLarge(size) : AllocateSmall(size);
+    if (block != nullptr) balance_ += static_cast<long long>(size);
+    return block;
+}
+
+void* MemoryHandler::AllocateLarge(std::size_t size) {
     void* block = std::calloc(1, size);
     if (block == nullptr) return nullptr;
     try {
-        live_.emplace(block, size);
+        large_.emplace(reinterpret_cast<std::uintptr_t>(block), LargeBlock{size, false});
     } catch (const std::bad_alloc&) {
         std::free(block);
         return nullptr;
     }
-    balance_ += static_cast<long long>(size);
     return block;
 }
 
-bool MemoryHandler::Free(void* block) {
-    auto it = live_.find(block);
-    if (it == live_.end()) return false;
+void* MemoryHandler::AllocateSmall(std::size_t size) {
     try {
-        quarantine_.push_back(block);
+        if (current_ != nullptr) {
+            if (void* block = current_->Carve(size)) return block;
+        }
+        if (!AddChunk(size)) return nullptr;
+        return current_->Carve(size);
     } catch (const std::bad_alloc&) {
-        return false;
+        return nullptr;
     }
-    balance_ -= static_cast<long long>(it->second);
-    live_.erase(it);
+}
+
+// Chunks double up to kMaxChunk, so a small handler stays small and a large
+// one holds few chunks. What is left of the current chunk is given up.
+bool MemoryHandler::AddChunk(std::size_t atLeast) {
+    // May throw; nothing has changed yet.
+    chunks_.reserve(chunks_.size() + 1);
+    ranges_.reserve(ranges_.size() + 1);
+    const std::size_t capacity = std::max(nextChunk_, atLeast + BlockChunk::kAlign);
+    BlockChunk* chunk = BlockChunk::Create(capacity);
+    if (chunk == nullptr) return false;
+    chunks_.emplace_back(chunk);
+    const ChunkRange range{chunk->Begin(), chunk->End(), chunk};
+    auto at = std::upper_bound(ranges_.begin(), ranges_.end(), range.begin,
+                               [](std::uintptr_t p, const ChunkRange& r) { return p < r.begin; });
+    ranges_.insert(at, range);
+    current_ = chunk;
+    nextChunk_ = std::min(nextChunk_ * 2, kMaxChunk);
+    return true;
+}
+
+BlockChunk* MemoryHandler::ChunkOf(std::uintptr_t p) const {
+    if (current_ != nullptr && current_->Contains(p)) return current_;
+    if (ranges_.empty() || p < ranges_.front().begin || p >= ranges_.back().end) return nullptr;
+    auto after = std::upper_bound(ranges_.begin(), ranges_.end(), p,
+                                  [](std::uintptr_t q, const ChunkRange& r) { return q < r.begin; });
+    const ChunkRange& range = *std::prev(after);  // p >= front().begin, so after > begin()
+    return p < range.end ? range.chunk : nullptr;
+}
+
+bool MemoryHandler::Owns(const void* block) const {
+    const auto p = reinterpret_cast<std::uintptr_t>(block);
+    if (const BlockChunk* chunk = ChunkOf(p)) return chunk->IsLive(p);
+    if (large_.empty()) return false;
+    auto it = large_.find(p);
+    return it != large_.end() && !it->second.freed;
+}
+
+bool MemoryHandler::Free(void* block) {
+    const auto p = reinterpret_cast<std::uintptr_t>(block);
+    std::size_t size = 0;
+    if (BlockChunk* chunk = ChunkOf(p)) {
+        if (!chunk->Free(p, size)) return false;
+    } else {
+        auto it = large_.find(p);
+        if (it == large_.end() || it->second.freed) return false;
+        it->second.freed = true;
+        size = it->second.size;
+    }
+    balance_ -= static_cast<long long>(size);
+    ++quarantined_;
     return true;
 }
