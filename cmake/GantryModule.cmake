@@ -39,14 +39,23 @@ function(gantry_tests)
   target_link_libraries(${G_NAME} PRIVATE ${G_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   # Tests export their own callbacks so that the libraries can bind them by name.
   set_target_properties(${G_NAME} PROPERTIES ENABLE_EXPORTS ON)
-  set(labels ${G_LABEL})
   set(env "")
   if(G_GUI)
-    list(APPEND labels gui)
     set(env "QT_QPA_PLATFORM=offscreen")
   endif()
   gtest_discover_tests(${G_NAME}
     TEST_PREFIX "${G_LABEL}."
-    PROPERTIES LABELS "${labels}" ENVIRONMENT "${env}"
+    TEST_LIST ${G_NAME}_list
+    PROPERTIES LABELS "${G_LABEL}" ENVIRONMENT "${env}"
     DISCOVERY_TIMEOUT 60)
+  if(G_GUI)
+    # gtest_discover_tests flattens a list of labels, so GUI tests get their
+    # second label from a script that ctest runs after the discovered tests.
+    set(script ${CMAKE_CURRENT_BINARY_DIR}/${G_NAME}_gui_label.cmake)
+    file(WRITE ${script}
+      "foreach(t IN LISTS ${G_NAME}_list)\n"
+      "  set_tests_properties(\"\${t}\" PROPERTIES LABELS \"${G_LABEL};gui\")\n"
+      "endforeach()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+  endif()
 endfunction()

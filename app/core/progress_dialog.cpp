@@ -56,6 +56,7 @@ bool CProgressDialog::Create(std::unique_ptr<ProgressView> view) {
     view_ = std::move(view);
     open_ = true;
     if (view_) {
+        view_->AttachDialog(this);
         view_->Show(caption_, labels_);
         for (int32_t line = 0; line < 4; ++line) {
             if (!lines_[static_cast<std::size_t>(line)].empty()) {

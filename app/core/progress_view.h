@@ -13,9 +13,14 @@
 
 // The modeless progress dialog: a caption, four labels with a text line
 // each, a percentage gauge and a Cancel button.
+class CProgressDialog;
+
 class ProgressView {
 public:
     virtual ~ProgressView() = default;
+    // Tells the view which dialog it shows, so that its Cancel button and
+    // Esc reach CProgressDialog::OnCancelButton.
+    virtual void AttachDialog(CProgressDialog* /*dialog*/) {}
     // Creates the window, centred, with its caption and labels.
     virtual void Show(const std::string& caption, const std::array<std::string, 4>& labels) = 0;
     // Sets text line 0..3 (state, file, type, object).

@@ -22,7 +22,9 @@ public:
     void SetGauge(uint32_t percent) override { gauge.push_back(percent); }
     void EnableCancel(bool on) override { cancelEnabled = on; }
     void Hide() override { shown = false; }
+    void AttachDialog(CProgressDialog* d) override { attached = d; }
 
+    CProgressDialog* attached = nullptr;
     bool shown = false;
     std::string caption;
     std::array<std::string, 4> labels;
@@ -65,6 +67,7 @@ TEST_F(ProgressTest, TypesGiveTheirCaptionAndLabels) {
 
 TEST_F(ProgressTest, CreateShowsCaptionLabelsAndGauge) {
     MakeDialog(CProgressDialog::kBcp);
+    EXPECT_EQ(view->attached, dialog.get());
     EXPECT_TRUE(view->shown);
     EXPECT_EQ(view->caption, "BCP Tansfers in Progress...");
     EXPECT_EQ(view->labels[3], "Current State");
