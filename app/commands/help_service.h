@@ -1,0 +1,46 @@
+// Help: every Help button and the F1 key open one help context number
+// through the installed help service. Without a help file the default
+// service says so in a message box.
+#pragma once
+
+#include <cstdint>
+
+class HelpService {
+public:
+    virtual ~HelpService() = default;
+    // Shows the help topic `context`.
+    virtual void ShowHelp(int32_t context) = 0;
+};
+
+// Installs `service` (not owned; null: the default service) and returns
+// the one installed before.
+HelpService* SetHelpService(HelpService* service);
+HelpService& CurrentHelpService();
+
+// Opens help context `context` through the installed service; 0 or a
+// negative number opens nothing.
+void OpenHelp(int32_t context);
+
+// The default service: a message box telling that no help is installed.
+class NoHelpInstalled : public HelpService {
+public:
+    void ShowHelp(int32_t context) override;
+};
+
+extern const char* const kNoHelpMessage;  // "No help is installed for this topic (%d)."
+
+// Help contexts of the dialogs.
+namespace help {
+inline constexpr int32_t kAbout = 104;
+inline constexpr int32_t kClientId = 105;
+inline constexpr int32_t kConnection = 106;
+inline constexpr int32_t kConnectionManager = 107;
+inline constexpr int32_t kOptionsConnection = 110;
+inline constexpr int32_t kOptionsScriptExtraction = 111;
+inline constexpr int32_t kOptionsGeneral = 112;
+inline constexpr int32_t kOptionsBcpTransfer = 113;
+inline constexpr int32_t kProgress = 114;
+inline constexpr int32_t kFileOverwrite = 130;
+inline constexpr int32_t kOptionsPvcs = 130;
+inline constexpr int32_t kTargetDatabase = 203;
+}  // namespace help

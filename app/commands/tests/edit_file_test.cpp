@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "app/commands/edit_file.h"
+#include "app/commands/help_service.h"
+#include "winapi/prompt.h"
+
+namespace {
+
+class RecordingLauncher : public ProgramLauncher {
+public:
+    bool Launch(const std::string& program, const std::string& file) override {
+        calls.push_back({program, file});
+        return starts;
+    }
+    std::vector<std::pair<std::string, std::string>> calls;
+    bool starts = true;
+};
+
+class EditFileTest : public ::testing::Test {
+protected:
+    EditFileTest() {
+        dir = std::filesystem::temp_directory_path() /
+              ("gantry-editfile-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir);
+        // A name a shell would take apart.
+        script = (dir / "drop; rm -rf $HOME `x`.sql").string();
+        std::ofstream(script) << "select 1\n";
+    }
+    ~EditFileTest() override { std::filesystem::remove_all(dir); }
+
+    std::filesystem::path dir;
+    std::string script;
+    winapi::ScriptedPrompt prompt;
+    winapi::PromptScope promptScope{prompt};
+    RecordingLauncher launcher;
+};
+
+TEST_F(EditFileTest, SelectedFileGoesToTheEditorAsOneArgument) {
+    EXPECT_EQ(RunEditFile({"  " + script + "\r\n", "xdg-open"}, launcher), EditFileResult::Started);
+    ASSERT_EQ(launcher.calls.size(), 1u);
+    EXPECT_EQ(launcher.calls[0].first, "xdg-open");
+    EXPECT_EQ(launcher.calls[0].second, script);
+    EXPECT_EQ(prompt.Count(), 0u);
+}
+
+TEST_F(EditFileTest, WithoutAnExistingFileTheOpenDialogAsks) {
+    prompt.QueuePath(script);
+    EXPECT_EQ(RunEditFile({"not a file at all", "xdg-open"}, launcher), EditFileResult::Started);
+    ASSERT_EQ(prompt.Count(), 1u);
+    const winapi::PromptRecord asked = prompt.Last();
+    EXPECT_EQ(asked.kind, winapi::PromptRecord::Kind::OpenFile);
+    EXPECT_EQ(asked.request.defaultExtension, "sql");
+    EXPECT_EQ(asked.request.initialPath, "*.sql");
+    EXPECT_EQ(asked.request.filter, "SQL files (*.sql)|*.sql|Report files (*.txt)|*.txt|All files (*.*)|*.*||");
+    ASSERT_EQ(launcher.calls.size(), 1u);
+    EXPECT_EQ(launcher.calls[0].second, script);
+}
+
+TEST_F(EditFileTest, CancelEndsTheCommand) {
+    EXPECT_EQ(RunEditFile({"", "xdg-open"}, launcher), EditFileResult::Cancelled);
+    EXPECT_TRUE(launcher.calls.empty());
+}
+
+TEST_F(EditFileTest, StartFailureShowsTheError) {
+    launcher.starts = false;
+    EXPECT_EQ(RunEditFile({script, "no-such-editor"}, launcher), EditFileResult::LaunchFailed);
+    ASSERT_EQ(prompt.Messages().size(), 1u);
+    EXPECT_NE(prompt.Messages()[0].find("ERROR:\nUnable to launch editor !"), std::string::npos);
+    // No editor set at all: the same error, nothing started.
+    launcher.calls.clear();
+    EXPECT_EQ(RunEditFile({script, ""}, launcher), EditFileResult::LaunchFailed);
+    EXPECT_TRUE(launcher.calls.empty());
+}
+
+class RecordingHelp : public HelpService {
+public:
+    void ShowHelp(int32_t context) override { contexts.push_back(context); }
+    std::vector<int32_t> contexts;
+};
+
+TEST(HelpService, ContextsGoToTheInstalledServiceElseNoHelpIsSaid) {
+    winapi::ScriptedPrompt prompt;
+    winapi::PromptScope scope(prompt);
+    OpenHelp(106);
+    ASSERT_EQ(prompt.Messages().size(), 1u);
+    EXPECT_NE(prompt.Messages()[0].find("No help is installed for this topic (106)."), std::string::npos);
+
+    RecordingHelp help;
+    HelpService* previous = SetHelpService(&help);
+    OpenHelp(107);
+    OpenHelp(0);  // no topic
+    SetHelpService(previous);
+    EXPECT_EQ(help.contexts, std::vector<int32_t>{107});
+    EXPECT_EQ(prompt.Count(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+// The main road of a new user: File New, the SQL Server Connection dialog,
+// a login to the embedded DEMO server and a report window titled with user
+// and server; a second File New reuses the login through the Connection
+// Manager.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/commands/command_ids.h"
+#include "app/connection/connection_hooks.h"
+#include "app/connection/connectivity_layer.h"
+#include "app/connection/server_connection.h"
+#include "app/dialogs/app_commands.h"
+#include "app/dialogs/app_dialogs.h"
+#include "app/dialogs/connection_dialogs.h"
+#include "app/frame/edit_gen_doc.h"
+#include "app/frame/main_app.h"
+#include "qt_test_app.h"
+#include "sqlbridge/embedded/embedded.h"
+#include "winapi/profile.h"
+#include "winapi/prompt.h"
+
+namespace {
+
+// Runs `step` on the next modal dialog of type T once it is up.
+template <typename T>
+void OnNextDialog(std::function<void(T&)> step) {
+    QTimer::singleShot(0, [step] {
+        auto* dialog = dynamic_cast<T*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            // Not up yet: look again.
+            OnNextDialog<T>(step);
+            return;
+        }
+        step(*dialog);
+    });
+}
+
+class DemoLoginTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestApp();
+        std::string pattern = (std::filesystem::temp_directory_path() / "gantry-demo-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
+        sqlbridge::embedded::SetDemoCatalogueFile(GANTRY_DEMO_CATALOGUE_SOURCE);
+
+        ConnectionAppHooks connectionHooks;
+        connectionHooks.addRootConnection = [this](CServerConnection* c) { app.AddRootConnection(c); };
+        connectionHooks.replaceRootConnection = [this](CServerConnection* o, CServerConnection* n) {
+            app.ReplaceConnection(o, n);
+        };
+        previousHooks = SetConnectionAppHooks(connectionHooks);
+        layer = std::make_unique<CConnectivityLayer>();
+        layer->loginTimeout = 30;
+
+        hooks.openReportWindow = [this](CMainApp& a) {
+            auto document = std::make_unique<CReportDoc>(a);
+            if (!document->OnNewDocument()) {
+                return false;
+            }
+            windows.push_back(std::move(document));
+            return true;
+        };
+        InstallAppCommands(table, app, hooks);
+    }
+
+    void TearDown() override {
+        windows.clear();
+        messages.reset();
+        layer.reset();
+        SetConnectionAppHooks(previousHooks);
+        unsetenv("XDG_CONFIG_HOME");
+        unsetenv("XDG_DATA_HOME");
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+
+    void LogInAsSaOnDemo() {
+        OnNextDialog<CConnectionDialog>([](CConnectionDialog& dialog) {
+            dialog.Server()->setEditText("DEMO");
+            dialog.User()->setText("sa");
+            dialog.Password()->clear();
+            dialog.OkButton()->click();
+        });
+    }
+
+    std::string root;
+    winapi::ScriptedPrompt prompt;
+    winapi::PromptScope promptScope{prompt};
+    CMainApp app{AppServices{}};
+    std::unique_ptr<CErrorDoc> messages = std::make_unique<CErrorDoc>(app);
+    ConnectionAppHooks previousHooks;
+    std::unique_ptr<CConnectivityLayer> layer;
+    FrameCommandHooks hooks;
+    CCommandTable table;
+    std::vector<std::unique_ptr<CReportDoc>> windows;
+};
+
+TEST_F(DemoLoginTest, FileNewLogsInToDemoAndOpensAReportWindow) {
+    ASSERT_TRUE(layer->IsPresent());
+    // A fresh machine: no client identification yet.
+    OnNextDialog<CClientIdDialog>([this](CClientIdDialog& dialog) {
+        dialog.Edit()->setText("WS01");
+        LogInAsSaOnDemo();
+        dialog.OkButton()->click();
+    });
+    ASSERT_TRUE(table.Execute(cmd::kFileNew, AppCommandState(app)));
+
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0]->GetTitle(), "sa@DEMO");
+    CServerConnection* connection = windows[0]->GetConnection();
+    ASSERT_NE(connection, nullptr);
+    EXPECT_EQ(connection->GetStatus(), 1);
+    EXPECT_EQ(app.currentReportWindow, windows[0].get());
+    EXPECT_EQ(app.presetConnection, nullptr);
+    EXPECT_EQ(layer->hostName, "WS01");
+    char host[80] = {};
+    GetPrivateProfileStringA("Global", "hostname", "", host, sizeof host, "tx.ini");
+    EXPECT_STREQ(host, "WS01");
+    // The login is remembered for the next one.
+    EXPECT_EQ(app.serverName, "DEMO");
+    EXPECT_EQ(app.userLogin, "sa");
+    // The commands of an available connection are on.
+    const CommandState state = AppCommandState(app);
+    EXPECT_EQ(state.window, CurrentWindow::Report);
+    EXPECT_EQ(state.connectionStatus, 1);
+
+    // A second window reuses the login through the Connection Manager.
+    OnNextDialog<CConnectionManagerDialog>([](CConnectionManagerDialog& dialog) {
+        ASSERT_EQ(dialog.List()->topLevelItemCount(), 1);
+        EXPECT_EQ(dialog.List()->topLevelItem(0)->data(0, Qt::UserRole).toString(), "sa@DEMO\tAvailable\t(1 use)");
+        dialog.OkButton()->click();
+    });
+    ASSERT_TRUE(table.Execute(cmd::kFileNew, AppCommandState(app)));
+    ASSERT_EQ(windows.size(), 2u);
+    EXPECT_EQ(windows[1]->GetTitle(), "sa@DEMO");
+    EXPECT_EQ(windows[1]->GetConnection()->GetParent(), connection);
+    EXPECT_EQ(app.rootConnections.size(), 1u);
+    // The login to DEMO asks and warns nothing.
+    EXPECT_TRUE(prompt.Messages().empty()) << (prompt.Messages().empty() ? "" : prompt.Messages()[0]);
+    // Its start-up and login lines went to the messages window.
+    EXPECT_FALSE(messages->Lines().empty());
+}
+
+TEST_F(DemoLoginTest, CancelledLoginOpensNoWindow) {
+    layer->hostName = "WS01";
+    OnNextDialog<CConnectionDialog>([](CConnectionDialog& dialog) { dialog.reject(); });
+    app.OnNewConnection();
+    EXPECT_TRUE(windows.empty());
+    EXPECT_TRUE(app.rootConnections.empty());
+    EXPECT_EQ(app.presetConnection, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "app/dialogs/options_sheet.h"
+#include "qt_test_app.h"
+#include "recording_help.h"
+#include "winapi/prompt.h"
+
+namespace {
+
+std::vector<std::string> Servers() { return {"ALPHA", "DEMO"}; }
+
+class OptionsSheetWindowTest : public ::testing::Test {
+protected:
+    OptionsSheetWindowTest() {
+        TestApp();
+        settings.useSpecific = 1;
+        settings.serverName = "DEMO";
+        settings.userLogin = "sa";
+        settings.password = "secret";
+        settings.savePassword = 1;
+    }
+
+    winapi::ScriptedPrompt prompt;
+    winapi::PromptScope scope{prompt};
+    AppSettings settings;
+};
+
+TEST_F(OptionsSheetWindowTest, PagesInOrderUnderTheApplicationTitle) {
+    COptionsSheet sheet(settings, Servers);
+    EXPECT_EQ(sheet.windowTitle(), "Gantry");
+    ASSERT_EQ(sheet.Tabs()->count(), 5);
+    const char* captions[] = {"Connection", "Script Extraction", "BCP Transfer", "PVCS", "General"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(sheet.Tabs()->tabText(i), captions[i]);
+    }
+    auto* server = sheet.Control<QComboBox>(options::kConnection, 102);
+    ASSERT_NE(server, nullptr);
+    EXPECT_EQ(server->count(), 2);
+    EXPECT_EQ(server->currentText(), "DEMO");
+    auto* password = sheet.Control<QLineEdit>(options::kConnection, 104);
+    ASSERT_NE(password, nullptr);
+    EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+    EXPECT_FALSE(sheet.ApplyButton()->isEnabled());
+}
+
+TEST_F(OptionsSheetWindowTest, OkWritesBackWhatThePagesEdited) {
+    COptionsSheet sheet(settings, Servers);
+    sheet.Control<QRadioButton>(options::kScriptExtraction, 230)->click();
+    sheet.Control<QCheckBox>(options::kScriptExtraction, 358)->click();
+    QLineEdit* tabs = sheet.Control<QLineEdit>(options::kScriptExtraction, 218);
+    tabs->clear();
+    QTest::keyClicks(tabs, "8");
+    sheet.Control<QRadioButton>(options::kBcpTransfer, 1010)->click();
+    sheet.Control<QRadioButton>(options::kPvcs, 345)->click();
+    sheet.Control<QRadioButton>(options::kGeneral, 188)->click();
+    QLineEdit* user = sheet.Control<QLineEdit>(options::kConnection, 103);
+    user->clear();
+    QTest::keyClicks(user, "dbo");
+    EXPECT_TRUE(sheet.ApplyButton()->isEnabled());
+    sheet.show();
+    QTest::mouseClick(sheet.OkButton(), Qt::LeftButton);
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_EQ(settings.reverse.procedureOrder, 1);
+    EXPECT_EQ(settings.reverse.genPrint, 1);
+    EXPECT_EQ(settings.reverse.tabStops, 8);
+    EXPECT_EQ(settings.bcp.defaultFormat, 1);
+    EXPECT_EQ(settings.pvcsOptions.createNewArchives, 1);
+    EXPECT_EQ(settings.messageWindow, 1);
+    EXPECT_EQ(settings.userLogin, "dbo");
+    EXPECT_EQ(prompt.Count(), 0u);
+}
+
+TEST_F(OptionsSheetWindowTest, CancelWritesNothing) {
+    const AppSettings before = settings;
+    COptionsSheet sheet(settings, Servers);
+    sheet.Control<QCheckBox>(options::kGeneral, 213)->click();
+    sheet.show();
+    QTest::mouseClick(sheet.CancelButton(), Qt::LeftButton);
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_EQ(settings.toolTips, before.toolTips);
+}
+
+TEST_F(OptionsSheetWindowTest, OutOfRangeNumberKeepsTheSheetOpenOnItsPage) {
+    COptionsSheet sheet(settings, Servers);
+    sheet.show();
+    QLineEdit* threshold = sheet.Control<QLineEdit>(options::kGeneral, 236);
+    threshold->clear();
+    QTest::keyClicks(threshold, "21");
+    sheet.Tabs()->setCurrentIndex(options::kConnection);
+    QTest::mouseClick(sheet.OkButton(), Qt::LeftButton);
+    EXPECT_TRUE(sheet.isVisible());
+    EXPECT_EQ(sheet.Tabs()->currentIndex(), options::kGeneral);
+    ASSERT_EQ(prompt.Messages().size(), 1u);
+    EXPECT_NE(prompt.Messages()[0].find("between 0 and 20"), std::string::npos);
+    EXPECT_EQ(settings.errorThreshold, 6);
+}
+
+TEST_F(OptionsSheetWindowTest, ThreeDOptionAsksForARestartOnceOnApply) {
+    COptionsSheet sheet(settings, Servers);
+    sheet.Control<QCheckBox>(options::kGeneral, 214)->click();
+    QTest::mouseClick(sheet.ApplyButton(), Qt::LeftButton);
+    EXPECT_EQ(settings.dialog3D, 0);
+    ASSERT_EQ(prompt.Messages().size(), 1u);
+    EXPECT_NE(prompt.Messages()[0].find("Gantry must be restarted"), std::string::npos);
+    EXPECT_FALSE(sheet.ApplyButton()->isEnabled());
+    QTest::mouseClick(sheet.ApplyButton(), Qt::LeftButton);  // disabled: nothing more
+    EXPECT_EQ(prompt.Count(), 1u);
+}
+
+TEST_F(OptionsSheetWindowTest, LastParametersDisablesAndEmptiesTheLoginBoxes) {
+    COptionsSheet sheet(settings, Servers);
+    auto* server = sheet.Control<QComboBox>(options::kConnection, 102);
+    auto* user = sheet.Control<QLineEdit>(options::kConnection, 103);
+    auto* password = sheet.Control<QLineEdit>(options::kConnection, 104);
+    EXPECT_TRUE(server->isEnabled());
+    EXPECT_TRUE(password->isEnabled());
+    sheet.Control<QRadioButton>(options::kConnection, 187)->click();
+    EXPECT_FALSE(server->isEnabled());
+    EXPECT_FALSE(user->isEnabled());
+    EXPECT_FALSE(password->isEnabled());
+    EXPECT_EQ(server->currentText(), "");
+    EXPECT_EQ(user->text(), "");
+    EXPECT_EQ(password->text(), "");
+    ASSERT_TRUE(sheet.ApplyAll());
+    EXPECT_EQ(settings.useSpecific, 0);
+    EXPECT_EQ(settings.serverName, "DEMO");
+    EXPECT_EQ(settings.userLogin, "sa");
+    EXPECT_EQ(settings.password, "secret");
+}
+
+TEST_F(OptionsSheetWindowTest, UnsavedPasswordBoxIsDisabledAndEmpty) {
+    COptionsSheet sheet(settings, Servers);
+    auto* password = sheet.Control<QLineEdit>(options::kConnection, 104);
+    sheet.Control<QCheckBox>(options::kConnection, 223)->click();
+    EXPECT_FALSE(password->isEnabled());
+    EXPECT_EQ(password->text(), "");
+    EXPECT_TRUE(sheet.Control<QLineEdit>(options::kConnection, 103)->isEnabled());
+}
+
+TEST_F(OptionsSheetWindowTest, DependentChecksFollowTheirRadios) {
+    COptionsSheet sheet(settings, Servers);
+    auto* reorderInfo = sheet.Control<QCheckBox>(options::kScriptExtraction, 215);
+    EXPECT_TRUE(reorderInfo->isEnabled());
+    sheet.Control<QRadioButton>(options::kScriptExtraction, 230)->click();
+    EXPECT_FALSE(reorderInfo->isEnabled());
+    auto* promptArchives = sheet.Control<QCheckBox>(options::kPvcs, 346);
+    EXPECT_FALSE(promptArchives->isEnabled());
+    sheet.Control<QRadioButton>(options::kPvcs, 345)->click();
+    EXPECT_TRUE(promptArchives->isEnabled());
+}
+
+TEST_F(OptionsSheetWindowTest, OpenAtPageReusesTheOpenSheet) {
+    COptionsSheet* sheet = COptionsSheet::OpenAtPage(settings, Servers, options::kGeneral);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->Tabs()->currentIndex(), options::kGeneral);
+    EXPECT_EQ(COptionsSheet::OpenAtPage(settings, Servers, options::kPvcs), sheet);
+    EXPECT_EQ(sheet->Tabs()->currentIndex(), options::kPvcs);
+    QPointer<COptionsSheet> guard(sheet);
+    QTest::mouseClick(sheet->CancelButton(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull());
+    EXPECT_EQ(COptionsSheet::Current(), nullptr);
+}
+
+TEST_F(OptionsSheetWindowTest, HelpFollowsTheActivePage) {
+    RecordingHelp help;
+    COptionsSheet sheet(settings, Servers);
+    for (int page : {options::kConnection, options::kScriptExtraction, options::kBcpTransfer, options::kPvcs,
+                     options::kGeneral}) {
+        sheet.Tabs()->setCurrentIndex(page);
+        QTest::mouseClick(sheet.HelpButton(), Qt::LeftButton);
+    }
+    sheet.Tabs()->setCurrentIndex(options::kPvcs);
+    QTest::keyClick(&sheet, Qt::Key_F1);
+    EXPECT_EQ(help.contexts, (std::vector<int32_t>{110, 111, 113, 112, 130}));
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+// The application object: every setting (its public AppSettings fields),
+// the root connections, the current report window, the messages window and
+// the PVCS session; start-up, settings and shutdown.
+//
+// The object is toolkit-free: it drives the windows through an AppShell,
+// and the outside services (unique-process registration, cross-reference
+// library, connectivity layer, PVCS session) through replaceable hooks.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/frame/app_shell.h"
+#include "app/frame/objxref_services.h"
+#include "app/frame/pvcs_services.h"
+#include "app/settings/app_settings.h"
+
+class CConnectivityLayer;
+class CErrorDoc;
+class CReportDoc;
+class CServerConnection;
+class CProgressDialog;
+
+inline constexpr const char* kUniqueProcessName = "GANTRY";
+inline constexpr const char* kXrefInitFailedText = "ObjXref DLL initialization failed !";
+inline constexpr const char* kMessagesWindowFailedText = "Insuffisient memory to create\nthe error & message window.";
+inline constexpr const char* kSettingsNotSavedText = "The settings could not be written\ninto the Gantry profile !";
+
+// The outside services of start-up and shutdown.
+struct AppServices {
+    std::function<int(const char*)> registerProcess;   // txcom_registeruniqueprocess
+    std::function<void()> unregisterProcess;           // txcom_unregisterprocess
+    std::shared_ptr<ObjXrefServices> objxref;
+    std::function<std::unique_ptr<PvcsSessionApi>(bool login)> createPvcsSession;
+    std::function<std::unique_ptr<RevisionAttributeSetApi>()> createRevisionAttributes;
+    // The connectivity layer; created after the messages window exists.
+    std::function<std::unique_ptr<CConnectivityLayer>()> createConnectivityLayer;
+};
+
+// The services of the real program.
+AppServices ProgramServices();
+
+class CMainApp : public AppSettings {
+public:
+    explicit CMainApp(AppServices services = ProgramServices());
+    ~CMainApp();
+    CMainApp(const CMainApp&) = delete;
+    CMainApp& operator=(const CMainApp&) = delete;
+
+    // 1 to run the message loop, 0 to end the program.
+    int InitInstance(AppShell& shell, const std::vector<std::string>& commandLine);
+    int ExitInstance();
+
+    void LoadSettings();
+    void SaveSettings(bool force);
+    std::string EncodeSavedPassword(const std::string& text, int direction) const;
+
+    // Messages and Errors: activates the messages window or creates it.
+    void OnMessagesWindow();
+    // File New (the connection dialogs come with the menu commands).
+    void OnNewConnection();
+    // The messages window's line without pop-up, else a message box.
+    void ShowMessage(const std::string& text);
+    CServerConnection* FindAvailableConnection() const;
+    void ReplaceConnection(CServerConnection* old, CServerConnection* replacement);
+    void AddRootConnection(CServerConnection* connection);
+    void ShowDatabaseName(const std::string& name);
+
+    AppShell* Shell() const { return shell_; }
+    bool IsRegistered() const { return registered != 0; }
+    CConnectivityLayer* ConnectivityLayer() const { return connectivity_.get(); }
+
+    // What File New does once the connection dialogs exist; empty: no
+    // connection can be chosen yet, and nothing opens.
+    std::function<void(CMainApp&)> fileNewHandler;
+
+    // --- fields read and written by the other parts of the program --------
+    CServerConnection* presetConnection = nullptr;
+    std::vector<CServerConnection*> rootConnections;
+    int32_t registered = 0;
+    int32_t reportWindowCount = 0;
+    CReportDoc* currentReportWindow = nullptr;
+    CErrorDoc* messagesWindow = nullptr;
+    void* optionsSheet = nullptr;
+    void* profileManager = nullptr;
+    CReportDoc* pendingBackupWindow = nullptr;
+    int32_t pendingBackupCount = 0;
+    CProgressDialog* bcpProgress = nullptr;
+    int32_t askConnection = 1;
+    std::unique_ptr<PvcsSessionApi> pvcsSession;
+    std::unique_ptr<RevisionAttributeSetApi> revisionAttributes;
+    int32_t pvcsLoginPending = 0;
+    CReportDoc* pvcsReportWindow = nullptr;
+
+private:
+    void WaitUntil(uint32_t start, uint32_t elapsed);
+
+    AppServices services_;
+    AppShell* shell_ = nullptr;
+    std::unique_ptr<CConnectivityLayer> connectivity_;
+};
+
+// The application object while it exists.
+CMainApp* TheApp();

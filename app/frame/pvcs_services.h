@@ -1,0 +1,62 @@
+// What the application frame uses of the PVCS integration: the session
+// (toolkit, login, its own settings) and the revision attribute set.
+//
+// Until the PVCS integration is part of the program, PvcsSessionWithoutToolkit
+// stands in: it reads and writes the session's settings like the real
+// session and reports that the toolkit cannot be loaded, so the program
+// takes the paths of a missing toolkit.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+inline constexpr const char* kSectionPvcs = "PVCS";
+inline constexpr const char* kPvcsToolkitModule = "pvcstoolkit";
+inline constexpr const char* kPvcsToolkitMissingText =
+    "The PVCS Version Manager toolkit libraries (pvcstoolkit) could not be loaded.\n"
+    "The PVCS commands are not available.";
+
+class PvcsSessionApi {
+public:
+    virtual ~PvcsSessionApi() = default;
+    virtual bool IsToolkitLoaded() const = 0;
+    virtual bool IsLoggedIn() const = 0;
+    virtual std::string GetUserId() const = 0;
+    virtual void ClearLogin() = 0;
+    // Writes "CurProject", "WorkfileDir", "ForcePVCS" and "UserId".
+    virtual void SaveSettings() = 0;
+    // Logs in again; the logged-in flag.
+    virtual bool Login() = 0;
+};
+
+// "ForcePVCS" of section "PVCS" of the program's profile (default 0).
+int32_t ReadForcePvcs();
+
+class PvcsSessionWithoutToolkit : public PvcsSessionApi {
+public:
+    // Reads the session's settings and looks for the toolkit module; when
+    // it is missing (always, so far) shows the stop-icon message once.
+    explicit PvcsSessionWithoutToolkit(bool login);
+
+    bool IsToolkitLoaded() const override { return false; }
+    bool IsLoggedIn() const override { return false; }
+    std::string GetUserId() const override { return userId_; }
+    void ClearLogin() override {}
+    void SaveSettings() override;
+    bool Login() override;
+
+private:
+    std::string curProject_;
+    std::string workfileDir_;
+    int32_t forcePvcs_ = 0;
+    std::string userId_;
+};
+
+// The revision attribute set; the program keeps none until the PVCS
+// integration provides it (the Part's "absent" path).
+class RevisionAttributeSetApi {
+public:
+    virtual ~RevisionAttributeSetApi() = default;
+    virtual void Load() = 0;
+};

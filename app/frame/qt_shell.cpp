@@ -1,0 +1,140 @@
+#include "app/frame/qt_shell.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QMdiArea>
+#include <QMetaObject>
+#include <QPalette>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "app/frame/edit_gen_doc.h"
+#include "app/frame/main_app.h"
+#include "app/frame/main_frame.h"
+#include "app/frame/qt_prompt.h"
+#include "app/frame/splash_window.h"
+#include "app/frame/view_printing.h"
+#include "app/frame/whats_new.h"
+#include "app/frame/whats_new_dialog.h"
+#include "appcomm/appcomm.h"
+#include "printkit/printkit.h"
+#include "winapi/clock.h"
+
+#ifdef GANTRY_HAVE_CUBEANIM
+#include "cubeanim/cubeanim.h"
+#endif
+
+void InstallQtServices() {
+    static QtPromptService prompt;
+    winapi::SetPromptService(&prompt);
+    winapi::SetMessagePump([] { QCoreApplication::processEvents(); });
+    appcomm::SetWaker([] {
+        QMetaObject::invokeMethod(qApp, [] { appcomm::DeliverPending(); }, Qt::QueuedConnection);
+    });
+    printkit::SetJobPrinter(PrintJobOnPrinter);
+}
+
+QtAppShell::QtAppShell(CMainApp& app, QString executablePath)
+    : app_(app), executablePath_(std::move(executablePath)) {}
+
+QtAppShell::~QtAppShell() {
+    splash_.reset();
+    frame_.reset();
+}
+
+void QtAppShell::BeginWaitCursor() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void QtAppShell::EndWaitCursor() {
+    QApplication::restoreOverrideCursor();
+}
+
+void QtAppShell::InitCubeLibrary() {
+#ifdef GANTRY_HAVE_CUBEANIM
+    InitKelm3DCubeLibrary();
+#endif
+}
+
+void QtAppShell::SetDialogLook(bool threeD) {
+    if (threeD) return;
+    QPalette flat = QApplication::palette("QDialog");
+    flat.setColor(QPalette::Window, QColor(192, 192, 192));
+    QApplication::setPalette(flat, "QDialog");
+}
+
+bool QtAppShell::CreateMainFrame() {
+    frame_ = std::make_unique<CMainFrame>(app_);
+    if (!frame_->Create()) {
+        frame_.reset();
+        return false;
+    }
+    return true;
+}
+
+void QtAppShell::ApplyWindowSettings(const WindowSettings& w) {
+    if (!frame_) return;
+    const WindowRect& r = w.placement.normal;
+    frame_->setGeometry(r.left, r.top, r.Width(), r.Height());
+    frame_->ToolBar()->setVisible(w.toolBar);
+    frame_->statusBar()->setVisible(w.statusBar);
+    switch (w.placement.show) {
+        case WindowShow::Maximized:
+            frame_->showMaximized();
+            break;
+        case WindowShow::Minimized:
+            frame_->setWindowState(w.placement.restoreToMaximized ? (Qt::WindowMinimized | Qt::WindowMaximized)
+                                                                   : Qt::WindowMinimized);
+            frame_->show();
+            break;
+        case WindowShow::Normal:
+            frame_->show();
+            break;
+    }
+}
+
+void QtAppShell::RepaintMainWindow() {
+    if (frame_) frame_->repaint();
+}
+
+std::optional<FrameSnapshot> QtAppShell::Snapshot() {
+    if (!frame_) return std::nullopt;
+    return frame_->Snapshot();
+}
+
+bool QtAppShell::ShowSplash() {
+    splash_ = std::make_unique<CSplashWindow>(frame_.get());
+    splash_->show();
+    splash_->repaint();
+    QCoreApplication::processEvents();
+    return true;
+}
+
+void QtAppShell::DestroySplash() {
+    splash_.reset();
+}
+
+bool QtAppShell::CreateMessagesFrame(CErrorDoc& document) {
+    if (!frame_) return false;
+    frame_->AddMessagesFrame(document);
+    return true;
+}
+
+void QtAppShell::ActivateMessagesFrame() {
+    if (frame_) frame_->ActivateMessagesFrame();
+}
+
+void QtAppShell::CloseMessagesFrame() {
+    if (!frame_) return;
+    if (CChildFrame* messages = frame_->MessagesFrame()) delete messages;
+}
+
+void QtAppShell::RunWhatsNew(bool startup) {
+    CWhatsNewDialog dialog(startup ? 0 : 1, QString::fromStdString(NotesFilePath(executablePath_.toStdString())),
+                           frame_.get());
+    dialog.Run();
+}
+
+void QtAppShell::ShowDatabaseName(const std::string& name) {
+    if (frame_) frame_->ShowDatabaseName(QString::fromStdString(name));
+}

@@ -1,0 +1,26 @@
+#include "app/frame/splash_window.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+CSplashWindow::CSplashWindow(QWidget* mainWindow)
+    : QFrame(mainWindow, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    setObjectName(QStringLiteral("splash"));
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(2);
+    auto* layout = new QVBoxLayout(this);
+    auto* name = new QLabel(QStringLiteral("Gantry"), this);
+    QFont big = name->font();
+    big.setPointSize(28);
+    big.setBold(true);
+    name->setFont(big);
+    name->setAlignment(Qt::AlignCenter);
+    layout->addWidget(name);
+    auto* version = new QLabel(QStringLiteral("Release and deployment tool for Transact-SQL servers\nVersion 3.6"), this);
+    version->setAlignment(Qt::AlignCenter);
+    layout->addWidget(version);
+    resize(420, 180);
+    // Centred over the main window.
+    const QRect over = mainWindow != nullptr ? mainWindow->frameGeometry() : QRect(0, 0, 640, 480);
+    move(over.center() - rect().center());
+}

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <QMdiArea>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QToolBar>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/connection/server_connection.h"
+#include "app/frame/edit_gen_doc.h"
+#include "app/frame/edit_gen_view.h"
+#include "app/frame/main_app.h"
+#include "app/frame/main_frame.h"
+#include "app/frame/qt_shell.h"
+#include "app/frame/view_printing.h"
+#include "appcomm/appcomm.h"
+#include "frame_fixture.h"
+#include "qt_app.h"
+
+namespace {
+
+AppServices QuietServices() {
+    AppServices s;
+    s.registerProcess = [](const char*) { return 1; };
+    return s;
+}
+
+class FrameGuiTest : public FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        TestApplication();
+        Set("Preference Settings", "DisplayLicense", "0");
+        app = std::make_unique<CMainApp>(QuietServices());
+        shell = std::make_unique<QtAppShell>(*app, QStringLiteral("/nonexistent/gantry"));
+        ASSERT_EQ(app->InitInstance(*shell, {"x"}), 1);
+        frame = shell->MainFrame();
+        ASSERT_NE(frame, nullptr);
+        // Start-up told that the cross-reference library is missing.
+        EXPECT_EQ(prompt.Messages(), std::vector<std::string>{"Gantry|ObjXref DLL initialization failed !"});
+        prompt.Clear();
+    }
+    void TearDown() override {
+        app->ExitInstance();
+        shell.reset();
+        app.reset();
+        FrameTest::TearDown();
+    }
+
+    CReportDoc* OpenReport(const std::string& user) {
+        app->presetConnection = new CServerConnection("DEMO", user, "");
+        auto* doc = new CReportDoc(*app);
+        CChildFrame* child = frame->AddReportFrame(*doc);
+        doc->OnNewDocument();
+        child->setWindowTitle(QString::fromStdString(doc->GetTitle()));
+        return doc;
+    }
+
+    std::unique_ptr<CMainApp> app;
+    std::unique_ptr<QtAppShell> shell;
+    CMainFrame* frame = nullptr;
+};
+
+}  // namespace
+
+TEST_F(FrameGuiTest, FrameShowsWithBarsAndAMinimisedMessagesWindowAtTheBottom) {
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(frame->ToolBar()->isVisibleTo(frame));
+    CChildFrame* messages = frame->MessagesFrame();
+    ASSERT_NE(messages, nullptr);
+    EXPECT_TRUE(messages->isMinimized());
+    EXPECT_EQ(messages->windowTitle(), "Gantry messages");
+
+    app->messageWindow = 1;
+    delete messages;
+    EXPECT_EQ(app->messagesWindow, nullptr);
+    app->OnMessagesWindow();
+    messages = frame->MessagesFrame();
+    ASSERT_NE(messages, nullptr);
+    EXPECT_FALSE(messages->isMinimized());
+    const QSize client = frame->MdiArea()->viewport()->size();
+    const int height = std::max(client.height() / 4, 200);
+    if (client.height() >= height) {
+        EXPECT_EQ(messages->geometry(), QRect(0, client.height() - height, client.width(), height));
+    }
+}
+
+TEST_F(FrameGuiTest, ActivationFollowsTheViewsAndTheDatabaseBox) {
+    CReportDoc* first = OpenReport("sa");
+    EXPECT_EQ(app->currentReportWindow, first);
+    EXPECT_EQ(app->reportWindowCount, 1);
+    CChildFrame* reportFrame = qobject_cast<CChildFrame*>(frame->MdiArea()->subWindowList().last());
+    ASSERT_NE(reportFrame, nullptr);
+    EXPECT_EQ(reportFrame->geometry().topLeft(), QPoint(0, 0));  // the first opens at the corner
+
+    frame->ActivateMessagesFrame();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(app->currentReportWindow, nullptr);
+    EXPECT_EQ(frame->DatabaseName(), "");
+    frame->MdiArea()->setActiveSubWindow(reportFrame);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(app->currentReportWindow, first);
+}
+
+TEST_F(FrameGuiTest, BusyReportStopsTheExitAndTheSettingsAreSavedBeforeTheFrameGoes) {
+    CReportDoc* report = OpenReport("sa");
+    report->SetBusy(true);
+    frame->setGeometry(40, 60, 900, 700);
+    EXPECT_FALSE(frame->close());
+    EXPECT_EQ(prompt.Messages().size(), 1u);
+    EXPECT_EQ(Get("Window Size", "WindowGeometry"), "<missing>");
+
+    report->SetBusy(false);
+    EXPECT_TRUE(frame->close());
+    EXPECT_EQ(app->reportWindowCount, 0);
+    const QRect normal = frame->normalGeometry().isValid() ? frame->normalGeometry() : frame->geometry();
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%04d %04d %04d %04d", normal.left(), normal.top(),
+                  normal.left() + normal.width(), normal.top() + normal.height());
+    EXPECT_EQ(Get("Window Size", "WindowGeometry"), expected);
+    EXPECT_EQ(Mode("gantry.ini"), 0600u);
+}
+
+TEST_F(FrameGuiTest, RequestWindowComesForwardAndLeavesEmptyRequestsUnanswered) {
+    frame->showMinimized();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(SendMessageA(frame->Handle(), WM_CALLPROCEDURE, 0, 0), 1);
+    EXPECT_FALSE(frame->isMinimized());
+
+    int handled = 0;
+    frame->requestHandler = [&](const char*, unsigned char*) {
+        ++handled;
+        return true;
+    };
+    unsigned char block[4] = {};
+    const char* other = "OTHERTOOL";
+    EXPECT_EQ(SendMessageA(frame->Handle(), WM_CALLPROCEDURE, reinterpret_cast<WPARAM>(other),
+                           reinterpret_cast<LPARAM>(block)),
+              1);
+    EXPECT_EQ(handled, 0);
+    const char* schema = "SCHEMASMITH";
+    SendMessageA(frame->Handle(), WM_CALLPROCEDURE, reinterpret_cast<WPARAM>(schema), reinterpret_cast<LPARAM>(block));
+    EXPECT_EQ(handled, 1);
+}
+
+TEST_F(FrameGuiTest, FontSizeCommandsChangeTheViewAndTheDefault) {
+    CReportDoc* report = OpenReport("sa");
+    auto* view = dynamic_cast<CEditGenView*>(report->GetView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->font().pixelSize(), 12);
+    view->OnFontSize(32773);
+    EXPECT_EQ(view->font().pixelSize(), 8);
+    view->OnFontSize(32783);
+    EXPECT_EQ(view->font().pixelSize(), 28);
+    EXPECT_EQ(view->CurrentSizeCommand(), 32783);
+    EXPECT_EQ(app->defaultFontSize, 28);
+}
+
+TEST_F(FrameGuiTest, PrintedReportHasTheHeaderAndFooterOnEveryPage) {
+    CReportDoc* report = OpenReport("sa");
+    report->SetReportKind(CReportDoc::kKindExtraction, nullptr);
+    for (int i = 0; i < 400; ++i) report->AppendLine("Object " + std::to_string(i) + ": created");
+    auto* view = dynamic_cast<CEditGenView*>(report->GetView());
+    ASSERT_NE(view, nullptr);
+
+    const std::string pdf = root + "/report.pdf";
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    PrintedPages pages;
+    const PrintResult result = PrintViewText(printer, view->toPlainText(), view->font(),
+                                             QString::fromStdString(report->GetTitle()), 0, &pages);
+    ASSERT_GT(result.pages, 2);
+    ASSERT_EQ(static_cast<int>(pages.size()), result.pages);
+
+    const QRegularExpression footer(
+        "^- Page (\\d+) - printed on [A-Z][a-z]+day, [A-Z][a-z]+ \\d\\d, \\d{4} at \\d\\d:\\d\\d [AP]M -$");
+    int bodyLines = 0;
+    for (int p = 0; p < result.pages; ++p) {
+        const auto& texts = pages[p];
+        ASSERT_GE(texts.size(), 3u) << p;
+        EXPECT_EQ(texts.front().text, "sa@DEMO - Extraction Report") << p;
+        const auto match = footer.match(texts.back().text);
+        ASSERT_TRUE(match.hasMatch()) << texts.back().text.toStdString();
+        EXPECT_EQ(match.captured(1).toInt(), p + 1);
+        EXPECT_LT(texts.front().y, texts[1].y);
+        EXPECT_LT(texts[texts.size() - 2].y, texts.back().y);
+        bodyLines += static_cast<int>(texts.size()) - 2;
+    }
+    EXPECT_EQ(bodyLines, 400);
+
+    // The file is a PDF with one page object per printed page.
+    std::ifstream in(pdf, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    const std::string data = bytes.str();
+    EXPECT_EQ(data.rfind("%PDF", 0), 0u);
+    const QRegularExpression pageObject("/Type\\s*/Page[^s]");
+    EXPECT_EQ(QString::fromLatin1(data.data(), static_cast<int>(data.size())).count(pageObject), result.pages);
+
+    // The page holding a position near the end is the last.
+    QPrinter again(QPrinter::HighResolution);
+    again.setOutputFormat(QPrinter::PdfFormat);
+    again.setOutputFileName(QString::fromStdString(root + "/again.pdf"));
+    EXPECT_EQ(PrintViewText(again, view->toPlainText(), view->font(), "t", view->toPlainText().size() - 3).pageOfOffset,
+              result.pages);
+}

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/frame/whats_new.h"
+#include "frame_fixture.h"
+#include "printkit/printkit.h"
+
+TEST_F(FrameTest, NotesAreReadBesideTheProgramWithCrLf) {
+    EXPECT_EQ(NotesFilePath("/opt/gantry/bin/gantry"), "/opt/gantry/bin/gy36news.txt");
+    EXPECT_EQ(NotesFilePath("gantry"), "gy36news.txt");
+    std::ofstream(root + "/gy36news.txt", std::ios::binary) << "Release 3.6\nNew:\r\n- delta scripts";
+    EXPECT_EQ(ReadNotes(root + "/gy36news.txt").value(), "Release 3.6\r\nNew:\r\n- delta scripts\r\n");
+    EXPECT_FALSE(ReadNotes(root + "/none.txt").has_value());
+}
+
+TEST_F(FrameTest, NeverDisplayAgainWritesHideNews) {
+    CloseWhatsNew(false);
+    EXPECT_EQ(Get("Preference Settings", "HideNews36"), "<missing>");
+    CloseWhatsNew(true);
+    EXPECT_EQ(Get("Preference Settings", "HideNews36"), "1");
+}
+
+TEST_F(FrameTest, NotesPrintOnlyWithADefaultPrinter) {
+    int jobs = 0;
+    printkit::PrintJob last;
+    printkit::SetJobPrinter([&](const printkit::PrintJob& job) {
+        ++jobs;
+        last = job;
+        return true;
+    });
+    int devMode = 0;
+    EXPECT_FALSE(PrintWhatsNew("notes", "What's New?", " in Gantry...", &devMode));
+    EXPECT_EQ(jobs, 0);
+    Set("windows", "device", "office,cups,lp0", "win.ini");
+    EXPECT_TRUE(PrintWhatsNew("notes\r\n", "What's New?", " in Gantry...", &devMode));
+    ASSERT_EQ(jobs, 1);
+    EXPECT_EQ(last.title, "What's New ?");
+    EXPECT_EQ(last.device, "office");
+    EXPECT_EQ(last.driver, "cups");
+    EXPECT_EQ(last.port, "lp0");
+    ASSERT_EQ(last.items.size(), 4u);
+    EXPECT_EQ(last.items[1].paragraphs, (std::vector<std::string>{"", "What's New?", " in Gantry...", ""}));
+    EXPECT_EQ(last.items[3].font.face, "Arial");
+    EXPECT_EQ(last.items[3].paragraphs[1], "notes\r\n");
+    printkit::SetJobPrinter(nullptr);
+}

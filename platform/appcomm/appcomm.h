@@ -1,0 +1,85 @@
+// The inter-application layer: one "unique process" per name and user, the
+// window that receives requests from the sibling tools, and the hand-over of
+// those requests to the user-interface thread.
+//
+// Each registered process listens on a local socket in a folder that only
+// its user can enter ($XDG_RUNTIME_DIR/gantry/, else /tmp/gantry-<uid>/,
+// mode 0700, refused when owned by anyone else). Both ends check that the
+// peer process belongs to the same user (SO_PEERCRED); a connection from any
+// other user is closed unread. Uniqueness rests on an exclusive lock on
+// "<name>.lock" in that folder, held for the life of the registration, so a
+// crashed holder never blocks the next start.
+//
+// A second process of the same user that tries to register the name hands
+// over to the first: it asks the holder to bring its window forward (the
+// registered window receives WM_CALLPROCEDURE with a zero module name and a
+// zero block) and gets 0 back.
+//
+// Requests arrive on a listening thread. They are queued, the installed
+// waker is called (from that thread), and DeliverPending, run on the UI
+// thread, sends each request to the registered window as WM_CALLPROCEDURE
+// (wParam: the caller's module name, const char*; lParam: the request block,
+// unsigned char*, writable). The window answers with txcom_endcallprocedure
+// before it returns; a request left unanswered is closed without answer.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gantry_export.h"
+#include "winapi/window.h"
+
+// The request message of the registered window (the user message base plus 999).
+inline constexpr unsigned int WM_CALLPROCEDURE = 0x0400 + 999;
+
+// Registers the calling process as the unique process `name` of this user
+// (letters, digits, '_' and '-', at most 64 characters). Non-zero on
+// success; 0 when the name is held by another process (which is then asked
+// to come forward), invalid, or the socket folder is unsafe or unusable.
+GANTRY_C_EXPORT int txcom_registeruniqueprocess(const char* name);
+// Ends the registration; pending requests are closed without answer.
+// Returns 1, or 0 when nothing was registered.
+GANTRY_C_EXPORT int txcom_unregisterprocess();
+
+// The window that receives the requests (one at a time; a new one replaces
+// the old). Returns 1; unregistering a window that is not the registered one
+// returns 0 and changes nothing.
+GANTRY_C_EXPORT int txcom_registerwindow(HWND window);
+GANTRY_C_EXPORT int txcom_unregisterwindow(HWND window);
+
+// Answers the request delivered with these wParam and lParam: the block, as
+// the window left it, goes back to the caller. Returns 1, or 0 when no such
+// request is being delivered.
+GANTRY_C_EXPORT int txcom_endcallprocedure(WPARAM module, LPARAM block);
+
+namespace appcomm {
+
+// Called on the listening thread whenever a request waits; the UI layer
+// posts a call of DeliverPending to its own thread. Empty: nothing.
+GANTRY_EXPORT void SetWaker(std::function<void()> waker);
+
+// On the UI thread: sends every waiting request to the registered window
+// and returns how many were delivered. Nothing while no window is
+// registered (the requests wait), and nothing when called again from inside
+// a delivery (the outer call goes on with the rest).
+GANTRY_EXPORT std::size_t DeliverPending();
+
+// How many requests wait for delivery.
+GANTRY_EXPORT std::size_t PendingCount();
+
+// The folder of the sockets and locks of this user, ending in '/'; empty
+// when it cannot be made safe.
+GANTRY_EXPORT std::string SocketFolder();
+
+// Sends `block` from `module` to the unique process `name` and waits up to
+// `timeoutMs` for the answer, which replaces `block`. True when answered.
+GANTRY_EXPORT bool CallProcess(const char* name, const char* module, std::vector<unsigned char>& block,
+                               int timeoutMs);
+
+// Test hook: the user id a peer must have (negative: this process's own).
+GANTRY_EXPORT void SetExpectedPeerUidForTest(int64_t uid);
+
+}  // namespace appcomm
