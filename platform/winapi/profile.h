@@ -82,4 +82,27 @@ GANTRY_EXPORT bool SetProfileFileMode(const char* fileName, unsigned int mode);
 using ProfileCommitHook = bool (*)(const char* tempPath, const char* targetPath);
 GANTRY_EXPORT ProfileCommitHook SetProfileCommitHook(ProfileCommitHook hook);
 
+// Gathers the writes of a scope: while a batch is open, writes change an
+// in-memory copy of each file (reads see it) and every changed file is
+// replaced once, atomically, when the batch commits. Saving many keys then
+// costs one rewrite per file instead of one per key. A write that is
+// refused (bad section, key or value; unreadable file) still fails at once.
+// Batches nest: the outermost one commits. One batch at a time per process.
+class GANTRY_EXPORT ProfileBatch {
+public:
+    ProfileBatch();
+    ~ProfileBatch();  // commits when Commit() was not called
+    ProfileBatch(const ProfileBatch&) = delete;
+    ProfileBatch& operator=(const ProfileBatch&) = delete;
+
+    // Writes every changed file; true when all were written (a nested batch
+    // only answers true). A file that could not be written keeps its old
+    // content, and the last error tells why.
+    bool Commit();
+
+private:
+    bool outermost_;
+    bool committed_ = false;
+};
+
 }  // namespace winapi

@@ -33,14 +33,45 @@ std::map<std::string, mode_t>& CreateModes() {
 
 std::atomic<winapi::ProfileCommitHook> commitHook{nullptr};
 
+// The files an open batch has read or changed, by path.
+struct BatchedFile {
+    ProfileText profile;
+    bool missing = false;  // the file did not exist when the batch read it
+    bool changed = false;
+    bool bareName = false;  // named without a folder: lives in the settings folder
+};
+
+struct Batch {
+    int depth = 0;
+    std::map<std::string, BatchedFile> files;
+};
+
+Batch& CurrentBatch() {
+    static Batch batch;
+    return batch;
+}
+
 const char* OrWinIni(const char* fileName) { return fileName != nullptr ? fileName : "win.ini"; }
 
 bool IsBareName(const char* fileName) { return std::strchr(fileName, '/') == nullptr; }
 
 ProfileText Load(const std::string& path) {
+    if (CurrentBatch().depth > 0) {
+        auto it = CurrentBatch().files.find(path);
+        if (it != CurrentBatch().files.end()) return it->second.profile;
+    }
     std::string text;
     if (ReadProfileFile(path, text) != ReadResult::Ok) return ProfileText();
     return ProfileText(text);
+}
+
+// Replaces the file with the profile's text, creating the settings folder
+// and giving a new file its mode. Returns 0 or the last-error code.
+uint32_t Store(const std::string& path, const ProfileText& profile, bool missing, bool bareName) {
+    if (missing && bareName) winapi::EnsureSettingsFolder();
+    auto mode = CreateModes().find(path);
+    mode_t newMode = mode != CreateModes().end() ? mode->second : winapi::detail::DefaultFileMode();
+    return winapi::detail::ReplaceProfileFile(path, profile.Text(), newMode, commitHook.load());
 }
 
 uint32_t CopyValue(std::string_view value, char* buffer, uint32_t size) {
@@ -147,21 +178,35 @@ int WritePrivateProfileStringA(const char* section, const char* key, const char*
     std::string path = winapi::ProfilePath(fileName);
 
     std::lock_guard<std::mutex> lock(ProfileMutex());
-    std::string text;
-    ReadResult read = ReadProfileFile(path, text);
-    // A file that exists but cannot be read is never replaced: its content
-    // would be lost.
-    if (read == ReadResult::Failed) return Fail(ERROR_ACCESS_DENIED);
-    ProfileText profile(text);
+    Batch& batch = CurrentBatch();
+    auto cached = batch.depth > 0 ? batch.files.find(path) : batch.files.end();
+    ProfileText profile;
+    bool missing = false;
+    if (cached != batch.files.end()) {
+        profile = cached->second.profile;
+        missing = cached->second.missing;
+    } else {
+        std::string text;
+        ReadResult read = ReadProfileFile(path, text);
+        // A file that exists but cannot be read is never replaced: its
+        // content would be lost.
+        if (read == ReadResult::Failed) return Fail(ERROR_ACCESS_DENIED);
+        profile = ProfileText(text);
+        missing = read == ReadResult::Missing;
+    }
     bool changed = key == nullptr     ? profile.DeleteSection(section)
                    : value == nullptr ? profile.DeleteKey(section, key)
                                       : profile.Set(section, key, value);
     if (!changed) return 1;
-    if (read == ReadResult::Missing && IsBareName(fileName)) winapi::EnsureSettingsFolder();
-    auto mode = CreateModes().find(path);
-    mode_t newMode = mode != CreateModes().end() ? mode->second : winapi::detail::DefaultFileMode();
-    if (uint32_t error = winapi::detail::ReplaceProfileFile(path, profile.Text(), newMode, commitHook.load()))
-        return Fail(error);
+    if (batch.depth > 0) {
+        BatchedFile& file = batch.files[path];
+        file.profile = std::move(profile);
+        file.missing = missing;
+        file.changed = true;
+        file.bareName = file.bareName || IsBareName(fileName);
+        return 1;
+    }
+    if (uint32_t error = Store(path, profile, missing, IsBareName(fileName))) return Fail(error);
     return 1;
 }
 
@@ -191,5 +236,34 @@ bool SetProfileFileMode(const char* fileName, unsigned int mode) {
 }
 
 ProfileCommitHook SetProfileCommitHook(ProfileCommitHook hook) { return commitHook.exchange(hook); }
+
+ProfileBatch::ProfileBatch() {
+    std::lock_guard<std::mutex> lock(ProfileMutex());
+    outermost_ = CurrentBatch().depth++ == 0;
+}
+
+ProfileBatch::~ProfileBatch() {
+    if (!committed_) Commit();
+}
+
+bool ProfileBatch::Commit() {
+    if (committed_) return true;
+    committed_ = true;
+    std::lock_guard<std::mutex> lock(ProfileMutex());
+    Batch& batch = CurrentBatch();
+    --batch.depth;
+    if (!outermost_) return true;
+    uint32_t lastError = 0;
+    for (auto& [path, file] : batch.files) {
+        if (!file.changed) continue;
+        if (uint32_t error = Store(path, file.profile, file.missing, file.bareName)) lastError = error;
+    }
+    batch.files.clear();
+    if (lastError != 0) {
+        Fail(lastError);
+        return false;
+    }
+    return true;
+}
 
 }  // namespace winapi

@@ -112,3 +112,56 @@ TEST_F(ProfileTest, SymbolicLinkIsWrittenThrough) {
 }
 
 }  // namespace
+
+namespace {
+
+int g_commits = 0;
+bool CountCommit(const char*, const char*) {
+    ++g_commits;
+    return true;
+}
+bool RefuseCommit(const char*, const char*) { return false; }
+
+TEST_F(ProfileTest, BatchRewritesEachChangedFileOnceAndReadsSeeItsWrites) {
+    Put("tx.ini", "; suite settings\n[Global]\ntime_out=30\n");
+    g_commits = 0;
+    winapi::SetProfileCommitHook(CountCommit);
+    {
+        winapi::ProfileBatch batch;
+        for (int i = 0; i < 20; ++i)
+            ASSERT_NE(WritePrivateProfileStringA("Preference Settings", ("Key" + std::to_string(i)).c_str(),
+                                                 std::to_string(i).c_str(), "gantry.ini"),
+                      0);
+        ASSERT_NE(WritePrivateProfileStringA("Global", "hostname", "ws1", "tx.ini"), 0);
+        {
+            winapi::ProfileBatch nested;
+            ASSERT_NE(WritePrivateProfileStringA("Global", "time_out", "45", "tx.ini"), 0);
+            EXPECT_TRUE(nested.Commit());
+        }
+        EXPECT_EQ(g_commits, 0);
+        EXPECT_FALSE(Exists(folder + "gantry.ini"));
+        EXPECT_EQ(GetPrivateProfileIntA("Preference Settings", "Key7", -1, "gantry.ini"), 7);
+        EXPECT_EQ(GetPrivateProfileIntA("Global", "time_out", 0, "tx.ini"), 45);
+        // Refused texts still fail at once.
+        EXPECT_EQ(WritePrivateProfileStringA("Global", "bad", "a\nb", "tx.ini"), 0);
+        EXPECT_TRUE(batch.Commit());
+    }
+    EXPECT_EQ(g_commits, 2);
+    EXPECT_EQ(GetPrivateProfileIntA("Preference Settings", "Key19", -1, "gantry.ini"), 19);
+    EXPECT_EQ(Contents(folder + "tx.ini"), "; suite settings\n[Global]\ntime_out=45\nhostname=ws1\n");
+}
+
+TEST_F(ProfileTest, FailedBatchCommitLeavesTheOldFileAndSaysSo) {
+    std::string path = Put("gantry.ini", "[Window Size]\nMaximized=0\n");
+    winapi::SetProfileCommitHook(RefuseCommit);
+    winapi::ProfileBatch batch;
+    ASSERT_NE(WritePrivateProfileStringA("Window Size", "Maximized", "1", "gantry.ini"), 0);
+    EXPECT_FALSE(batch.Commit());
+    EXPECT_EQ(GetLastError(), static_cast<uint32_t>(ERROR_WRITE_FAULT));
+    EXPECT_EQ(Contents(path), "[Window Size]\nMaximized=0\n");
+    // Once the batch is over, reads go to the file again.
+    winapi::SetProfileCommitHook(nullptr);
+    EXPECT_EQ(GetPrivateProfileIntA("Window Size", "Maximized", -1, "gantry.ini"), 0);
+}
+
+}  // namespace
