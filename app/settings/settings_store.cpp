@@ -22,6 +22,8 @@ void ReadText(const char* section, const char* key, std::string& value) {
     value = buffer.data();
 }
 
+// Writes the keys of one save; every file is rewritten once, when the save
+// is complete.
 class Writer {
 public:
     void Text(const char* section, const char* key, const std::string& value, const char* file = kAppProfile) {
@@ -30,9 +32,10 @@ public:
     void Int(const char* section, const char* key, int32_t value, const char* file = kAppProfile) {
         Text(section, key, std::to_string(value), file);
     }
-    bool Ok() const { return ok_; }
+    bool Ok() { return batch_.Commit() && ok_; }
 
 private:
+    winapi::ProfileBatch batch_;
     bool ok_ = true;
 };
 
