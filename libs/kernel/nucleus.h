@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "gantry_export.h"
 #include "lexers/token_codes.h"
@@ -126,7 +127,11 @@ union YYSTYPE {
     void* leaf;
     intptr_t word;
 };
+// A generated parser takes this type as its value type. It is trivial, so
+// the parser may move its value stack with plain copies when it grows.
 #define YYSTYPE_IS_DECLARED 1
+#define YYSTYPE_IS_TRIVIAL 1
+static_assert(std::is_trivially_copyable_v<YYSTYPE> && sizeof(YYSTYPE) == sizeof(void*));
 
 // A renaming pair; arrays of pairs end with a pair whose old name is null.
 // A null new name writes the identifier as an empty text.

@@ -6,7 +6,9 @@
 // tab moves to the next tab stop (stops every 8 columns: 1, 9, 17, ...);
 // every other byte, carriage return included, takes one column. A text
 // written back by the token kernel therefore holds blanks where the source
-// held tabs between tokens, and CR LF at every line break.
+// held tabs between tokens, and CR LF at every line break; blanks at the end
+// of a row (outside strings and comments) are not written back, since no
+// token stands after them.
 #pragma once
 
 #include <cstddef>

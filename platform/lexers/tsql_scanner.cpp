@@ -77,8 +77,10 @@ int32_t TsqlScanner::TakeWord() {
     std::string_view word = Taken();
     token_.text.assign(word);
     int32_t code = keywords_.Find(word);
-    if (code == KW_GO) return goMatching_ && AtLineStart() && RestOfLineBlank() ? KW_GO : TOKEN_IDENTIFIER;
-    if (code != 0) return code;
+    // "go" is the batch separator only alone on its row; anywhere else it is
+    // a plain name (and so may be a label).
+    if (code == KW_GO && goMatching_ && AtLineStart() && RestOfLineBlank()) return KW_GO;
+    if (code != 0 && code != KW_GO) return code;
     // A name followed by ':' on its row is a label.
     for (std::size_t ahead = 0; !cursor_.PastEnd(ahead); ++ahead) {
         unsigned char c = cursor_.Peek(ahead);

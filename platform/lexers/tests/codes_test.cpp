@@ -71,6 +71,13 @@ const CodesCase kCases[] = {
      "exec go\r\ngo x",
      true,
      {KW_EXEC, TOKEN_IDENTIFIER, TOKEN_IDENTIFIER, TOKEN_IDENTIFIER, 0}},
+    // A "go" that is no batch separator is a plain name, so a label too.
+    {"GoLabelWithMatchingOff",
+     &kM60,
+     "go:\r\n  goto go",
+     false,
+     {TOKEN_LABEL, ':', KW_GOTO, TOKEN_IDENTIFIER, 0}},
+    {"GoLabelWithMatchingOn", &kS10, "go :\r\ngo", true, {TOKEN_LABEL, ':', KW_GO, 0}},
     {"Variables",
      &kM60,
      "select @a = @@rowcount, @ x",
