@@ -48,7 +48,7 @@ int CServerConnection::Connect() {
     CConnectivityLayer* layer = TheConnectivityLayer();
     if (!ConnectivityPresent()) return 0;
     // A login shared with child copies stays theirs: it is not replaced.
-    if (handle_ != nullptr && IsShared()) return 0;
+    if (LoginSharedInFamily()) return 0;
     if (handle_ != nullptr) Disconnect();
     FreeCaseMap();
 

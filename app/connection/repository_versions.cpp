@@ -27,7 +27,10 @@ int CServerConnection::LoadRepositoryVersions(int32_t kind, CKindObjectList& lis
     bool anyRow = false;
     while (dbscanf(handle_, nullptr, "%d%s256%h%s256", &id, name, &version, text)) {
         anyRow = true;
-        if (CDbObjectInfo* live = list.FindByName(name)) {
+        // Only a live record takes the version after it: an archive-only
+        // record of an earlier version is no live object.
+        CDbObjectInfo* live = list.FindByName(name);
+        if (live != nullptr && !live->IsArchived()) {
             list.AddArchiveOf(*live, id, version, text, 0);
             continue;
         }

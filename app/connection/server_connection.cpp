@@ -76,10 +76,20 @@ CServerConnection::~CServerConnection() {
     if (!mapUsed) FreeCaseMap();
 }
 
+bool CServerConnection::LoginSharedInFamily() const {
+    if (handle_ == nullptr) return false;
+    const CServerConnection& root = parent_ != nullptr ? *parent_ : *this;
+    if (&root != this && root.handle_ == handle_) return true;
+    for (const CServerConnection* c : root.children_)
+        if (c != this && c->handle_ == handle_) return true;
+    return false;
+}
+
 void CServerConnection::Disconnect() {
     if (handle_ == nullptr) return;
-    // A member of a family that still uses the login leaves it open.
-    if (parent_ != nullptr || !children_.empty()) return;
+    // A member of a family that still uses the login leaves it open; a login
+    // of its own (made after the children were copied) is closed.
+    if (LoginSharedInFamily()) return;
     dbdisconnect(handle_);
     handle_ = nullptr;
     LogHostMessage("Host Message: <<< Connection close (" + user_ + "@" + server_ + ")", false);

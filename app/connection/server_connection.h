@@ -41,7 +41,8 @@ public:
 
     // The login and its checks; 1 on success, 0 on failure (told to the user).
     virtual int Connect();
-    // Closes the login when one is held and the connection is not shared.
+    // Closes the login when one is held and no other member of the family
+    // uses it.
     virtual void Disconnect();
     // Cancels the running request; true when the library did.
     virtual bool CancelQuery();
@@ -125,6 +126,8 @@ protected:
 
 private:
     void CopyFrom(const CServerConnection& other);
+    // Another member of the family holds this connection's login handle.
+    bool LoginSharedInFamily() const;
     bool CheckRepositoryLevel();
     void DetectVersion();
     void LoadMonthNames();

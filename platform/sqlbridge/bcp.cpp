@@ -76,8 +76,12 @@ bool CopyOut(SqlBridgeLogin& login, const BcpPlan& plan, int32_t& copied) {
         }
         if (++copied % 1000 == 0) RaiseMessage(&login, 0, SQLB_MSG_ROWS_RETRIEVED, "1000 rows retrieved.");
     }
+    // A read that failed part way (a server error while the rows came) is
+    // no copy of the table.
+    const bool failed = results->Failed() || login.failed;
     results->Cancel();
     if (login.session->IsDead()) return Fail(login, "the connection died.");
+    if (failed) return Fail(login, "reading the table " + plan.table + " failed.");
     if (!writer.End()) return Fail(login, "cannot write the data file " + plan.dataFile + ".");
     return true;
 }
@@ -140,7 +144,7 @@ bool CopyIn(SqlBridgeLogin& login, const BcpPlan& plan, int32_t& copied) {
         ++copied;
         if (copied % 1000 == 0) RaiseMessage(&login, 0, SQLB_MSG_ROWS_INSERTED, "1000 rows inserted.");
         if (plan.batch > 0 && ++inBatch >= plan.batch) {
-            sink->Commit();
+            if (!sink->Commit()) return Fail(login, "a batch of rows could not be committed.");
             inBatch = 0;
         }
     }
@@ -197,7 +201,11 @@ int dbbcp_exec(DBHANDLE handle, int32_t* rows) {
         return 0;
     }
     int32_t copied = 0;
+    // Server errors raised while the copy runs fail it, as they fail a request.
+    login->failed = false;
+    login->inRequest = true;
     bool ok = plan.direction == SQLB_BCP_OUT ? CopyOut(*login, plan, copied) : CopyIn(*login, plan, copied);
+    login->inRequest = false;
     if (rows) *rows = copied;
     return ok ? 1 : 0;
 }

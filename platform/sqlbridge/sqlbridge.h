@@ -325,6 +325,7 @@ GANTRY_C_EXPORT int dbbcp_control(DBHANDLE handle, int32_t option, int32_t value
 // Runs the prepared copy; *rows (when not null) gets the rows copied. Every
 // 1000 rows the message callback gets message 10049 (out) or 10050 (in),
 // severity 0. Returns 1 on success, 0 on failure (more rejected rows than
-// allowed, a file or table error, a dead connection). The copy is then no
-// longer prepared.
+// allowed, a file or table error, a batch that could not be committed, a
+// server message of severity 11 or more while the table is read, a dead
+// connection). The copy is then no longer prepared.
 GANTRY_C_EXPORT int dbbcp_exec(DBHANDLE handle, int32_t* rows);

@@ -97,5 +97,25 @@ TEST_F(Family, ALoginMadeAfterTheChildrenIsClosedWithTheRoot) {
     EXPECT_EQ(window.Count(closeLine), 1);
 }
 
+TEST_F(Family, ARefusedLoginOfARootWithChildrenClosesTheLoginItOpened) {
+    // The child was copied before the login: the login is the root's alone.
+    server->Repository("2.0");
+    StartLayer();
+    connections.push_back(std::make_unique<CServerConnection>("TESTSRV", "sa", ""));
+    CServerConnection& root = *connections.back();
+    CServerConnection child(root);
+    EXPECT_EQ(root.Connect(), 0);
+    EXPECT_EQ(root.GetHandle(), nullptr);
+    EXPECT_EQ(root.GetStatus(), ConnectionStatus::kUnusable);
+    EXPECT_EQ(window.Count(closeLine), 1);
+    EXPECT_EQ(DisconnectEntries(), 1);
+
+    // The root can log in again once the repository is right.
+    server->Repository("1.0");
+    EXPECT_EQ(root.Connect(), 1);
+    EXPECT_NE(root.GetHandle(), nullptr);
+    EXPECT_EQ(child.GetHandle(), nullptr);
+}
+
 }  // namespace
 }  // namespace conntest

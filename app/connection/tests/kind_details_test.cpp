@@ -267,6 +267,31 @@ TEST_F(Repository, ArchiveOnlyVersionsPassTheDateFilter) {
     EXPECT_TRUE(gone);
 }
 
+TEST_F(Repository, ALaterVersionOfAnArchiveOnlyObjectMustPassTheDateFilterToo) {
+    // Version 3 of p_gone (03/01/1997) passes the filter; version 4 (04/01/1997) does not.
+    server->ArchiveVersion('P', "shop", "p_gone", 12, 4, "04/01/1997,ann,later", "newer");
+    CServerConnection& c = Login();
+    c.UseDatabase("shop");
+    CKindObjectList list(ObjectKind::Procedure, 1);
+    list.applyToArchives = 1;
+    list.noFilterChoice = 0;
+    list.dateChoice = 1;
+    list.dateFrom = "02/20/1997";
+    list.dateTo = "03/15/1997";
+    ASSERT_EQ(list.RefreshFromServer(c, true), 1);
+    std::vector<int32_t> gone;
+    for (int i = 0; i < list.GetCount(); ++i)
+        if (list.GetAt(i)->name == "p_gone") gone.push_back(list.GetAt(i)->archiveVersion);
+    EXPECT_EQ(gone, std::vector<int32_t>{3});
+
+    list.dateTo = "04/30/1997";  // both pass, in version order
+    ASSERT_EQ(list.RefreshFromServer(c, true), 1);
+    gone.clear();
+    for (int i = 0; i < list.GetCount(); ++i)
+        if (list.GetAt(i)->name == "p_gone") gone.push_back(list.GetAt(i)->archiveVersion);
+    EXPECT_EQ(gone, (std::vector<int32_t>{3, 4}));
+}
+
 TEST_F(Repository, OnlyProceduresAndTriggersHaveVersions) {
     CServerConnection& c = Login();
     CKindObjectList list(ObjectKind::Trigger, 1);

@@ -195,8 +195,13 @@ public:
             return nullptr;
         }
         auto session = std::make_unique<EmbeddedSession>(server, reporter, suid, req.user, "master");
-        session->Enter("master", false);
-        if (req.useDefaultDatabase && defaultDb != "master") session->Enter(defaultDb, true);
+        try {
+            session->Enter("master", false);
+            if (req.useDefaultDatabase && defaultDb != "master") session->Enter(defaultDb, true);
+        } catch (const std::exception& e) {
+            // The default database cannot be read: the login stays in master.
+            reporter.Message(20, 21, std::string("Internal error of the embedded server: ") + e.what());
+        }
         server->journal.Add("connect", req.user, session->database());
         reporter.Message(0, 5701, "Changed database context to '" + session->database() + "'.");
         return session;

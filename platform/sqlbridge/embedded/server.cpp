@@ -186,6 +186,8 @@ bool Server::CheckLogin(const std::string& user, const std::string& password, in
     st.Bind(1, user);
     if (!st.Step()) return false;
     std::string hash = st.Text(1);
+    // A stored server opened by a new process checks a login before it adds one.
+    if (sodium_init() < 0) return false;
     if (crypto_pwhash_str_verify(hash.c_str(), password.c_str(), password.size()) != 0) return false;
     suid = st.Int(0);
     defaultDb = st.Text(2);

@@ -8,6 +8,12 @@
 namespace sqlbridge::embedded {
 namespace {
 
+// A fault of the server's own storage (a damaged or unwritable file): told as
+// a server error, never thrown out of the layer.
+void StorageFault(Reporter& reporter, const std::exception& e) {
+    reporter.Message(20, 21, std::string("Internal error of the embedded server: ") + e.what());
+}
+
 std::string NearWord(const std::string& normalized) {
     std::string w = normalized.substr(0, normalized.find(' '));
     if (w.size() > 30) w.resize(30);
@@ -38,16 +44,17 @@ public:
 
     bool Insert(const Row& row, std::string& why) override {
         std::lock_guard<std::recursive_mutex> lock(server_.mutex);
-        Statement st = db_.Prepare(sql_);
         for (size_t i = 0; i < columns_.size(); ++i) {
             const Cell& cell = i < row.size() ? row[i] : Cell{};
             if (cell.isNull && !columns_[i].nullable) {
                 why = "column '" + columns_[i].name + "' does not allow NULL";
                 return false;
             }
-            BindCell(st, static_cast<int>(i + 1), columns_[i], cell);
         }
         try {
+            Statement st = db_.Prepare(sql_);
+            for (size_t i = 0; i < columns_.size(); ++i)
+                BindCell(st, static_cast<int>(i + 1), columns_[i], i < row.size() ? row[i] : Cell{});
             st.Run();
         } catch (const std::exception& e) {
             why = e.what();
@@ -56,14 +63,22 @@ public:
         return true;
     }
     bool Commit() override {
-        db_.Exec("release bulk");
-        db_.Exec("savepoint bulk");
-        return true;
+        try {
+            db_.Exec("release bulk");
+            db_.Exec("savepoint bulk");
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
     }
     bool Finish() override {
-        db_.Exec("release bulk");
-        open_ = false;
-        return true;
+        try {
+            db_.Exec("release bulk");
+            open_ = false;
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
     }
 
 private:
@@ -161,22 +176,33 @@ bool EmbeddedSession::UseDatabase(const std::string& name) {
     std::lock_guard<std::recursive_mutex> lock(server_->mutex);
     if (dead_) return false;
     server_->journal.Add("usedb", name, database_);
-    bool ok = Enter(name, true);
+    bool ok = false;
+    try {
+        ok = Enter(name, true);
+    } catch (const std::exception& e) {
+        StorageFault(reporter_, e);
+        return false;
+    }
     if (ok) reporter_.Message(0, 5701, "Changed database context to '" + database_ + "'.");
     return ok;
 }
 
 bool EmbeddedSession::TableColumns(const std::string& table, std::vector<ColumnInfo>& columns) {
     std::lock_guard<std::recursive_mutex> lock(server_->mutex);
-    auto ref = server_->FindTable(database_, table);
-    if (!ref) {
-        reporter_.Message(16, 208, "Invalid object name '" + table + "'.");
+    try {
+        auto ref = server_->FindTable(database_, table);
+        if (!ref) {
+            reporter_.Message(16, 208, "Invalid object name '" + table + "'.");
+            return false;
+        }
+        columns.clear();
+        for (const TableColumn& c : server_->Columns(*server_->Db(ref->database), ref->id))
+            columns.push_back(ResultColumn(c));
+        return true;
+    } catch (const std::exception& e) {
+        StorageFault(reporter_, e);
         return false;
     }
-    columns.clear();
-    for (const TableColumn& c : server_->Columns(*server_->Db(ref->database), ref->id))
-        columns.push_back(ResultColumn(c));
-    return true;
 }
 
 std::unique_ptr<Results> EmbeddedSession::ReadTable(const std::string& table) {
@@ -189,13 +215,18 @@ std::unique_ptr<BulkSink> EmbeddedSession::WriteTable(const std::string& table, 
     std::lock_guard<std::recursive_mutex> lock(server_->mutex);
     if (dead_) return nullptr;
     server_->journal.Add("bcp-in", table, database_);
-    auto ref = server_->FindTable(database_, table);
-    if (!ref) {
-        reporter_.Message(16, 208, "Invalid object name '" + table + "'.");
+    try {
+        auto ref = server_->FindTable(database_, table);
+        if (!ref) {
+            reporter_.Message(16, 208, "Invalid object name '" + table + "'.");
+            return nullptr;
+        }
+        Database* db = server_->Db(ref->database);
+        return std::make_unique<TableSink>(*server_, *db, ref->id, server_->Columns(*db, ref->id));
+    } catch (const std::exception& e) {
+        StorageFault(reporter_, e);
         return nullptr;
     }
-    Database* db = server_->Db(ref->database);
-    return std::make_unique<TableSink>(*server_, *db, ref->id, server_->Columns(*db, ref->id));
 }
 
 }  // namespace sqlbridge::embedded

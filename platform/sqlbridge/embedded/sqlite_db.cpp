@@ -70,11 +70,17 @@ Database::Database(const std::string& path) {
         return;
     }
     sqlite3_busy_timeout(db_, 2000);
-    Exec("pragma foreign_keys = off");
-    if (!path.empty()) {
-        // Commits of the server's own files need not wait for the disk.
-        Exec("pragma journal_mode = wal");
-        Exec("pragma synchronous = normal");
+    try {
+        Exec("pragma foreign_keys = off");
+        if (!path.empty()) {
+            // Commits of the server's own files need not wait for the disk.
+            Exec("pragma journal_mode = wal");
+            Exec("pragma synchronous = normal");
+        }
+    } catch (const std::exception&) {
+        // Not a database (a damaged file): the database is not ok().
+        sqlite3_close(db_);
+        db_ = nullptr;
     }
 }
 

@@ -56,6 +56,30 @@ TEST_F(Bcp, ExportThenImportMovesEveryRowWithProgress) {
     EXPECT_EQ(Query(h, "select * from dst"), Query(h, "select * from src"));
 }
 
+// A server message raised while the table is read: an error fails the
+// export (the rows may be incomplete), information does not.
+struct ReadMessage {
+    const char* name;
+    int32_t severity;
+    int expected;
+};
+
+class BcpReadMessage : public Bcp, public ::testing::WithParamInterface<ReadMessage> {};
+
+TEST_P(BcpReadMessage, AnErrorWhileTheRowsComeFailsTheExport) {
+    fx->faults().MessageAfter("select * from", 8115, GetParam().severity, "Arithmetic overflow.");
+    ASSERT_EQ(dbbcp_init(h, "shop..src", file.c_str(), nullptr, SQLB_BCP_OUT), 1);
+    int32_t rows = 0;
+    EXPECT_EQ(dbbcp_exec(h, &rows), GetParam().expected);
+    fx->faults().Clear();
+    EXPECT_EQ(Scan(h, "select count(1) from src", 1), (Table{{"2500"}}));  // the login goes on
+}
+
+INSTANTIATE_TEST_SUITE_P(Severities, BcpReadMessage,
+                         ::testing::Values(ReadMessage{"Information", 0, 1}, ReadMessage{"Warning", 10, 1},
+                                           ReadMessage{"Error", 11, 0}, ReadMessage{"Fatal", 16, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Bcp, RowRangeCopiesOnlyThoseRows) {
     ASSERT_EQ(dbbcp_init(h, "src", file.c_str(), nullptr, SQLB_BCP_OUT), 1);
     dbbcp_control(h, SQLB_BCP_FIRST, 10);

@@ -72,6 +72,71 @@ TEST_F(Demo, HoldsALongProcedureTextAndDataInEveryTable) {
     dbdisconnect(h);
 }
 
+// A damaged database file of a stored server gives errors through the
+// callbacks and failing calls, never an exception out of the layer.
+struct Damage {
+    const char* name;
+    long offset;  // where garbage overwrites the file of the database bookshop
+};
+
+class DamagedDemo : public Demo, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedDemo, CallsOnTheDamagedDatabaseFailCleanly) {
+    DBHANDLE h = dbconnect("DEMO", "sa", "", "", "TX/gantry", 10, 1, 0);
+    ASSERT_NE(h, nullptr);
+    std::string file;
+    dbdisconnect(h);
+    dbexitopenclient(-1);
+    // The databases are numbered in the order the catalogue creates them;
+    // bookshop is the last one.
+    for (int id = 2; id < 20; ++id) {
+        struct stat st;
+        std::string path = home + "/gantry/servers/DEMO/" + std::to_string(id) + ".sqlite";
+        if (stat(path.c_str(), &st) == 0) file = path;
+    }
+    ASSERT_FALSE(file.empty());
+    std::FILE* f = std::fopen(file.c_str(), "r+b");
+    ASSERT_NE(f, nullptr);
+    std::fseek(f, GetParam().offset, SEEK_SET);
+    std::string garbage(8192, 'x');
+    std::fwrite(garbage.data(), 1, garbage.size(), f);
+    std::fclose(f);
+    std::remove((file + "-wal").c_str());
+    std::remove((file + "-shm").c_str());
+    dbinitopenclient(0, 0);
+    static int errors;
+    errors = 0;
+    auto onMessage = [](DBHANDLE, int32_t severity, int32_t, const char*) {
+        if (severity >= 11) ++errors;
+        return 2;
+    };
+    dbsetcallbackhandlers(onMessage, nullptr, 0, 0);
+
+    // A login whose default database is the damaged one stays in master.
+    DBHANDLE clerk = dbconnect("DEMO", "clerk", "", "", "TX/gantry", 10, 1, 0);
+    ASSERT_NE(clerk, nullptr);
+    EXPECT_EQ(Scan(clerk, "select db_name()", 1), (Table{{"master"}}));
+    dbdisconnect(clerk);
+
+    h = dbconnect("DEMO", "sa", "", "", "TX/gantry", 10, 1, 0);
+    ASSERT_NE(h, nullptr);
+    errors = 0;
+    EXPECT_EQ(dbusedb(h, "bookshop", 0), 0);
+    EXPECT_GT(errors, 0);
+    EXPECT_EQ(dbcallrequest(h, "select count(1) from bookshop..books"), 0);
+    const std::string data = home + "/books.dat";
+    ASSERT_EQ(dbbcp_init(h, "bookshop..books", data.c_str(), nullptr, SQLB_BCP_OUT), 1);
+    int32_t rows = -1;
+    EXPECT_EQ(dbbcp_exec(h, &rows), 0);
+    EXPECT_EQ(rows, 0);
+    EXPECT_EQ(Scan(h, "select db_name()", 1), (Table{{"master"}}));  // the login still works
+    dbdisconnect(h);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedDemo,
+                         ::testing::Values(Damage{"Header", 0}, Damage{"FirstPage", 100}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(DemoFile, ItsTextLoadsIntoAnInMemoryServer) {
     emb::Fixture fx("DEMOCOPY");
     std::string error;
