@@ -13,6 +13,17 @@ struct LeafEnd {
     size_t end;
 };
 
+// The search for the leaf passes over the discarded elements met in walk
+// order before it (the whole tree when there is none): each is reported.
+void ReportKilledBefore(void* root, const void* found) {
+    Walk(root, false, [&](void* element, void*, uint32_t) {
+        if (element == found) return Step::Stop;
+        if (KindOf(element) != KILLED) return Step::Descend;
+        File(kMsgLeafAtOffsetKilled, __LINE__);
+        return Step::Skip;
+    });
+}
+
 }  // namespace
 
 void* ArborDLL_LeafFromTxtPtr(int32_t handler, void* root, const char* text, const char* pointer) {
@@ -59,6 +70,7 @@ void* ArborDLL_LeafFromTxtPtr(int32_t handler, void* root, const char* text, con
         // The first leaf whose text ends past the offset.
         for (size_t i = 0; i < ends.Size() && found == nullptr; ++i)
             if (ends[i].end > offset) found = ends[i].leaf;
+        ReportKilledBefore(root, found);
     }
     Free(area);
     return found;

@@ -1,6 +1,7 @@
 // Searching a pattern in the text written for a subtree: never inside a
 // quoted string, forwards or backwards, rejecting matches that follow or
 // precede given texts, one match at a time or all through a callback.
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -184,7 +185,8 @@ char* ArborDLL_FindTsqlString(int32_t handler, void* root, int32_t textLength, c
     if (root == nullptr || userText == nullptr) return refuse(kMsgFindNullArgument);
     *userText = nullptr;
     bool backwards = kind < 0;
-    if (backwards) kind = -kind;
+    // The most negative value has no positive twin: it stands for no kind.
+    if (backwards) kind = kind == INT32_MIN ? 0 : -kind;
     if (kind != FIND_FIRST && kind != FIND_NEXT && kind != FIND_ALL) return refuse(kMsgFindBadKind);
     if (abortingPaired != 0 && (headers == nullptr || footers == nullptr)) return refuse(kMsgFindPairedLists);
     if (kind == FIND_ALL && (module == nullptr || callbackName == nullptr))

@@ -182,10 +182,12 @@ char* ArborDLL_TxtAppend(char* at, const char* piece, size_t length) {
     if (at == nullptr) return nullptr;
     if (piece == nullptr) length = 0;
     if (InLimit(at)) {
+        // Compared without adding to `length`, which may be any size_t.
         size_t used = static_cast<size_t>(at - g_limit->start);
-        if (used + length + 1 > g_limit->capacity) {
+        if (used >= g_limit->capacity || length > g_limit->capacity - used - 1) {
             g_limit->overflow = true;
-            if (used + length + 1 > g_limit->needed) g_limit->needed = used + length + 1;
+            size_t needed = length > SIZE_MAX - used - 1 ? SIZE_MAX : used + length + 1;
+            if (needed > g_limit->needed) g_limit->needed = needed;
             return nullptr;
         }
     }

@@ -1,4 +1,5 @@
 // Searching text in the written text of a subtree.
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -187,6 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"NullRoot", -1, true, false, FIND_FIRST, false, nullptr, 0, {75}},
         RefusalCase{"NullOut", -1, false, true, FIND_FIRST, false, nullptr, 0, {75}},
         RefusalCase{"BadKind", -1, false, false, 13, false, nullptr, 0, {76}},
+        RefusalCase{"MostNegativeKind", -1, false, false, INT32_MIN, false, nullptr, 0, {76}},
         RefusalCase{"FindAllWithoutCallback", -1, false, false, FIND_ALL, false, "Test_FindAll", 0, {78}},
         RefusalCase{"FindFirstWithCallback", -1, false, false, FIND_FIRST, true, "Test_FindAll", 0, {81}},
         RefusalCase{"UnknownCallback", -1, false, false, FIND_ALL, true, "Test_None", 0, {79}},

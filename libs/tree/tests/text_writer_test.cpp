@@ -1,5 +1,6 @@
 // Writing trees as text: plain, structure and mixed notations, their
 // bounded twins and length twins, and the leaf under a text position.
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -210,6 +211,44 @@ TEST_F(TextWriterTest, ConstantPlaceholderIsNeverWritten) {
     winapi::UnregisterModule(counter);
 }
 
+// A writer that asks to append more than any buffer holds: the bounded
+// walks fail cleanly instead of writing past their buffer.
+void AppendHuge(char* text, void*) {
+    ArborDLL_TxtAppend(text + std::strlen(text), "x", SIZE_MAX);
+}
+
+TEST_F(TextWriterTest, AppendOfAnyLengthStaysInsideTheBuffer) {
+    static const winapi::ExportEntry kHuge[] = {{"Append_Huge", winapi::AsProc(AppendHuge)}};
+    HINSTANCE huge = winapi::RegisterModule("treehuge", nullptr, 0, kHuge, 1);
+    ASSERT_EQ(ArborDLL_FctsForTxtWrite(tree_, huge, "IKCX", "Append_Huge."), 1);
+    const struct {
+        const char* name;
+        bool (*write)(int32_t handler, char* text, size_t capacity, void* root);
+        int message;
+    } cases[] = {
+        {"tree",
+         [](int32_t h, char* t, size_t n, void* r) {
+             return ArborDLL_StrWriteTreeBounded(h, t, n, r) != nullptr;
+         },
+         161},
+        {"mixed",
+         [](int32_t h, char* t, size_t n, void* r) {
+             return ArborDLL_StrWriteTreeMixedBounded(h, t, n, r) != nullptr;
+         },
+         161},
+        {"length", [](int32_t h, char*, size_t, void* r) { return ArborDLL_StrWriteTreeLength(h, r) >= 0; },
+         160},
+    };
+    for (const auto& c : cases) {
+        char text[16];
+        std::memset(text, '#', sizeof text);
+        EXPECT_FALSE(c.write(tree_, text, 8, root)) << c.name;
+        EXPECT_EQ(std::string(text + 8, 8), std::string(8, '#')) << c.name;
+        EXPECT_EQ(Messages(), std::vector<int>{c.message}) << c.name;
+    }
+    winapi::UnregisterModule(huge);
+}
+
 // A text longer than the 65520 bytes of the old fixed work areas.
 TEST_F(TreeTest, LongTextsAreMeasuredAndWritten) {
     static const std::string kChunk(1000, 'z');
@@ -258,6 +297,29 @@ TEST_F(TextWriterTest, LeafFromTextPosition) {
     EXPECT_EQ(ArborDLL_LeafFromTxtPtr(tree_, root, text + 2, text + 1), nullptr);
     EXPECT_EQ(ArborDLL_LeafFromTxtPtr(7, root, text, text), nullptr);
     EXPECT_EQ(Messages(), (std::vector<int>{98, 94, 96, 97}));
+}
+
+// A discarded leaf inside the tree: writing the text reports it (124), and
+// the search for the leaf reports it again (127) when it passes over it.
+TEST_F(TextWriterTest, LeafFromTextPositionReportsDiscardedLeavesPassedOver) {
+    x->kind = KILLED;
+    char text[64];
+    ArborDLL_StrWriteTree(tree_, text, root);
+    ASSERT_STREQ(text, "SELECT name 42");
+    Messages();
+    const struct {
+        long offset;
+        Leaf* expected;
+        std::vector<int> messages;
+    } cases[] = {
+        {0, k, {124}},        // found before the discarded leaf
+        {7, i, {124}},        // the leaf just before it
+        {12, c, {124, 127}},  // found after it
+    };
+    for (const auto& t : cases) {
+        EXPECT_EQ(ArborDLL_LeafFromTxtPtr(tree_, root, text, text + t.offset), t.expected) << t.offset;
+        EXPECT_EQ(Messages(), t.messages) << t.offset;
+    }
 }
 
 }  // namespace
