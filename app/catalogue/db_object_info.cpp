@@ -46,12 +46,21 @@ CDbObjectInfo::CDbObjectInfo(const CDbObjectInfo& other)
         if (other.OwnsReference(ref)) {
             auto copy = std::make_unique<CDbObjectInfo>(*ref);
             references_.push_back(copy.get());
+            HoldLinkTo(copy.get());
             ownedReferences_.push_back(std::move(copy));
         }
     }
 }
 
-CDbObjectInfo::~CDbObjectInfo() { Reset(); }
+CDbObjectInfo::~CDbObjectInfo() {
+    Reset();
+    // Whoever still points here loses that link now, not after the memory went.
+    const std::vector<CDbObjectInfo*> holders = std::move(linkedFrom_);
+    linkedFrom_.clear();
+    for (CDbObjectInfo* holder : holders) {
+        holder->DropLinksTo(this);
+    }
+}
 
 void CDbObjectInfo::Reset() {
     name.clear();
@@ -70,10 +79,34 @@ void CDbObjectInfo::Reset() {
 }
 
 void CDbObjectInfo::ClearReferences() {
-    references_.clear();
+    UnlinkAll();
     ownedReferences_.clear();
-    referencing_.clear();
     cyclicMark = 0;
+}
+
+void CDbObjectInfo::UnlinkAll() {
+    for (CDbObjectInfo* ref : references_) {
+        ref->ForgetHolder(this);
+    }
+    for (CDbObjectInfo* ref : referencing_) {
+        ref->ForgetHolder(this);
+    }
+    references_.clear();
+    referencing_.clear();
+}
+
+void CDbObjectInfo::HoldLinkTo(CDbObjectInfo* target) { target->linkedFrom_.push_back(this); }
+
+void CDbObjectInfo::ForgetHolder(CDbObjectInfo* holder) {
+    const auto found = std::find(linkedFrom_.begin(), linkedFrom_.end(), holder);
+    if (found != linkedFrom_.end()) {
+        linkedFrom_.erase(found);
+    }
+}
+
+void CDbObjectInfo::DropLinksTo(const CDbObjectInfo* target) {
+    std::erase(references_, target);
+    std::erase(referencing_, target);
 }
 
 void CDbObjectInfo::LinkLike(const CDbObjectInfo& original, const RecordCopyMap& copies) {
@@ -88,12 +121,18 @@ void CDbObjectInfo::LinkLike(const CDbObjectInfo& original, const RecordCopyMap&
             references.push_back(found->second);
         }
     }
+    UnlinkAll();
     references_ = std::move(references);
-    referencing_.clear();
     for (const CDbObjectInfo* ref : original.referencing_) {
         if (const auto found = copies.find(ref); found != copies.end()) {
             referencing_.push_back(found->second);
         }
+    }
+    for (CDbObjectInfo* ref : references_) {
+        HoldLinkTo(ref);
+    }
+    for (CDbObjectInfo* ref : referencing_) {
+        HoldLinkTo(ref);
     }
 }
 
@@ -146,6 +185,7 @@ bool CDbObjectInfo::IsSameObject(const CDbObjectInfo& other, const CatalogueSour
 void CDbObjectInfo::AddReference(CDbObjectInfo* record) {
     if (record != nullptr) {
         references_.push_back(record);
+        HoldLinkTo(record);
     }
 }
 
@@ -155,6 +195,7 @@ CDbObjectInfo* CDbObjectInfo::AddExternalReference(const std::string& refName, c
     record->owner = refOwner;
     record->externalRefMark = 1;
     references_.push_back(record.get());
+    HoldLinkTo(record.get());
     ownedReferences_.push_back(std::move(record));
     return references_.back();
 }
@@ -167,5 +208,6 @@ bool CDbObjectInfo::OwnsReference(const CDbObjectInfo* record) const {
 void CDbObjectInfo::AddReferencing(CDbObjectInfo* record) {
     if (record != nullptr) {
         referencing_.push_back(record);
+        HoldLinkTo(record);
     }
 }

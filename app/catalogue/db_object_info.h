@@ -62,6 +62,11 @@ public:
     // and for archive versions the same repository text.
     bool IsSameObject(const CDbObjectInfo& other, const CatalogueSource* source) const;
 
+    // Links between records. Every record knows which records hold a link to
+    // it (in their references or referencing lists); a record that goes is
+    // taken out of those lists, so that reloading or emptying one kind list
+    // never leaves records of other lists pointing at freed records.
+    //
     // References: records this object references. Records added with
     // AddExternalReference are owned by this record; the others belong to
     // other lists.
@@ -97,7 +102,19 @@ public:
     std::string repositoryText;            // "date, user, label" of an archive version
 
 private:
+    // Removes the links this record holds, telling each target, without
+    // deleting the owned external-reference records.
+    void UnlinkAll();
+    // Records this record as a holder of a link to `target`, once per link.
+    void HoldLinkTo(CDbObjectInfo* target);
+    // Called on the target of a link that `holder` gives up.
+    void ForgetHolder(CDbObjectInfo* holder);
+    // Takes every link to `target` out of the references and referencing lists.
+    void DropLinksTo(const CDbObjectInfo* target);
+
     std::vector<CDbObjectInfo*> references_;
     std::vector<std::unique_ptr<CDbObjectInfo>> ownedReferences_;
     std::vector<CDbObjectInfo*> referencing_;
+    // Records holding a link to this one, once per link (not owned).
+    std::vector<CDbObjectInfo*> linkedFrom_;
 };

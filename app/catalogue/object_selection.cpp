@@ -184,7 +184,9 @@ int32_t CObjectSelection::RefreshFromDatabase(CatalogueSource& source, int32_t k
     if (kind != -1 && GetKindList(kind) == nullptr) {
         return 0;
     }
-    ClearAllReferences();
+    // Only the reloaded lists lose their records; links into them held by the
+    // records of the other lists go with those records (CDbObjectInfo), and
+    // the other lists keep their own details and external references.
     int32_t whole = 1;
     for (int32_t k = 0; k < kKindCount; ++k) {
         if (lists_[k] && (kind == -1 || kind == k)) {

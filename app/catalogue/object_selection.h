@@ -63,9 +63,9 @@ public:
     void SetDateFilters(std::time_t from, std::time_t to, int32_t showArchives);
 
     // Reloads the list of `kind`, or every list for -1, with repository
-    // versions. The references of every record of the selection are cleared
-    // first, since records of one list point into the others. Returns 1 when
-    // every reloaded list was read whole, 0 otherwise or for a kind without a list.
+    // versions. Records of the other lists lose their links to the records
+    // that went and keep everything else. Returns 1 when every reloaded list
+    // was read whole, 0 otherwise or for a kind without a list.
     int32_t RefreshFromDatabase(CatalogueSource& source, int32_t kind);
 
     const std::vector<std::string>& OwnerNames() const { return ownerNames_; }

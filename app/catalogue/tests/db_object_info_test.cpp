@@ -225,4 +225,46 @@ TEST_F(TableRecordCopy, ResetEmptiesEverything) {
     EXPECT_TRUE(table.References().empty());
 }
 
+// Links between records of different lists: a record that goes takes itself
+// out of the lists of the records that point at it, whichever goes first.
+TEST(RecordLinks, ATargetThatGoesLeavesNoLinkBehind) {
+    CDbObjectInfo table = Record("orders", "dbo");
+    CDbObjectInfo view = Record("v_orders", "dbo");
+    auto trigger = std::make_unique<CDbObjectInfo>(Record("tr_orders", "dbo"));
+    table.AddReferencing(trigger.get());
+    table.AddReferencing(&view);
+    table.AddReferencing(trigger.get());  // a trigger for two events
+    table.AddReference(trigger.get());
+    table.AddExternalReference("fk_refs", "other..refs");
+    trigger.reset();
+    EXPECT_EQ(table.Referencing(), std::vector<CDbObjectInfo*>{&view});
+    ASSERT_EQ(table.References().size(), 1u);
+    EXPECT_EQ(table.References()[0]->name, "fk_refs");
+}
+
+TEST(RecordLinks, AHolderThatGoesFirstIsForgotten) {
+    CDbObjectInfo view = Record("v_orders", "dbo");
+    {
+        auto procedure = std::make_unique<CDbObjectInfo>(Record("p_orders", "dbo"));
+        procedure->AddReference(&view);
+        procedure->AddReference(procedure.get());  // a self-reference
+        view.AddReferencing(procedure.get());
+        procedure.reset();
+        EXPECT_TRUE(view.Referencing().empty());  // the procedure took itself out
+    }
+    auto holder = std::make_unique<CDbObjectInfo>(Record("p_two", "dbo"));
+    holder->AddReference(&view);
+    holder.reset();
+    view.ClearReferences();  // must not reach the freed holder
+    EXPECT_TRUE(view.References().empty());
+}
+
+TEST(RecordLinks, ALinkToAnotherRecordsExternalReferenceGoesWithIt) {
+    CDbObjectInfo table = Record("orders", "dbo");
+    CDbObjectInfo other = Record("lines", "dbo");
+    other.AddReference(table.AddExternalReference("fk_refs", "other..refs"));
+    table.ClearReferences();
+    EXPECT_TRUE(other.References().empty());
+}
+
 }  // namespace

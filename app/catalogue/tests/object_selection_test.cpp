@@ -192,6 +192,170 @@ TEST(ObjectSelection, ReloadingOneListLeavesNoLinkIntoItsOldRecords) {
     EXPECT_TRUE(table->Referencing().empty());
 }
 
+// A selection whose records point across its lists the way the kind details
+// and the reordering link them: the table knows its trigger and carries an
+// external reference, a view uses the table, a procedure uses the view.
+class LinkedSelection : public ::testing::Test {
+protected:
+    void SetUp() override {
+        source.objects[ObjectKind::Table] = {{"orders", "dbo", 0}};
+        source.objects[ObjectKind::View] = {{"v_orders", "dbo", 0}};
+        source.objects[ObjectKind::Procedure] = {{"p_orders", "dbo", 0}};
+        source.objects[ObjectKind::Trigger] = {{"tr_orders", "dbo", 0}};
+        ASSERT_EQ(selection.RefreshFromDatabase(source, -1), 1);
+        table = Only(ObjectKind::Table);
+        view = Only(ObjectKind::View);
+        procedure = Only(ObjectKind::Procedure);
+        table->AddReferencing(Only(ObjectKind::Trigger));
+        table->AddExternalReference("fk_refs", "other..refs");
+        view->AddReference(table);
+        table->AddReferencing(view);
+        procedure->AddReference(view);
+        view->AddReferencing(procedure);
+    }
+
+    CDbObjectInfo* Only(int32_t kind) { return selection.GetKindList(kind)->GetAt(0); }
+
+    bool InSomeList(const CDbObjectInfo* record) const {
+        for (int32_t kind = 0; kind < kListedKindCount; ++kind) {
+            if (selection.GetKindList(kind)->IndexOf(record) >= 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Links of the selection's records to records that are in none of its
+    // lists (and are not external references the holder owns): compared as
+    // addresses, never followed.
+    int32_t StaleLinks() const {
+        int32_t stale = 0;
+        for (int32_t kind = 0; kind < kListedKindCount; ++kind) {
+            const CKindObjectList* list = selection.GetKindList(kind);
+            for (int32_t i = 0; i < list->GetCount(); ++i) {
+                const CDbObjectInfo* record = list->GetAt(i);
+                for (const CDbObjectInfo* ref : record->References()) {
+                    stale += !record->OwnsReference(ref) && !InSomeList(ref) ? 1 : 0;
+                }
+                for (const CDbObjectInfo* ref : record->Referencing()) {
+                    stale += !InSomeList(ref) ? 1 : 0;
+                }
+            }
+        }
+        return stale;
+    }
+
+    // Links of the records of other lists into the list of `kind`. Right
+    // after that list was reloaded there must be none: its new records were
+    // never linked (a stale pointer may alias a new record's address).
+    int32_t LinksInto(int32_t kind) const {
+        const CKindObjectList* target = selection.GetKindList(kind);
+        int32_t links = 0;
+        for (int32_t other = 0; other < kListedKindCount; ++other) {
+            const CKindObjectList* list = selection.GetKindList(other);
+            for (int32_t i = 0; other != kind && i < list->GetCount(); ++i) {
+                for (const CDbObjectInfo* ref : list->GetAt(i)->References()) {
+                    links += target->IndexOf(ref) >= 0 ? 1 : 0;
+                }
+                for (const CDbObjectInfo* ref : list->GetAt(i)->Referencing()) {
+                    links += target->IndexOf(ref) >= 0 ? 1 : 0;
+                }
+            }
+        }
+        return links;
+    }
+
+    FakeCatalogueSource source;
+    CObjectSelection selection{0};
+    CDbObjectInfo* table = nullptr;
+    CDbObjectInfo* view = nullptr;
+    CDbObjectInfo* procedure = nullptr;
+};
+
+enum class Reload { ListRefresh, ListDeleteAll, SelectionRefresh };
+
+struct ReloadCase {
+    const char* what;
+    int32_t kind;
+    Reload how;
+};
+
+void PrintTo(const ReloadCase& c, std::ostream* os) { PrintCaseName(c.what, os); }
+
+class ReloadOneList : public LinkedSelection, public ::testing::WithParamInterface<ReloadCase> {};
+
+TEST_P(ReloadOneList, LeavesNoLinkIntoItsOldRecords) {
+    const ReloadCase& c = GetParam();
+    CKindObjectList* list = selection.GetKindList(c.kind);
+    switch (c.how) {
+    case Reload::ListRefresh:
+        ASSERT_EQ(list->RefreshFromServer(source, true), 1);
+        break;
+    case Reload::ListDeleteAll:
+        list->DeleteAll();
+        break;
+    case Reload::SelectionRefresh:
+        ASSERT_EQ(selection.RefreshFromDatabase(source, c.kind), 1);
+        break;
+    }
+    EXPECT_EQ(StaleLinks(), 0);
+    EXPECT_EQ(LinksInto(c.kind), 0);
+    // Every link left can be followed (the sanitizer build catches a freed one).
+    for (int32_t kind = 0; kind < kListedKindCount; ++kind) {
+        const CKindObjectList* other = selection.GetKindList(kind);
+        for (int32_t i = 0; i < other->GetCount(); ++i) {
+            for (const CDbObjectInfo* ref : other->GetAt(i)->References()) {
+                EXPECT_FALSE(ref->name.empty());
+            }
+            for (const CDbObjectInfo* ref : other->GetAt(i)->Referencing()) {
+                EXPECT_FALSE(ref->name.empty());
+            }
+        }
+    }
+    // What the other lists hold of their own is kept: the table's external
+    // reference unless the table list itself was reloaded.
+    if (c.kind != ObjectKind::Table) {
+        ASSERT_FALSE(table->References().empty());
+        EXPECT_EQ(table->References().back()->owner, "other..refs");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReloadOneList,
+    ::testing::Values(ReloadCase{"triggers refreshed", ObjectKind::Trigger, Reload::ListRefresh},
+                      ReloadCase{"triggers deleted", ObjectKind::Trigger, Reload::ListDeleteAll},
+                      ReloadCase{"triggers through the selection", ObjectKind::Trigger, Reload::SelectionRefresh},
+                      ReloadCase{"tables refreshed", ObjectKind::Table, Reload::ListRefresh},
+                      ReloadCase{"tables deleted", ObjectKind::Table, Reload::ListDeleteAll},
+                      ReloadCase{"views refreshed", ObjectKind::View, Reload::ListRefresh},
+                      ReloadCase{"views through the selection", ObjectKind::View, Reload::SelectionRefresh},
+                      ReloadCase{"procedures refreshed", ObjectKind::Procedure, Reload::ListRefresh}));
+
+TEST_F(LinkedSelection, ReloadingTheTriggersKeepsEverythingElse) {
+    ASSERT_EQ(selection.RefreshFromDatabase(source, ObjectKind::Trigger), 1);
+    for (const CDbObjectInfo* ref : table->Referencing()) {
+        EXPECT_NE(ref->name, "tr_orders");  // the old trigger record is gone
+    }
+    // The table still knows the view that uses it; only its trigger went.
+    EXPECT_EQ(table->Referencing(), std::vector<CDbObjectInfo*>{view});
+    EXPECT_EQ(view->References(), std::vector<CDbObjectInfo*>{table});
+    EXPECT_EQ(procedure->References(), std::vector<CDbObjectInfo*>{view});
+    ASSERT_EQ(table->References().size(), 1u);
+    EXPECT_EQ(table->References()[0]->name, "fk_refs");
+}
+
+TEST_F(LinkedSelection, ACopyOfTheSelectionOutlivesTheOriginalsRecords) {
+    auto copy = std::make_unique<CObjectSelection>(selection);
+    const CDbObjectInfo* copiedView = copy->GetKindList(ObjectKind::View)->GetAt(0);
+    selection.GetKindList(ObjectKind::Table)->DeleteAll();
+    ASSERT_EQ(copiedView->References().size(), 1u);
+    EXPECT_EQ(copiedView->References()[0]->name, "orders");
+    EXPECT_TRUE(view->References().empty());
+    // The copy going first leaves the original sound as well.
+    copy.reset();
+    EXPECT_EQ(procedure->References(), std::vector<CDbObjectInfo*>{view});
+}
+
 TEST(ObjectSelection, CopyIsDeepAndLinksAcrossItsOwnLists) {
     CObjectSelection selection(1);
     CDbObjectInfo* trigger = selection.GetKindList(ObjectKind::Trigger)->AddObject("tr1", "dbo", 0, 1);
