@@ -6,6 +6,7 @@
 #include "winapi/prompt.h"
 
 const char* const kNoHelpMessage = "No help is installed for this topic (%d).";
+const char* const kNoHelpContentsMessage = "No help is installed.";
 
 namespace {
 NoHelpInstalled g_default;
@@ -25,6 +26,10 @@ void OpenHelp(int32_t context) {
         CurrentHelpService().ShowHelp(context);
     }
 }
+
+void OpenHelpContents() { CurrentHelpService().ShowContents(); }
+
+void HelpService::ShowContents() { AppMessageBox(kNoHelpContentsMessage, MB_OK | MB_ICONINFORMATION); }
 
 void NoHelpInstalled::ShowHelp(int32_t context) {
     std::string text = kNoHelpMessage;

@@ -10,6 +10,9 @@ public:
     virtual ~HelpService() = default;
     // Shows the help topic `context`.
     virtual void ShowHelp(int32_t context) = 0;
+    // Shows the contents of the help (Help Index, Using Help). The default
+    // says that no help is installed.
+    virtual void ShowContents();
 };
 
 // Installs `service` (not owned; null: the default service) and returns
@@ -20,6 +23,8 @@ HelpService& CurrentHelpService();
 // Opens help context `context` through the installed service; 0 or a
 // negative number opens nothing.
 void OpenHelp(int32_t context);
+// Opens the contents of the help through the installed service.
+void OpenHelpContents();
 
 // The default service: a message box telling that no help is installed.
 class NoHelpInstalled : public HelpService {
@@ -28,6 +33,7 @@ public:
 };
 
 extern const char* const kNoHelpMessage;  // "No help is installed for this topic (%d)."
+extern const char* const kNoHelpContentsMessage;  // "No help is installed."
 
 // Help contexts of the dialogs.
 namespace help {

@@ -115,6 +115,14 @@ QAction* Find(const QList<QAction*>& actions, int32_t id) {
 }  // namespace
 
 void BuildMainMenu(QMenuBar& bar, int32_t resource, CommandRouter& router) {
+    // The menus of the previous build go with it (clear() only takes their
+    // actions off the bar). Later, because the command that asked for the
+    // new menus may still be running from one of them.
+    for (QAction* action : bar.actions()) {
+        if (QMenu* menu = action->menu(); menu != nullptr && menu->parent() == &bar) {
+            menu->deleteLater();
+        }
+    }
     bar.clear();
     QSet<QString> shortcuts;
     for (const MenuItem& popup : MainMenu(resource)) {

@@ -84,7 +84,8 @@ CReportDoc::~CReportDoc() {
     } else {
         session_.reset();
     }
-    if (--app_.reportWindowCount <= 0) {
+    // A window that never opened (its frame could not be made) was not counted.
+    if (counted_ && --app_.reportWindowCount <= 0) {
         app_.reportWindowCount = 0;
         app_.currentReportWindow = nullptr;
         app_.ShowDatabaseName("");
@@ -111,7 +112,10 @@ bool CReportDoc::OnNewDocument() {
         GetView()->CaretToEnd();
     }
     app_.currentReportWindow = this;
-    ++app_.reportWindowCount;
+    if (!counted_) {
+        ++app_.reportWindowCount;
+        counted_ = true;
+    }
     return true;
 }
 

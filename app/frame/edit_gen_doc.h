@@ -106,6 +106,7 @@ public:
 
 private:
     CServerConnection* connection_ = nullptr;  // owned
+    bool counted_ = false;  // OnNewDocument counted this window
     int32_t busy_ = 0;
     int32_t reportKind_ = kKindNone;
     std::string scriptDatabase_;

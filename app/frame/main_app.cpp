@@ -7,6 +7,7 @@
 #include "app/connection/connectivity_layer.h"
 #include "app/connection/server_connection.h"
 #include "app/core/app_message.h"
+#include "app/core/message_loop.h"
 #include "app/frame/edit_gen_doc.h"
 #include "app/settings/saved_password.h"
 #include "app/settings/settings_store.h"
@@ -158,6 +159,10 @@ void CMainApp::SaveSettings(bool force) {
 
 std::string CMainApp::EncodeSavedPassword(const std::string& text, int direction) const {
     return ::EncodeSavedPassword(text, direction);
+}
+
+void CMainApp::OnIdle(int32_t) {
+    RunIdleProcessing();
 }
 
 void CMainApp::OnMessagesWindow() {

@@ -58,6 +58,11 @@ public:
     void SaveSettings(bool force);
     std::string EncodeSavedPassword(const std::string& text, int direction) const;
 
+    // The idle processing of the program (menus and tool bar follow the
+    // windows' state); the commands call it with 0 after changing a report
+    // window's state, so that the change shows at once.
+    void OnIdle(int32_t count);
+
     // Messages and Errors: activates the messages window or creates it.
     void OnMessagesWindow();
     // File New (the connection dialogs come with the menu commands).

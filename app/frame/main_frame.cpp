@@ -1,20 +1,32 @@
 #include "app/frame/main_frame.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMenuBar>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <cstring>
 
+#include "app/commands/command_ids.h"
+#include "app/commands/menu_layout.h"
+#include "app/core/message_loop.h"
+#include "app/dialogs/app_commands.h"
+#include "app/dialogs/main_menu.h"
 #include "app/frame/edit_gen_doc.h"
 #include "app/frame/edit_gen_view.h"
+#include "app/frame/frame_commands.h"
 #include "app/frame/frame_layout.h"
+#include "app/frame/key_offer.h"
 #include "app/frame/main_app.h"
 #include "appcomm/appcomm.h"
 
@@ -25,10 +37,18 @@ CChildFrame::CChildFrame(std::unique_ptr<CEditGenDoc> document, CEditGenView* vi
     setWidget(view);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromStdString(document_->GetTitle()));
+    // Ctrl+F4 belongs to the main menu's Close; the system menu of the frame
+    // keeps its entries without shortcuts, so that none is ambiguous.
+    if (QMenu* system = systemMenu()) {
+        for (QAction* action : system->actions()) action->setShortcut(QKeySequence());
+    }
 }
 
 CChildFrame::~CChildFrame() {
-    // The view goes with the frame's widgets; the document must not keep it.
+    // The view refers to its document, which this frame owns: the view goes
+    // first, before the document and the frame's other widgets.
+    delete view_;
+    view_ = nullptr;
     document_->SetView(nullptr);
 }
 
@@ -50,24 +70,45 @@ LRESULT FrameWindowHandle::HandleMessage(unsigned int message, WPARAM wParam, LP
 
 // --- CMainFrame --------------------------------------------------------------
 
-CMainFrame::CMainFrame(CMainApp& app) : app_(app), handle_(*this) {
+CMainFrame::CMainFrame(CMainApp& app, CCommandTable& table) : app_(app), handle_(*this) {
     setWindowTitle(QStringLiteral("Gantry"));
+    SetWidgetHandle(this, &handle_);
     mdi_ = new QMdiArea(this);
     mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdi_);
+    frameCommands_ = std::make_unique<CFrameCommands>(*this);
+    router_ = std::make_unique<TableCommandRouter>(
+        table, [this] { return CurrentState(); }, frameCommands_.get());
     connect(mdi_, &QMdiArea::subWindowActivated, this, &CMainFrame::OnSubWindowActivated);
     BuildToolBar();
-    BuildMenus();
+    BuildMenus(kMenuNoChild);
     BuildStatusBar();
+    UpdateCommandStates();
+
+    // Menus and buttons follow the windows' state whenever the program is
+    // idle, and when a long operation asks for it.
+    SetIdleProcessing([this] { UpdateCommandStates(); });
+    if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &CMainFrame::UpdateCommandStates);
+    }
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &CMainFrame::UpdateCommandStates);
 }
 
 CMainFrame::~CMainFrame() {
+    SetIdleProcessing(nullptr);
     if (registered_) txcom_unregisterwindow(&handle_);
     // The child frames go first, while this frame is still whole, and
     // without the activation signal reaching a frame being destroyed.
     disconnect(mdi_, nullptr, this, nullptr);
-    for (QMdiSubWindow* w : mdi_->subWindowList()) delete w;
+    if (auto* dispatcher = QAbstractEventDispatcher::instance()) disconnect(dispatcher, nullptr, this, nullptr);
+    for (QMdiSubWindow* w : mdi_->subWindowList()) {
+        disconnect(w, nullptr, this, nullptr);
+        delete w;
+    }
+    // The menus' actions call the router: they go before it does.
+    menuBar()->clear();
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) delete menu;
 }
 
 bool CMainFrame::Create() {
@@ -75,21 +116,59 @@ bool CMainFrame::Create() {
     return toolBar_ != nullptr && database_ != nullptr && statusBar() != nullptr;
 }
 
+CommandRouter& CMainFrame::Commands() {
+    return *router_;
+}
+
+CommandState CMainFrame::CurrentState() {
+    return stateOfUpdate_ ? *stateOfUpdate_ : AppCommandState(app_);
+}
+
 void CMainFrame::BuildToolBar() {
     toolBar_ = addToolBar(QStringLiteral("Toolbar"));
     toolBar_->setObjectName(QStringLiteral("toolbar"));
-    toolBar_->setToolTip(QString());
-    // The buttons' commands are enabled by the command table; until then
-    // they show but do nothing.
-    const char* const before[] = {"New", "Save", nullptr, "Cut", "Copy", "Paste", nullptr, "Script Extraction",
-                                  "Release Profile Manager", "BCP Transfer", nullptr, "Database Check Script"};
-    for (const char* name : before) {
-        if (name == nullptr) {
+    // Short labels on the buttons; the full name shows as the tip and in
+    // the status bar.
+    struct Button {
+        int32_t id;  // 0: a separator
+        const char* label;
+        const char* name;
+    };
+    const Button before[] = {{cmd::kFileNew, "New", "New SQL Connection"},
+                             {cmd::kFileSave, "Save", "Save"},
+                             {0, nullptr, nullptr},
+                             {cmd::kEditCut, "Cut", "Cut"},
+                             {cmd::kEditCopy, "Copy", "Copy"},
+                             {cmd::kEditPaste, "Paste", "Paste"},
+                             {0, nullptr, nullptr},
+                             {cmd::kScriptExtraction, "Extract", "Script Extraction"},
+                             {cmd::kReleaseProfileManager, "Profiles", "Release Profile Manager"},
+                             {cmd::kBcpTransfer, "BCP", "BCP Transfer"},
+                             {0, nullptr, nullptr},
+                             {cmd::kDatabaseCheckScript, "Check", "Database Check Script"}};
+    const Button after[] = {{cmd::kEditFile, "Edit", "Edit File"},
+                            {cmd::kSendFileToQueryTool, "Send", "Send File To Querysmith"},
+                            {cmd::kFilePrint, "Print", "Print"},
+                            {0, nullptr, nullptr},
+                            {cmd::kAppAbout, "About", "About Gantry"},
+                            {cmd::kContextHelp, "Help", "Help"}};
+    auto add = [this](const Button& button) {
+        if (button.id == 0) {
             toolBar_->addSeparator();
-        } else {
-            toolBar_->addAction(QString::fromLatin1(name))->setEnabled(false);
+            return;
         }
-    }
+        QAction* action = toolBar_->addAction(QString::fromLatin1(button.label));
+        action->setToolTip(QString::fromLatin1(button.name));
+        action->setStatusTip(QString::fromLatin1(button.name));
+        action->setData(button.id);
+        const int32_t id = button.id;
+        connect(action, &QAction::triggered, this, [this, id] {
+            router_->Execute(id);
+            UpdateCommandStates();
+        });
+        toolButtons_.emplace_back(action, id);
+    };
+    for (const Button& button : before) add(button);
     toolBar_->addSeparator();
     database_ = new QComboBox(toolBar_);
     database_->setObjectName(QStringLiteral("database"));
@@ -102,82 +181,36 @@ void CMainFrame::BuildToolBar() {
     database_->setFont(font);
     toolBar_->addWidget(database_);
     toolBar_->addSeparator();
-    for (const char* name : {"Edit File", "Send File To Querysmith"}) {
-        toolBar_->addAction(QString::fromLatin1(name))->setEnabled(false);
-    }
-    QAction* print = toolBar_->addAction(QStringLiteral("Print"));
-    connect(print, &QAction::triggered, this, [this] {
-        if (CEditGenView* view = ActiveView()) {
-            QPrinter printer(QPrinter::HighResolution);
-            QPrintDialog dialog(&printer, this);
-            if (dialog.exec() == QDialog::Accepted) view->PrintOn(printer);
-        }
-    });
-    toolBar_->addSeparator();
-    toolBar_->addAction(QStringLiteral("About"))->setEnabled(false);
-    toolBar_->addAction(QStringLiteral("Help"))->setEnabled(false);
+    for (const Button& button : after) add(button);
 }
 
-void CMainFrame::BuildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    QAction* preview = file->addAction(QStringLiteral("Print Pre&view"));
-    connect(preview, &QAction::triggered, this, [this] {
-        if (CEditGenView* view = ActiveView()) view->PrintPreview();
-    });
-    file->addSeparator();
-    connect(file->addAction(QStringLiteral("E&xit")), &QAction::triggered, this, &QWidget::close);
+void CMainFrame::BuildMenus(int32_t resource) {
+    menuResource_ = resource;
+    BuildMainMenu(*menuBar(), resource, *router_);
+}
 
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    view->addAction(toolBar_->toggleViewAction());
-    QAction* status = view->addAction(QStringLiteral("&Status Bar"));
-    status->setCheckable(true);
-    status->setChecked(true);
-    connect(status, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
-
-    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
-    connect(options->addAction(QStringLiteral("Save Configuration &Now")), &QAction::triggered, this,
-            [this] { app_.SaveSettings(true); });
-    QAction* onExit = options->addAction(QStringLiteral("Save Configuration on &Exit"));
-    onExit->setCheckable(true);
-    connect(options, &QMenu::aboutToShow, this, [this, onExit] { onExit->setChecked(app_.saveOnExit != 0); });
-    connect(onExit, &QAction::triggered, this, [this] { app_.saveOnExit = app_.saveOnExit != 0 ? 0 : 1; });
-
-    QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
-    connect(window->addAction(QStringLiteral("&Cascade")), &QAction::triggered, mdi_, &QMdiArea::cascadeSubWindows);
-    connect(window->addAction(QStringLiteral("&Tile Horizontal")), &QAction::triggered, mdi_,
-            &QMdiArea::tileSubWindows);
-    connect(window->addAction(QStringLiteral("Tile &Vertical")), &QAction::triggered, this, [this] {
-        const QList<QMdiSubWindow*> windows = mdi_->subWindowList();
-        if (windows.isEmpty()) return;
-        const int width = mdi_->viewport()->width() / windows.size();
-        int x = 0;
-        for (QMdiSubWindow* w : windows) {
-            w->showNormal();
-            w->setGeometry(x, 0, width, mdi_->viewport()->height());
-            x += width;
+void CMainFrame::UpdateCommandStates() {
+    if (!router_) return;
+    stateOfUpdate_ = AppCommandState(app_);
+    UpdateMenuStates(*menuBar(), *router_);
+    for (const auto& [action, id] : toolButtons_) action->setEnabled(router_->IsEnabled(id));
+    stateOfUpdate_.reset();
+    // The frames show their documents' titles ("sa@DEMO - BCP Report").
+    for (QMdiSubWindow* w : mdi_->subWindowList()) {
+        if (auto* child = qobject_cast<CChildFrame*>(w)) {
+            const QString title = QString::fromStdString(child->Document().GetTitle());
+            if (child->windowTitle() != title) child->setWindowTitle(title);
         }
-    });
-    connect(window->addAction(QStringLiteral("&Arrange Icons")), &QAction::triggered, this, [this] {
-        int x = 0;
-        for (QMdiSubWindow* w : mdi_->subWindowList()) {
-            if (!w->isMinimized()) continue;
-            w->move(x, mdi_->viewport()->height() - w->height());
-            x += w->width();
-        }
-    });
-    connect(window->addAction(QStringLiteral("&Close")), &QAction::triggered, mdi_, &QMdiArea::closeActiveSubWindow);
-    connect(window->addAction(QStringLiteral("&Messages and Errors")), &QAction::triggered, this,
-            [this] { app_.OnMessagesWindow(); });
-
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    connect(help->addAction(QStringLiteral("&What's New...")), &QAction::triggered, this, [this] {
-        if (app_.Shell() != nullptr) app_.Shell()->RunWhatsNew(false);
-    });
+    }
 }
 
 void CMainFrame::BuildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->showMessage(QStringLiteral("Ready"));
+    // The idle text comes back once a menu's or button's tip is gone.
+    connect(bar, &QStatusBar::messageChanged, bar, [bar](const QString& text) {
+        if (text.isEmpty()) bar->showMessage(QStringLiteral("Ready"));
+    });
     for (const char* pane : {"CAP", "NUM", "SCRL"}) {
         auto* label = new QLabel(QString::fromLatin1(pane), bar);
         label->setEnabled(false);
@@ -193,11 +226,23 @@ QString CMainFrame::DatabaseName() const {
     return database_->currentText();
 }
 
+void CMainFrame::AddChild(CChildFrame* child) {
+    mdi_->addSubWindow(child);
+    // The menus and buttons follow the view's selection and undo state.
+    CEditGenView* view = child->View();
+    connect(view, &QPlainTextEdit::selectionChanged, this, &CMainFrame::UpdateCommandStates);
+    connect(view, &QPlainTextEdit::undoAvailable, this, &CMainFrame::UpdateCommandStates);
+    // Once a frame is gone, the menu follows the frame that is current then.
+    connect(child, &QObject::destroyed, this, [this] {
+        QTimer::singleShot(0, this, [this] { FollowCurrentChild(); });
+    });
+}
+
 CChildFrame* CMainFrame::AddMessagesFrame(CErrorDoc& document) {
     auto* view = new CErrorView(app_, document);
     auto* frame = new CChildFrame(std::unique_ptr<CEditGenDoc>(&document), view);
     frame->setObjectName(QStringLiteral("messages"));
-    mdi_->addSubWindow(frame);
+    AddChild(frame);
     const QSize client = mdi_->viewport()->size();
     const ChildRect rect = MessagesFrameRect(client.width(), client.height());
     frame->setGeometry(rect.x, rect.y, rect.width, rect.height);
@@ -213,12 +258,36 @@ CChildFrame* CMainFrame::AddMessagesFrame(CErrorDoc& document) {
 CChildFrame* CMainFrame::AddReportFrame(CReportDoc& document) {
     auto* view = new CReportView(app_, document);
     auto* frame = new CChildFrame(std::unique_ptr<CEditGenDoc>(&document), view);
-    mdi_->addSubWindow(frame);
-    const QSize size(mdi_->viewport()->width() * 2 / 3, mdi_->viewport()->height() * 2 / 3);
+    AddChild(frame);
+    const QSize client = mdi_->viewport()->size();
+    const QSize size(client.width() * 2 / 3, client.height() * 2 / 3);
     if (auto at = ReportFramePosition(app_.reportWindowCount, size.width(), size.height())) {
         frame->setGeometry(at->x, at->y, at->width, at->height);
+    } else {
+        // Later windows cascade down from the corner by a title bar each,
+        // starting again at the corner when the next would leave the area.
+        const int step = std::max(frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame), 16);
+        const int fit = std::max(1, std::min(client.width() - size.width(), client.height() - size.height()) / step);
+        const int offset = (app_.reportWindowCount % (fit + 1)) * step;
+        frame->setGeometry(offset, offset, size.width(), size.height());
     }
     frame->show();
+    return frame;
+}
+
+CChildFrame* CMainFrame::OpenReportWindow() {
+    auto* document = new CReportDoc(app_);
+    // The frame takes the document; the placement reads the count of the
+    // windows opened before this one.
+    CChildFrame* frame = AddReportFrame(*document);
+    if (!document->OnNewDocument()) {
+        delete frame;
+        return nullptr;
+    }
+    frame->setWindowTitle(QString::fromStdString(document->GetTitle()));
+    mdi_->setActiveSubWindow(frame);
+    app_.ShowDatabaseName(document->GetDatabaseName());
+    UpdateCommandStates();
     return frame;
 }
 
@@ -237,16 +306,33 @@ void CMainFrame::ActivateMessagesFrame() {
     }
 }
 
+CChildFrame* CMainFrame::ActiveChild() const {
+    return qobject_cast<CChildFrame*>(mdi_->currentSubWindow());
+}
+
 CEditGenView* CMainFrame::ActiveView() const {
-    auto* frame = qobject_cast<CChildFrame*>(mdi_->activeSubWindow());
+    CChildFrame* frame = ActiveChild();
     return frame != nullptr ? frame->View() : nullptr;
 }
 
 void CMainFrame::OnSubWindowActivated(QMdiSubWindow* window) {
-    auto* frame = qobject_cast<CChildFrame*>(window);
-    if (frame == nullptr) return;
-    if (auto* report = qobject_cast<CReportView*>(frame->View())) report->OnActivateView();
-    if (auto* errors = qobject_cast<CErrorView*>(frame->View())) errors->OnActivateView();
+    if (auto* frame = qobject_cast<CChildFrame*>(window)) {
+        if (auto* report = qobject_cast<CReportView*>(frame->View())) report->OnActivateView();
+        if (auto* errors = qobject_cast<CErrorView*>(frame->View())) errors->OnActivateView();
+    }
+    FollowCurrentChild();
+}
+
+void CMainFrame::FollowCurrentChild() {
+    CChildFrame* current = ActiveChild();
+    int32_t resource = kMenuNoChild;
+    if (current != nullptr) {
+        resource = dynamic_cast<CErrorDoc*>(&current->Document()) != nullptr ? kMenuMessages : kMenuReport;
+    } else if (!mdi_->subWindowList().isEmpty()) {
+        resource = menuResource_;
+    }
+    if (resource != menuResource_) BuildMenus(resource);
+    UpdateCommandStates();
 }
 
 FrameSnapshot CMainFrame::Snapshot() const {

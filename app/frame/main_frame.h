@@ -5,14 +5,23 @@
 
 #include <QMainWindow>
 #include <QMdiSubWindow>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
+#include "app/commands/command_table.h"
 #include "app/settings/window_geometry.h"
 #include "winapi/window.h"
 
 class CEditGenDoc;
 class CEditGenView;
+class CFrameCommands;
+class CommandRouter;
+class TableCommandRouter;
+class QAction;
 class CErrorDoc;
 class CMainApp;
 class CMainFrame;
@@ -51,7 +60,9 @@ private:
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
-    explicit CMainFrame(CMainApp& app);
+    // The menus and the tool bar run the commands of `table` (the
+    // application's) and the frame's own; `table` must outlive the frame.
+    CMainFrame(CMainApp& app, CCommandTable& table);
     ~CMainFrame() override;
 
     // Registers the window with appcomm; false on failure.
@@ -68,6 +79,23 @@ public:
     CChildFrame* AddReportFrame(CReportDoc& document);
     CChildFrame* MessagesFrame() const;
     void ActivateMessagesFrame();
+    // A new report window: document, frame and view; then the document
+    // takes the application's preset connection (CReportDoc::OnNewDocument)
+    // and the frame its title. Null when it could not be opened.
+    CChildFrame* OpenReportWindow();
+
+    // The child frame that is current in the MDI area (also while a dialog
+    // is the active window), and its view; null when there is none.
+    CChildFrame* ActiveChild() const;
+    CEditGenView* ActiveView() const;
+
+    // The commands of the menus and the tool bar.
+    CommandRouter& Commands();
+    // The menu on the bar: kMenuNoChild, kMenuReport or kMenuMessages.
+    int32_t MenuResource() const { return menuResource_; }
+    // Brings menus, tool bar and child frame titles up to date with the
+    // state of the windows (the program's idle processing).
+    void UpdateCommandStates();
 
     FrameSnapshot Snapshot() const;
     HWND Handle() { return &handle_; }
@@ -81,11 +109,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void BuildMenus();
+    void BuildMenus(int32_t resource);
     void BuildToolBar();
     void BuildStatusBar();
     void OnSubWindowActivated(QMdiSubWindow* window);
-    CEditGenView* ActiveView() const;
+    // The menu for the current child frame; none current while frames are
+    // open (the main window lost the activation) keeps the menu.
+    void FollowCurrentChild();
+    void AddChild(CChildFrame* child);
+    CommandState CurrentState();
 
     CMainApp& app_;
     QMdiArea* mdi_ = nullptr;
@@ -93,4 +125,9 @@ private:
     QComboBox* database_ = nullptr;
     FrameWindowHandle handle_;
     bool registered_ = false;
+    std::unique_ptr<CFrameCommands> frameCommands_;
+    std::unique_ptr<TableCommandRouter> router_;
+    int32_t menuResource_ = 0;
+    std::vector<std::pair<QAction*, int32_t>> toolButtons_;
+    std::optional<CommandState> stateOfUpdate_;  // one state for a whole update
 };

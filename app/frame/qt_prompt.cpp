@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include "app/dialogs/directory_dialog.h"
+
 namespace {
 
 QMessageBox::StandardButton QtButton(int id) {
@@ -87,7 +89,8 @@ std::string QtPromptService::FileDialog(const winapi::FileDialogRequest& request
 }
 
 std::string QtPromptService::ChooseDirectory(HWND, const std::string& title, const std::string& initialPath) {
-    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), QString::fromStdString(title),
-                                             QString::fromStdString(initialPath))
-        .toStdString();
+    CDirectoryDialog dialog(QApplication::activeWindow(), QString::fromStdString(title),
+                            QString::fromStdString(initialPath));
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.GetDirectory();
 }

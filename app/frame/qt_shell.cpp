@@ -9,6 +9,7 @@
 #include <QToolBar>
 
 #include "app/frame/edit_gen_doc.h"
+#include "app/frame/key_offer.h"
 #include "app/frame/main_app.h"
 #include "app/frame/main_frame.h"
 #include "app/frame/qt_prompt.h"
@@ -27,6 +28,7 @@
 void InstallQtServices() {
     static QtPromptService prompt;
     winapi::SetPromptService(&prompt);
+    InstallKeyOffer(*QCoreApplication::instance());
     winapi::SetMessagePump([] { QCoreApplication::processEvents(); });
     appcomm::SetWaker([] {
         QMetaObject::invokeMethod(qApp, [] { appcomm::DeliverPending(); }, Qt::QueuedConnection);
@@ -35,9 +37,16 @@ void InstallQtServices() {
 }
 
 QtAppShell::QtAppShell(CMainApp& app, QString executablePath)
-    : app_(app), executablePath_(std::move(executablePath)) {}
+    : app_(app), executablePath_(std::move(executablePath)) {
+    hooks_.mainWindow = [this]() -> QWidget* { return frame_.get(); };
+    hooks_.openReportWindow = [this](CMainApp&) { return frame_ && frame_->OpenReportWindow() != nullptr; };
+    hooks_.runWhatsNew = [this] { RunWhatsNew(false); };
+    InstallAppCommands(commands_, app_, hooks_);
+}
 
 QtAppShell::~QtAppShell() {
+    // File New of the application ran through this shell's hooks.
+    app_.fileNewHandler = nullptr;
     splash_.reset();
     frame_.reset();
 }
@@ -64,7 +73,7 @@ void QtAppShell::SetDialogLook(bool threeD) {
 }
 
 bool QtAppShell::CreateMainFrame() {
-    frame_ = std::make_unique<CMainFrame>(app_);
+    frame_ = std::make_unique<CMainFrame>(app_, commands_);
     if (!frame_->Create()) {
         frame_.reset();
         return false;

@@ -5,12 +5,18 @@
 #include <QString>
 #include <memory>
 
+#include "app/commands/command_table.h"
+#include "app/dialogs/app_commands.h"
 #include "app/frame/app_shell.h"
 
 class CMainApp;
 class CMainFrame;
 class CSplashWindow;
 
+// Besides the windows it holds the application's command table and gives
+// the commands what they need of the frame (the dialogs' parent, new report
+// windows, What's New), so that File New of the application runs the
+// connection dialogs and the menus run the commands.
 class QtAppShell : public AppShell {
 public:
     QtAppShell(CMainApp& app, QString executablePath);
@@ -34,15 +40,19 @@ public:
     void ShowDatabaseName(const std::string& name) override;
 
     CMainFrame* MainFrame() const { return frame_.get(); }
+    CCommandTable& Commands() { return commands_; }
 
 private:
     CMainApp& app_;
     QString executablePath_;
+    CCommandTable commands_;
+    FrameCommandHooks hooks_;
     std::unique_ptr<CMainFrame> frame_;
     std::unique_ptr<CSplashWindow> splash_;
 };
 
-// Installs the Qt prompt service, the message pump of the clock, the
-// hand-over of appcomm requests to the UI thread and printkit's job
-// printer. Call once the QApplication exists.
+// Installs the Qt prompt service, the message pump of the clock (which
+// offers key presses to the key waits of app/core), the hand-over of appcomm
+// requests to the UI thread and printkit's job printer. Call once the
+// QApplication exists.
 void InstallQtServices();

@@ -1,7 +1,8 @@
 // The gantry program: registers itself as the user's one "GANTRY" process,
-// starts the application frame and runs the message loop. SIGTERM, SIGINT
-// and SIGHUP close the main window as the user would, so that the settings
-// are saved.
+// starts the application frame (whose shell carries the command table and
+// makes File New run the connection dialogs) and runs the message loop.
+// SIGTERM, SIGINT and SIGHUP close the main window as the user would, so
+// that the settings are saved.
 #include <signal.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/dialogs/qt_services.h"
 #include "app/frame/main_app.h"
 #include "app/frame/main_frame.h"
 #include "app/frame/qt_shell.h"
@@ -67,6 +69,7 @@ int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gantry"));
     InstallQtServices();
+    InstallDialogServices();
 
     std::vector<std::string> commandLine;
     for (int i = 1; i < argc; ++i) commandLine.emplace_back(argv[i]);

@@ -97,6 +97,11 @@ TEST(HelpService, ContextsGoToTheInstalledServiceElseNoHelpIsSaid) {
     SetHelpService(previous);
     EXPECT_EQ(help.contexts, std::vector<int32_t>{107});
     EXPECT_EQ(prompt.Count(), 1u);
+
+    // Help Index and Using Help: the contents, which the default service lacks too.
+    OpenHelpContents();
+    ASSERT_EQ(prompt.Messages().size(), 2u);
+    EXPECT_NE(prompt.Messages()[1].find("No help is installed."), std::string::npos);
 }
 
 }  // namespace

@@ -112,6 +112,14 @@ TEST_F(DocumentTest, LastReportWindowEmptiesTheDatabaseBoxAndClearsPointers) {
     app->ExitInstance();
 }
 
+TEST_F(DocumentTest, AWindowThatNeverOpenedDoesNotUncountTheOthers) {
+    StringView view;
+    auto open = NewReport("DEMO", "sa", view);
+    { CReportDoc neverOpened(*app); }
+    EXPECT_EQ(app->reportWindowCount, 1);
+    EXPECT_EQ(app->currentReportWindow, open.get());
+}
+
 TEST_F(DocumentTest, BusyReportRefusesToCloseWithTheMessageOfItsKind) {
     StringView view;
     auto doc = NewReport("DEMO", "sa", view);

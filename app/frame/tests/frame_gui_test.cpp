@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QMdiArea>
+#include <QMenuBar>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTest>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -9,14 +14,20 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/commands/command_ids.h"
+#include "app/commands/menu_layout.h"
 #include "app/connection/server_connection.h"
+#include "app/dialogs/main_menu.h"
 #include "app/frame/edit_gen_doc.h"
 #include "app/frame/edit_gen_view.h"
 #include "app/frame/main_app.h"
+#include "app/frame/key_offer.h"
 #include "app/frame/main_frame.h"
 #include "app/frame/qt_shell.h"
 #include "app/frame/view_printing.h"
+#include "app/core/message_loop.h"
 #include "appcomm/appcomm.h"
+#include "winapi/clock.h"
 #include "frame_fixture.h"
 #include "qt_app.h"
 
@@ -52,11 +63,17 @@ protected:
 
     CReportDoc* OpenReport(const std::string& user) {
         app->presetConnection = new CServerConnection("DEMO", user, "");
-        auto* doc = new CReportDoc(*app);
-        CChildFrame* child = frame->AddReportFrame(*doc);
-        doc->OnNewDocument();
-        child->setWindowTitle(QString::fromStdString(doc->GetTitle()));
-        return doc;
+        CChildFrame* child = frame->OpenReportWindow();
+        EXPECT_NE(child, nullptr);
+        EXPECT_EQ(child->windowTitle().toStdString(), user + "@DEMO");
+        return child != nullptr ? dynamic_cast<CReportDoc*>(&child->Document()) : nullptr;
+    }
+
+    QAction* ToolButton(int32_t id) const {
+        for (QAction* a : frame->ToolBar()->actions()) {
+            if (a->data().isValid() && a->data().toInt() == id) return a;
+        }
+        return nullptr;
     }
 
     std::unique_ptr<CMainApp> app;
@@ -207,4 +224,141 @@ TEST_F(FrameGuiTest, PrintedReportHasTheHeaderAndFooterOnEveryPage) {
     again.setOutputFileName(QString::fromStdString(root + "/again.pdf"));
     EXPECT_EQ(PrintViewText(again, view->toPlainText(), view->font(), "t", view->toPlainText().size() - 3).pageOfOffset,
               result.pages);
+}
+
+TEST_F(FrameGuiTest, MenusFollowTheKindOfTheCurrentWindow) {
+    // At start the (minimised) messages window is the only child.
+    EXPECT_EQ(frame->MenuResource(), kMenuMessages);
+    EXPECT_NE(FindCommandAction(*frame->menuBar(), cmd::kClearAll), nullptr);
+    EXPECT_EQ(FindCommandAction(*frame->menuBar(), cmd::kEditFile), nullptr);
+
+    CReportDoc* report = OpenReport("sa");
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(frame->MenuResource(), kMenuReport);
+    EXPECT_NE(FindCommandAction(*frame->menuBar(), cmd::kEditFile), nullptr);
+    EXPECT_EQ(FindCommandAction(*frame->menuBar(), cmd::kClearAll), nullptr);
+
+    frame->ActivateMessagesFrame();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame->MenuResource(), kMenuMessages);
+
+    // With every child closed, the menu of the empty frame.
+    for (QMdiSubWindow* w : frame->MdiArea()->subWindowList()) delete w;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame->MenuResource(), kMenuNoChild);
+    EXPECT_EQ(FindCommandAction(*frame->menuBar(), cmd::kEditCopy), nullptr);
+    EXPECT_FALSE(frame->Commands().IsEnabled(cmd::kFileClose));
+    EXPECT_TRUE(frame->Commands().IsEnabled(cmd::kFileNew));
+}
+
+TEST_F(FrameGuiTest, MenuEntriesAndButtonsFollowTheStateOfTheView) {
+    CReportDoc* report = OpenReport("sa");
+    ASSERT_NE(report, nullptr);
+    report->AppendLine("select * from authors");
+    report->SetModified(false);
+    frame->UpdateCommandStates();
+    QAction* copyButton = ToolButton(cmd::kEditCopy);
+    QAction* saveButton = ToolButton(cmd::kFileSave);
+    ASSERT_NE(copyButton, nullptr);
+    ASSERT_NE(saveButton, nullptr);
+    EXPECT_FALSE(copyButton->isEnabled());
+    EXPECT_FALSE(saveButton->isEnabled());
+    EXPECT_TRUE(ToolButton(cmd::kFileNew)->isEnabled());
+    // Commands whose subsystem is not part of the program stay disabled.
+    EXPECT_FALSE(ToolButton(cmd::kScriptExtraction)->isEnabled());
+
+    FindCommandAction(*frame->menuBar(), cmd::kEditSelectAll)->trigger();
+    EXPECT_TRUE(copyButton->isEnabled());
+    std::string selected;
+    EXPECT_TRUE(report->GetSelectedText(selected));
+    report->SetModified(true);
+    app->OnIdle(0);  // as a command does after changing a window's state
+    EXPECT_TRUE(saveButton->isEnabled());
+    EXPECT_TRUE(FindCommandAction(*frame->menuBar(), cmd::kFileSave)->isEnabled());
+
+    // The check mark of the font sizes follows the view.
+    QAction* size16 = FindCommandAction(*frame->menuBar(), cmd::kFontSizeFirst + 4);
+    ASSERT_NE(size16, nullptr);
+    ASSERT_TRUE(size16->isCheckable());
+    EXPECT_FALSE(size16->isChecked());
+    size16->trigger();
+    frame->UpdateCommandStates();
+    EXPECT_TRUE(size16->isChecked());
+    EXPECT_EQ(dynamic_cast<CEditGenView*>(report->GetView())->font().pixelSize(), 16);
+
+    // Clear All belongs to the messages window only.
+    EXPECT_FALSE(frame->Commands().IsEnabled(cmd::kClearAll));
+    frame->ActivateMessagesFrame();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame->Commands().IsEnabled(cmd::kClearAll));
+    EXPECT_FALSE(frame->Commands().IsEnabled(cmd::kFileSaveAs));
+}
+
+TEST_F(FrameGuiTest, SaveAsWritesTheReportAndTheTitleFollowsTheDocument) {
+    CReportDoc* report = OpenReport("sa");
+    ASSERT_NE(report, nullptr);
+    report->AppendLine("first");
+    report->AppendLine("second");
+    const std::string path = root + "/report.txt";
+    prompt.QueuePath(path);
+    frame->Commands().Execute(cmd::kFileSaveAs);
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    EXPECT_EQ(bytes.str(), "first\r\nsecond\r\n");
+    EXPECT_FALSE(report->IsModified());
+
+    report->SetReportKind(CReportDoc::kKindBcp, nullptr);
+    frame->UpdateCommandStates();
+    EXPECT_EQ(frame->ActiveChild()->windowTitle(), "sa@DEMO - BCP Report");
+}
+
+TEST_F(FrameGuiTest, LaterReportWindowsCascadeFromTheCorner) {
+    OpenReport("sa");
+    OpenReport("guest");
+    const QList<QMdiSubWindow*> windows = frame->MdiArea()->subWindowList();
+    ASSERT_EQ(windows.size(), 3);  // messages and two reports
+    EXPECT_EQ(windows[1]->geometry().topLeft(), QPoint(0, 0));
+    EXPECT_GT(windows[2]->geometry().left(), 0);
+    EXPECT_EQ(windows[2]->geometry().left(), windows[2]->geometry().top());
+    EXPECT_EQ(windows[2]->size(), windows[1]->size());
+}
+
+TEST_F(FrameGuiTest, TheAwaitedKeyOfALongOperationIsTakenFromTheActiveWindow) {
+    InstallKeyOffer(TestApplication());
+    winapi::SetMessagePump([] { QCoreApplication::processEvents(); });
+    struct PumpReset {
+        ~PumpReset() { winapi::SetMessagePump(nullptr); }
+    } pumpReset;
+    frame->activateWindow();
+    QApplication::setActiveWindow(frame);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), frame);
+
+    // Another key goes its way; Esc ends the wait and is not dispatched.
+    QCoreApplication::postEvent(frame, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+    EXPECT_EQ(PumpUntilKey(frame->Handle(), kEscapeKey), 0);
+    QCoreApplication::postEvent(frame, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b"));
+    EXPECT_EQ(PumpUntilKey(frame->Handle(), kEscapeKey), 1);
+    // Outside a wait Esc is an ordinary key.
+    QCoreApplication::postEvent(frame, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(AwaitedKeyArrived());
+}
+
+TEST_F(FrameGuiTest, MenuShortcutsWorkFromAnEditableReportView) {
+    CReportDoc* report = OpenReport("sa");
+    ASSERT_NE(report, nullptr);
+    auto* view = dynamic_cast<CEditGenView*>(report->GetView());
+    QPointer<QMdiSubWindow> child = frame->ActiveChild();
+    QApplication::setActiveWindow(frame);
+    view->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(view->isReadOnly());
+
+    // Ctrl+F4, the first of the two "Close" entries, closes the report window.
+    QTest::keyClick(view, Qt::Key_F4, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(child.isNull());
+    EXPECT_EQ(app->reportWindowCount, 0);
 }

@@ -1,0 +1,207 @@
+// The first road of a new user through the program's own wiring: start-up
+// with an empty command line shows the cross-reference failure once and the
+// What's New window, File New asks the client identification and logs in to
+// the embedded DEMO server through the SQL Server Connection dialog, and a
+// report window titled with user and server opens in the main frame. The
+// menu's File New then reuses the login through the Connection Manager.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMdiArea>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/commands/command_ids.h"
+#include "app/commands/menu_layout.h"
+#include "app/connection/server_connection.h"
+#include "app/dialogs/app_dialogs.h"
+#include "app/dialogs/connection_dialogs.h"
+#include "app/dialogs/main_menu.h"
+#include "app/dialogs/qt_services.h"
+#include "app/frame/edit_gen_doc.h"
+#include "app/frame/main_app.h"
+#include "app/frame/main_frame.h"
+#include "app/frame/qt_shell.h"
+#include "app/frame/whats_new_dialog.h"
+#include "frame_fixture.h"
+#include "qt_app.h"
+
+namespace {
+
+// Answers the modal dialogs of the road as a user would, and notes which
+// came up. Whatever is still up at the deadline is cancelled, so that a
+// broken road fails instead of hanging.
+class DialogDriver {
+public:
+    DialogDriver() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
+        timer_.start(10);
+        deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    }
+
+    std::vector<std::string> seen;
+    bool managerChooses = true;
+
+private:
+    void Tick() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) return;
+        if (std::chrono::steady_clock::now() > deadline_) {
+            seen.push_back("cancelled at deadline");
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+            return;
+        }
+        if (modal == last_) return;  // answered, not closed yet
+        last_ = modal;
+        if (auto* news = dynamic_cast<CWhatsNewDialog*>(modal)) {
+            seen.push_back("What's New");
+            news->reject();
+        } else if (auto* id = dynamic_cast<CClientIdDialog*>(modal)) {
+            seen.push_back("Client Identification");
+            id->Edit()->setText("WS01");
+            id->OkButton()->click();
+        } else if (auto* login = dynamic_cast<CConnectionDialog*>(modal)) {
+            seen.push_back("SQL Server Connection");
+            login->Server()->setEditText("DEMO");
+            login->User()->setText("sa");
+            login->Password()->clear();
+            login->OkButton()->click();
+        } else if (auto* manager = dynamic_cast<CConnectionManagerDialog*>(modal)) {
+            seen.push_back("Connection Manager");
+            if (managerChooses) {
+                manager->OkButton()->click();
+            } else {
+                manager->reject();
+            }
+        } else {
+            seen.push_back("unexpected " + modal->windowTitle().toStdString());
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+        }
+    }
+
+    QTimer timer_;
+    QPointer<QWidget> last_;
+    std::chrono::steady_clock::time_point deadline_;
+};
+
+class ProgramRoadTest : public FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        TestApplication();
+        // The embedded servers live in a data folder of this test.
+        setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
+        InstallQtServices();
+        InstallDialogServices();
+        // The message boxes are answered by the fixture's scripted prompt.
+        winapi::SetPromptService(&prompt);
+        // The splash would only cost time.
+        Set("Preference Settings", "DisplayLicense", "0");
+        services = ProgramServices();
+        services.registerProcess = [](const char*) { return 1; };
+        services.unregisterProcess = [] {};
+    }
+
+    void TearDown() override {
+        UninstallDialogServices();
+        unsetenv("XDG_DATA_HOME");
+        FrameTest::TearDown();
+    }
+
+    static std::vector<CChildFrame*> ReportFrames(CMainFrame& frame) {
+        std::vector<CChildFrame*> reports;
+        for (QMdiSubWindow* w : frame.MdiArea()->subWindowList()) {
+            auto* child = qobject_cast<CChildFrame*>(w);
+            if (child != nullptr && dynamic_cast<CReportDoc*>(&child->Document()) != nullptr) reports.push_back(child);
+        }
+        return reports;
+    }
+
+    AppServices services;
+};
+
+}  // namespace
+
+TEST_F(ProgramRoadTest, FirstStartLogsInToDemoAndOpensItsReportWindow) {
+    CMainApp app(services);
+    QtAppShell shell(app, QCoreApplication::applicationFilePath());
+    {
+        DialogDriver driver;
+        ASSERT_EQ(app.InitInstance(shell, {}), 1);
+        EXPECT_EQ(driver.seen,
+                  (std::vector<std::string>{"What's New", "Client Identification", "SQL Server Connection"}));
+    }
+    // The cross-reference library does not exist: said once, and start-up went on.
+    EXPECT_EQ(prompt.Messages(), std::vector<std::string>{"Gantry|ObjXref DLL initialization failed !"});
+
+    CMainFrame* frame = shell.MainFrame();
+    ASSERT_NE(frame, nullptr);
+    std::vector<CChildFrame*> reports = ReportFrames(*frame);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]->windowTitle(), "sa@DEMO");
+    EXPECT_EQ(frame->ActiveChild(), reports[0]);
+    auto* report = dynamic_cast<CReportDoc*>(&reports[0]->Document());
+    EXPECT_EQ(app.currentReportWindow, report);
+    ASSERT_NE(report->GetConnection(), nullptr);
+    EXPECT_EQ(report->GetConnection()->GetStatus(), 1);
+    EXPECT_EQ(report->GetView()->GetText().rfind("Welcome to Gantry.", 0), 0u);
+    EXPECT_EQ(Get("Global", "hostname", "tx.ini"), "WS01");
+
+    // The messages window holds the connectivity layer's lines.
+    ASSERT_NE(app.messagesWindow, nullptr);
+    const std::vector<std::string>& lines = app.messagesWindow->Lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].rfind("Host Message: ", 0), 0u) << lines[0];
+
+    // The menu of a report window, with the commands of an available connection.
+    EXPECT_EQ(frame->MenuResource(), kMenuReport);
+    QAction* fileNew = FindCommandAction(*frame->menuBar(), cmd::kFileNew);
+    ASSERT_NE(fileNew, nullptr);
+    EXPECT_TRUE(fileNew->isEnabled());
+    EXPECT_TRUE(FindCommandAction(*frame->menuBar(), cmd::kEditFile)->isEnabled());
+
+    // Ctrl+N in the report's view: the login is offered again by the Connection Manager.
+    {
+        auto* view = dynamic_cast<QWidget*>(report->GetView());
+        ASSERT_NE(view, nullptr);
+        QApplication::setActiveWindow(frame);
+        view->setFocus();
+        DialogDriver driver;
+        QTest::keyClick(view, Qt::Key_N, Qt::ControlModifier);
+        EXPECT_EQ(driver.seen, std::vector<std::string>{"Connection Manager"});
+    }
+    reports = ReportFrames(*frame);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[1]->windowTitle(), "sa@DEMO");
+    EXPECT_EQ(app.rootConnections.size(), 1u);
+    EXPECT_EQ(app.reportWindowCount, 2);
+
+    // Cancelled in the Connection Manager (File New of the menu): no window
+    // without a connection.
+    {
+        DialogDriver driver;
+        driver.managerChooses = false;
+        fileNew->trigger();
+        EXPECT_EQ(driver.seen, std::vector<std::string>{"Connection Manager"});
+    }
+    EXPECT_EQ(ReportFrames(*frame).size(), 2u);
+    EXPECT_EQ(app.presetConnection, nullptr);
+
+    // Exit from the menu saves the login for the next start.
+    FindCommandAction(*frame->menuBar(), cmd::kAppExit)->trigger();
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(app.reportWindowCount, 0);
+    EXPECT_EQ(Get("Connection Parameters", "ServerName"), "DEMO");
+    EXPECT_EQ(Get("Connection Parameters", "UserLogin"), "sa");
+    app.ExitInstance();
+}
