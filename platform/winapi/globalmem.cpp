@@ -36,6 +36,14 @@ std::unordered_map<std::uintptr_t, Block>& Blocks() {
     return blocks;
 }
 
+// The test's failure injection, one countdown per kind of call.
+int failCountdown[4] = {};
+
+bool FailureFires(winapi::GlobalCall call) {
+    int& left = failCountdown[static_cast<int>(call)];
+    return left > 0 && --left == 0;
+}
+
 Block* Find(HGLOBAL handle) {
     auto it = Blocks().find(reinterpret_cast<std::uintptr_t>(handle));
     return it == Blocks().end() ? nullptr : &it->second;
@@ -52,8 +60,13 @@ HGLOBAL GlobalAlloc(unsigned int flags, std::size_t bytes) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
+    bool injected = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        injected = FailureFires(winapi::GlobalCall::Alloc);
+    }
     std::size_t capacity = bytes == 0 ? 1 : bytes;
-    auto* data = static_cast<unsigned char*>(std::calloc(capacity, 1));
+    auto* data = injected ? nullptr : static_cast<unsigned char*>(std::calloc(capacity, 1));
     if (data == nullptr) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
@@ -72,6 +85,10 @@ void* GlobalLock(HGLOBAL handle) {
         SetLastError(ERROR_INVALID_HANDLE);
         return nullptr;
     }
+    if (FailureFires(winapi::GlobalCall::Lock)) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
     ++block->locks;
     return block->data;
 }
@@ -87,6 +104,7 @@ int GlobalUnlock(HGLOBAL handle) {
         SetLastError(ERROR_NOT_LOCKED);
         return 0;
     }
+    if (FailureFires(winapi::GlobalCall::Unlock)) return 1;
     --block->locks;
     SetLastError(NO_ERROR);
     return block->locks > 0 ? 1 : 0;
@@ -107,13 +125,17 @@ HGLOBAL GlobalReAlloc(HGLOBAL handle, std::size_t bytes, unsigned int flags) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
+    // A locked block may only move when the caller allows it: its address
+    // is in use.
+    if (bytes > block->capacity && block->locks > 0 && (flags & GMEM_MOVEABLE) == 0) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
+    if (FailureFires(winapi::GlobalCall::Alloc)) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
     if (bytes > block->capacity) {
-        // A locked block may only move when the caller allows it: its
-        // address is in use.
-        if (block->locks > 0 && (flags & GMEM_MOVEABLE) == 0) {
-            SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-            return nullptr;
-        }
         auto* data = static_cast<unsigned char*>(std::realloc(block->data, bytes));
         if (data == nullptr) {
             SetLastError(ERROR_NOT_ENOUGH_MEMORY);
@@ -147,7 +169,7 @@ unsigned int GlobalFlags(HGLOBAL handle) {
         return GMEM_INVALID_HANDLE;
     }
     unsigned int locks = block->locks > GMEM_LOCKCOUNT ? GMEM_LOCKCOUNT : block->locks;
-    return block->flags | locks;
+    return locks;
 }
 
 HGLOBAL GlobalFree(HGLOBAL handle) {
@@ -156,6 +178,10 @@ HGLOBAL GlobalFree(HGLOBAL handle) {
     auto it = Blocks().find(reinterpret_cast<std::uintptr_t>(handle));
     if (it == Blocks().end()) {
         SetLastError(ERROR_INVALID_HANDLE);
+        return handle;
+    }
+    if (FailureFires(winapi::GlobalCall::Free)) {
+        SetLastError(ERROR_ACCESS_DENIED);
         return handle;
     }
     std::free(it->second.data);
@@ -168,6 +194,11 @@ namespace winapi {
 std::size_t GlobalBlockCount() {
     std::lock_guard<std::mutex> lock(mutex);
     return Blocks().size();
+}
+
+void FailNthGlobalCall(GlobalCall call, int k) {
+    std::lock_guard<std::mutex> lock(mutex);
+    failCountdown[static_cast<int>(call)] = k > 0 ? k : 0;
 }
 
 }  // namespace winapi

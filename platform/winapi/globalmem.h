@@ -51,8 +51,9 @@ GANTRY_C_EXPORT HGLOBAL GlobalReAlloc(HGLOBAL block, std::size_t bytes, unsigned
 // The size of the block in bytes; 0 for a bad handle.
 GANTRY_C_EXPORT std::size_t GlobalSize(HGLOBAL block);
 
-// GMEM_MOVEABLE and the lock count (GMEM_LOCKCOUNT) of the block;
-// GMEM_INVALID_HANDLE for a bad handle.
+// The lock count of the block (GMEM_LOCKCOUNT, the low byte; as on Windows
+// no other flag is reported for a live block); GMEM_INVALID_HANDLE for a bad
+// handle.
 GANTRY_C_EXPORT unsigned int GlobalFlags(HGLOBAL block);
 
 // Frees the block (even a locked one, as Windows does). Null on success; the
@@ -64,5 +65,20 @@ namespace winapi {
 
 // The number of blocks currently allocated (for leak checks in tests).
 GANTRY_EXPORT std::size_t GlobalBlockCount();
+
+// Test support: makes the k-th call of one kind from now fail (1: the next
+// one); 0 turns it off. Only calls that would otherwise succeed are counted
+// (a valid handle, a size that can be had, a block that is locked), so that a
+// test counts the calls of the code it drives. The failure happens once and
+// changes nothing:
+//   Alloc   GlobalAlloc, or a GlobalReAlloc that resizes, returns null
+//           (ERROR_NOT_ENOUGH_MEMORY);
+//   Lock    GlobalLock returns null (ERROR_NOT_ENOUGH_MEMORY);
+//   Unlock  GlobalUnlock keeps the lock and returns non-zero, as for a block
+//           that stays locked;
+//   Free    GlobalFree keeps the block and returns its handle
+//           (ERROR_ACCESS_DENIED).
+enum class GlobalCall { Alloc, Lock, Unlock, Free };
+GANTRY_EXPORT void FailNthGlobalCall(GlobalCall call, int k);
 
 }  // namespace winapi

@@ -139,6 +139,10 @@ int32_t ParseInt(std::string_view text) {
     return static_cast<int32_t>(value);
 }
 
+// Section and key names as the file holds them: blanks around a name are no
+// part of it, so " Key " and "Key" name the same entry.
+std::string Name(const char* text) { return std::string(winapi::detail::Trim(text)); }
+
 int Fail(uint32_t code) {
     SetLastError(code);
     return 0;
@@ -153,8 +157,8 @@ uint32_t GetPrivateProfileStringA(const char* section, const char* key, const ch
     std::lock_guard<std::mutex> lock(ProfileMutex());
     ProfileText profile = Load(path);
     if (section == nullptr) return CopyList(profile.SectionNames(), buffer, size);
-    if (key == nullptr) return CopyList(profile.KeyNames(section), buffer, size);
-    if (auto value = profile.Value(section, key)) return CopyValue(*value, buffer, size);
+    if (key == nullptr) return CopyList(profile.KeyNames(Name(section)), buffer, size);
+    if (auto value = profile.Value(Name(section), Name(key))) return CopyValue(*value, buffer, size);
     std::string_view fallback = defaultValue != nullptr ? defaultValue : "";
     std::size_t end = fallback.find_last_not_of(' ');
     fallback = end == std::string_view::npos ? std::string_view() : fallback.substr(0, end + 1);
@@ -165,7 +169,7 @@ int32_t GetPrivateProfileIntA(const char* section, const char* key, int32_t defa
     if (section == nullptr || key == nullptr) return defaultValue;
     std::string path = winapi::ProfilePath(OrWinIni(fileName));
     std::lock_guard<std::mutex> lock(ProfileMutex());
-    auto value = Load(path).Value(section, key);
+    auto value = Load(path).Value(Name(section), Name(key));
     if (!value || value->empty()) return defaultValue;
     return ParseInt(*value);
 }
@@ -194,9 +198,10 @@ int WritePrivateProfileStringA(const char* section, const char* key, const char*
         profile = ProfileText(text);
         missing = read == ReadResult::Missing;
     }
-    bool changed = key == nullptr     ? profile.DeleteSection(section)
-                   : value == nullptr ? profile.DeleteKey(section, key)
-                                      : profile.Set(section, key, value);
+    const std::string sectionName = Name(section);
+    bool changed = key == nullptr     ? profile.DeleteSection(sectionName)
+                   : value == nullptr ? profile.DeleteKey(sectionName, Name(key))
+                                      : profile.Set(sectionName, Name(key), value);
     if (!changed) return 1;
     if (batch.depth > 0) {
         BatchedFile& file = batch.files[path];

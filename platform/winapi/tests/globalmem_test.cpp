@@ -18,7 +18,7 @@ TEST_F(GlobalMemory, LockCountsAndUnlockReportsLikeWindows) {
     HGLOBAL block = GlobalAlloc(GHND, 16);
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(GlobalSize(block), 16u);
-    EXPECT_EQ(GlobalFlags(block), GMEM_MOVEABLE);
+    EXPECT_EQ(GlobalFlags(block), 0u);
 
     auto* first = static_cast<unsigned char*>(GlobalLock(block));
     ASSERT_NE(first, nullptr);
@@ -34,6 +34,22 @@ TEST_F(GlobalMemory, LockCountsAndUnlockReportsLikeWindows) {
     EXPECT_EQ(GlobalUnlock(block), 0);
     EXPECT_EQ(GetLastError(), ERROR_NOT_LOCKED);
     EXPECT_EQ(GlobalFree(block), nullptr);
+}
+
+TEST_F(GlobalMemory, FlagsGiveTheLockCountOfEveryKindOfBlock) {
+    for (unsigned int kind : {GMEM_FIXED, GMEM_MOVEABLE, GHND, GPTR}) {
+        HGLOBAL block = GlobalAlloc(kind, 4);
+        ASSERT_NE(block, nullptr);
+        for (unsigned int locks = 1; locks <= 3; ++locks) {
+            ASSERT_NE(GlobalLock(block), nullptr);
+            EXPECT_EQ(GlobalFlags(block), locks) << "kind " << kind;
+        }
+        for (unsigned int locks = 3; locks-- > 0;) {
+            GlobalUnlock(block);
+            EXPECT_EQ(GlobalFlags(block), locks) << "kind " << kind;
+        }
+        EXPECT_EQ(GlobalFree(block), nullptr);
+    }
 }
 
 TEST_F(GlobalMemory, ReAllocKeepsTheContentsAndZeroesNewBytes) {
@@ -116,8 +132,92 @@ TEST_F(GlobalMemory, ImpossibleRequestsFailCleanly) {
     EXPECT_EQ(GlobalReAlloc(block, SIZE_MAX, GMEM_MOVEABLE), nullptr);
     EXPECT_EQ(GlobalSize(block), 0u);
     EXPECT_EQ(GlobalReAlloc(block, 0, GMEM_MODIFY | GMEM_MOVEABLE), block);
-    EXPECT_EQ(GlobalFlags(block), GMEM_MOVEABLE | 1u);
+    EXPECT_EQ(GlobalFlags(block), 1u);
     EXPECT_EQ(GlobalFree(block), nullptr);
 }
+
+// Each injected failure: what the failing call gives, and that the block is
+// as it was and the next call succeeds.
+struct InjectedCase {
+    winapi::GlobalCall call;
+    const char* name;
+};
+
+class InjectedGlobalFailure : public GlobalMemory, public ::testing::WithParamInterface<InjectedCase> {
+protected:
+    void TearDown() override {
+        for (auto call : {winapi::GlobalCall::Alloc, winapi::GlobalCall::Lock, winapi::GlobalCall::Unlock,
+                          winapi::GlobalCall::Free})
+            winapi::FailNthGlobalCall(call, 0);
+        GlobalMemory::TearDown();
+    }
+};
+
+TEST_P(InjectedGlobalFailure, TheSecondCountedCallFailsOnceAndChangesNothing) {
+    const winapi::GlobalCall call = GetParam().call;
+    HGLOBAL block = GlobalAlloc(GHND, 8);
+    ASSERT_NE(block, nullptr);
+    std::memcpy(GlobalLock(block), "abcdefg", 8);
+    // Calls that fail anyway are not counted.
+    EXPECT_EQ(GlobalLock(reinterpret_cast<HGLOBAL>(0x1234)), nullptr);
+    EXPECT_EQ(GlobalFree(reinterpret_cast<HGLOBAL>(0x1234)), reinterpret_cast<HGLOBAL>(0x1234));
+    winapi::FailNthGlobalCall(call, 2);
+
+    HGLOBAL other = nullptr;
+    switch (call) {
+        case winapi::GlobalCall::Alloc:
+            EXPECT_EQ(GlobalAlloc(GMEM_MOVEABLE, SIZE_MAX), nullptr);  // refused, not counted
+            other = GlobalAlloc(GHND, 4);
+            ASSERT_NE(other, nullptr);
+            SetLastError(0);
+            EXPECT_EQ(GlobalReAlloc(block, 64, GMEM_MOVEABLE | GMEM_ZEROINIT), nullptr);
+            EXPECT_EQ(GetLastError(), ERROR_NOT_ENOUGH_MEMORY);
+            EXPECT_EQ(GlobalSize(block), 8u);
+            EXPECT_EQ(GlobalReAlloc(block, 64, GMEM_MOVEABLE | GMEM_ZEROINIT), block);
+            EXPECT_EQ(GlobalSize(block), 64u);
+            break;
+        case winapi::GlobalCall::Lock:
+            ASSERT_NE(GlobalLock(block), nullptr);
+            SetLastError(0);
+            EXPECT_EQ(GlobalLock(block), nullptr);
+            EXPECT_EQ(GetLastError(), ERROR_NOT_ENOUGH_MEMORY);
+            EXPECT_EQ(GlobalFlags(block) & GMEM_LOCKCOUNT, 2u);
+            EXPECT_NE(GlobalLock(block), nullptr);
+            EXPECT_EQ(GlobalUnlock(block), 1);
+            EXPECT_EQ(GlobalUnlock(block), 1);
+            break;
+        case winapi::GlobalCall::Unlock:
+            ASSERT_NE(GlobalLock(block), nullptr);
+            EXPECT_EQ(GlobalUnlock(block), 1);  // counted: two locks left one
+            EXPECT_NE(GlobalUnlock(block), 0);  // injected: still locked
+            EXPECT_EQ(GlobalFlags(block) & GMEM_LOCKCOUNT, 1u);
+            EXPECT_EQ(GlobalUnlock(block), 0);
+            EXPECT_EQ(GetLastError(), NO_ERROR);
+            ASSERT_NE(GlobalLock(block), nullptr);
+            break;
+        case winapi::GlobalCall::Free:
+            other = GlobalAlloc(GHND, 4);
+            ASSERT_NE(other, nullptr);
+            EXPECT_EQ(GlobalFree(other), nullptr);
+            other = nullptr;
+            SetLastError(0);
+            EXPECT_EQ(GlobalFree(block), block);
+            EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+            break;
+    }
+    // The block is whole and the next calls succeed.
+    auto* bytes = static_cast<char*>(GlobalLock(block));
+    ASSERT_NE(bytes, nullptr);
+    EXPECT_STREQ(bytes, "abcdefg");
+    EXPECT_EQ(GlobalFree(other), nullptr);
+    EXPECT_EQ(GlobalFree(block), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, InjectedGlobalFailure,
+                         ::testing::Values(InjectedCase{winapi::GlobalCall::Alloc, "Alloc"},
+                                           InjectedCase{winapi::GlobalCall::Lock, "Lock"},
+                                           InjectedCase{winapi::GlobalCall::Unlock, "Unlock"},
+                                           InjectedCase{winapi::GlobalCall::Free, "Free"}),
+                         [](const ::testing::TestParamInfo<InjectedCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -51,6 +51,37 @@ TEST_F(ProfileTest, LookupFollowsWindowsRules) {
     for (const Case& c : cases) EXPECT_EQ(Get(c.section, c.key, "dflt"), c.expected) << c.section << "/" << c.key;
 }
 
+TEST_F(ProfileTest, BlanksAroundNamesInCallsAreIgnored) {
+    std::string path = Put("gantry.ini", "[Window Size]\nToolBar=1\n");
+    // Each spelling names the one existing entry: it is rewritten in place,
+    // never doubled, and every spelling reads it back.
+    const char* spellings[][2] = {{"Window Size", " ToolBar"},
+                                  {" Window Size ", "ToolBar"},
+                                  {"\tWindow Size", "ToolBar\t "},
+                                  {"Window Size ", "  ToolBar  "}};
+    int value = 2;
+    for (const auto& s : spellings) {
+        SCOPED_TRACE(std::string("[") + s[0] + "] '" + s[1] + "'");
+        const std::string text = std::to_string(value++);
+        ASSERT_NE(WritePrivateProfileStringA(s[0], s[1], text.c_str(), "gantry.ini"), 0);
+        EXPECT_EQ(Contents(path), "[Window Size]\nToolBar=" + text + "\n");
+        for (const auto& r : spellings) EXPECT_EQ(Get(r[0], r[1], "dflt"), text) << r[0] << "/" << r[1];
+        EXPECT_EQ(GetPrivateProfileIntA(s[0], s[1], -1, "gantry.ini"), value - 1);
+    }
+    // A new entry and a new section are written without the blanks.
+    ASSERT_NE(WritePrivateProfileStringA(" Window Size", " StatusBar ", "0", "gantry.ini"), 0);
+    ASSERT_NE(WritePrivateProfileStringA(" Global ", " time_out ", "30", "gantry.ini"), 0);
+    EXPECT_EQ(Contents(path), "[Window Size]\nToolBar=5\nStatusBar=0\n\n[Global]\ntime_out=30\n");
+    char list[64];
+    ASSERT_EQ(GetPrivateProfileStringA(" Window Size ", nullptr, nullptr, list, sizeof list, "gantry.ini"),
+              18u);
+    EXPECT_EQ(std::string(list, 18), std::string("ToolBar\0StatusBar\0", 18));
+    // Deleting by a blank-padded name deletes the entry and the section.
+    ASSERT_NE(WritePrivateProfileStringA("Window Size ", " ToolBar", nullptr, "gantry.ini"), 0);
+    ASSERT_NE(WritePrivateProfileStringA("  Global", nullptr, nullptr, "gantry.ini"), 0);
+    EXPECT_EQ(Contents(path), "[Window Size]\nStatusBar=0\n\n");
+}
+
 TEST_F(ProfileTest, MissingFileGivesTheDefault) {
     EXPECT_EQ(Get("Window Size", "ToolBar", "dflt  "), "dflt");  // trailing blanks of the default go
     EXPECT_EQ(Get("Window Size", "ToolBar", nullptr), "");
