@@ -37,6 +37,10 @@ EditFileResult RunEditFile(const EditFileRequest& request, ProgramLauncher& laun
             return EditFileResult::Cancelled;
         }
     }
+    // A name that begins with '-' would reach the editor as an option.
+    if (file.front() == '-') {
+        file.insert(0, "./");
+    }
     if (request.editor.empty() || !launcher.Launch(request.editor, file)) {
         AppMessageBox(kEditorLaunchError, MB_OK);
         return EditFileResult::LaunchFailed;

@@ -33,4 +33,6 @@ std::string SelectedFileName(const std::string& selection);
 
 // Takes the selected file, else asks one with the open-file dialog (Cancel
 // ends), then starts the editor on it; a start failure shows the error box.
+// A relative name that begins with '-' is passed as "./-name", so that the
+// editor cannot take it for an option.
 EditFileResult RunEditFile(const EditFileRequest& request, ProgramLauncher& launcher);

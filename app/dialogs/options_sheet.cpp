@@ -34,6 +34,9 @@ COptionsSheet::COptionsSheet(AppSettings& settings, ServerLister servers)
     : QDialog(nullptr), logic_(std::make_unique<COptionsSheetLogic>(settings)) {
     setWindowTitle(kApplicationTitle);
     setModal(false);
+    // Without a parent the sheet would count as a main window of its own and
+    // keep the program running after the main window closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
     tabs_ = new QTabWidget(this);
     for (int32_t i = 0; i < options::kPageCount; ++i) {
         pages_[static_cast<std::size_t>(i)] = new QWidget(tabs_);

@@ -77,6 +77,37 @@ TEST_F(EditFileTest, StartFailureShowsTheError) {
     EXPECT_TRUE(launcher.calls.empty());
 }
 
+TEST_F(EditFileTest, NameBeginningWithADashIsNeverTakenForAnOption) {
+    // Selected names are found from the current directory.
+    struct CurrentDirectory {
+        explicit CurrentDirectory(const std::filesystem::path& to) { std::filesystem::current_path(to); }
+        ~CurrentDirectory() { std::filesystem::current_path(before); }
+        std::filesystem::path before = std::filesystem::current_path();
+    } inDir(dir);
+    std::ofstream("-c!touch pwned") << "x";
+    std::ofstream("--help.sql") << "x";
+    struct Case {
+        std::string selection;  // the report's selection
+        std::string asked;      // what the open-file dialog answers ("" none)
+        std::string passed;     // the editor's one argument
+    };
+    const Case cases[] = {
+        {"-c!touch pwned", "", "./-c!touch pwned"},
+        {" --help.sql ", "", "./--help.sql"},
+        {"", "--help.sql", "./--help.sql"},
+        {"", script, script},
+    };
+    for (const Case& c : cases) {
+        launcher.calls.clear();
+        if (!c.asked.empty()) {
+            prompt.QueuePath(c.asked);
+        }
+        EXPECT_EQ(RunEditFile({c.selection, "xdg-open"}, launcher), EditFileResult::Started) << c.selection;
+        ASSERT_EQ(launcher.calls.size(), 1u) << c.selection;
+        EXPECT_EQ(launcher.calls[0].second, c.passed) << c.selection;
+    }
+}
+
 class RecordingHelp : public HelpService {
 public:
     void ShowHelp(int32_t context) override { contexts.push_back(context); }

@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <QWidget>
 
 #include "app/dialogs/options_sheet.h"
 #include "qt_test_app.h"
@@ -168,6 +170,30 @@ TEST_F(OptionsSheetWindowTest, OpenAtPageReusesTheOpenSheet) {
     QTest::mouseClick(sheet->CancelButton(), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
+    EXPECT_EQ(COptionsSheet::Current(), nullptr);
+}
+
+// The sheet has no parent, yet closing the main window still ends the
+// program: the open sheet does not keep it running on its own.
+TEST_F(OptionsSheetWindowTest, ClosingTheMainWindowEndsTheProgramWithTheSheetOpen) {
+    QWidget mainWindow;
+    mainWindow.show();
+    QPointer<COptionsSheet> sheet = COptionsSheet::OpenAtPage(settings, Servers, options::kGeneral);
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(sheet->isVisible());
+    bool stuck = false;
+    QTimer::singleShot(0, &mainWindow, [&mainWindow] { mainWindow.close(); });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&stuck] {
+        stuck = true;
+        QCoreApplication::quit();
+    });
+    watchdog.start(5000);
+    QApplication::exec();
+    watchdog.stop();
+    EXPECT_FALSE(stuck);
+    delete sheet.data();
     EXPECT_EQ(COptionsSheet::Current(), nullptr);
 }
 
