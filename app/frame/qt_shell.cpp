@@ -33,6 +33,11 @@ void InstallQtServices() {
     appcomm::SetWaker([] {
         QMetaObject::invokeMethod(qApp, [] { appcomm::DeliverPending(); }, Qt::QueuedConnection);
     });
+    // The listening thread outlives the QApplication (the process stays
+    // registered until the application object goes): from the start of the
+    // QApplication's destruction on, requests only wait, and are closed
+    // unanswered when the registration ends.
+    qAddPostRoutine([] { appcomm::SetWaker(nullptr); });
     printkit::SetJobPrinter(PrintJobOnPrinter);
 }
 

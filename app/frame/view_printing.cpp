@@ -106,7 +106,8 @@ bool PrintJobOnPrinter(const printkit::PrintJob& job) {
     const int left = static_cast<int>(job.margins[0] * unit);
     const int right = page.width() - static_cast<int>(job.margins[2] * unit);
     const int bottom = page.height() - static_cast<int>((job.margins[3] + job.footerSpace) * unit);
-    int y = static_cast<int>((job.margins[1] + job.headerSpace) * unit);
+    const int top = static_cast<int>((job.margins[1] + job.headerSpace) * unit);
+    int y = top;
     int pageNo = 1;
     auto footer = [&] {
         QString text = QString::fromStdString(job.footer).replace("&p", QString::number(pageNo)).remove('\t');
@@ -130,11 +131,13 @@ bool PrintJobOnPrinter(const printkit::PrintJob& job) {
         for (const std::string& paragraph : item.paragraphs) {
             for (const QString& line : QString::fromStdString(paragraph).remove('\r').split('\n')) {
                 const QRect needed = metrics.boundingRect(QRect(0, 0, zoneWidth, 1 << 20), Qt::TextWordWrap, line);
-                if (y + needed.height() > bottom && y > 0) {
+                // A line taller than a whole page goes on the page it starts,
+                // not after an empty one.
+                if (y + needed.height() > bottom && y > top) {
                     footer();
                     printer.newPage();
                     ++pageNo;
-                    y = static_cast<int>((job.margins[1] + job.headerSpace) * unit);
+                    y = top;
                 }
                 painter.drawText(QRect(zoneLeft, y, zoneWidth, needed.height()), align | Qt::TextWordWrap, line);
                 y += std::max(needed.height(), metrics.lineSpacing());

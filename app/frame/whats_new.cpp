@@ -46,7 +46,7 @@ bool PrintWhatsNew(const std::string& notes, const std::string& title, const std
         return false;
     }
     if (prn_SetDevMode(devMode) == 0) {
-        prn_End();
+        printkit::AbandonJob();
         return false;
     }
     prn_DefPage(200, 50, 200, 50, 120, 120);

@@ -68,6 +68,11 @@ void CWhatsNewDialog::OnClose() {
     accept();
 }
 
+void CWhatsNewDialog::reject() {
+    CloseWhatsNew(mode_ == 0 && never_->isChecked());
+    QDialog::reject();
+}
+
 void CWhatsNewDialog::OnPrint() {
     QPrinter settings;
     QString notes = notes_->toPlainText();

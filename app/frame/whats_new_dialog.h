@@ -18,6 +18,9 @@ public:
     // does not open.
     bool Run();
 
+    // Esc and the title bar's close button close the window as Close does.
+    void reject() override;
+
 private:
     void OnClose();
     void OnPrint();

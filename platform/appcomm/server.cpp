@@ -3,10 +3,12 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -133,6 +135,13 @@ int txcom_registeruniqueprocess(const char* name) {
 
     s.lockFd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (s.lockFd < 0) return 0;
+    // Only a plain file of this user is a lock: anything else was put there
+    // while the folder was open to others, and is not trusted.
+    struct stat st {};
+    if (fstat(s.lockFd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) {
+        CloseFd(s.lockFd);
+        return 0;
+    }
     if (flock(s.lockFd, LOCK_EX | LOCK_NB) != 0) {
         CloseFd(s.lockFd);
         lock.unlock();

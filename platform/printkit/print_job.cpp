@@ -25,6 +25,12 @@ JobPrinter SetJobPrinter(JobPrinter printer) {
     return old;
 }
 
+void AbandonJob() {
+    std::lock_guard lock(mutex);
+    job.reset();
+    zoneOpen = false;
+}
+
 }  // namespace printkit
 
 int prn_Start(HWND, HINSTANCE, uint32_t flags, const char* title, const char* driver, const char* device,

@@ -87,4 +87,8 @@ using JobPrinter = std::function<bool(const PrintJob&)>;
 // Installs the job printer (empty: none) and returns the previous one.
 GANTRY_EXPORT JobPrinter SetJobPrinter(JobPrinter printer);
 
+// Drops the started job without printing anything (a caller that gives up
+// after prn_Start, e.g. when prn_SetDevMode refused its settings).
+GANTRY_EXPORT void AbandonJob();
+
 }  // namespace printkit

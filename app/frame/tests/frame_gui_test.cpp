@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QKeyEvent>
@@ -25,6 +28,7 @@
 #include "app/frame/main_frame.h"
 #include "app/frame/qt_shell.h"
 #include "app/frame/view_printing.h"
+#include "app/frame/whats_new_dialog.h"
 #include "app/core/message_loop.h"
 #include "appcomm/appcomm.h"
 #include "winapi/clock.h"
@@ -361,4 +365,42 @@ TEST_F(FrameGuiTest, MenuShortcutsWorkFromAnEditableReportView) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(child.isNull());
     EXPECT_EQ(app->reportWindowCount, 0);
+}
+
+// However the window is closed at start-up (Close, Esc, the title bar),
+// a checked "Never Display Again" is kept; in menu mode it never is.
+TEST_F(FrameTest, WhatsNewKeepsNeverDisplayAgainHoweverItIsClosed) {
+    TestApplication();
+    const std::string notes = root + "/gy36news.txt";
+    std::ofstream(notes, std::ios::binary) << "Release 3.6\n";
+    enum class How { CloseButton, Escape, TitleBar };
+    struct Case {
+        int mode;
+        How how;
+        const char* written;
+    };
+    const Case cases[] = {{0, How::CloseButton, "1"}, {0, How::Escape, "1"},        {0, How::TitleBar, "1"},
+                          {1, How::CloseButton, "<missing>"}, {1, How::Escape, "<missing>"}};
+    for (const Case& c : cases) {
+        WritePrivateProfileStringA("Preference Settings", "HideNews36", nullptr, "gantry.ini");
+        CWhatsNewDialog dialog(c.mode, QString::fromStdString(notes));
+        auto* never = dialog.findChild<QCheckBox*>();
+        ASSERT_NE(never, nullptr);
+        EXPECT_EQ(never->isEnabled(), c.mode == 0);
+        never->setChecked(true);  // as a click would, even where it is disabled
+        QTimer::singleShot(0, &dialog, [&dialog, &c] {
+            switch (c.how) {
+                case How::CloseButton:
+                    for (QPushButton* b : dialog.findChildren<QPushButton*>()) {
+                        if (b->text() == QStringLiteral("Close")) b->click();
+                    }
+                    break;
+                case How::Escape: QTest::keyClick(&dialog, Qt::Key_Escape); break;
+                case How::TitleBar: dialog.close(); break;
+            }
+        });
+        EXPECT_TRUE(dialog.Run());
+        EXPECT_EQ(Get("Preference Settings", "HideNews36"), c.written)
+            << "mode " << c.mode << " case " << static_cast<int>(c.how);
+    }
 }

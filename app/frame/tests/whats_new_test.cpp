@@ -45,3 +45,29 @@ TEST_F(FrameTest, NotesPrintOnlyWithADefaultPrinter) {
     EXPECT_EQ(last.items[3].paragraphs[1], "notes\r\n");
     printkit::SetJobPrinter(nullptr);
 }
+
+// A job that cannot take the program's printer settings prints nothing at
+// all (not an empty page), and the next print starts from a fresh job.
+TEST_F(FrameTest, NotesAreNotPrintedWhenThePrinterSettingsAreRefused) {
+    std::vector<printkit::PrintJob> printed;
+    printkit::SetJobPrinter([&](const printkit::PrintJob& job) {
+        printed.push_back(job);
+        return true;
+    });
+    Set("windows", "device", "office,cups,lp0", "win.ini");
+    int devMode = 0;
+    struct Case {
+        const void* devMode;
+        bool printed;
+    };
+    for (const Case& c : {Case{nullptr, false}, Case{&devMode, true}, Case{nullptr, false}}) {
+        const std::size_t before = printed.size();
+        EXPECT_EQ(PrintWhatsNew("notes", "What's New?", " in Gantry...", c.devMode), c.printed);
+        EXPECT_EQ(printed.size(), before + (c.printed ? 1 : 0));
+        // Nothing of an abandoned job is left for a later prn_End.
+        EXPECT_EQ(prn_End(), 0);
+    }
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0].items.size(), 4u);
+    printkit::SetJobPrinter(nullptr);
+}

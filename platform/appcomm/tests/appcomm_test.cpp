@@ -8,6 +8,8 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <iostream>
 #include <fstream>
 #include <mutex>
 #include <string>
@@ -206,4 +208,44 @@ TEST_F(AppcommTest, BadNamesAndUnsafeFoldersAreRefused) {
     std::filesystem::create_directory_symlink(root + "/elsewhere", root + "/gantry");
     EXPECT_EQ(appcomm::SocketFolder(), "");
     EXPECT_EQ(txcom_registeruniqueprocess("GANTRY"), 0);
+}
+
+// Only a plain lock file of this user counts: a lock of another user, a
+// link or a pipe left in the folder is refused, and is not touched.
+TEST_F(AppcommTest, LockThatIsNotAPlainFileOfTheUserIsRefused) {
+    const std::string folder = appcomm::SocketFolder();
+    ASSERT_EQ(folder, root + "/gantry/");
+    const std::string lock = folder + "GANTRY.lock";
+    const std::string target = root + "/target";
+    std::ofstream(target) << "keep";
+    struct Case {
+        const char* what;
+        std::function<bool()> plant;  // false: the case cannot be set up here
+        bool registered;
+    };
+    const Case cases[] = {
+        {"plain file of the user", [&] { return static_cast<bool>(std::ofstream(lock)); }, true},
+        {"file of another user",
+         [&] {
+             std::ofstream(lock).close();
+             return geteuid() == 0 && chown(lock.c_str(), 12345, 12345) == 0;
+         },
+         false},
+        {"link", [&] { return symlink(target.c_str(), lock.c_str()) == 0; }, false},
+        {"pipe", [&] { return mkfifo(lock.c_str(), 0600) == 0; }, false},
+        {"folder", [&] { return mkdir(lock.c_str(), 0700) == 0; }, false},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(lock);
+        if (!c.plant()) {
+            std::cout << "not set up here: " << c.what << "\n";
+            continue;
+        }
+        EXPECT_EQ(txcom_registeruniqueprocess("GANTRY") != 0, c.registered) << c.what;
+        txcom_unregisterprocess();
+    }
+    std::ifstream in(target);
+    std::string text;
+    in >> text;
+    EXPECT_EQ(text, "keep");
 }
