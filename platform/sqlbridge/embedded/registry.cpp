@@ -257,28 +257,30 @@ void FaultPlan::StopAfterRows(const std::string& match, int32_t rows, int32_t ti
     Add(r);
 }
 
-void FaultPlan::MessageBefore(const std::string& match, int32_t number, int32_t severity, const std::string& text,
-                              int32_t times) {
+namespace {
+
+FaultRule MessageRule(FaultRule::Action action, const std::string& match, int32_t number, int32_t severity,
+                      const std::string& text, int32_t times) {
     FaultRule r;
-    r.action = FaultRule::MessageBefore;
+    r.action = action;
     r.match = match;
     r.number = number;
     r.severity = severity;
     r.text = text;
     r.times = times;
-    Add(r);
+    return r;
+}
+
+}  // namespace
+
+void FaultPlan::MessageBefore(const std::string& match, int32_t number, int32_t severity, const std::string& text,
+                              int32_t times) {
+    Add(MessageRule(FaultRule::MessageBefore, match, number, severity, text, times));
 }
 
 void FaultPlan::MessageAfter(const std::string& match, int32_t number, int32_t severity, const std::string& text,
                              int32_t times) {
-    FaultRule r;
-    r.action = FaultRule::MessageAfter;
-    r.match = match;
-    r.number = number;
-    r.severity = severity;
-    r.text = text;
-    r.times = times;
-    Add(r);
+    Add(MessageRule(FaultRule::MessageAfter, match, number, severity, text, times));
 }
 
 void FaultPlan::KillConnection(const std::string& match, int32_t times) {
