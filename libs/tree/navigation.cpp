@@ -76,6 +76,22 @@ ListElt* NonNullFrom(ListElt* from, bool forwards) {
     return e;
 }
 
+// Takes `element` out of `list` and gives its memory back to the handler:
+// 1, or 0 with a message for a bad handler or a failed release.
+int32_t UnlinkAndRelease(int32_t handler, ListHead* list, ListElt* element, int32_t releaseMessage) {
+    TreeHandler* h = Handler(handler);
+    if (h == nullptr) {
+        File(kMsgListEditBadHandler, __LINE__);
+        return 0;
+    }
+    Unlink(list, element);
+    if (!Release(h->memHandler, element)) {
+        File(releaseMessage, __LINE__);
+        return 0;
+    }
+    return 1;
+}
+
 }  // namespace
 
 void ArborDLL_BuildFathers(void* root) {
@@ -267,17 +283,7 @@ ListElt* ArborDLL_FindEltBySonPtr(const ListHead* list, const void* son) {
 int32_t ArborDLL_DetachSonFromList(int32_t handler, ListHead* list, void* son) {
     ListElt* element = ArborDLL_FindEltBySonPtr(list, son);
     if (element == nullptr) return 2;
-    TreeHandler* h = Handler(handler);
-    if (h == nullptr) {
-        File(kMsgListEditBadHandler, __LINE__);
-        return 0;
-    }
-    Unlink(list, element);
-    if (!Release(h->memHandler, element)) {
-        File(kMsgDetachSonRelease, __LINE__);
-        return 0;
-    }
-    return 1;
+    return UnlinkAndRelease(handler, list, element, kMsgDetachSonRelease);
 }
 
 int32_t ArborDLL_DetachListEltFromList(int32_t handler, ListHead* list, ListElt* element) {
@@ -290,17 +296,7 @@ int32_t ArborDLL_DetachListEltFromList(int32_t handler, ListHead* list, ListElt*
         File(kMsgNotInList, __LINE__);
         return 2;
     }
-    TreeHandler* h = Handler(handler);
-    if (h == nullptr) {
-        File(kMsgListEditBadHandler, __LINE__);
-        return 0;
-    }
-    Unlink(list, element);
-    if (!Release(h->memHandler, element)) {
-        File(kMsgDetachEltRelease, __LINE__);
-        return 0;
-    }
-    return 1;
+    return UnlinkAndRelease(handler, list, element, kMsgDetachEltRelease);
 }
 
 uint32_t ArborDLL_GetTreeMaxDepth(void* root) {

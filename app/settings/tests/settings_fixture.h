@@ -8,32 +8,27 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include "winapi/profile.h"
+#include "winapi/tests/temp_settings_folder.h"
 #include "winapi/prompt.h"
 
 class SettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gantry-settings-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-        const char* old = std::getenv("XDG_CONFIG_HOME");
-        hadXdg = old != nullptr;
-        if (hadXdg) oldXdg = old;
-        setenv("XDG_CONFIG_HOME", root.c_str(), 1);
-        folder = root + "/gantry/";
+        settings = std::make_unique<TempSettingsFolder>("gantry-settings");
+        ASSERT_TRUE(settings->Ok());
+        root = settings->root;
+        folder = settings->folder;
         previousPrompt = winapi::SetPromptService(&prompt);
     }
 
     void TearDown() override {
         winapi::SetPromptService(previousPrompt);
-        if (hadXdg) setenv("XDG_CONFIG_HOME", oldXdg.c_str(), 1);
-        else unsetenv("XDG_CONFIG_HOME");
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
+        settings.reset();
     }
 
     void Put(const std::string& name, const std::string& text) {
@@ -67,8 +62,7 @@ protected:
 
     winapi::ScriptedPrompt prompt;
     winapi::PromptService* previousPrompt = nullptr;
+    std::unique_ptr<TempSettingsFolder> settings;
     std::string root;
     std::string folder;
-    bool hadXdg = false;
-    std::string oldXdg;
 };

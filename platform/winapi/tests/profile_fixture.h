@@ -9,30 +9,25 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
+#include "temp_settings_folder.h"
 #include "winapi/profile.h"
 
 class ProfileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "winapi-profile-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-        const char* old = std::getenv("XDG_CONFIG_HOME");
-        hadXdg = old != nullptr;
-        if (hadXdg) oldXdg = old;
-        setenv("XDG_CONFIG_HOME", root.c_str(), 1);
-        folder = root + "/gantry/";
+        settings = std::make_unique<TempSettingsFolder>("winapi-profile");
+        ASSERT_TRUE(settings->Ok());
+        root = settings->root;
+        folder = settings->folder;
     }
 
     void TearDown() override {
         winapi::SetProfileCommitHook(nullptr);
-        if (hadXdg) setenv("XDG_CONFIG_HOME", oldXdg.c_str(), 1);
-        else unsetenv("XDG_CONFIG_HOME");
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
+        settings.reset();
     }
 
     // Writes `text` as the profile file `name` of the settings folder.
@@ -64,8 +59,7 @@ protected:
         return buffer;
     }
 
+    std::unique_ptr<TempSettingsFolder> settings;
     std::string root;
     std::string folder;
-    bool hadXdg = false;
-    std::string oldXdg;
 };

@@ -1,0 +1,45 @@
+// A settings folder of its own for a test: XDG_CONFIG_HOME points to a fresh
+// temporary folder while the object lives, so that bare profile names land in
+// <root>/gantry/. The previous value is restored and the folder removed at
+// the end.
+#pragma once
+
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+class TempSettingsFolder {
+public:
+    explicit TempSettingsFolder(const std::string& prefix) {
+        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+        if (mkdtemp(pattern.data()) == nullptr) return;
+        root = pattern;
+        folder = root + "/gantry/";
+        const char* old = std::getenv("XDG_CONFIG_HOME");
+        hadXdg_ = old != nullptr;
+        if (hadXdg_) oldXdg_ = old;
+        setenv("XDG_CONFIG_HOME", root.c_str(), 1);
+    }
+
+    ~TempSettingsFolder() {
+        if (root.empty()) return;
+        if (hadXdg_) setenv("XDG_CONFIG_HOME", oldXdg_.c_str(), 1);
+        else unsetenv("XDG_CONFIG_HOME");
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+
+    TempSettingsFolder(const TempSettingsFolder&) = delete;
+    TempSettingsFolder& operator=(const TempSettingsFolder&) = delete;
+
+    bool Ok() const { return !root.empty(); }
+
+    std::string root;    // the temporary folder (empty when it could not be made)
+    std::string folder;  // root + "/gantry/"
+
+private:
+    bool hadXdg_ = false;
+    std::string oldXdg_;
+};
