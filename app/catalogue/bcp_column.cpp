@@ -1,5 +1,7 @@
 #include "app/catalogue/bcp_column.h"
 
+#include "app/core/checked_file.h"
+
 void CBcpColumn::SetDefaultAssignment() { SetDefaultAssignment(std::time(nullptr)); }
 
 void CBcpColumn::SetDefaultAssignment(std::time_t now) {
@@ -31,4 +33,43 @@ void CBcpColumn::SetDefaultAssignment(std::time_t now) {
         assignment = kAssignNumeric;
         break;
     }
+}
+
+int CBcpColumn::Write(CCheckedFile& file) const {
+    file.WriteStringZ(name);
+    file.WriteStringZ(typeName);
+    file.WriteInt32(typeCode);
+    file.WriteInt16(precision);
+    file.WriteInt16(scale);
+    file.WriteInt32(nullable);
+    file.WriteInt32(identity);
+    file.WriteInt16(assignment);
+    file.WriteFloat64(numericConstant);
+    file.WriteStringZ(stringConstant);
+    return file.HasError() ? 0 : 1;
+}
+
+int CBcpColumn::Read(CCheckedFile& file, int version) {
+    file.ReadString(name, kNameLimit);
+    file.ReadString(typeName, kTypeNameLimit);
+    file.ReadInt32(typeCode);
+    file.ReadInt16(precision);
+    file.ReadInt16(scale);
+    if (version >= 0x3600) {
+        file.ReadInt32(nullable);
+        file.ReadInt32(identity);
+    } else {
+        file.ReadShort(nullable);
+        file.ReadShort(identity);
+    }
+    file.ReadInt16(assignment);
+    if (version >= 0x3501) {
+        file.ReadFloat64(numericConstant);
+        file.ReadString(stringConstant, kStringConstantLimit);
+    } else {
+        numericConstant = 0.0;
+        stringConstant.clear();
+    }
+    changeCode = kNotCompared;
+    return file.HasError() ? 0 : 1;
 }

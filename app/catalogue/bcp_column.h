@@ -6,6 +6,8 @@
 #include <ctime>
 #include <string>
 
+class CCheckedFile;
+
 class CBcpColumn {
 public:
     // Server storage type codes the column logic tells apart.
@@ -39,6 +41,20 @@ public:
     // numeric constant (left unchanged).
     void SetDefaultAssignment();
     void SetDefaultAssignment(std::time_t now);
+
+    // The stored form in release and BCP profiles: name, type name, i32 type
+    // code, i16 precision and scale, i32 nullable and identity, i16
+    // assignment, the 8-byte numeric constant and the string constant. The
+    // writer always writes the newest layout; the reader takes the layout of
+    // the container's version. Both return 1 while the file is not in error.
+    // A read column starts with the change code kNotCompared.
+    int Write(CCheckedFile& file) const;
+    int Read(CCheckedFile& file, int version);
+
+    // Reader limits (they count the NUL).
+    static constexpr int32_t kNameLimit = 32;
+    static constexpr int32_t kTypeNameLimit = 64;
+    static constexpr int32_t kStringConstantLimit = 256;
 
     std::string name;
     std::string typeName;

@@ -295,8 +295,11 @@ bool CCheckedFile::ReadFloat64(double& value) {
     return true;
 }
 
-int32_t CCheckedFile::ReadString(std::string& text, int32_t limit) {
+int32_t CCheckedFile::ReadString(std::string& text, int32_t limit, bool* cut) {
     text.clear();
+    if (cut != nullptr) {
+        *cut = false;
+    }
     if (error_ != 0) {
         return -1;
     }
@@ -317,6 +320,8 @@ int32_t CCheckedFile::ReadString(std::string& text, int32_t limit) {
         }
         if (text.size() < keep) {
             text.push_back(static_cast<char>(c));
+        } else if (cut != nullptr) {
+            *cut = true;
         }
     }
     return static_cast<int32_t>(text.size());

@@ -84,8 +84,9 @@ public:
     // so at most limit - 1 characters); the bytes of a longer string up to its
     // NUL are skipped, so that the next field is read from its place. Returns
     // the length of the string; -1 while the error flag is set, and -1 with
-    // the flag set when the file ends before the NUL.
-    int32_t ReadString(std::string& text, int32_t limit);
+    // the flag set when the file ends before the NUL. When `cut` is given it
+    // tells whether bytes were skipped (the stored string was too long).
+    int32_t ReadString(std::string& text, int32_t limit, bool* cut = nullptr);
 
     // Positions at the end of the file.
     void SeekToEnd();

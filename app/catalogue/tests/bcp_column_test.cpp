@@ -2,9 +2,16 @@
 
 #include "case_name.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
+#include <vector>
 
 #include "app/catalogue/bcp_column.h"
+#include "app/core/checked_file.h"
 
 namespace {
 
@@ -96,6 +103,148 @@ TEST(BcpColumn, CopyKeepsTheChangeCode) {
     EXPECT_EQ(copy.typeName, "numeric(10,2)");
     EXPECT_EQ(copy.precision, 10);
     EXPECT_EQ(copy.assignment, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The stored form of a column, written and read through a real file.
+class BcpColumnRecord : public ::testing::Test {
+protected:
+    void SetUp() override {
+        path_ = (std::filesystem::temp_directory_path() /
+                 ("gantry_bcp_column_" + std::to_string(::getpid()) + ".bin"))
+                    .string();
+    }
+    void TearDown() override { std::filesystem::remove(path_); }
+
+    void WriteBytes(const std::vector<unsigned char>& bytes) {
+        std::ofstream out(path_, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    std::vector<unsigned char> ReadBytes() {
+        std::ifstream in(path_, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    std::string path_;
+};
+
+void Append(std::vector<unsigned char>& bytes, const std::string& text) {
+    bytes.insert(bytes.end(), text.begin(), text.end());
+    bytes.push_back(0);
+}
+
+void AppendLE(std::vector<unsigned char>& bytes, uint64_t value, int size) {
+    for (int i = 0; i < size; ++i) {
+        bytes.push_back(static_cast<unsigned char>(value >> (8 * i)));
+    }
+}
+
+TEST_F(BcpColumnRecord, WritesTheNewestLayoutByteForByte) {
+    CBcpColumn column;
+    column.name = "price";
+    column.typeName = "numeric(8,2)";
+    column.typeCode = CBcpColumn::kTypeNumeric;
+    column.precision = 8;
+    column.scale = 2;
+    column.nullable = 1;
+    column.identity = 0;
+    column.assignment = -3;
+    column.numericConstant = 1.5;
+    column.stringConstant = "x";
+    column.changeCode = 7;
+    {
+        CCheckedFile file;
+        ASSERT_EQ(file.Open(path_, CCheckedFile::modeCreate | CCheckedFile::modeWrite), 1);
+        EXPECT_EQ(column.Write(file), 1);
+    }
+    std::vector<unsigned char> expected;
+    Append(expected, "price");
+    Append(expected, "numeric(8,2)");
+    AppendLE(expected, 108, 4);
+    AppendLE(expected, 8, 2);
+    AppendLE(expected, 2, 2);
+    AppendLE(expected, 1, 4);
+    AppendLE(expected, 0, 4);
+    AppendLE(expected, static_cast<uint16_t>(-3), 2);
+    AppendLE(expected, 0x3FF8000000000000ULL, 8);  // 1.5
+    Append(expected, "x");
+    EXPECT_EQ(ReadBytes(), expected);
+
+    CBcpColumn back;
+    CCheckedFile file;
+    ASSERT_EQ(file.Open(path_, CCheckedFile::modeRead), 1);
+    EXPECT_EQ(back.Read(file, 0x3603), 1);
+    EXPECT_EQ(back.name, "price");
+    EXPECT_EQ(back.typeName, "numeric(8,2)");
+    EXPECT_EQ(back.typeCode, 108);
+    EXPECT_EQ(back.precision, 8);
+    EXPECT_EQ(back.scale, 2);
+    EXPECT_EQ(back.nullable, 1);
+    EXPECT_EQ(back.assignment, -3);
+    EXPECT_EQ(back.numericConstant, 1.5);
+    EXPECT_EQ(back.stringConstant, "x");
+    EXPECT_EQ(back.changeCode, CBcpColumn::kNotCompared);
+}
+
+TEST_F(BcpColumnRecord, OlderVersionsStoreNarrowFlagsAndNoConstants) {
+    // 0x3500: nullable and identity as i16, no constants.
+    std::vector<unsigned char> bytes;
+    Append(bytes, "id");
+    Append(bytes, "int");
+    AppendLE(bytes, 56, 4);
+    AppendLE(bytes, 0, 2);
+    AppendLE(bytes, 0, 2);
+    AppendLE(bytes, 0xFFFF, 2);  // nullable -1, sign-extended
+    AppendLE(bytes, 1, 2);
+    AppendLE(bytes, 2, 2);
+    bytes.push_back('!');  // the next record's first byte stays unread
+    WriteBytes(bytes);
+
+    CBcpColumn column;
+    column.numericConstant = 9.0;
+    column.stringConstant = "old";
+    CCheckedFile file;
+    ASSERT_EQ(file.Open(path_, CCheckedFile::modeRead), 1);
+    EXPECT_EQ(column.Read(file, 0x3500), 1);
+    EXPECT_EQ(column.nullable, -1);
+    EXPECT_EQ(column.identity, 1);
+    EXPECT_EQ(column.assignment, 2);
+    EXPECT_EQ(column.numericConstant, 0.0);
+    EXPECT_EQ(column.stringConstant, "");
+    char next = 0;
+    EXPECT_TRUE(file.ReadBytes(&next, 1));
+    EXPECT_EQ(next, '!');
+}
+
+TEST_F(BcpColumnRecord, ACutRecordIsAnError) {
+    std::vector<unsigned char> bytes;
+    Append(bytes, "id");
+    Append(bytes, "int");
+    AppendLE(bytes, 56, 2);  // the type code ends half way
+    WriteBytes(bytes);
+    CBcpColumn column;
+    CCheckedFile file;
+    ASSERT_EQ(file.Open(path_, CCheckedFile::modeRead), 1);
+    EXPECT_EQ(column.Read(file, 0x3603), 0);
+}
+
+TEST_F(BcpColumnRecord, AnOverlongNameIsCutAndReported) {
+    std::vector<unsigned char> bytes;
+    Append(bytes, std::string(40, 'n'));
+    Append(bytes, "after");
+    WriteBytes(bytes);
+    CCheckedFile file;
+    ASSERT_EQ(file.Open(path_, CCheckedFile::modeRead), 1);
+    std::string text;
+    bool cut = false;
+    EXPECT_EQ(file.ReadString(text, CBcpColumn::kNameLimit, &cut), 31);
+    EXPECT_TRUE(cut);
+    EXPECT_EQ(file.ReadString(text, CBcpColumn::kNameLimit, &cut), 5);
+    EXPECT_FALSE(cut);
+    EXPECT_EQ(text, "after");
 }
 
 }  // namespace
