@@ -12,7 +12,7 @@
 #include "app/frame/key_offer.h"
 #include "app/frame/main_app.h"
 #include "app/frame/main_frame.h"
-#include "app/frame/qt_prompt.h"
+#include "ui/qt_prompt.h"
 #include "app/frame/splash_window.h"
 #include "app/frame/view_printing.h"
 #include "app/frame/whats_new.h"

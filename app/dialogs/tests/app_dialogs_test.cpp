@@ -13,7 +13,7 @@
 
 #include "app/dialogs/about_dialog.h"
 #include "app/dialogs/app_dialogs.h"
-#include "app/dialogs/directory_dialog.h"
+#include "ui/directory_dialog.h"
 #include "app/dialogs/qt_services.h"
 #include "cubeanim/cubeanim.h"
 #include "qt_test_app.h"

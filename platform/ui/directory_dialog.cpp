@@ -1,8 +1,6 @@
-#include "app/dialogs/directory_dialog.h"
+#include "ui/directory_dialog.h"
 
 #include <QDir>
-
-#include "app/dialogs/qt_text.h"
 
 CDirectoryDialog::CDirectoryDialog(QWidget* parent, const QString& title, const QString& initialDirectory)
     : QFileDialog(parent, title) {
@@ -19,7 +17,7 @@ std::string CDirectoryDialog::GetDirectory() const {
     if (chosen.isEmpty() || chosen.first().isEmpty()) {
         return {};
     }
-    std::string path = FromQt(QDir::cleanPath(chosen.first()));
+    std::string path = QDir::cleanPath(chosen.first()).toUtf8().toStdString();
     if (path.empty() || path.back() != '/') {
         path += '/';
     }

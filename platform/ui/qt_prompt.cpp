@@ -1,4 +1,4 @@
-#include "app/frame/qt_prompt.h"
+#include "ui/qt_prompt.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QStringList>
 
-#include "app/dialogs/directory_dialog.h"
+#include "ui/directory_dialog.h"
 
 namespace {
 
