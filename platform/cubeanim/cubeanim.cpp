@@ -75,13 +75,31 @@ void CCubeControl::Advance(int frames) {
     update();
 }
 
+int CCubeControl::TimerPeriodFromText(const QString& text) {
+    QString t = text.trimmed();
+    if (t == QLatin1String("NOTIMER")) return 0;
+    if (t.size() >= 2 && t.startsWith('"') && t.endsWith('"')) t = t.mid(1, t.size() - 2).trimmed();
+    bool ok = false;
+    const int period = t.toInt(&ok);
+    return ok && period > 0 ? period : kFrameMs;
+}
+
+void CCubeControl::SetTimerText(const QString& text) {
+    periodMs_ = TimerPeriodFromText(text);
+    timer_->stop();
+    if (periodMs_ > 0) {
+        timer_->setInterval(periodMs_);
+        if (isVisible()) timer_->start();
+    }
+}
+
 bool CCubeControl::IsAnimating() const { return timer_->isActive(); }
 
 QSize CCubeControl::sizeHint() const { return {64, 64}; }
 
 void CCubeControl::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    timer_->start();
+    if (periodMs_ > 0) timer_->start();
 }
 
 void CCubeControl::hideEvent(QHideEvent* event) {

@@ -3,7 +3,8 @@
 // InitKelm3DCubeLibrary registers the control's window class "KELM_3D_CUBE";
 // a dialog then makes the control with CreateCubeControl. The control turns
 // by itself while it is visible (a timer drives the frames) and stops while
-// hidden.
+// hidden. Its text sets the timer: "NOTIMER" makes it move only when
+// stepped (Advance), a number is the timer's period in milliseconds.
 #pragma once
 
 #include <QWidget>
@@ -30,6 +31,12 @@ public:
 
     // Moves the animation on by `frames` frames (the timer calls it with 1).
     void Advance(int frames);
+    // The control's text: "NOTIMER", or the timer's period in milliseconds
+    // (quotes around the number are allowed). Any other text keeps kFrameMs.
+    void SetTimerText(const QString& text);
+    // The period of the control's own timer; 0 when it moves only when stepped.
+    int TimerPeriod() const { return periodMs_; }
+    static int TimerPeriodFromText(const QString& text);
     // The turn about the vertical and the horizontal axis, in degrees 0..360.
     double Yaw() const { return yaw_; }
     double Pitch() const { return pitch_; }
@@ -44,6 +51,7 @@ protected:
 
 private:
     QTimer* timer_;
+    int periodMs_ = kFrameMs;
     double yaw_ = 30.0;
     double pitch_ = 20.0;
 };

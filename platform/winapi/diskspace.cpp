@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 
 namespace winapi {
 
@@ -16,6 +17,13 @@ StatvfsDiskSpace& Real() {
 
 std::atomic<DiskSpaceProvider*> installed{nullptr};
 
+thread_local std::string lastErrorText;
+
+uint64_t Failed(int error) {
+    SetDiskSpaceErrorText(std::strerror(error));
+    return kDiskSpaceUnknown;
+}
+
 }  // namespace
 
 DiskSpaceProvider::~DiskSpaceProvider() = default;
@@ -24,7 +32,7 @@ uint64_t StatvfsDiskSpace::FreeBytes(const std::string& givenPath) {
     std::string path = givenPath.empty() ? "." : givenPath;
     struct statvfs fs {};
     while (statvfs(path.c_str(), &fs) != 0) {
-        if (errno != ENOENT) return kDiskSpaceUnknown;
+        if (errno != ENOENT) return Failed(errno);
         // Not there yet: measure the folder that will hold it.
         while (path.size() > 1 && path.back() == '/') path.pop_back();
         std::size_t slash = path.rfind('/');
@@ -32,7 +40,7 @@ uint64_t StatvfsDiskSpace::FreeBytes(const std::string& givenPath) {
         else if (slash == 0) path = "/";
         else path.resize(slash);
         if (path == "/" || path == ".") {
-            if (statvfs(path.c_str(), &fs) != 0) return kDiskSpaceUnknown;
+            if (statvfs(path.c_str(), &fs) != 0) return Failed(errno);
             break;
         }
     }
@@ -54,7 +62,13 @@ uint64_t FixedDiskSpace::FreeBytes(const std::string& path) {
     std::lock_guard<std::mutex> lock(mutex_);
     ++calls_;
     lastPath_ = path;
+    if (freeBytes_ == kDiskSpaceUnknown) SetDiskSpaceErrorText(errorText_);
     return freeBytes_;
+}
+
+void FixedDiskSpace::SetErrorText(const std::string& text) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    errorText_ = text;
 }
 
 std::size_t FixedDiskSpace::Calls() const {
@@ -77,5 +91,9 @@ uint64_t GetFreeDiskSpace(const char* path) {
     if (provider == nullptr) provider = &Real();
     return provider->FreeBytes(path != nullptr ? path : "");
 }
+
+std::string DiskSpaceErrorText() { return lastErrorText; }
+
+void SetDiskSpaceErrorText(const std::string& text) { lastErrorText = text; }
 
 }  // namespace winapi

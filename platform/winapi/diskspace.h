@@ -33,6 +33,8 @@ class GANTRY_EXPORT FixedDiskSpace : public DiskSpaceProvider {
 public:
     explicit FixedDiskSpace(uint64_t freeBytes = 0);
     void Set(uint64_t freeBytes);
+    // The text a failed query (kDiskSpaceUnknown) reports.
+    void SetErrorText(const std::string& text);
     uint64_t FreeBytes(const std::string& path) override;
     std::size_t Calls() const;
     std::string LastPath() const;
@@ -40,6 +42,7 @@ public:
 private:
     mutable std::mutex mutex_;
     uint64_t freeBytes_;
+    std::string errorText_ = "The free space could not be measured.";
     std::size_t calls_ = 0;
     std::string lastPath_;
 };
@@ -51,5 +54,10 @@ GANTRY_EXPORT DiskSpaceProvider* SetDiskSpaceProvider(DiskSpaceProvider* provide
 // The free bytes for `path` (null: the current folder) from the installed
 // provider; kDiskSpaceUnknown when it cannot tell.
 GANTRY_EXPORT uint64_t GetFreeDiskSpace(const char* path);
+
+// The system's text for why the last query on this thread gave
+// kDiskSpaceUnknown; providers report it with SetDiskSpaceErrorText.
+GANTRY_EXPORT std::string DiskSpaceErrorText();
+GANTRY_EXPORT void SetDiskSpaceErrorText(const std::string& text);
 
 }  // namespace winapi

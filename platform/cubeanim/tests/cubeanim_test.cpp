@@ -35,6 +35,30 @@ TEST(CubeControl, AnimatesOnlyWhileShown) {
     EXPECT_FALSE(cube.IsAnimating());
 }
 
+TEST(CubeControl, TextSetsTheTimer) {
+    App();
+    struct Case {
+        const char* text;
+        int period;
+    };
+    const Case cases[] = {
+        {"NOTIMER", 0}, {"100", 100}, {"\"100\"", 100}, {"", CCubeControl::kFrameMs},
+        {"0", CCubeControl::kFrameMs}, {"-5", CCubeControl::kFrameMs}, {"notimer", CCubeControl::kFrameMs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        CCubeControl cube;
+        cube.SetTimerText(c.text);
+        EXPECT_EQ(cube.TimerPeriod(), c.period);
+        cube.show();
+        // Without a timer the control moves only when stepped.
+        EXPECT_EQ(cube.IsAnimating(), c.period > 0);
+        const double yaw = cube.Yaw();
+        cube.Advance(1);
+        EXPECT_DOUBLE_EQ(cube.Yaw(), yaw + CCubeControl::kDegreesPerFrame);
+    }
+}
+
 TEST(CubeControl, FramesTurnTheCubeAndWrapAround) {
     App();
     CCubeControl cube;

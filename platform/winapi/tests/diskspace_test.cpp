@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -33,7 +35,10 @@ TEST(DiskSpace, RealProviderMeasuresTheNearestExistingFolder) {
     // A path through a file cannot be measured.
     std::string file = temp + "/winapi-diskspace-probe";
     std::ofstream(file) << "x";
+    winapi::SetDiskSpaceErrorText("");
     EXPECT_EQ(real.FreeBytes(file + "/below"), winapi::kDiskSpaceUnknown);
+    // The failure hands on the system's text.
+    EXPECT_EQ(winapi::DiskSpaceErrorText(), std::strerror(ENOTDIR));
     std::filesystem::remove(file);
 
     // Without a provider installed, the real one answers.

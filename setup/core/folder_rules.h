@@ -1,0 +1,23 @@
+// The folder rules of the folder chooser: the existence test, the offer to
+// create a missing folder, and the trailing-separator rule.
+#pragma once
+
+#include <string>
+
+namespace setup {
+
+// True when `path` names an existing folder.
+bool FolderExists(const std::string& path);
+
+// True when the folder exists or has just been created. Otherwise asks
+// whether to create it; No gives false, and a failed creation (one level,
+// so a missing parent fails) shows the system's error text and gives false.
+bool AskCreateFolder(const std::string& path);
+
+// `path` without one trailing "/"; the root "/" stays "/".
+std::string WithoutTrailingSeparator(const std::string& path);
+
+// `path` with a trailing "/" added when it has none.
+std::string WithTrailingSeparator(const std::string& path);
+
+}  // namespace setup
