@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <filesystem>
+
+#include "cubeanim/cubeanim.h"
+#include "setup/qt/folder_chooser.h"
+#include "setup/qt/pages.h"
+#include "setup/qt/progress_window.h"
+#include "setup_fixture.h"
+#include "winapi/clock.h"
+#include "winapi/prompt.h"
+
+namespace setup {
+namespace {
+
+using testing::ScriptedPages;
+using testing::TempFolder;
+
+class SetupGui : public ::testing::Test {
+protected:
+    SetupGui() : scope_(prompt_) { InitKelm3DCubeLibrary(); }
+    winapi::ScriptedPrompt prompt_;
+    winapi::PromptScope scope_;
+};
+
+TEST_F(SetupGui, WelcomeHasBackDisabledAndACubeOutsideSafeMode) {
+    for (bool safe : {false, true}) {
+        SCOPED_TRACE(safe);
+        CSetupApp app;
+        app.safeMode = safe;
+        CWelcomePage page(app, nullptr);
+        EXPECT_FALSE(page.BackButton()->isEnabled());
+        EXPECT_TRUE(page.NextButton()->isEnabled());
+        EXPECT_EQ(page.Cube() == nullptr, safe);
+        EXPECT_EQ(page.findChildren<QWidget*>(kCubeClassName).isEmpty(), safe);
+    }
+}
+
+TEST_F(SetupGui, PageButtonsGiveTheirResults) {
+    struct Case {
+        const char* name;
+        int result;
+    };
+    for (const Case& c : {Case{"next", kResultNext}, Case{"back", kResultBack}, Case{"exit", kResultExit},
+                          Case{"escape", kResultBack}, Case{"close", kResultBack}}) {
+        SCOPED_TRACE(c.name);
+        CSetupApp app;
+        CLicensePage page(app, nullptr);
+        page.show();
+        const std::string name = c.name;
+        if (name == "next") QTest::mouseClick(page.NextButton(), Qt::LeftButton);
+        if (name == "back") QTest::mouseClick(page.BackButton(), Qt::LeftButton);
+        if (name == "exit") QTest::mouseClick(page.ExitButton(), Qt::LeftButton);
+        if (name == "escape") QTest::keyClick(&page, Qt::Key_Escape);
+        if (name == "close") page.close();
+        EXPECT_EQ(page.result(), c.result);
+        EXPECT_FALSE(page.isVisible());
+    }
+}
+
+TEST_F(SetupGui, InstallMenuOffersTheInstallOfTheMode) {
+    TempFolder temp;
+    TempFolder::Write(temp.path + "/disk1.id", std::string("\x20\0\0\0", 4));
+    for (uint32_t mode : {kModeDistribution, kModeWorkstation}) {
+        for (bool safe : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "mode " << mode << " safe " << safe);
+            CSetupApp app;
+            app.installMode = mode;
+            app.setupFolder = temp.path;
+            app.safeMode = safe;
+            CInstallMenuPage page(app, nullptr);
+            ScriptedPages chooser;
+            EXPECT_EQ(page.Prepare(chooser), 0);
+            EXPECT_EQ(page.FullInstallButton()->isEnabled(), mode == kModeDistribution);
+            EXPECT_EQ(page.WorkstationButton()->isEnabled(), mode == kModeWorkstation);
+            EXPECT_FALSE(page.NextButton()->isEnabled());
+            EXPECT_EQ(page.Cube() == nullptr, safe);
+            if (!safe) {
+                EXPECT_EQ(page.Cube()->TimerPeriod(), 100);
+            }
+            page.show();
+            QTest::mouseClick(mode == kModeDistribution ? page.FullInstallButton() : page.WorkstationButton(),
+                              Qt::LeftButton);
+            EXPECT_EQ(page.result(), mode == kModeDistribution ? kResultFullInstall : kResultWorkstationInstall);
+        }
+    }
+}
+
+TEST_F(SetupGui, TextPagesShowTheFileOrEndWithExit) {
+    TempFolder temp;
+    TempFolder::Write(temp.path + "/license.txt", "Terms \x93" "agreed\x94");
+    CSetupApp app;
+    app.setupFolder = temp.path;
+    ScriptedPages chooser;
+    CLicensePage license(app, nullptr);
+    EXPECT_EQ(license.Prepare(chooser), 0);
+    EXPECT_EQ(license.Text()->toPlainText(), QString::fromUtf8("Terms \u201Cagreed\u201D"));
+    EXPECT_TRUE(license.Text()->isReadOnly());
+    CInfoTextPage info(app, nullptr);
+    EXPECT_EQ(info.Prepare(chooser), kResultExit);
+    ASSERT_EQ(chooser.asked.size(), 1u);
+    EXPECT_EQ(chooser.asked[0].message, kInformationFile.missingMessage);
+}
+
+TEST_F(SetupGui, ProgressWindowDrawsEachStepAndThrottlesTheCube) {
+    winapi::FakeClock clock(5000);
+    winapi::ClockScope clockScope(clock);
+    CProgressWindow window(false, nullptr);
+    window.show();
+    ASSERT_NE(window.Cube(), nullptr);
+    EXPECT_EQ(window.Cube()->TimerPeriod(), 0);
+    EXPECT_FALSE(window.Cube()->IsAnimating());
+    window.SetRange(4, "Installing");
+    EXPECT_EQ(window.Caption()->text(), "Installing");
+    const double yaw = window.Cube()->Yaw();
+    window.Step();
+    // No 80 ms passed yet: the cube waits.
+    EXPECT_DOUBLE_EQ(window.Cube()->Yaw(), yaw);
+    clock.Advance(80);
+    window.Step();
+    window.Step();
+    EXPECT_DOUBLE_EQ(window.Cube()->Yaw(), yaw + CCubeControl::kDegreesPerFrame);
+    // Three of four: the left three quarters are blue, the rest white.
+    const QImage& bar = window.Bar()->Picture();
+    ASSERT_FALSE(bar.isNull());
+    EXPECT_EQ(bar.pixelColor(10, bar.height() - 3), QColor(Qt::blue));
+    EXPECT_EQ(bar.pixelColor(bar.width() * 3 / 4 - 3, bar.height() - 3), QColor(Qt::blue));
+    EXPECT_EQ(bar.pixelColor(bar.width() * 3 / 4 + 3, bar.height() - 3), QColor(Qt::white));
+    EXPECT_EQ(window.Model().Done(), 3);
+
+    CProgressWindow safe(true, nullptr);
+    EXPECT_EQ(safe.Cube(), nullptr);
+    EXPECT_TRUE(safe.findChildren<QWidget*>(kCubeClassName).isEmpty());
+}
+
+TEST_F(SetupGui, ChooserPrefillsAndCreatesWithoutMovingTheCurrentFolder) {
+    TempFolder temp;
+    const std::filesystem::path before = std::filesystem::current_path();
+    FolderChoice choice{"Destination directory", "Choose", temp.path + "/", true, true};
+    CFolderChooser chooser(choice, nullptr);
+    EXPECT_EQ(chooser.PathField()->text().toStdString(), temp.path);
+    EXPECT_FALSE(chooser.PathField()->isReadOnly());
+
+    chooser.show();
+    chooser.PathField()->setText(QString::fromStdString(temp.path + "/new/"));
+    prompt_.QueueAnswer(IDNO);
+    chooser.accept();
+    EXPECT_TRUE(chooser.isVisible());  // No keeps the dialog open
+    prompt_.QueueAnswer(IDYES);
+    chooser.accept();
+    EXPECT_EQ(chooser.result(), CFolderChooser::kChosen);
+    EXPECT_EQ(chooser.GetPath(), temp.path + "/new");
+    EXPECT_TRUE(std::filesystem::is_directory(temp.path + "/new"));
+    EXPECT_EQ(std::filesystem::current_path(), before);
+}
+
+TEST_F(SetupGui, FindFileChooserIsReadOnlyAndEmpty) {
+    TempFolder temp;
+    FolderChoice choice{"Find file", "Please insert disk1", temp.path, false, false};
+    CFolderChooser chooser(choice, nullptr);
+    EXPECT_TRUE(chooser.PathField()->isReadOnly());
+    EXPECT_TRUE(chooser.PathField()->text().isEmpty());
+    chooser.show();
+    chooser.reject();
+    EXPECT_EQ(chooser.result(), CFolderChooser::kCancelled);
+    // A root chosen stays the root.
+    FolderChoice root{"Destination directory", "Choose", "/", true, true};
+    CFolderChooser rootChooser(root, nullptr);
+    rootChooser.show();
+    rootChooser.accept();
+    EXPECT_EQ(rootChooser.result(), CFolderChooser::kChosen);
+    EXPECT_EQ(rootChooser.GetPath(), "/");
+    EXPECT_TRUE(prompt_.Messages().empty());
+}
+
+}  // namespace
+}  // namespace setup
