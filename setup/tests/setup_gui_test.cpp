@@ -2,18 +2,23 @@
 
 #include <unistd.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 
 #include "cubeanim/cubeanim.h"
 #include "setup/qt/folder_chooser.h"
 #include "setup/qt/pages.h"
+#include "setup/core/pending_install.h"
 #include "setup/qt/progress_window.h"
+#include "setup/qt/qt_wizard_pages.h"
+#include "winapi/diskspace.h"
 #include "setup_fixture.h"
 #include "winapi/clock.h"
 #include "winapi/prompt.h"
@@ -179,6 +184,72 @@ TEST_F(SetupGui, FindFileChooserIsReadOnlyAndEmpty) {
     EXPECT_EQ(rootChooser.result(), CFolderChooser::kChosen);
     EXPECT_EQ(rootChooser.GetPath(), "/");
     EXPECT_TRUE(prompt_.Messages().empty());
+}
+
+// The setup program's road through its real pages: Welcome, the agreement,
+// the information, the full install, a new destination folder, the space
+// check, and the copy that is not built yet.
+TEST_F(SetupGui, DistributionRunsFromWelcomeToTheSpaceCheck) {
+    TempFolder temp;
+    const std::string cd = temp.Folder("cd");
+    TempFolder::Write(cd + "/disk1.id", std::string("\x20\0\0\0", 4));
+    TempFolder::Write(cd + "/license.txt", "Terms");
+    TempFolder::Write(cd + "/text.txt", "Notes");
+    const std::string target = temp.path + "/tx_36";
+    winapi::FixedDiskSpace space(uint64_t{1} << 40);
+    winapi::DiskSpaceProvider* previous = winapi::SetDiskSpaceProvider(&space);
+    prompt_.QueueAnswer(IDYES);  // create the destination folder
+
+    CSetupApp app;
+    app.StartUp(cd + "/setupdesk", {}, false, temp.path);
+    ASSERT_TRUE(app.IsDistribution());
+    QtWizardPages pages(app, nullptr);
+    PendingInstallPasses passes;
+    CSetupWizard wizard(app, pages, passes);
+
+    // Answers each modal window as it comes up; gives up after many idle
+    // turns so that a page left open cannot hang the test.
+    std::vector<QString> seen;
+    int idle = 0;
+    QTimer driver;
+    driver.setInterval(0);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) {
+            if (++idle > 100000) {
+                for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+            }
+            return;
+        }
+        idle = 0;
+        seen.push_back(modal->windowTitle());
+        if (auto* menu = dynamic_cast<CInstallMenuPage*>(modal)) {
+            menu->FullInstallButton()->click();
+        } else if (auto* page = dynamic_cast<CSetupPage*>(modal)) {
+            page->NextButton()->click();
+        } else if (auto* chooser = dynamic_cast<CFolderChooser*>(modal)) {
+            chooser->PathField()->setText(QString::fromStdString(target));
+            chooser->accept();
+        } else {
+            modal->close();
+        }
+    });
+    driver.start();
+    const int code = wizard.Run();
+    driver.stop();
+    winapi::SetDiskSpaceProvider(previous);
+
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(wizard.Trace(), (std::vector<int>{1, 2, 9, 3, 7}));
+    EXPECT_EQ(seen, (std::vector<QString>{"Welcome", "Software License Agreement", "Informations", "Install Menu",
+                                          "Destination directory"}));
+    EXPECT_EQ(app.targetFolder, target);
+    EXPECT_TRUE(std::filesystem::is_directory(target));
+    EXPECT_TRUE(app.components.gantry);
+    EXPECT_EQ(space.LastPath(), target);
+    const std::vector<std::string> messages = prompt_.Messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1], std::string(kSetupCaption) + "|" + kInstallNotBuiltText);
 }
 
 }  // namespace
