@@ -1,0 +1,40 @@
+# A grammar library: one bison grammar on the shared parser engine.
+#
+#   gantry_grammar_library(NAME <target> KEY <module key> TAG <tag> Y <grammar.y>
+#                          [SOURCES ...] [DEPS ...])
+#
+# The grammar is generated with the prefix <tag>_yy and the token prefix T_
+# (bison's yacc.c skeleton compiled as C++, LALR tables with default
+# reductions, no lookahead correction); the source <KEY>.cpp of the calling
+# folder holds the library's module (GANTRY_GRAMMAR_LIBRARY). The library
+# exports only the six Parse_<tag>_DLL_* functions.
+include_guard(GLOBAL)
+
+find_package(BISON 3.8 REQUIRED)
+set(GANTRY_GRAMMAR_PATCH ${CMAKE_CURRENT_LIST_DIR}/GantryGrammarPatch.cmake)
+
+function(gantry_grammar_library)
+  cmake_parse_arguments(G "" "NAME;KEY;TAG;Y" "SOURCES;DEPS" ${ARGN})
+  foreach(arg NAME KEY TAG Y)
+    if(NOT G_${arg})
+      message(FATAL_ERROR "gantry_grammar_library: ${arg} is missing")
+    endif()
+  endforeach()
+  get_filename_component(grammar ${G_Y} ABSOLUTE)
+  set(raw ${CMAKE_CURRENT_BINARY_DIR}/${G_TAG}_parser.generated.cpp)
+  set(parser ${CMAKE_CURRENT_BINARY_DIR}/${G_TAG}_parser.cpp)
+  add_custom_command(OUTPUT ${parser}
+    COMMAND ${BISON_EXECUTABLE} -Wall
+            -Dapi.prefix={${G_TAG}_yy} -Dapi.token.prefix={T_}
+            -Flr.type=lalr -Flr.default-reduction=most -Fparse.lac=none
+            -o ${raw} ${grammar}
+    COMMAND ${CMAKE_COMMAND} -DIN=${raw} -DOUT=${parser} -P ${GANTRY_GRAMMAR_PATCH}
+    DEPENDS ${grammar} ${GANTRY_GRAMMAR_PATCH}
+    COMMENT "Generating the ${G_TAG} parser"
+    VERBATIM)
+  gantry_shared_library(NAME ${G_NAME}
+    SOURCES ${parser} ${CMAKE_CURRENT_SOURCE_DIR}/${G_KEY}.cpp ${G_SOURCES}
+    DEPS tokenkernel treekeeper ${G_DEPS}
+    PRIVATE_DEPS grammar_runtime gantry_common errorhub winapi metacommand
+  )
+endfunction()
