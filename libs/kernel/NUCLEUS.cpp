@@ -95,8 +95,7 @@ const winapi::StringEntry kStrings[] = {
      "default functions for tokens restitution has failed ! Tree handler may be damaged..."},
     {kMsgNoLexer,
      "NucleusDLL_FetchToken(): No lexer is loaded for the current dialect (or it lacks an operation): the "
-     "text "
-     "ends here."},
+     "text cannot be read."},
 };
 
 #define NUCLEUS_EXPORT(name) \

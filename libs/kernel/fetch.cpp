@@ -48,7 +48,8 @@ void AppendLeaf(KernelState& s, void* leaf) {
 }
 
 // Binds the dialect's lexer when it is not yet bound. Without one the fetch
-// ends the text (after filing why) instead of reading a missing lexer.
+// fails (after filing why): ending the text instead would let a grammar
+// accept a script that was never read.
 bool HaveLexer(KernelState& s) {
     if (!s.lexer.Bound() || s.lexer.dialect != s.dialect) s.lexer = BindLexer(s.dialect);
     if (s.lexer.Bound()) return true;
@@ -135,7 +136,7 @@ Made MakeLeaf(KernelState& s, int32_t code, const char* text, TokInfo& position,
 
 int32_t FetchList(KernelState& s) {
     for (;;) {
-        if (!HaveLexer(s)) return TOKEN_END_OF_TEXT;
+        if (!HaveLexer(s)) return NUCLEUS_LIST_FETCH_FAILED;
         TokInfo& position = s.listPosition;
         int32_t code = Lex(s, position);
         if (TokenClassOf(code) == TokenClass::LexerError) {
@@ -170,7 +171,7 @@ int32_t FetchParser(KernelState& s) {
     for (;;) {
         int32_t jump = NucleusDLL_GetParserJump();
         if (jump != 0) return jump;
-        if (!HaveLexer(s)) return TOKEN_END_OF_TEXT;
+        if (!HaveLexer(s)) return NUCLEUS_PARSER_FETCH_FAILED;
         TokInfo& position = s.parserPosition;
         int32_t code = Lex(s, position);
         if (TokenClassOf(code) == TokenClass::LexerError) {
@@ -286,6 +287,9 @@ void NucleusDLL_FetchTokenInit(HWND echoWindow, tbl_symb* symbols) {
     s.lexerError = 0;
     s.lexiconError = 0;
     s.echoWindow = echoWindow;
+    // A parser jump fetched before the first token must not carry a leaf of
+    // the previous text.
+    s.yylval = YYSTYPE{};
     if (echoWindow != nullptr) NucleusDLL_DisplayToken(1, nullptr, echoWindow, nullptr);
     s.lexer = BindLexer(s.dialect);
 }

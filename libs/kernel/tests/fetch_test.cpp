@@ -305,20 +305,46 @@ TEST_F(KernelTest, LeavesKeepTheLexerPositions) {
     FreeProducts();
 }
 
-TEST_F(KernelTest, UnknownDialectEndsTheTextWithAMessage) {
-    Init(1, 0, 1, 7);
-    Start({Tok(374, "SELECT", 1, 1)});
-    EXPECT_EQ(NucleusDLL_FetchToken(), -1);
-    EXPECT_EQ(scripted_lexer::Calls(), 0);
-    EXPECT_EQ(KernelMessages(), std::vector<int>{34});
+// Without a lexer the fetch fails in both modes: ending the text instead
+// would let a grammar accept a script that was never read.
+TEST_F(KernelTest, FetchWithoutALexerFailsWithAMessage) {
+    struct Case {
+        const char* name;
+        int list, tree, dialect;
+        bool unregister;
+        int expected;
+    } cases[] = {
+        {"unknown dialect, list mode", 1, 0, 7, false, NUCLEUS_LIST_FETCH_FAILED},
+        {"unknown dialect, parser mode", 0, 0, 7, false, NUCLEUS_PARSER_FETCH_FAILED},
+        {"unknown dialect, parser mode with a tree", 0, 1, 7, false, NUCLEUS_PARSER_FETCH_FAILED},
+        {"no lexer library, parser mode", 0, 0, TSQL_P23, true, NUCLEUS_PARSER_FETCH_FAILED},
+        {"no lexer library, list mode", 1, 0, TSQL_P23, true, NUCLEUS_LIST_FETCH_FAILED},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FaultlogDLL_Test_Clear();
+        if (c.unregister) scripted_lexer::Unregister();
+        Init(c.list, c.tree, 1, c.dialect);
+        Start({Tok(374, "SELECT", 1, 1)});
+        EXPECT_EQ(NucleusDLL_FetchToken(), c.expected);
+        EXPECT_EQ(scripted_lexer::Calls(), 0);
+        EXPECT_EQ(KernelMessages(), std::vector<int>{34});
+        if (c.unregister) scripted_lexer::Register();
+        FreeProducts();
+    }
 }
 
-TEST_F(KernelTest, MissingLexerLibraryEndsTheTextWithAMessage) {
-    scripted_lexer::Unregister();
-    Init(0, 0, 1, TSQL_P23);
+TEST_F(KernelTest, FetchInitForgetsTheParserValueOfThePreviousText) {
+    Init(1, 1);
     Start({Tok(374, "SELECT", 1, 1)});
-    EXPECT_EQ(NucleusDLL_FetchToken(), -1);
-    EXPECT_EQ(KernelMessages(), std::vector<int>{34});
+    EXPECT_EQ(NucleusDLL_FetchToken(), 374);
+    EXPECT_NE(NucleusDLL_Get_yylval_ptr()->leaf, nullptr);
+    FreeProducts();
+    Start({Tok(374, "SELECT", 1, 1)});
+    ASSERT_EQ(NucleusDLL_AddParserJump(TOKEN_JUMP_SELECT), 1);
+    EXPECT_EQ(NucleusDLL_FetchToken(), TOKEN_JUMP_SELECT);
+    EXPECT_EQ(NucleusDLL_Get_yylval_ptr()->leaf, nullptr);
+    FreeProducts();
 }
 
 TEST_F(KernelTest, EveryDialectReachesItsLexer) {
