@@ -7,7 +7,27 @@
 #include "tree/arbor_handlers.h"
 #include "winapi/globalmem.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
+
+// Allocations made while it lives are not leaks to the leak checker: a block
+// whose GlobalFree fails is lost on purpose.
+struct IntendedLeak {
+    explicit IntendedLeak(bool on) : on_(on) {
+#if defined(__SANITIZE_ADDRESS__)
+        if (on_) __lsan_disable();
+#endif
+    }
+    ~IntendedLeak() {
+#if defined(__SANITIZE_ADDRESS__)
+        if (on_) __lsan_enable();
+#endif
+    }
+    bool on_;
+};
 
 std::string Nested(int depth, const std::string& inner) {
     std::string text = "#e";
@@ -131,7 +151,10 @@ TEST_F(GrammarTest, GlobalMemoryFailuresAreFiledWithTheirResults) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.call) << "/" << c.k);
         FaultlogDLL_Test_Clear();
         winapi::FailNthGlobalCall(c.call, c.k);
-        EXPECT_EQ(Parse(Nested(1000, "a")), c.result);
+        {
+            IntendedLeak leak(c.leaks);
+            EXPECT_EQ(Parse(Nested(1000, "a")), c.result);
+        }
         winapi::FailNthGlobalCall(c.call, 0);
         EXPECT_EQ(Records(), (std::vector<Filed>{{"YAC_TEST", c.message, 4}}));
         if (c.result != 0) EXPECT_EQ(Root(), nullptr);
