@@ -232,3 +232,28 @@ TEST_F(GrammarTest, MetaCommandCallsAreMadeWithTheBuildFlagOnly) {
     EXPECT_EQ(Parse("CONFIRM 1 ; DECLARE 'Name' @v int MANDATORY", {.build = 0}), 0);
     EXPECT_TRUE(metacommand::Calls().empty());
 }
+
+// An empty rule's value is null even where an earlier, deeper part of the
+// parse left values above the stack's top.
+TEST_F(GrammarTest, EmptyRulesGiveNull) {
+    std::string deep = "#e";
+    for (int i = 0; i < 12; ++i) deep += " (";
+    deep += " a";
+    for (int i = 0; i < 12; ++i) deep += " )";
+    EXPECT_EQ(Parse(deep + " ; DECLARE 'Name' @v int OPTIONAL"), 0);
+    std::vector<metacommand::Call> calls = metacommand::Calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].defaultClause, nullptr);
+
+    std::string braces = "#c";
+    for (int i = 0; i < 12; ++i) braces += " {";
+    braces += " a = 1";
+    for (int i = 0; i < 12; ++i) braces += " }";
+    EXPECT_EQ(Parse(braces + " AND a LIKE 'ab%'"), 0);
+    const Node* both = static_cast<const Node*>(FirstStatement());
+    ASSERT_NE(both, nullptr);
+    ASSERT_EQ(both->nSons, 3);
+    const Node* like = static_cast<const Node*>(static_cast<const Node*>(both->sons[2])->sons[0]);
+    ASSERT_EQ(like->label, 9134);
+    EXPECT_EQ(like->sons[3], nullptr) << "the missing ESCAPE clause";
+}
