@@ -5,9 +5,11 @@
 #       "<folder>/<header>.h" from platform/ and libs/.
 #   gantry_static_library(NAME <target> SOURCES ... [DEPS ...])
 #       Position-independent static code linked into other targets.
-#   gantry_tests(LABEL <module> SOURCES ... [DEPS ...] [GUI])
-#       One GoogleTest executable "<module>_tests"; every test in it is
-#       registered with CTest under the label <module> (and "gui" when GUI).
+#   gantry_tests(LABEL <module> [NAME <target>] SOURCES ... [DEPS ...] [GUI]
+#                [EXTRA_LABELS ...])
+#       One GoogleTest executable "<module>_tests" (or <target>); every test
+#       in it is registered with CTest under the label <module> (and "gui"
+#       when GUI, and the extra labels).
 
 set(GANTRY_INCLUDE_ROOTS ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR}/libs ${PROJECT_SOURCE_DIR})
 
@@ -30,7 +32,7 @@ function(gantry_static_library)
 endfunction()
 
 function(gantry_tests)
-  cmake_parse_arguments(G "GUI" "LABEL;NAME" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(G "GUI" "LABEL;NAME" "SOURCES;DEPS;EXTRA_LABELS" ${ARGN})
   if(NOT G_NAME)
     set(G_NAME ${G_LABEL}_tests)
   endif()
@@ -48,13 +50,18 @@ function(gantry_tests)
     TEST_LIST ${G_NAME}_list
     PROPERTIES LABELS "${G_LABEL}" ENVIRONMENT "${env}"
     DISCOVERY_TIMEOUT 60)
+  set(labels ${G_LABEL} ${G_EXTRA_LABELS})
   if(G_GUI)
-    # gtest_discover_tests flattens a list of labels, so GUI tests get their
-    # second label from a script that ctest runs after the discovered tests.
-    set(script ${CMAKE_CURRENT_BINARY_DIR}/${G_NAME}_gui_label.cmake)
+    list(APPEND labels gui)
+  endif()
+  list(LENGTH labels label_count)
+  if(label_count GREATER 1)
+    # gtest_discover_tests flattens a list of labels, so tests with more than
+    # one get them from a script that ctest runs after the discovered tests.
+    set(script ${CMAKE_CURRENT_BINARY_DIR}/${G_NAME}_labels.cmake)
     file(WRITE ${script}
       "foreach(t IN LISTS ${G_NAME}_list)\n"
-      "  set_tests_properties(\"\${t}\" PROPERTIES LABELS \"${G_LABEL};gui\")\n"
+      "  set_tests_properties(\"\${t}\" PROPERTIES LABELS \"${labels}\")\n"
       "endforeach()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
   endif()

@@ -14,6 +14,7 @@
 #include "app/catalogue/object_subitem.h"
 
 class CatalogueSource;
+class CCheckedFile;
 class CDbObjectInfo;
 
 // Maps records of a list or selection to their copies.
@@ -83,6 +84,17 @@ public:
     // original, in their order, each re-pointed to the copy of its target;
     // links to records that were not copied with it are dropped.
     void LinkLike(const CDbObjectInfo& original, const RecordCopyMap& copies);
+
+    // The stored form of a record of kind `kind` (see stored_records.cpp).
+    // The writer writes the newest layout; the reader takes the layout of
+    // `version` into a record that was just made or reset, and returns 0
+    // when the file ends or is in error inside it, or a count is negative.
+    int Write(CCheckedFile& file, int32_t kind) const;
+    int Read(CCheckedFile& file, int32_t kind, int version);
+    static constexpr int32_t kNameLimit = 128;
+    static constexpr int32_t kOldNameLimit = 64;       // "owner.name" before 0x3501
+    static constexpr int32_t kReferenceNameLimit = 32;
+    static constexpr int32_t kReferenceOwnerLimit = 64;
 
     std::string name;
     std::string owner;

@@ -12,6 +12,7 @@
 #include "app/catalogue/db_object_info.h"
 
 class CatalogueSource;
+class CCheckedFile;
 
 // A position in a kind list: 0 past the end, else one more than the index.
 using ListPosition = std::size_t;
@@ -78,6 +79,22 @@ public:
     // cannot be read is out of range. 0 without the date choice.
     int32_t IsDateInRange(const char* repositoryText) const;
 
+    // The stored form (see stored_records.cpp): filter, flags and records.
+    int Write(CCheckedFile& file) const;
+    // Reads a stored list of the file's `version`. Without a source the
+    // stored records replace the list's records. With one, the list (already
+    // holding the live objects) is reloaded when a filter was stored, and the
+    // stored records are matched against the live ones in order: a live
+    // record passed over is deselected, a match takes the stored selected
+    // flag, and a stored record without a match is added to `dropped` as
+    // "[label]\t: owner.name" (" (v.N)" for an archive version). Returns 0 on
+    // a damaged record or a reload that stopped early; the list may then
+    // hold part of what was read (callers read into a copy).
+    int Read(CCheckedFile& file, int version, CatalogueSource* source, std::vector<std::string>* dropped);
+    static constexpr int32_t kDateLimit = 32;
+    static constexpr int32_t kOwnerLimit = 32;
+    static constexpr int32_t kPatternLimit = 128;
+
     int32_t serverObjectCount = 0;
     int32_t noFilterChoice = 1;
     int32_t dateChoice = 0;
@@ -100,6 +117,11 @@ private:
     // selection links the records of all its lists at once); without
     // `copies` the links within the list are made at once.
     CKindObjectList(const CKindObjectList& other, RecordCopyMap* copies);
+    // The dropped text of a stored record that has no live match.
+    std::string DroppedText(const CDbObjectInfo& stored) const;
+    int ReadRecords(CCheckedFile& file, int version, int32_t count);
+    int MatchRecords(CCheckedFile& file, int version, int32_t count, CatalogueSource& source,
+                     std::vector<std::string>* dropped);
     // Gives each record the links of its original in `original`.
     void LinkLike(const CKindObjectList& original, const RecordCopyMap& copies);
 

@@ -14,6 +14,7 @@
 #include "app/core/text_list.h"
 
 class CatalogueSource;
+class CCheckedFile;
 
 class CObjectSelection {
 public:
@@ -67,6 +68,19 @@ public:
     // that went and keep everything else. Returns 1 when every reloaded list
     // was read whole, 0 otherwise or for a kind without a list.
     int32_t RefreshFromDatabase(CatalogueSource& source, int32_t kind);
+
+    // The stored form (see stored_records.cpp): the twelve states, then each
+    // kind list whose state is not 0.
+    int Write(CCheckedFile& file) const;
+    // Reads a stored selection of the file's `version`; each stored kind's
+    // state is then derived from its list. With a source the stored records
+    // are matched against the live lists (CKindObjectList::Read). Returns 0
+    // on a damaged section (a kind outside 0..8, a state outside 0..2, a
+    // negative count, the file ending inside it) or a reload that stopped
+    // early; `failedPart` then names where ("the selection" or the kind
+    // list's label). The selection may hold part of what was read.
+    int Read(CCheckedFile& file, int version, CatalogueSource* source, std::vector<std::string>* dropped,
+             std::string* failedPart = nullptr);
 
     const std::vector<std::string>& OwnerNames() const { return ownerNames_; }
     void SetOwnerNames(std::vector<std::string> names) { ownerNames_ = std::move(names); }

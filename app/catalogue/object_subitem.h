@@ -6,6 +6,7 @@
 #include <string>
 
 class CatalogueSource;
+class CCheckedFile;
 
 class CObjectSubItem {
 public:
@@ -38,6 +39,13 @@ public:
     // through the source's name comparison): the two describe the same
     // constraint or binding, whose definitions (text2) may still differ.
     bool MatchesKey(const CObjectSubItem& other, const CatalogueSource* source) const;
+
+    // The stored form: code text, text1 and text2 (the code is derived on
+    // reading). Strings are written whole; the reader keeps at most 254
+    // characters of each. 1 while the file is not in error.
+    int Write(CCheckedFile& file) const;
+    int Read(CCheckedFile& file);
+    static constexpr int32_t kTextLimit = 255;
 
     std::string codeText;
     std::string text1;

@@ -131,6 +131,12 @@ ServerBuilder& ServerBuilder::Version(int32_t version) {
     return *this;
 }
 
+ServerBuilder& ServerBuilder::FixedClock(const std::string& date) {
+    std::lock_guard lock(server_->mutex);
+    server_->FixClock(date);
+    return *this;
+}
+
 ServerBuilder& ServerBuilder::CaseSensitive(bool sensitive) {
     try {
         server_->SetConfig("case_insensitive", sensitive ? "0" : "1");

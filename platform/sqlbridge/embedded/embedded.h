@@ -170,6 +170,9 @@ public:
 
     ServerBuilder& Version(int32_t version);
     ServerBuilder& CaseSensitive(bool sensitive);
+    // Fixes the server's clock: "select getdate()" answers this date
+    // ("yyyy-mm-dd hh:mm:ss") from now on.
+    ServerBuilder& FixedClock(const std::string& date);
     ServerBuilder& Login(const std::string& name, const std::string& password, const std::string& defaultDb = "master");
     ServerBuilder& Language(const std::string& name, const std::string& months, const std::string& shortMonths);
     // The repository database TXMM with its API level text ("1.0").

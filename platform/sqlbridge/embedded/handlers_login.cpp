@@ -118,7 +118,7 @@ void RegisterLoginStatements(Repertoire& r) {
 
     r.AddStatement("select getdate()", [](Context& ctx, const std::vector<Capture>&) {
         ctx.Columns({Col("", SQLB_DATETIME)});
-        ctx.Add({IsoDateCell(NowIso())});
+        ctx.Add({IsoDateCell(ctx.server.Now())});
     });
 }
 

@@ -28,6 +28,8 @@ struct TableColumn {
     bool nullable = false, identity = false;
 };
 
+std::string NowIso();
+
 struct TableRef {
     std::string database;
     int64_t id = 0;
@@ -75,6 +77,11 @@ public:
     static std::string DataTable(int64_t id) { return "t" + std::to_string(id); }
     static std::string DataColumn(int32_t colid) { return "c" + std::to_string(colid); }
 
+    // The server's clock ("select getdate()"): a fixed ISO date when one was
+    // set, else the local time.
+    void FixClock(const std::string& iso) { fixedNow_ = iso; }
+    std::string Now() const { return fixedNow_.empty() ? NowIso() : fixedNow_; }
+
     Journal journal;
     FaultPlan faults;
     std::recursive_mutex mutex;
@@ -87,6 +94,7 @@ private:
     std::map<int64_t, std::unique_ptr<Database>> open_;
     std::optional<int32_t> version_;
     std::optional<bool> ci_;
+    std::string fixedNow_;
 };
 
 // Creates the catalogue tables of a database (also of master).
