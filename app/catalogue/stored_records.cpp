@@ -45,6 +45,16 @@ int Result(const CCheckedFile& file) { return file.HasError() ? 0 : 1; }
 
 bool HasBindingSubItems(int32_t kind) { return kind == ObjectKind::Rule || kind == ObjectKind::Default; }
 
+// Whether a live record is the stored one. The repository text of an archive
+// version is not stored, so a stored archive version is known by its number.
+bool IsStoredObject(const CDbObjectInfo& live, const CDbObjectInfo& stored, CatalogueSource& source) {
+    if (live.IsArchived() && stored.IsArchived() && stored.repositoryText.empty()) {
+        return live.archiveVersion == stored.archiveVersion && NamesEqual(live.name, stored.name, &source) &&
+               NamesEqual(live.owner, stored.owner, &source);
+    }
+    return live.IsSameObject(stored, &source);
+}
+
 }  // namespace
 
 // --- sub-items ---------------------------------------------------------------
@@ -228,7 +238,7 @@ int CKindObjectList::MatchRecords(CCheckedFile& file, int version, int32_t count
         --remaining;
         if (!stored.Read(file, kind_, version)) return 0;
         std::size_t match = cursor;
-        while (match < records_.size() && !records_[match]->IsSameObject(stored, &source)) ++match;
+        while (match < records_.size() && !IsStoredObject(*records_[match], stored, source)) ++match;
         if (match == records_.size()) {
             drop(stored);
             continue;

@@ -90,7 +90,9 @@ int CServerConnection::LoadObjectList(int32_t kind, CKindObjectList& list, const
     if (!dateTo.empty()) sql.Raw(", @date2= ").Literal(dateTo);
     if (!owner.empty()) sql.Raw(", @owner= ").Literal(owner);
     if (!namePattern.empty()) sql.Raw(", @name= ").Literal(namePattern);
-    if (!Send(sql)) return 1;
+    // A list that could not be read, or whose reading an error ended, is no
+    // whole list: callers must not take its missing objects as gone.
+    if (!Send(sql)) return 0;
     char name[128] = {}, objectOwner[128] = {};
     SQLB_DATE date{};
     while (dbscanf(handle_, nullptr, "%s128%s128%dt", name, objectOwner, &date)) {
@@ -103,7 +105,7 @@ int CServerConnection::LoadObjectList(int32_t kind, CKindObjectList& list, const
             return 0;
         }
     }
-    return 1;
+    return dbendrequest(handle_) != 0 ? 1 : 0;
 }
 
 int CServerConnection::ObjectExists(const std::string& type, const std::string& database, const std::string& name) {

@@ -248,16 +248,24 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"empty_live_list", {}, {{"a", 1}}, {}, {"[S.Proc]\t: dbo.a"}, 0}));
 
 TEST_F(StoredRecords, AGoneArchiveVersionIsDroppedWithItsNumber) {
+    // The repository text of a version is not stored: a stored version is
+    // known by its number.
     FakeCatalogueSource source;
+    source.repository = true;
     source.objects[ObjectKind::Procedure].push_back({"p", "dbo", 0});
+    source.versions[ObjectKind::Procedure].push_back({9001, "p", 2, "05/20/1997,ann,totals"});
     CObjectSelection live(0);
     ASSERT_EQ(live.RefreshFromDatabase(source, -1), 1);
+    ASSERT_EQ(live.GetKindList(ObjectKind::Procedure)->GetCount(), 2);
     Bytes b;
     for (int kind = 0; kind < 12; ++kind) b.I32(kind == 7 ? 2 : 0);
-    b.I32(1).I32(7).Add(golden::ListHead()).I32(2).Add(golden::Object("p")).Add(golden::Object("p", 1, 3));
+    b.I32(1).I32(7).Add(golden::ListHead()).I32(3).Add(golden::Object("p", 0)).Add(golden::Object("p", 1, 2));
+    b.Add(golden::Object("p", 1, 3));
     std::vector<std::string> dropped;
     ASSERT_EQ(ReadSelection(live, b.data, 0x3603, &source, &dropped), 1);
     EXPECT_EQ(dropped, std::vector<std::string>{"[S.Proc]\t: dbo.p (v.3)"});
+    EXPECT_EQ(live.GetKindList(ObjectKind::Procedure)->GetAt(0)->selected, 0);
+    EXPECT_EQ(live.GetKindList(ObjectKind::Procedure)->GetAt(1)->selected, 1);
 }
 
 TEST_F(StoredRecords, AStoredFilterReloadsTheListAndAnEarlyStopFails) {
