@@ -32,10 +32,6 @@ void TellDamage(const std::string& path, const std::string& part) {
     StopBox("The file " + path + "\nis damaged: " + part + " cannot be read." + kLoadAborted);
 }
 
-bool ReadHeaderInt(CCheckedFile& file, uint16_t version, int32_t& value) {
-    return ReadStoredInt(file, version, value);
-}
-
 int64_t FileSize(const std::string& path) {
     struct stat status {};
     return ::stat(path.c_str(), &status) == 0 ? static_cast<int64_t>(status.st_size) : 0;
@@ -238,8 +234,8 @@ uint16_t CReleaseProfile::ReadHeader(const std::string& filePath, CCheckedFile& 
 
     std::string readDatabase, readDate, readDescription;
     int32_t selections = 0, fileOptions = 0;
-    if (!ReadStoredString(file, readDatabase, kDatabaseLimit) || !ReadHeaderInt(file, version, selections) ||
-        !ReadHeaderInt(file, version, fileOptions) || !ReadStoredString(file, readDate, kDateLimit) ||
+    if (!ReadStoredString(file, readDatabase, kDatabaseLimit) || !ReadStoredInt(file, version, selections) ||
+        !ReadStoredInt(file, version, fileOptions) || !ReadStoredString(file, readDate, kDateLimit) ||
         !ReadStoredString(file, readDescription, kDescriptionLimit)) {
         return refuse("The file " + filePath + "\nis damaged: the header cannot be read." + kLoadAborted);
     }

@@ -123,20 +123,20 @@ TEST_F(Profile, RefusedFilesLeaveEveryField) {
     version3604[44] = 0x04;
     struct Case {
         const char* name;
-        const char* bytes;  // null: no file
+        bool exists;
         std::string data;
         std::string message;
     } cases[] = {
-        {"version0", "", version0, "Incompatible profile version.\nProfile loading aborted !"},
-        {"version3604", "", version3604, "Incompatible profile version.\nProfile loading aborted !"},
-        {"43 bytes", "", good.substr(0, 43), "\nis not a valid Release Profile."},
-        {"wrong byte", "", wrongByte, "\nis not a valid Release Profile."},
-        {"missing", nullptr, "", "Unable to find the file:\n"},
+        {"version0", true, version0, "Incompatible profile version.\nProfile loading aborted !"},
+        {"version3604", true, version3604, "Incompatible profile version.\nProfile loading aborted !"},
+        {"43 bytes", true, good.substr(0, 43), "\nis not a valid Release Profile."},
+        {"wrong byte", true, wrongByte, "\nis not a valid Release Profile."},
+        {"missing", false, "", "Unable to find the file:\n"},
     };
     for (const Case& c : cases) {
         const std::string path = folder.Path("refused.rpf");
         std::filesystem::remove(path);
-        if (c.bytes != nullptr) folder.Write("refused.rpf", c.data);
+        if (c.exists) folder.Write("refused.rpf", c.data);
         CReleaseProfile p;
         golden::Build(p.GetSelection());
         p.database = "mine";
@@ -152,7 +152,7 @@ TEST_F(Profile, RefusedFilesLeaveEveryField) {
         prompt.Clear();
         CCheckedFile file;
         EXPECT_EQ(p.ReadHeader(path, file, false), 0) << c.name;
-        EXPECT_EQ(prompt.Count(), c.bytes == nullptr ? 1u : 0u) << c.name;
+        EXPECT_EQ(prompt.Count(), c.exists ? 0u : 1u) << c.name;
     }
 }
 
