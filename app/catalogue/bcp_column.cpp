@@ -49,9 +49,10 @@ int CBcpColumn::Write(CCheckedFile& file) const {
     return file.HasError() ? 0 : 1;
 }
 
-int CBcpColumn::Read(CCheckedFile& file, int version) {
-    file.ReadString(name, kNameLimit);
-    file.ReadString(typeName, kTypeNameLimit);
+int CBcpColumn::Read(CCheckedFile& file, int version, bool* cut) {
+    bool cutName = false, cutType = false, cutConstant = false;
+    file.ReadString(name, kNameLimit, &cutName);
+    file.ReadString(typeName, kTypeNameLimit, &cutType);
     file.ReadInt32(typeCode);
     file.ReadInt16(precision);
     file.ReadInt16(scale);
@@ -65,11 +66,14 @@ int CBcpColumn::Read(CCheckedFile& file, int version) {
     file.ReadInt16(assignment);
     if (version >= 0x3501) {
         file.ReadFloat64(numericConstant);
-        file.ReadString(stringConstant, kStringConstantLimit);
+        file.ReadString(stringConstant, kStringConstantLimit, &cutConstant);
     } else {
         numericConstant = 0.0;
         stringConstant.clear();
     }
     changeCode = kNotCompared;
+    if (cut != nullptr) {
+        *cut = cutName || cutType || cutConstant;
+    }
     return file.HasError() ? 0 : 1;
 }

@@ -47,9 +47,10 @@ public:
     // assignment, the 8-byte numeric constant and the string constant. The
     // writer always writes the newest layout; the reader takes the layout of
     // the container's version. Both return 1 while the file is not in error.
-    // A read column starts with the change code kNotCompared.
+    // A read column starts with the change code kNotCompared. When `cut` is
+    // given it tells whether a stored text was longer than its limit.
     int Write(CCheckedFile& file) const;
-    int Read(CCheckedFile& file, int version);
+    int Read(CCheckedFile& file, int version, bool* cut = nullptr);
 
     // Reader limits (they count the NUL).
     static constexpr int32_t kNameLimit = 32;

@@ -108,12 +108,21 @@ int CServerConnection::LoadObjectList(int32_t kind, CKindObjectList& list, const
     return dbendrequest(handle_) != 0 ? 1 : 0;
 }
 
-int CServerConnection::ObjectExists(const std::string& type, const std::string& database, const std::string& name) {
+int CServerConnection::ObjectExists(const std::string& type, const std::string& database, const std::string& name,
+                                    const std::string& owner) {
     if (name.empty() || handle_ == nullptr) return 0;
     Statement sql("select 1 from ");
-    if (database.empty()) sql.Raw("sysobjects");
-    else sql.Database(database).Raw("..sysobjects");
-    sql.Raw(" where type=").Literal(type).Raw("   and name=").Literal(name);
+    if (owner.empty()) {
+        if (database.empty()) sql.Raw("sysobjects");
+        else sql.Database(database).Raw("..sysobjects");
+        sql.Raw(" where type=").Literal(type).Raw("   and name=").Literal(name);
+    } else {
+        // The owner is looked up in the object's own database, not the current one.
+        if (database.empty()) sql.Raw("sysobjects o, sysusers u");
+        else sql.Database(database).Raw("..sysobjects o, ").Database(database).Raw("..sysusers u");
+        sql.Raw(" where o.type=").Literal(type).Raw("   and o.name=").Literal(name);
+        sql.Raw("   and o.uid=u.uid   and u.name=").Literal(owner);
+    }
     if (!Send(sql)) return 0;
     int32_t one = 0;
     bool found = false;

@@ -80,7 +80,10 @@ public:
     bool HasRepository() const override { return repository_ != 0; }
     int LoadRepositoryVersions(int32_t kind, CKindObjectList& list, int32_t archiveOnly) override;
 
-    int ObjectExists(const std::string& type, const std::string& database, const std::string& name);
+    // 1 when the database (the current one when empty) holds an object of the
+    // type with that name and, when `owner` is given, that owner.
+    int ObjectExists(const std::string& type, const std::string& database, const std::string& name,
+                     const std::string& owner = "");
     std::time_t GetDatabaseCreationDate();
     std::time_t GetServerDate();
     // Rows of a table, -1 when nothing was read; `fast` reads the estimate of sysindexes.

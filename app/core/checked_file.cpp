@@ -253,6 +253,22 @@ bool CCheckedFile::ReadRaw(void* data, std::size_t size) {
 
 bool CCheckedFile::ReadBytes(void* data, std::size_t size) { return ReadRaw(data, size); }
 
+int64_t CCheckedFile::ReadSome(void* data, std::size_t size) {
+    if (error_ != 0) {
+        return -1;
+    }
+    if (file_ == nullptr) {
+        error_ = 1;
+        return -1;
+    }
+    const std::size_t got = std::fread(data, 1, size, file_);
+    if (got < size && std::ferror(file_) != 0) {
+        error_ = 1;
+        return -1;
+    }
+    return static_cast<int64_t>(got);
+}
+
 bool CCheckedFile::ReadInt16(int16_t& value) {
     value = 0;
     unsigned char bytes[2];

@@ -80,6 +80,10 @@ public:
     bool ReadInt32(int32_t& value);
     bool ReadFloat64(double& value);
     bool ReadBytes(void* data, std::size_t size);
+    // Up to `size` bytes for readers that take a file in pieces: the count
+    // read, fewer (0 included) at the end of the file; -1 with the error flag
+    // set on a read failure, -1 at once while the flag is set.
+    int64_t ReadSome(void* data, std::size_t size);
     // A NUL-terminated string: at most `limit` bytes are kept (the NUL counts,
     // so at most limit - 1 characters); the bytes of a longer string up to its
     // NUL are skipped, so that the next field is read from its place. Returns

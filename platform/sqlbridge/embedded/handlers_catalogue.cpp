@@ -278,6 +278,24 @@ void TableColumnRows(Context& ctx, const std::vector<Capture>& c, bool withPreci
     }
 }
 
+// The database of a catalogue table named "table" or "db..table"; false
+// (the request refused) for another table or an unknown database.
+bool CatalogueTableDatabase(Context& ctx, const std::string& text, const std::string& table, std::string& dbName) {
+    dbName = ctx.CurrentName();
+    std::string name = text;
+    const size_t dots = name.find("..");
+    if (dots != std::string::npos) {
+        dbName = name.substr(0, dots);
+        name = name.substr(dots + 2);
+    }
+    if (Lower(name) != table || ctx.server.Db(dbName) == nullptr) {
+        ctx.Refuse(208, 16, "Invalid object name '" + text + "'.");
+        return false;
+    }
+    if (auto canonical = ctx.server.DatabaseName(dbName)) dbName = *canonical;
+    return true;
+}
+
 }  // namespace
 
 void RegisterCatalogueQueries(Repertoire& r) {
@@ -345,6 +363,25 @@ void RegisterCatalogueQueries(Repertoire& r) {
         st.Bind(1, c[1].text).Bind(2, c[2].text);
         if (st.Step()) ctx.Add({IntCell(SQLB_INT4, 1)});
     });
+
+    r.AddStatement(
+        "select 1 from ?n o, ?n u where o.type = ?s and o.name = ?s and o.uid = u.uid and u.name = ?s",
+        [](Context& ctx, const std::vector<Capture>& c) {
+            ctx.Columns({Col("", SQLB_INT4)});
+            std::string dbName;
+            if (!CatalogueTableDatabase(ctx, c[0].text, "sysobjects", dbName)) return;
+            std::string usersDb;
+            if (!CatalogueTableDatabase(ctx, c[1].text, "sysusers", usersDb)) return;
+            Database* db = ctx.server.Db(dbName);
+            if (usersDb != dbName || !db) {
+                ctx.Refuse(208, 16, "Invalid object name '" + c[1].text + "'.");
+                return;
+            }
+            Statement st = db->Prepare("select 1 from objects o join users u on u.uid = o.uid where o.type = ?1 and o.name = ?2" +
+                                       ctx.server.Ci() + " and u.name = ?3" + ctx.server.Ci());
+            st.Bind(1, c[2].text).Bind(2, c[3].text).Bind(3, c[4].text);
+            if (st.Step()) ctx.Add({IntCell(SQLB_INT4, 1)});
+        });
 
     r.AddProcedure("sp_a_getobjectlist", {"@kind", "@date1", "@date2", "@owner", "@name"}, ObjectList);
 

@@ -1,0 +1,16 @@
+// The settings the BCP jobs and profiles read: "CalculateRowCount" and
+// "FilePreviewSize" of section "BCP Transfer" and "UseNames8.3". The
+// application installs its values at start and after every change of the
+// options; until then the defaults hold.
+#pragma once
+
+#include <cstdint>
+
+struct BcpSettings {
+    int32_t calculateRowCount = 0;  // 0 on demand, 1 exact count, 2 fast estimate
+    int32_t filePreviewSize = 30;   // lines shown by a file preview
+    bool useNames83 = false;
+};
+
+const BcpSettings& CurrentBcpSettings();
+void SetBcpSettings(const BcpSettings& settings);

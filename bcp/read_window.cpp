@@ -1,0 +1,147 @@
+#include "bcp/read_window.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "app/core/app_message.h"
+#include "app/core/checked_file.h"
+#include "winapi/prompt.h"
+
+const char* const kLineTooLongMessage = "ERROR:\nData Line too long or Wrong Line Separator settings.";
+
+namespace {
+
+constexpr const char* kCopyFailedMessage = "Insufficient memory to read file !";
+
+// Room for the longest line, its separator and the separator the end of the
+// file may add, plus a NUL; long custom separators grow it.
+std::size_t BufferSize(std::size_t separatorLength) {
+    return CReadWindow::kMaxLine + 2 * separatorLength + 1;
+}
+
+}  // namespace
+
+bool CReadWindow::Open() {
+    consumed_ = 0;
+    filled_ = 0;
+    endOfFile_ = false;
+    try {
+        buffer_.assign(BufferSize(2), '\0');
+    } catch (const std::bad_alloc&) {
+        buffer_.clear();
+        return false;
+    }
+    return true;
+}
+
+void CReadWindow::Close() {
+    std::vector<char>().swap(buffer_);
+    consumed_ = 0;
+    filled_ = 0;
+    endOfFile_ = false;
+}
+
+bool CReadWindow::EndsWith(const std::string& separator) const {
+    return filled_ >= separator.size() &&
+           std::memcmp(buffer_.data() + filled_ - separator.size(), separator.data(), separator.size()) == 0;
+}
+
+int32_t CReadWindow::ReadLine(CCheckedFile& file, const std::string& separator, std::string* line) {
+    if (!IsOpen()) {
+        return -1;
+    }
+    if (separator.empty()) {
+        AppMessageBox(kLineTooLongMessage, MB_OK);
+        return -1;
+    }
+    const std::size_t capacity = kMaxLine + separator.size();
+    if (buffer_.size() < BufferSize(separator.size())) {
+        try {
+            buffer_.resize(BufferSize(separator.size()), '\0');
+        } catch (const std::bad_alloc&) {
+            AppMessageBox(kCopyFailedMessage, MB_OK);
+            return -1;
+        }
+    }
+    bool wantData = consumed_ == filled_;
+    std::size_t scanned = 0;  // bytes after consumed_ known to hold no separator start
+    for (;;) {
+        if (wantData && !endOfFile_) {
+            // The unconsumed rest moves to the start, more data follows it.
+            std::memmove(buffer_.data(), buffer_.data() + consumed_, filled_ - consumed_);
+            filled_ -= consumed_;
+            consumed_ = 0;
+            const std::size_t want = std::min(kChunk, capacity - filled_);
+            const int64_t got = file.ReadSome(buffer_.data() + filled_, want);
+            if (got < 0) {
+                return -1;
+            }
+            filled_ += static_cast<std::size_t>(got);
+            if (static_cast<std::size_t>(got) < want) {
+                endOfFile_ = true;
+                if (!EndsWith(separator)) {
+                    std::memcpy(buffer_.data() + filled_, separator.data(), separator.size());
+                    filled_ += separator.size();
+                }
+            }
+            buffer_[filled_] = '\0';
+        }
+        const char* begin = buffer_.data() + consumed_;
+        const char* end = buffer_.data() + filled_;
+        const char* found = std::search(begin + scanned, end, separator.begin(), separator.end());
+        if (found != end) {
+            const std::size_t length = static_cast<std::size_t>(found - begin);
+            consumed_ += length + separator.size();
+            scanned = 0;
+            if (length == 0) {
+                wantData = consumed_ == filled_;
+                continue;
+            }
+            if (length > kMaxLine) {
+                AppMessageBox(kLineTooLongMessage, MB_OK);
+                return -1;
+            }
+            if (line != nullptr) {
+                try {
+                    line->assign(begin, length);
+                } catch (const std::bad_alloc&) {
+                    AppMessageBox(kCopyFailedMessage, MB_OK);
+                    return -1;
+                }
+            }
+            return static_cast<int32_t>(length);
+        }
+        if (filled_ - consumed_ >= capacity) {
+            AppMessageBox(kLineTooLongMessage, MB_OK);
+            return -1;
+        }
+        if (endOfFile_) {
+            return 0;
+        }
+        const std::size_t rest = filled_ - consumed_;
+        scanned = rest >= separator.size() ? rest - separator.size() + 1 : 0;
+        wantData = true;
+    }
+}
+
+int32_t CReadWindow::NextField(std::string& line, const std::string& separator, std::string& field) {
+    field.clear();
+    if (line.empty()) {
+        return -1;
+    }
+    // A double quote never starts a separator, so one that begins with it
+    // is never found and quotes stay in the field text.
+    std::size_t at = std::string::npos;
+    if (!separator.empty() && separator[0] != '"') {
+        at = line.find(separator);
+    }
+    if (at == std::string::npos) {
+        field.swap(line);
+        line.clear();
+    } else {
+        field.assign(line, 0, at);
+        line.erase(0, at + separator.size());
+    }
+    return static_cast<int32_t>(field.size());
+}
