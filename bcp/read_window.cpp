@@ -14,11 +14,9 @@ namespace {
 
 constexpr const char* kCopyFailedMessage = "Insufficient memory to read file !";
 
-// Room for the longest line, its separator and the separator the end of the
-// file may add, plus a NUL; long custom separators grow it.
-std::size_t BufferSize(std::size_t separatorLength) {
-    return CReadWindow::kMaxLine + 2 * separatorLength + 1;
-}
+// Room for the longest line and its separator, plus a NUL; long custom
+// separators grow it.
+std::size_t BufferSize(std::size_t separatorLength) { return CReadWindow::kMaxLine + separatorLength + 1; }
 
 }  // namespace
 
@@ -40,11 +38,6 @@ void CReadWindow::Close() {
     consumed_ = 0;
     filled_ = 0;
     endOfFile_ = false;
-}
-
-bool CReadWindow::EndsWith(const std::string& separator) const {
-    return filled_ >= separator.size() &&
-           std::memcmp(buffer_.data() + filled_ - separator.size(), separator.data(), separator.size()) == 0;
 }
 
 int32_t CReadWindow::ReadLine(CCheckedFile& file, const std::string& separator, std::string* line) {
@@ -80,19 +73,22 @@ int32_t CReadWindow::ReadLine(CCheckedFile& file, const std::string& separator, 
             filled_ += static_cast<std::size_t>(got);
             if (static_cast<std::size_t>(got) < want) {
                 endOfFile_ = true;
-                if (!EndsWith(separator)) {
-                    std::memcpy(buffer_.data() + filled_, separator.data(), separator.size());
-                    filled_ += separator.size();
-                }
             }
             buffer_[filled_] = '\0';
         }
         const char* begin = buffer_.data() + consumed_;
         const char* end = buffer_.data() + filled_;
         const char* found = std::search(begin + scanned, end, separator.begin(), separator.end());
-        if (found != end) {
+        if (found == end && endOfFile_) {
+            // The last line needs no separator.
+            if (begin == end) {
+                return 0;
+            }
+            found = end;
+        }
+        if (found != end || endOfFile_) {
             const std::size_t length = static_cast<std::size_t>(found - begin);
-            consumed_ += length + separator.size();
+            consumed_ = std::min(filled_, consumed_ + length + separator.size());
             scanned = 0;
             if (length == 0) {
                 wantData = consumed_ == filled_;
@@ -115,9 +111,6 @@ int32_t CReadWindow::ReadLine(CCheckedFile& file, const std::string& separator, 
         if (filled_ - consumed_ >= capacity) {
             AppMessageBox(kLineTooLongMessage, MB_OK);
             return -1;
-        }
-        if (endOfFile_) {
-            return 0;
         }
         const std::size_t rest = filled_ - consumed_;
         scanned = rest >= separator.size() ? rest - separator.size() + 1 : 0;

@@ -40,8 +40,6 @@ public:
     static int32_t NextField(std::string& line, const std::string& separator, std::string& field);
 
 private:
-    bool EndsWith(const std::string& separator) const;
-
     std::vector<char> buffer_;
     std::size_t consumed_ = 0;
     std::size_t filled_ = 0;

@@ -1,0 +1,64 @@
+// Helpers of the BCP tests: a temporary folder per test, small files, and
+// the scripted prompt and fake clock every test runs under.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "bcp/bcp_settings.h"
+#include "winapi/clock.h"
+#include "winapi/prompt.h"
+
+namespace bcptest {
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "gantry-bcp-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern + "/";
+    }
+    ~TempFolder() {
+        std::error_code error;
+        if (!path_.empty()) std::filesystem::remove_all(path_, error);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    // The folder with its trailing "/".
+    const std::string& path() const { return path_; }
+    std::string operator/(const std::string& name) const { return path_ + name; }
+
+private:
+    std::string path_;
+};
+
+inline void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A scripted prompt, a fake clock and the default BCP settings.
+class BcpTest : public ::testing::Test {
+protected:
+    BcpTest() { SetBcpSettings(BcpSettings{}); }
+    ~BcpTest() override { SetBcpSettings(BcpSettings{}); }
+
+    TempFolder folder;
+    winapi::ScriptedPrompt prompt;
+    winapi::FakeClock clock;
+
+private:
+    winapi::PromptScope promptScope_{prompt};
+    winapi::ClockScope clockScope_{clock};
+};
+
+}  // namespace bcptest
