@@ -18,6 +18,19 @@ constexpr const char* kCopyFailedMessage = "Insufficient memory to read file !";
 // separators grow it.
 std::size_t BufferSize(std::size_t separatorLength) { return CReadWindow::kMaxLine + separatorLength + 1; }
 
+// The first place in [from, end) where the separator starts, else end.
+const char* Find(const char* from, const char* end, const std::string& separator) {
+    const std::size_t size = separator.size();
+    while (static_cast<std::size_t>(end - from) >= size) {
+        const void* first = std::memchr(from, separator[0], static_cast<std::size_t>(end - from) - size + 1);
+        if (first == nullptr) break;
+        const char* at = static_cast<const char*>(first);
+        if (std::memcmp(at, separator.data(), size) == 0) return at;
+        from = at + 1;
+    }
+    return end;
+}
+
 }  // namespace
 
 bool CReadWindow::Open() {
@@ -78,7 +91,7 @@ int32_t CReadWindow::ReadLine(CCheckedFile& file, const std::string& separator, 
         }
         const char* begin = buffer_.data() + consumed_;
         const char* end = buffer_.data() + filled_;
-        const char* found = std::search(begin + scanned, end, separator.begin(), separator.end());
+        const char* found = Find(begin + scanned, end, separator);
         if (found == end && endOfFile_) {
             // The last line needs no separator.
             if (begin == end) {
