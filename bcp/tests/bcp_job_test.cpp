@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/wait_cursor.h"
 #include "bcp/bcp_job.h"
 #include "bcp/bcp_profile.h"
 #include "bcp_test_support.h"
@@ -39,6 +40,27 @@ TEST_F(JobTest, PreviewShowsTheFirstLinesAndCountsThemAll) {
     EXPECT_EQ(options.fieldCount, 3);
     EXPECT_EQ(options.preview, Header(3, 8) + "a\t\xB7\tb\xB6\r\n" + "c\t\xB7\xB6\r\n" + "d\xB6\r\n" + "\r\n [...]");
     EXPECT_EQ(prompt.Count(), 0u);
+}
+
+class CountingCursor : public WaitCursorHook {
+public:
+    void BeginWaitCursor() override { ++begun; }
+    void EndWaitCursor() override { ++ended; }
+    int begun = 0;
+    int ended = 0;
+};
+
+TEST_F(JobTest, PreviewHoldsTheWaitCursorOnEveryPath) {
+    CountingCursor cursor;
+    WaitCursorHook* previous = SetWaitCursorHook(&cursor);
+    WriteFile(folder / "orders.txt", "a\r\n");
+    auto job = TextImport(folder.path(), "orders.txt");
+    EXPECT_EQ(job->PreviewFile(*job->GetTextOptions()), 1);
+    job->SetFile("missing.txt");
+    EXPECT_EQ(job->PreviewFile(*job->GetTextOptions()), 0);
+    SetWaitCursorHook(previous);
+    EXPECT_EQ(cursor.begun, 2);
+    EXPECT_EQ(cursor.ended, 2);
 }
 
 TEST_F(JobTest, PreviewFollowsTheSeparatorsGiven) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../app/connection/tests/connection_test.h"
+#include "app/catalogue/kind_object_list.h"
 #include "app/core/file_utils.h"
 #include "bcp/bcp_profile.h"
 #include "bcp_test_support.h"
@@ -370,6 +371,41 @@ TEST_F(ProfileServerTest, AFailedWriteKeepsTheOldFile) {
     bool told = false;
     for (const auto& r : prompt.Records()) told = told || r.text.find("Cannot write") != std::string::npos;
     EXPECT_TRUE(told);
+}
+
+TEST_F(ProfileServerTest, TheTableListComesWithOwnersDatesAndRowCounts) {
+    struct Case {
+        int32_t calculate;
+        int32_t ordersRows;
+        bool countSent;
+    };
+    for (const Case& t : std::vector<Case>{{0, -1, false}, {1, 2, true}, {2, 2, true}}) {
+        SCOPED_TRACE(t.calculate);
+        BcpSettings settings;
+        settings.calculateRowCount = t.calculate;
+        SetBcpSettings(settings);
+        CServerConnection& c = Shop();
+        CBcpProfile profile(0);
+        profile.GetOwnerList() = {"stale"};
+        profile.GetTableList()->SetSelected(-1, 1);
+        ASSERT_EQ(profile.LoadTableList(c, nullptr, nullptr, true), 1);
+        EXPECT_EQ(profile.database, "shop");
+        EXPECT_EQ(profile.tableListLoaded, 1);
+        EXPECT_EQ(profile.GetOwnerList(), (std::vector<std::string>{"dbo", "joe"}));
+        EXPECT_EQ(profile.dateText.size(), 12u) << profile.dateText;  // "Dec 29, 2026"
+        EXPECT_EQ(profile.GetTableList()->dateTo.size(), 10u) << profile.GetTableList()->dateTo;
+        CKindObjectList& tables = *profile.GetTableList();
+        ASSERT_EQ(tables.GetCount(), 2);
+        EXPECT_EQ(tables.CountSelected(), 0);
+        CDbObjectInfo* orders = tables.FindByName("orders");
+        ASSERT_NE(orders, nullptr);
+        EXPECT_EQ(orders->textSize, t.ordersRows);
+        const std::vector<std::string> requests = Requests();
+        const bool counted = std::any_of(requests.begin(), requests.end(), [](const std::string& r) {
+            return r.find("count(") != std::string::npos || r.find("sysindexes") != std::string::npos;
+        });
+        EXPECT_EQ(counted, t.countSent);
+    }
 }
 
 }  // namespace

@@ -122,6 +122,30 @@ TEST_F(Queries, SingleValues) {
                               "select 1 from Sales..sysobjects where type='U' and name='o''brien'"}));
 }
 
+TEST_F(Queries, ObjectExistsWithItsOwner) {
+    server->Login("joe", "pw");
+    server->Database("Sales").User("joe", "joe").Table("joe.notes", {"n int"}).Table("orders", {"id int"});
+    server->Database("Other").Table("notes", {"n int"});
+    CServerConnection& c = Login();
+    ASSERT_EQ(c.UseDatabase("Other"), 1);
+    struct Case {
+        std::string database, name, owner;
+        int exists;
+    };
+    const std::vector<Case> cases = {
+        {"Sales", "notes", "joe", 1}, {"Sales", "notes", "dbo", 0}, {"Sales", "orders", "dbo", 1},
+        {"Sales", "orders", "joe", 0}, {"", "notes", "dbo", 1},     {"", "notes", "joe", 0},
+        {"Sales", "notes", "", 1},
+    };
+    for (const Case& t : cases) {
+        EXPECT_EQ(c.ObjectExists("U", t.database, t.name, t.owner), t.exists) << t.database << "." << t.owner << "." << t.name;
+    }
+    server->journal().Clear();
+    EXPECT_EQ(c.ObjectExists("U", "Sales", "notes", "jo'e"), 0);
+    EXPECT_EQ(Requests(), std::vector<std::string>{"select 1 from Sales..sysobjects o, Sales..sysusers u where o.type='U' "
+                                                   "and o.name='notes' and o.uid=u.uid and u.name='jo''e'"});
+}
+
 TEST_F(Queries, NamesThatAreNoIdentifiersAreNeverSent) {
     server->Database("Sales").Table("orders", {"id int"});
     CServerConnection& c = Login();
