@@ -140,7 +140,9 @@ TEST_F(JobTest, DefaultFieldNumbers) {
         std::vector<int16_t> got;
         for (const CBcpColumn& column : job.Columns()) got.push_back(column.assignment);
         EXPECT_EQ(got, c.assignments);
-        if (job.GetTextOptions() != nullptr) EXPECT_EQ(job.GetTextOptions()->fieldCount, c.fieldCountAfter);
+        if (job.GetTextOptions() != nullptr) {
+            EXPECT_EQ(job.GetTextOptions()->fieldCount, c.fieldCountAfter);
+        }
     }
 }
 
