@@ -18,33 +18,41 @@ constexpr const char* kEmptyField = "\xB7";
 constexpr const char* kLineEnd = "\xB6\r\n";
 constexpr const char* kMoreLines = "\r\n [...]";
 
-// Closes the read window on every path.
-class WindowScope {
-public:
-    explicit WindowScope(CBcpJob& job) : job_(job) {}
-    ~WindowScope() { job_.CloseReadWindow(); }
-    WindowScope(const WindowScope&) = delete;
-    WindowScope& operator=(const WindowScope&) = delete;
-
-private:
-    CBcpJob& job_;
-};
-
 bool IsDataFile(const std::string& path) {
     std::error_code error;
     return std::filesystem::is_regular_file(path, error);
 }
 
-// Opens the data file of the job: false (told to the user) when it is missing
-// or cannot be opened.
-bool OpenDataFile(const CBcpJob& job, CCheckedFile& file) {
-    const std::string path = job.GetFilePath();
-    if (!IsDataFile(path)) {
-        AppMessageBox("Unable to find the file:\n" + path, MB_OK | MB_ICONSTOP);
-        return false;
+// The read window and the data file of a preview; the window is closed on
+// every path.
+class PreviewReader {
+public:
+    explicit PreviewReader(CBcpJob& job) : job_(job) {}
+    ~PreviewReader() {
+        if (windowOpen_) job_.CloseReadWindow();
     }
-    return file.Open(path, CCheckedFile::modeRead | CCheckedFile::typeBinary) != 0;
-}
+    PreviewReader(const PreviewReader&) = delete;
+    PreviewReader& operator=(const PreviewReader&) = delete;
+
+    // False (told to the user) when memory is short or the data file is
+    // missing or cannot be opened.
+    bool Open() {
+        if (!job_.OpenReadWindow()) return false;
+        windowOpen_ = true;
+        const std::string path = job_.GetFilePath();
+        if (!IsDataFile(path)) {
+            AppMessageBox("Unable to find the file:\n" + path, MB_OK | MB_ICONSTOP);
+            return false;
+        }
+        return file.Open(path, CCheckedFile::modeRead | CCheckedFile::typeBinary) != 0;
+    }
+
+    CCheckedFile file;
+
+private:
+    CBcpJob& job_;
+    bool windowOpen_ = false;
+};
 
 }  // namespace
 
@@ -52,14 +60,11 @@ int CBcpJob::PreviewFile(CTextJobOptions& options, std::string* previewText) {
     CWaitCursor cursor;
     std::string& preview = previewText != nullptr ? *previewText : options.preview;
     preview.clear();
-    if (!OpenReadWindow()) {
+    PreviewReader reader(*this);
+    if (!reader.Open()) {
         return 0;
     }
-    WindowScope scope(*this);
-    CCheckedFile file;
-    if (!OpenDataFile(*this, file)) {
-        return 0;
-    }
+    CCheckedFile& file = reader.file;
     options.fieldCount = 0;
     options.rowsFound = 0;
 
@@ -107,14 +112,11 @@ int CBcpJob::PreviewField(int32_t fieldNumber, std::string& output, int32_t maxL
     if (options == nullptr) {
         return 0;
     }
-    if (!OpenReadWindow()) {
+    PreviewReader reader(*this);
+    if (!reader.Open()) {
         return 0;
     }
-    WindowScope scope(*this);
-    CCheckedFile file;
-    if (!OpenDataFile(*this, file)) {
-        return 0;
-    }
+    CCheckedFile& file = reader.file;
     // Fields past the known field count are not cut.
     const int32_t limit = options->fieldCount >= 0 ? options->fieldCount : INT32_MAX;
     std::string line;
