@@ -96,7 +96,16 @@ int CBcpJob::OpenReadWindow() {
     return 1;
 }
 
-int CBcpJob::WriteRest(CCheckedFile& file) const {
+int CBcpJob::Write(CCheckedFile& file) const {
+    file.WriteInt16(type_);
+    file.WriteInt16(static_cast<int16_t>(creationFlags_));
+    file.WriteStringZ(database_);
+    file.WriteStringZ(GetQualifiedTable());
+    file.WriteInt32(rows_);
+    file.WriteStringZ(directory_);
+    file.WriteStringZ(file_);
+    file.WriteInt32(size_);
+    file.WriteInt32(static_cast<int32_t>(fileTime_));
     bpf::WriteFlag(file, enabled_);
     bpf::WriteFlag(file, selected_);
     if (IsText()) {
@@ -113,7 +122,7 @@ int CBcpJob::WriteRest(CCheckedFile& file) const {
     return file.HasError() ? 0 : 1;
 }
 
-int CBcpJob::ReadRest(CCheckedFile& file, int version) {
+int CBcpJob::Read(CCheckedFile& file, int version) {
     bpf::ReadFlag(file, version, enabled_);
     bpf::ReadFlag(file, version, selected_);
     MakeOptions();

@@ -121,12 +121,13 @@ public:
     // job's text options; 1 on success, 0 on failure.
     int PreviewField(int32_t field, std::string& output, int32_t maxLines);
 
-    // The stored record, from the enabled flag on (the profile reads and
-    // writes the part before it). Write stores the newest layout; Read takes
-    // the layout of `version`. 1 when the file has no error afterwards and,
-    // on reading, no text was cut and the column list is whole.
-    int WriteRest(CCheckedFile& file) const;
-    int ReadRest(CCheckedFile& file, int version);
+    // The stored record (bpf_format.h). Write stores the whole record in
+    // the newest layout. A profile reads the record's head (type to file
+    // time) to make the job; Read takes the rest in the layout of
+    // `version`. 1 when the file has no error afterwards and, on reading,
+    // no text was cut and the column list is whole.
+    int Write(CCheckedFile& file) const;
+    int Read(CCheckedFile& file, int version);
 
 private:
     void MakeOptions();

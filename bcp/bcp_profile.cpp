@@ -135,16 +135,7 @@ bool CBcpProfile::WriteAll(CCheckedFile& file, const std::vector<const CBcpJob*>
     file.WriteStringZ(description);
     bpf::WriteU16(file, static_cast<uint32_t>(jobs.size()));
     for (const CBcpJob* job : jobs) {
-        file.WriteInt16(job->GetType());
-        file.WriteInt16(static_cast<int16_t>(job->GetCreationFlags()));
-        file.WriteStringZ(job->GetDatabase());
-        file.WriteStringZ(job->GetQualifiedTable());
-        file.WriteInt32(job->GetRows());
-        file.WriteStringZ(job->GetDirectory());
-        file.WriteStringZ(job->GetFile());
-        file.WriteInt32(job->GetSize());
-        file.WriteInt32(static_cast<int32_t>(job->GetFileTime()));
-        job->WriteRest(file);
+        job->Write(file);
     }
     file.Flush();
     return !file.HasError();

@@ -58,7 +58,7 @@ std::string ReadJobRecord(CCheckedFile& file, int version, std::unique_ptr<CBcpJ
                                     static_cast<uint16_t>(flags), when);
     // Older files keep no file time: the data file's own stands in for it.
     if (!bpf::HasFileTime(version)) job->SetFileTime(GetFileModifiedTime(job->GetFilePath()));
-    if (!job->ReadRest(file, version)) {
+    if (!job->Read(file, version)) {
         return file.HasError() ? "the file ends inside it" : "a text is longer than its limit";
     }
     return "";
