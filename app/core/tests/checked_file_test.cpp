@@ -332,6 +332,21 @@ TEST_F(CheckedFileTest, LongStringIsCutAtTheLimitAndTheNextFieldStaysInPlace) {
     EXPECT_EQ(next, 77);
 }
 
+TEST_F(CheckedFileTest, ReadSomeTakesWhatIsLeftWithoutAnError) {
+    std::ofstream(Path("data.txt")) << "abcdef";
+    CCheckedFile file;
+    ASSERT_EQ(file.Open(Path("data.txt"), CCheckedFile::modeRead), 1);
+    char buffer[8] = {};
+    EXPECT_EQ(file.ReadSome(buffer, 4), 4);
+    EXPECT_EQ(file.ReadSome(buffer + 4, 4), 2);
+    EXPECT_EQ(std::string(buffer, 6), "abcdef");
+    EXPECT_EQ(file.ReadSome(buffer, 4), 0);
+    EXPECT_FALSE(file.HasError());
+    file.Close();
+    EXPECT_EQ(file.ReadSome(buffer, 4), -1);  // no file open
+    EXPECT_TRUE(file.HasError());
+}
+
 TEST_F(CheckedFileTest, SeekToEndAppends) {
     std::ofstream(Path("log.txt")) << "first\n";
     CCheckedFile file;
