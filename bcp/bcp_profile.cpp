@@ -164,7 +164,7 @@ int CBcpProfile::Save(const std::string& pathGiven) {
     const bool written = WriteAll(file, jobs);
     file.Close();
     if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        if (written) AppMessageBox("ERROR:\nUnable to open file: " + path, MB_OK | MB_ICONSTOP);
+        if (written) AppMessageBox("ERROR:\nUnable to replace the file: " + path, MB_OK | MB_ICONSTOP);
         std::remove(temporary.c_str());
         return 0;
     }

@@ -180,5 +180,18 @@ TEST_F(BpfFileTest, TheOverwriteQuestionCanStopTheSave) {
     EXPECT_EQ(left, std::vector<std::string>{"old.bpf"}) << "no temporary file is left";
 }
 
+TEST_F(BpfFileTest, ATargetThatCannotBeReplacedFailsTheSave) {
+    std::filesystem::create_directory(folder / "dir.bpf");
+    WriteFile(folder / "dir.bpf/inside", "kept");
+    CBcpProfile profile(0);
+    prompt.SetDefaultAnswer(IDYES);
+    EXPECT_EQ(profile.Save(folder / "dir.bpf"), 0);
+    EXPECT_EQ(prompt.Last().text, "ERROR:\nUnable to replace the file: " + folder / "dir.bpf");
+    EXPECT_EQ(ReadFile(folder / "dir.bpf/inside"), "kept");
+    size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) ++entries;
+    EXPECT_EQ(entries, 1u) << "the temporary file is removed";
+}
+
 }  // namespace
 }  // namespace bcptest
