@@ -169,6 +169,29 @@ TEST_F(ProfileServerTest, JobsThatFailTheirChecksAreDropped) {
     }
 }
 
+TEST_F(ProfileServerTest, SaveSelectedOnlyWritesTheSelectedJobsInOrder) {
+    CBcpProfile saved(0);
+    const std::vector<std::string> files = {"a.dat", "b.dat", "c.dat", "d.dat", "e.dat"};
+    for (size_t i = 0; i < files.size(); ++i) {
+        saved.AddJob(Job(CBcpJob::kNativeExport, i % 2 ? "joe.notes" : "orders", files[i]))->SetSelected(i == 1 || i == 3);
+    }
+    saved.saveSelectedOnly = 1;
+    ASSERT_EQ(saved.Save(folder / "p.bpf"), 1);
+    CServerConnection& c = Shop();
+    CBcpProfile loaded(0);
+    size_t asked = 0;
+    loaded.confirmLoad = [&](const BcpProfileDetails& d) {
+        asked = d.jobs.size();
+        return true;
+    };
+    ASSERT_EQ(loaded.Load(c, folder / "p.bpf", nullptr), 1);
+    EXPECT_EQ(asked, 2u);
+    ASSERT_EQ(loaded.Jobs().size(), 2u);
+    EXPECT_EQ(loaded.Jobs()[0]->GetFile(), "b.dat");
+    EXPECT_EQ(loaded.Jobs()[1]->GetFile(), "d.dat");
+    EXPECT_EQ(loaded.CountSelectedJobs(), 2);
+}
+
 TEST_F(ProfileServerTest, AChangedDataFileIsPreviewedAgain) {
     WriteFile(folder / "same.txt", "1\r\n");
     WriteFile(folder / "changed.txt", "1\t2\r\n3\t4\r\n");
