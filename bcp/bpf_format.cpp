@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "app/catalogue/stored_format.h"
 #include "app/core/checked_file.h"
 
 namespace bpf {
 
-bool ReadFlag(CCheckedFile& file, int version, int32_t& value) {
-    return HasWideFlags(version) ? file.ReadInt32(value) : file.ReadShort(value);
-}
+bool ReadFlag(CCheckedFile& file, int version, int32_t& value) { return ReadStoredInt(file, version, value); }
 
 void WriteFlag(CCheckedFile& file, int32_t value) { file.WriteInt32(value); }
 

@@ -50,12 +50,12 @@ inline constexpr int32_t kErrorFileLimit = 260;
 inline constexpr int32_t kSeparatorLimit = 32;
 inline constexpr int32_t kPreviewLimit = 32700;
 
-// Version rules.
-inline bool HasWideFlags(int version) { return version > 0x35FF; }
+// Version rules. Flags follow the stored-int rule of the catalogue records
+// (app/catalogue/stored_format.h).
 inline bool HasIdentityIncrement(int version) { return version > 0x3500; }
 inline bool HasFileTime(int version) { return version >= 0x3601; }
 
-// A flag of the version's width; false when the file is in error.
+// A flag of the version's width (ReadStoredInt); false when the file is in error.
 bool ReadFlag(CCheckedFile& file, int version, int32_t& value);
 void WriteFlag(CCheckedFile& file, int32_t value);  // always the newest width
 
