@@ -16,6 +16,9 @@
 
 namespace bcptest {
 
+// The 40 bytes every .bpf file starts with.
+inline const std::string kBpfHeader = std::string("TX-Stager: BCP Profile, (c) KELM S.A.\r\n\x1A", 40);
+
 class TempFolder {
 public:
     TempFolder() {

@@ -7,7 +7,7 @@
 #include "app/core/file_utils.h"
 #include "bcp/bcp_profile.h"
 #include "bcp_test_support.h"
-#include "bytes.h"
+#include "../../app/catalogue/tests/stored_bytes.h"
 
 namespace bcptest {
 namespace {
@@ -82,7 +82,7 @@ std::string GoldenBytes(const std::string& directory) {
     b.I16(2);
     ColumnBytes(b, Column("n", "int", 56, 1));
     ColumnBytes(b, Column("note", "varchar(40)", 39, -4));
-    return b.str();
+    return b.data;
 }
 
 class BpfFileTest : public BcpTest {};
@@ -91,7 +91,8 @@ TEST_F(BpfFileTest, WritesTheStoredLayoutByteForByte) {
     CBcpProfile profile(0);
     FillGoldenProfile(profile, folder.path());
     ASSERT_EQ(profile.Save(folder / "golden.bpf"), 1);
-    EXPECT_EQ(ReadFile(folder / "golden.bpf"), GoldenBytes(folder.path()));
+    const std::string written = ReadFile(folder / "golden.bpf");
+    EXPECT_EQ(written, GoldenBytes(folder.path())) << FirstDifference(written, GoldenBytes(folder.path()));
     EXPECT_EQ(prompt.Count(), 0u);
     EXPECT_EQ(profile.filePath, GetWorkingDirectory() + "bcp1.bpf") << "a save to a path given keeps the file path";
 

@@ -13,7 +13,7 @@
 #include "app/core/file_utils.h"
 #include "bcp/bcp_profile.h"
 #include "bcp_test_support.h"
-#include "bytes.h"
+#include "../../app/catalogue/tests/stored_bytes.h"
 
 namespace bcptest {
 namespace {
@@ -232,14 +232,14 @@ std::string VersionFile(int version, const std::string& directory, int32_t fileT
     b.Raw(kBpfHeader).I16(version).Str("d").Str("v").I16(1);
     b.I16(2).I16(3).Str("shop").Str("joe.notes").I32(9).Str(directory).Str("in.txt").I32(4);
     if (version >= 0x3601) b.I32(fileTime);
-    b.Flag(version, 1).Flag(version, 1);
+    b.Int(version, 1).Int(version, 1);
     b.I32(2).I32(8).Str("e.err");
-    b.Str("\r\n").Str("\t").Flag(version, 1).Flag(version, 2).Flag(version, 1).I32(10);
+    b.Str("\r\n").Str("\t").Int(version, 1).Int(version, 2).Int(version, 1).I32(10);
     if (version > 0x3500) b.I32(7);
-    b.Flag(version, 1).I16(1).I32(1).Str("stored");
-    b.I16(1).Str("n").Str("int").I32(56).I16(0).I16(0).Flag(version, 1).Flag(version, 0).I16(1);
+    b.Int(version, 1).I16(1).I32(1).Str("stored");
+    b.I16(1).Str("n").Str("int").I32(56).I16(0).I16(0).Int(version, 1).Int(version, 0).I16(1);
     if (version >= 0x3501) b.F64(2.5).Str("c");
-    return b.str();
+    return b.data;
 }
 
 TEST_F(ProfileServerTest, EveryStoredVersionLoads) {
