@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <unistd.h>
 
 #include "app/catalogue/kind_object_list.h"
 #include "app/catalogue/object_kinds.h"
@@ -156,7 +155,7 @@ int CBcpProfile::Save(const std::string& pathGiven) {
         return 0;
     }
     // Written beside the target, then renamed over it.
-    const std::string temporary = path + ".~" + std::to_string(::getpid());
+    const std::string temporary = path + ".part";
     CCheckedFile file;
     if (!file.Open(temporary, CCheckedFile::modeCreate | CCheckedFile::modeWrite | CCheckedFile::typeBinary)) {
         return 0;
