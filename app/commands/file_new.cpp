@@ -43,13 +43,31 @@ FileNewResult RunFileNew(FileNewHost& host) {
             }
             host.StoreClientHostName(*name);
         }
-        host.SetPresetConnection(ChooseConnection(host));
+        if (!host.PvcsLoginPending()) {
+            host.SetPresetConnection(ChooseConnection(host));
+        } else if (CServerConnection* existing = host.PvcsReportConnection()) {
+            host.SetPresetConnection(existing);
+        } else {
+            host.SetPresetConnection(host.NewPvcsConnection());
+        }
     }
 
     CServerConnection* connection = host.PresetConnection();
     if (connection == nullptr) {
         // A report window always works on a connection.
         return FileNewResult::NoConnection;
+    }
+    if (host.PvcsLoginPending()) {
+        bool opened = true;
+        if (host.PvcsReportConnection() != nullptr) {
+            host.RefreshPvcsReportWindow();
+        } else {
+            opened = host.OpenPvcsReportWindow();
+            if (!opened && asked) host.DeleteConnection(connection);
+        }
+        host.ClearPvcsLoginPending();
+        host.SetPresetConnection(nullptr);
+        return opened ? FileNewResult::Opened : FileNewResult::Failed;
     }
     const bool opened = host.OpenReportWindow();
     host.SetPresetConnection(nullptr);

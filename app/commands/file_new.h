@@ -70,6 +70,22 @@ public:
     // the preset connection. False when it could not be opened (the
     // connection was then not taken).
     virtual bool OpenReportWindow() = 0;
+
+    // After a PVCS login: File New opens the PVCS report window, or
+    // refreshes the one that exists, instead of asking for a server.
+    virtual bool PvcsLoginPending() { return false; }
+    virtual void ClearPvcsLoginPending() {}
+    // The PVCS report window's connection; null without that window.
+    virtual CServerConnection* PvcsReportConnection() { return nullptr; }
+    // A new PVCS pseudo-connection: server "PVCS", the PVCS session's user
+    // id, an empty password; it never logs in.
+    virtual CServerConnection* NewPvcsConnection() { return nullptr; }
+    // The PVCS report window's connection takes the session's user id, its
+    // title is refreshed and its report kind becomes PVCS.
+    virtual void RefreshPvcsReportWindow() {}
+    // A new report window on the preset connection, remembered as the PVCS
+    // report window, of report kind PVCS. False when it could not be opened.
+    virtual bool OpenPvcsReportWindow() { return false; }
 };
 
 enum class FileNewResult {
@@ -80,7 +96,9 @@ enum class FileNewResult {
 
 // File New: opens the messages window when missing; with the ask-connection
 // flag asks the client identification when the host name is empty and
-// chooses a connection; then opens a report window on the preset
-// connection. Without a connection no window is opened. The preset
-// connection is none afterwards.
+// chooses a connection (after a PVCS login: the PVCS report window's, else a
+// new PVCS pseudo-connection); then opens a report window on the preset
+// connection (after a PVCS login: the PVCS report window, or refreshes the
+// one that exists, and clears the pending login). Without a connection no
+// window is opened. The preset connection is none afterwards.
 FileNewResult RunFileNew(FileNewHost& host);

@@ -89,6 +89,33 @@ void AppFileNewHost::SetPresetConnection(CServerConnection* connection) { app_.p
 
 bool AppFileNewHost::OpenReportWindow() { return hooks_.openReportWindow && hooks_.openReportWindow(app_); }
 
+bool AppFileNewHost::PvcsLoginPending() { return app_.pvcsLoginPending != 0; }
+
+void AppFileNewHost::ClearPvcsLoginPending() { app_.pvcsLoginPending = 0; }
+
+std::string AppFileNewHost::PvcsUserId() const { return app_.pvcsSession ? app_.pvcsSession->GetUserId() : std::string(); }
+
+CServerConnection* AppFileNewHost::PvcsReportConnection() {
+    return app_.pvcsReportWindow != nullptr ? app_.pvcsReportWindow->GetConnection() : nullptr;
+}
+
+CServerConnection* AppFileNewHost::NewPvcsConnection() { return new CServerConnection("PVCS", PvcsUserId(), ""); }
+
+void AppFileNewHost::RefreshPvcsReportWindow() {
+    CReportDoc* window = app_.pvcsReportWindow;
+    if (window == nullptr || window->GetConnection() == nullptr) return;
+    window->GetConnection()->SetUser(PvcsUserId());
+    window->UpdateTitle();
+    window->SetReportKind(CReportDoc::kKindPvcs, nullptr);
+}
+
+bool AppFileNewHost::OpenPvcsReportWindow() {
+    if (!OpenReportWindow() || app_.currentReportWindow == nullptr) return false;
+    app_.pvcsReportWindow = app_.currentReportWindow;
+    app_.pvcsReportWindow->SetReportKind(CReportDoc::kKindPvcs, nullptr);
+    return true;
+}
+
 FileNewResult RunAppFileNew(CMainApp& app, const FrameCommandHooks& hooks) {
     AppFileNewHost host(app, hooks);
     return RunFileNew(host);

@@ -52,7 +52,16 @@ public:
     void SetPresetConnection(CServerConnection* connection) override;
     bool OpenReportWindow() override;
 
+    bool PvcsLoginPending() override;
+    void ClearPvcsLoginPending() override;
+    CServerConnection* PvcsReportConnection() override;
+    CServerConnection* NewPvcsConnection() override;
+    void RefreshPvcsReportWindow() override;
+    bool OpenPvcsReportWindow() override;
+
 private:
+    std::string PvcsUserId() const;
+
     QWidget* Parent() const;
 
     CMainApp& app_;

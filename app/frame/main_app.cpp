@@ -121,7 +121,7 @@ int CMainApp::InitInstance(AppShell& shell, const std::vector<std::string>& comm
     if (hideNews36 == 0) shell.RunWhatsNew(true);
 
     if (ReadForcePvcs() != 0) {
-        if (services_.createPvcsSession) pvcsSession = services_.createPvcsSession(true);
+        CreatePvcsSession(true);
         if (pvcsSession && pvcsSession->IsToolkitLoaded() && pvcsSession->IsLoggedIn()) {
             pvcsLoginPending = 1;
             OnNewConnection();
@@ -181,6 +181,10 @@ void CMainApp::OnNewConnection() {
     if (messagesWindow == nullptr) OnMessagesWindow();
     if (fileNewHandler) fileNewHandler(*this);
     presetConnection = nullptr;
+}
+
+void CMainApp::CreatePvcsSession(bool login) {
+    if (services_.createPvcsSession) pvcsSession = services_.createPvcsSession(login);
 }
 
 void CMainApp::ShowMessage(const std::string& text) {

@@ -67,6 +67,9 @@ public:
     void OnMessagesWindow();
     // File New (the connection dialogs come with the menu commands).
     void OnNewConnection();
+    // A new PVCS session through the services (none when they offer none);
+    // with `login` it registers the project and logs in.
+    void CreatePvcsSession(bool login);
     // The messages window's line without pop-up, else a message box.
     void ShowMessage(const std::string& text);
     CServerConnection* FindAvailableConnection() const;

@@ -28,6 +28,11 @@ public:
     virtual void SaveSettings() = 0;
     // Logs in again; the logged-in flag.
     virtual bool Login() = 0;
+    // The configuration dialog (binding the toolkit first when needed);
+    // true when it was confirmed.
+    virtual bool EditConfiguration() = 0;
+    // The logged-in user holds the "SUPERUSER" right.
+    virtual bool IsSuperUser() const = 0;
 };
 
 // "ForcePVCS" of section "PVCS" of the program's profile (default 0).
@@ -45,6 +50,8 @@ public:
     void ClearLogin() override {}
     void SaveSettings() override;
     bool Login() override;
+    bool EditConfiguration() override { return false; }
+    bool IsSuperUser() const override { return false; }
 
 private:
     std::string curProject_;
@@ -53,10 +60,13 @@ private:
     std::string userId_;
 };
 
-// The revision attribute set; the program keeps none until the PVCS
-// integration provides it (the Part's "absent" path).
+// The revision attribute set; the program keeps none unless the PVCS
+// integration provides it.
 class RevisionAttributeSetApi {
 public:
     virtual ~RevisionAttributeSetApi() = default;
     virtual void Load() = 0;
+    // The editing dialog on a copy (changes only with `superUser`); true
+    // when it was saved.
+    virtual bool Edit(bool superUser) = 0;
 };

@@ -92,6 +92,24 @@ public:
         return true;
     }
 
+    bool PvcsLoginPending() override { return pvcsPending; }
+    void ClearPvcsLoginPending() override { pvcsPending = false; }
+    CServerConnection* PvcsReportConnection() override { return pvcsWindow != nullptr ? AsHandle(pvcsWindow) : nullptr; }
+    CServerConnection* NewPvcsConnection() override {
+        connections.push_back(FakeConnection{{"PVCS", pvcsUser, ""}, 0, false});
+        return AsHandle(&connections.back());
+    }
+    void RefreshPvcsReportWindow() override {
+        pvcsWindow->login.user = pvcsUser;
+        ++pvcsRefreshes;
+    }
+    bool OpenPvcsReportWindow() override {
+        if (!windowOpens) return false;
+        windows.push_back(AsFake(preset));
+        pvcsWindow = AsFake(preset);
+        return true;
+    }
+
     FakeConnection& AddRoot(const std::string& user, const std::string& server, int32_t status) {
         connections.push_back(FakeConnection{{server, user, "pw"}, status, false});
         return connections.back();
@@ -108,6 +126,10 @@ public:
     bool windowOpens = true;
     std::string hostName = "WS01";
     CServerConnection* preset = nullptr;
+    bool pvcsPending = false;
+    std::string pvcsUser = "alice";
+    FakeConnection* pvcsWindow = nullptr;
+    int pvcsRefreshes = 0;
 
     int managerRuns = 0;
     int loginDialogRuns = 0;
@@ -134,6 +156,39 @@ TEST(FileNew, LogsInAndOpensAReportWindowOnTheNewConnection) {
     EXPECT_EQ(host.managerRuns, 0);  // no available root: the login dialog directly
     EXPECT_EQ(host.preset, nullptr);
     EXPECT_EQ(host.clientIdRuns, 0);
+}
+
+TEST(FileNew, AfterAPvcsLoginOpensOrRefreshesThePvcsReportWindow) {
+    FakeHost host;
+    host.AddRoot("sa", "DEMO", 1);  // an available server is not asked for
+    host.pvcsPending = true;
+    EXPECT_EQ(RunFileNew(host), FileNewResult::Opened);
+    ASSERT_EQ(host.windows.size(), 1u);
+    EXPECT_EQ(host.windows[0]->login.server, "PVCS");
+    EXPECT_EQ(host.windows[0]->login.user, "alice");
+    EXPECT_EQ(host.windows[0]->login.password, "");
+    EXPECT_EQ(host.windows[0]->status, 0);
+    EXPECT_EQ(host.managerRuns + host.loginDialogRuns, 0);
+    EXPECT_FALSE(host.pvcsPending);
+    EXPECT_EQ(host.preset, nullptr);
+
+    // A second login as another user retitles the same window.
+    host.pvcsPending = true;
+    host.pvcsUser = "bob";
+    EXPECT_EQ(RunFileNew(host), FileNewResult::Opened);
+    EXPECT_EQ(host.windows.size(), 1u);
+    EXPECT_EQ(host.pvcsRefreshes, 1);
+    EXPECT_EQ(host.pvcsWindow->login.user, "bob");
+    EXPECT_EQ(host.deleted, 0);
+    EXPECT_FALSE(host.pvcsPending);
+
+    // A window that cannot open leaves no pseudo-connection behind.
+    FakeHost failing;
+    failing.pvcsPending = true;
+    failing.windowOpens = false;
+    EXPECT_EQ(RunFileNew(failing), FileNewResult::Failed);
+    EXPECT_EQ(failing.deleted, 1);
+    EXPECT_TRUE(failing.connections.empty());
 }
 
 TEST(FileNew, EmptyHostNameAsksTheClientIdentificationFirst) {

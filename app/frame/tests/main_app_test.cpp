@@ -39,6 +39,8 @@ public:
     void ClearLogin() override { login_ = false; }
     void SaveSettings() override {}
     bool Login() override { return login_; }
+    bool EditConfiguration() override { return false; }
+    bool IsSuperUser() const override { return false; }
 
 private:
     bool toolkit_, login_;
