@@ -17,6 +17,10 @@
 #include "app/frame/main_app.h"
 #include "app/frame/main_frame.h"
 #include "app/frame/qt_shell.h"
+#ifdef GANTRY_HAVE_PVCS
+#include "pvcs/pvcs_commands.h"
+#include "pvcs/pvcs_dialogs.h"
+#endif
 
 namespace {
 
@@ -63,7 +67,11 @@ void CloseOnSignals(QtAppShell& shell) {
 int main(int argc, char** argv) {
     // The application object comes first: a second start of the same user
     // hands over to the first and ends here, before any window exists.
+#ifdef GANTRY_HAVE_PVCS
+    CMainApp app(PvcsProgramServices());
+#else
     CMainApp app;
+#endif
     if (!app.IsRegistered()) return 0;
 
     QApplication qt(argc, argv);
@@ -75,6 +83,9 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) commandLine.emplace_back(argv[i]);
 
     QtAppShell shell(app, QCoreApplication::applicationFilePath());
+#ifdef GANTRY_HAVE_PVCS
+    InstallPvcsCommands(shell.Commands(), app);
+#endif
     CloseOnSignals(shell);
     int code = 0;
     const int run = app.InitInstance(shell, commandLine);

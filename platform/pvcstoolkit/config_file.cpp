@@ -45,9 +45,25 @@ std::optional<std::map<std::string, std::string>> ReadConfiguration(const std::s
         for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         keys[key] = Trim(line.substr(eq + 1));
     }
+    const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
+    auto absolute = [&folder](const std::string& p) {
+        return p.empty() || p[0] == '/' ? p : (folder / p).lexically_normal().string();
+    };
     auto user = keys.find("USERFILE");
-    if (user != keys.end() && !user->second.empty() && user->second[0] != '/') {
-        user->second = (std::filesystem::absolute(path).parent_path() / user->second).lexically_normal().string();
+    if (user != keys.end()) user->second = absolute(user->second);
+    auto dirs = keys.find("VCSDIR");
+    if (dirs != keys.end()) {
+        std::string list;
+        size_t begin = 0;
+        const std::string& value = dirs->second;
+        while (begin <= value.size()) {
+            size_t end = value.find(';', begin);
+            if (end == std::string::npos) end = value.size();
+            const std::string part = Trim(value.substr(begin, end - begin));
+            if (!part.empty()) list += (list.empty() ? "" : ";") + absolute(part);
+            begin = end + 1;
+        }
+        dirs->second = list;
     }
     return keys;
 }

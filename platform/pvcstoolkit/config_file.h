@@ -8,8 +8,8 @@
 
 namespace pvcstk {
 
-// The keys of a configuration file, upper-cased, values trimmed; a
-// USERFILE that is relative is made absolute against the file's folder.
+// The keys of a configuration file, upper-cased, values trimmed; a relative
+// USERFILE or VCSDIR folder is taken from the configuration file's folder.
 // None when the file cannot be read.
 std::optional<std::map<std::string, std::string>> ReadConfiguration(const std::string& path);
 

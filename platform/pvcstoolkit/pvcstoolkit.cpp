@@ -285,7 +285,7 @@ int32_t PvcsFindFirstArchive(intptr_t* search, const char* folderAndMask, char* 
         std::error_code kind;
         if (!it->is_regular_file(kind)) continue;
         const std::string name = it->path().filename().string();
-        if (fnmatch(mask.c_str(), name.c_str(), 0) == 0) found.paths.push_back(name);
+        if (fnmatch(mask.c_str(), name.c_str(), FNM_PERIOD) == 0) found.paths.push_back(name);
     }
     if (ec) return kPvcsErrNoFile;
     std::sort(found.paths.begin(), found.paths.end());

@@ -16,6 +16,7 @@
 // Project configuration files are text of our own, one "KEY = value" per
 // line, '#' starts a comment line:
 //   VCSDIR    = /path/one;/path/two     archive folders (';'-list)
+// (relative folders and USERFILE are taken from the file's own folder)
 //   LOGIN     = VLOGIN,HOST             login sources: VLOGIN (user id and
 //                                       password checked against USERFILE),
 //                                       HOST (the host user, as the system
@@ -141,7 +142,7 @@ GANTRY_EXPORT int32_t PvcsGetUserInfo(char* user, int32_t userSize, char* source
 GANTRY_EXPORT int32_t PvcsQueryUserAccess(const char* user, const char* right, int32_t* granted, int32_t flags);
 
 // Regular files of one folder whose names match the mask ("*.*" matches
-// all), in name order; `buffer` receives folder + "/" + name. 31 at the end
+// all; names beginning with '.' only a mask that begins with '.'), in name order; `buffer` receives folder + "/" + name. 31 at the end
 // (also at once when nothing matches; the search is then already ended).
 GANTRY_EXPORT int32_t PvcsFindFirstArchive(intptr_t* search, const char* folderAndMask, char* buffer, int32_t size);
 GANTRY_EXPORT int32_t PvcsFindNextArchive(intptr_t search, char* buffer, int32_t size);

@@ -1,0 +1,66 @@
+// What the PVCS login and configuration dialogs do, without widgets.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CPvcsSession;
+
+inline constexpr int32_t kHelpPvcsLogin = 211;
+inline constexpr int32_t kHelpPvcsConfiguration = 212;
+
+// Dialog 179 "PVCS Login".
+class CPvcsLoginLogic {
+public:
+    explicit CPvcsLoginLogic(std::string userId) : userId(std::move(userId)) {}
+
+    // OK is enabled only while the user id is not empty.
+    bool OkEnabled() const { return !userId.empty(); }
+    // The disabled "Server" list's one entry.
+    static std::vector<std::string> Servers() { return {"PVCS Version Manager"}; }
+
+    std::string userId;
+    std::string password;  // never stored, logged or shown
+    int32_t serverIndex = 0;
+};
+
+inline constexpr const char* kNoWorkfileDirText =
+    "You must provide a Workfile Directory.\n\nNote: if one has been specified within the selected project,\n"
+    "it will be automatically chosen.";
+inline constexpr const char* kNoArchiveDirsText =
+    "The selected project doesn't contain Archive Directory specification.\n\nPlease edit this project in order to "
+    "have at least one directory\nfor the archive storage (VCSDIR directive).\nYou may also elect to use a different "
+    "project.";
+inline constexpr const char* kRegistrationFailedText =
+    "Error while trying to register PVCS configuration.\nPlease make sure you entered valid parameters.";
+inline constexpr const char* kSelectWorkfileDirTitle = "Select a Workfile Directory";
+
+// Dialog 180 "PVCS Configuration" on a session (which may be none).
+class CPvcsConfigLogic {
+public:
+    CPvcsConfigLogic(CPvcsSession* session, bool useNames83);
+
+    // Fills the project list and selects the entry that begins with the
+    // current project (case ignored); registers the project when the
+    // archive or workfile directory is empty.
+    void Init();
+    // The user chose project `index` of the list.
+    void SelectProject(int32_t index);
+    // Button "...": the directory chooser.
+    void ChooseWorkfileDirectory();
+    // OK: true when the dialog may close (else a message was shown).
+    bool Ok();
+
+    std::vector<std::string> projects;
+    int32_t selected = -1;
+    std::string currentProject;
+    std::string archiveDirectories;
+    std::string workfileDirectory;
+    int32_t initialLogin = 0;
+    int32_t registrationResult = 0;
+
+private:
+    CPvcsSession* session_;
+    bool useNames83_;
+};

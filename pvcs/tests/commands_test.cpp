@@ -1,0 +1,135 @@
+#include "app/frame/tests/fake_shell.h"
+#include "app/settings/tests/settings_fixture.h"
+#include "app/commands/command_ids.h"
+#include "pvcs/pvcs_commands.h"
+
+namespace {
+
+struct Journal {
+    std::vector<std::string> lines;
+};
+
+class FakeSession : public PvcsSessionApi {
+public:
+    FakeSession(Journal& j, bool toolkit, std::deque<bool> logins, bool superUser)
+        : journal_(j), toolkit_(toolkit), logins_(std::move(logins)), superUser_(superUser) {}
+    bool IsToolkitLoaded() const override { return toolkit_; }
+    bool IsLoggedIn() const override { return loggedIn_; }
+    std::string GetUserId() const override { return "alice"; }
+    void ClearLogin() override { loggedIn_ = false; }
+    void SaveSettings() override {}
+    bool Login() override {
+        journal_.lines.push_back("login");
+        loggedIn_ = toolkit_ && !logins_.empty() && logins_.front();
+        if (!logins_.empty()) logins_.pop_front();
+        return loggedIn_;
+    }
+    bool EditConfiguration() override {
+        journal_.lines.push_back("configuration");
+        return true;
+    }
+    bool IsSuperUser() const override { return superUser_; }
+
+private:
+    Journal& journal_;
+    bool toolkit_;
+    std::deque<bool> logins_;
+    bool superUser_;
+    bool loggedIn_ = false;
+};
+
+class FakeAttributes : public RevisionAttributeSetApi {
+public:
+    explicit FakeAttributes(Journal& j) : journal_(j) {}
+    void Load() override {}
+    bool Edit(bool superUser) override {
+        journal_.lines.push_back(superUser ? "edit(superuser)" : "edit");
+        return true;
+    }
+
+private:
+    Journal& journal_;
+};
+
+struct Scenario {
+    bool toolkit = true;
+    std::deque<bool> logins = {true};  // answers of the session's logins, the constructor's first
+    bool attributes = true;
+    bool existingSession = false;
+};
+
+class PvcsCommandsTest : public SettingsTest {
+protected:
+    void Run(const Scenario& s, const std::function<void(CMainApp&)>& command) {
+        journal.lines.clear();
+        AppServices services;
+        services.registerProcess = [](const char*) { return 1; };
+        services.createPvcsSession = [this, s](bool login) -> std::unique_ptr<PvcsSessionApi> {
+            journal.lines.push_back(login ? "new session, login" : "new session");
+            auto session = std::make_unique<FakeSession>(journal, s.toolkit, s.logins, true);
+            if (login && s.toolkit) session->Login();
+            return session;
+        };
+        services.createRevisionAttributes = [this, s]() -> std::unique_ptr<RevisionAttributeSetApi> {
+            return s.attributes ? std::make_unique<FakeAttributes>(journal) : nullptr;
+        };
+        Set("Preference Settings", "DisplayLicense", "0");
+        FakeShell shell;
+        CMainApp app(services);
+        ASSERT_EQ(app.InitInstance(shell, {"a report"}), 1);
+        prompt.Clear();
+        app.fileNewHandler = [this](CMainApp& a) { journal.lines.push_back(a.pvcsLoginPending ? "file-new(pvcs)" : "file-new"); };
+        if (s.existingSession) {
+            app.CreatePvcsSession(false);
+            journal.lines.clear();
+        }
+        command(app);
+        app.ExitInstance();
+    }
+
+    Journal journal;
+};
+
+const std::string kUnavailable = std::string("Gantry|") + kAttributesUnavailableText;
+
+TEST_F(PvcsCommandsTest, EachCommandCreatesOrReusesTheSession) {
+    struct Case {
+        const char* name;
+        Scenario setup;
+        void (*command)(CMainApp&);
+        std::vector<std::string> journal;
+        std::vector<std::string> boxes;
+    };
+    const std::vector<Case> cases = {
+        {"new login", {}, RunPvcsNewLogin, {"new session, login", "login", "file-new(pvcs)"}, {}},
+        {"new login again", {true, {true}, true, true}, RunPvcsNewLogin, {"login", "file-new(pvcs)"}, {}},
+        {"new login refused", {true, {false}}, RunPvcsNewLogin, {"new session, login", "login"}, {}},
+        {"new login without toolkit", {false}, RunPvcsNewLogin, {"new session, login"}, {}},
+        {"configuration", {}, RunPvcsConfiguration, {"new session", "configuration"}, {}},
+        {"configuration without toolkit", {false}, RunPvcsConfiguration, {"new session"}, {}},
+        {"attributes", {}, RunPvcsRevisionAttributes, {"new session, login", "login", "edit(superuser)"}, {}},
+        {"attributes, second login", {true, {false, true}}, RunPvcsRevisionAttributes,
+         {"new session, login", "login", "login", "edit(superuser)"}, {}},
+        {"attributes, login refused", {true, {false, false}}, RunPvcsRevisionAttributes,
+         {"new session, login", "login", "login"}, {kUnavailable}},
+        {"attributes without toolkit", {false}, RunPvcsRevisionAttributes, {"new session, login"}, {kUnavailable}},
+        {"attributes without a set", {true, {true}, false}, RunPvcsRevisionAttributes, {}, {kUnavailable}},
+    };
+    for (const Case& c : cases) {
+        Run(c.setup, c.command);
+        EXPECT_EQ(journal.lines, c.journal) << c.name;
+        EXPECT_EQ(prompt.Messages(), c.boxes) << c.name;
+    }
+}
+
+TEST_F(PvcsCommandsTest, TheTableRunsTheThreeCommands) {
+    CCommandTable table;
+    Run({}, [&table](CMainApp& app) {
+        InstallPvcsCommands(table, app);
+        CommandState state;
+        for (int32_t id : {cmd::kPvcsConfiguration, cmd::kPvcsNewLogin}) EXPECT_TRUE(table.Execute(id, state)) << id;
+    });
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"new session", "configuration", "login", "file-new(pvcs)"}));
+}
+
+}  // namespace

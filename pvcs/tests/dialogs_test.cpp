@@ -1,0 +1,71 @@
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "app/settings/tests/settings_fixture.h"
+#include "pvcs/pvcs_dialogs.h"
+
+namespace {
+
+using PvcsDialogsTest = SettingsTest;
+
+TEST_F(PvcsDialogsTest, WithoutTheSuperuserRightTheAttributeDialogOnlyShows) {
+    CRevisionAttributeSet set;
+    set.Add("Release", true, false, "3.6");
+    set.Add("Notes", false, true, "");
+    CRevisionAttributesLogic logic(set, false);
+    CRevisionAttributesDialog dialog(logic);
+    EXPECT_EQ(prompt.Messages(), std::vector<std::string>{std::string("Gantry|") + kNotSuperUserText});
+    ASSERT_EQ(dialog.list->count(), 2);
+    EXPECT_EQ(dialog.list->item(0)->text().toStdString(), "Release\tYes\t\"3.6\"\tNo");
+    EXPECT_EQ(dialog.nameEdit->text(), QStringLiteral("Release"));
+    const std::vector<QWidget*> controls = {dialog.nameEdit, dialog.yesButton, dialog.noButton,
+                                            dialog.noneButton, dialog.useButton, dialog.defaultEdit,
+                                            dialog.fromRevisionBox, dialog.addButton,
+                                            dialog.modifyButton, dialog.removeButton, dialog.clearButton};
+    for (QWidget* w : controls) {
+        EXPECT_FALSE(w->isEnabled());
+    }
+    dialog.list->setCurrentRow(1);
+    EXPECT_EQ(dialog.nameEdit->text(), QStringLiteral("Notes"));
+    EXPECT_TRUE(dialog.noneButton->isChecked());
+    EXPECT_EQ(logic.WorkingCopy().Count(), 2);
+}
+
+TEST_F(PvcsDialogsTest, ASuperuserAddsAndModifiesThroughTheControls) {
+    CRevisionAttributeSet set;
+    set.Add("Release", true, false, "3.6");
+    CRevisionAttributesLogic logic(set, true);
+    CRevisionAttributesDialog dialog(logic);
+    EXPECT_EQ(prompt.Count(), 0u);
+    EXPECT_TRUE(dialog.removeButton->isEnabled());
+    EXPECT_FALSE(dialog.modifyButton->isEnabled());
+    QTest::keyClicks(dialog.defaultEdit, "7");
+    EXPECT_TRUE(dialog.modifyButton->isEnabled());
+    QTest::mouseClick(dialog.modifyButton, Qt::LeftButton);
+    EXPECT_EQ(dialog.list->item(0)->text().toStdString(), "Release\tYes\t\"3.67\"\tNo");
+    QTest::mouseClick(dialog.clearButton, Qt::LeftButton);
+    QTest::keyClicks(dialog.nameEdit, QString(70, QLatin1Char('n')));
+    QTest::mouseClick(dialog.addButton, Qt::LeftButton);
+    ASSERT_EQ(logic.WorkingCopy().Count(), 2);
+    EXPECT_EQ(logic.WorkingCopy().Name(1), std::string(63, 'n'));
+    EXPECT_EQ(dialog.list->currentRow(), 1);
+}
+
+TEST_F(PvcsDialogsTest, TheLoginDialogMasksThePasswordAndNeedsAUserId) {
+    CPvcsLoginLogic logic("");
+    CPvcsLoginDialog dialog(logic);
+    EXPECT_EQ(dialog.passwordEdit->echoMode(), QLineEdit::Password);
+    EXPECT_FALSE(dialog.okButton->isEnabled());
+    QTest::keyClicks(dialog.userEdit, "alice");
+    EXPECT_TRUE(dialog.okButton->isEnabled());
+    QTest::keyClicks(dialog.passwordEdit, "secret");
+    dialog.accept();
+    EXPECT_EQ(logic.userId, "alice");
+    EXPECT_EQ(logic.password, "secret");
+}
+
+}  // namespace
