@@ -41,7 +41,9 @@ TEST_F(PvcsTest, TheProjectDatabaseIsFoundThroughIslvIni) {
         }
         CPvcsSession session(false, ui, GANTRY_STUB_TOOLKIT);
         EXPECT_EQ(session.IsToolkitLoaded(), c.loaded);
-        if (c.loaded && c.box.empty()) EXPECT_EQ(session.GetProjectDatabasePath(), vm + "/pvcsproj.pub");
+        if (c.loaded && c.box.empty()) {
+            EXPECT_EQ(session.GetProjectDatabasePath(), vm + "/pvcsproj.pub");
+        }
         EXPECT_EQ(prompt.Messages(), c.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.box});
     }
 }
@@ -156,7 +158,9 @@ TEST_F(PvcsTest, LoginFollowsTheLoginSourcesTheAnswersAndTheCodes) {
         EXPECT_EQ(session.GetUserId(), c.userId);
         EXPECT_EQ(session.IsSuperUser(), c.loggedIn);
         EXPECT_EQ(answers.loginDialogs, c.dialogs);
-        if (c.dialogs > 0) EXPECT_EQ(answers.shownUserIds.front(), "saved");
+        if (c.dialogs > 0) {
+            EXPECT_EQ(answers.shownUserIds.front(), "saved");
+        }
         EXPECT_EQ(answers.lines, c.lines);
         EXPECT_EQ(prompt.Messages(), c.boxes);
     }
