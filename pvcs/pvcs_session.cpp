@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -266,6 +267,7 @@ bool CPvcsSession::Login() {
         }
         break;
     }
+    std::fill(dialog.password.begin(), dialog.password.end(), '\0');
     if (loggedIn_ != 0) {
         ui_.ShowMessage(FormatText("PVCS message: User login granted to access Version Manager (UserID: \"%s\")",
                                    userId_.c_str()));

@@ -56,11 +56,16 @@ bool CopyOut(const std::string& text, char* buffer, int32_t size) {
     return true;
 }
 
+// A path the tools cannot take for an option.
+std::string ToolPath(const std::string& path) {
+    return !path.empty() && path[0] == '-' ? "./" + path : path;
+}
+
 // The archive path of a handle, or of -1 and a path.
 bool ArchivePath(intptr_t archive, const char* path, std::string& out) {
     if (archive == kPvcsNoHandle) {
         if (path == nullptr || *path == '\0') return false;
-        out = path;
+        out = ToolPath(path);
         return true;
     }
     auto it = State().archives.find(archive);
@@ -427,7 +432,7 @@ int32_t PvcsCreateArchive(const char* folder, const char* workfile, const char* 
     if (State().user.empty()) return kPvcsErrNotLoggedIn;
     char name[256];
     if (int32_t code = PvcsComputeArchiveName(workfile, name, sizeof name)) return code;
-    std::string dir = folder;
+    std::string dir = ToolPath(folder);
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
     const std::string target = dir + "/" + name;
     std::error_code ec;
