@@ -252,3 +252,55 @@ TEST_F(PvcsTest, TheSampleFolderLogsTheHostUserInWithTheRealToolkit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PvcsTest, TheConfigurationDialogRegistersTheChosenProjectAndChecksOk) {
+    ASSERT_NE(WritePrivateProfileStringA("Project=No Config", "WKDIR", "w", (vm + "/pvcsproj.pub").c_str()), 0);
+    Set("PVCS", "CurProject", "book");
+    Set("PVCS", "WorkfileDir", "");
+    CPvcsSession session(false, ui, GANTRY_STUB_TOOLKIT);
+    CPvcsConfigLogic dialog(&session, false);
+    dialog.Init();
+    EXPECT_EQ(dialog.projects, (std::vector<std::string>{"Master Project", "Bookshop", "No Config"}));
+    EXPECT_EQ(dialog.selected, 1);  // the first that begins with "book", case ignored
+    EXPECT_EQ(dialog.currentProject, "Bookshop");
+    EXPECT_EQ(dialog.registrationResult, 1);
+    EXPECT_EQ(dialog.workfileDirectory, vm + "/work/bookshop");
+
+    struct Case {
+        const char* name;
+        int project;
+        std::string workfiles;
+        std::string archives;
+        bool closes;
+        std::string box;
+    } cases[] = {
+        {"complete", 1, "/mine", "", true, ""},
+        {"no workfile directory", 1, "", "", false, std::string("Gantry|") + kNoWorkfileDirText},
+        {"no archive directories", 1, "/mine", "-", false, std::string("Gantry|") + kNoArchiveDirsText},
+        {"project without CFG", 2, "/mine", "", false, std::string("Gantry|") + kRegistrationFailedText},
+    };
+    for (const Case& c : cases) {
+        prompt.Clear();
+        dialog.SelectProject(c.project);
+        dialog.workfileDirectory = c.workfiles;
+        if (c.archives == "-") dialog.archiveDirectories.clear();
+        if (c.project == 2) dialog.archiveDirectories = "/kept";
+        EXPECT_EQ(dialog.Ok(), c.closes) << c.name;
+        EXPECT_EQ(prompt.Messages(), c.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.box})
+            << c.name;
+    }
+    // What the user typed stands; the session takes it on OK only.
+    dialog.SelectProject(1);
+    dialog.workfileDirectory = "/typed";
+    prompt.QueuePath("/chosen/dir/");
+    dialog.ChooseWorkfileDirectory();
+    EXPECT_EQ(dialog.workfileDirectory, "/chosen/dir");
+    EXPECT_EQ(session.GetWorkfileDirectory(), "");
+    session.TakeConfiguration(dialog);
+    EXPECT_EQ(session.GetWorkfileDirectory(), "/chosen/dir");
+    EXPECT_EQ(session.GetCurrentProject(), "Bookshop");
+}
+
+}  // namespace
