@@ -282,10 +282,6 @@ bool CPvcsSession::EditConfiguration() {
     if (!IsToolkitLoaded()) LoadToolkit();
     if (!IsToolkitLoaded()) return false;
     CPvcsConfigLogic dialog(this, ui_.UseNames83());
-    dialog.currentProject = currentProject_;
-    dialog.archiveDirectories = archiveDirectories_;
-    dialog.workfileDirectory = workfileDirectory_;
-    dialog.initialLogin = forcePvcs_;
     if (!ui_.RunConfigDialog(dialog)) return false;
     TakeConfiguration(dialog);
     return true;
