@@ -1,10 +1,11 @@
 // What the application frame uses of the PVCS integration: the session
 // (toolkit, login, its own settings) and the revision attribute set.
 //
-// Until the PVCS integration is part of the program, PvcsSessionWithoutToolkit
-// stands in: it reads and writes the session's settings like the real
-// session and reports that the toolkit cannot be loaded, so the program
-// takes the paths of a missing toolkit.
+// The PVCS integration (pvcs/) provides the real session and set through
+// AppServices. Where it is not built in, PvcsSessionWithoutToolkit stands
+// in: it reads and writes the session's settings like the real session and
+// reports that the toolkit cannot be loaded, so the program takes the paths
+// of a missing toolkit.
 #pragma once
 
 #include <cstdint>
