@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -7,6 +8,7 @@
 
 #include "app/settings/tests/settings_fixture.h"
 #include "pvcs/pvcs_dialogs.h"
+#include "pvcs_fixture.h"
 
 namespace {
 
@@ -66,6 +68,40 @@ TEST_F(PvcsDialogsTest, TheLoginDialogMasksThePasswordAndNeedsAUserId) {
     dialog.accept();
     EXPECT_EQ(logic.userId, "alice");
     EXPECT_EQ(logic.password, "secret");
+}
+
+}  // namespace
+
+namespace {
+
+using PvcsConfigDialogTest = PvcsTest;
+
+TEST_F(PvcsConfigDialogTest, ChoosingAProjectShowsItsDirectoriesAndOkChecksThem) {
+    Set("PVCS", "WorkfileDir", "");
+    CPvcsSession session(false, ui, GANTRY_STUB_TOOLKIT);
+    CPvcsConfigLogic logic(&session, false);
+    CPvcsConfigDialog dialog(logic);
+    ASSERT_EQ(dialog.projectList->count(), 2);
+    EXPECT_EQ(dialog.projectList->currentText(), QStringLiteral("Master Project"));
+    EXPECT_TRUE(dialog.archiveEdit->isReadOnly());
+    EXPECT_EQ(dialog.workfileEdit->text().toStdString(), vm + "/work");
+
+    dialog.projectList->setCurrentIndex(1);
+    emit dialog.projectList->activated(1);
+    EXPECT_EQ(dialog.archiveEdit->text(), QStringLiteral("/archives"));
+    EXPECT_EQ(dialog.workfileEdit->text().toStdString(), vm + "/work/bookshop");
+
+    dialog.workfileEdit->clear();
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(prompt.Messages(), std::vector<std::string>{std::string("Gantry|") + kNoWorkfileDirText});
+    dialog.workfileEdit->setText("/typed");
+    dialog.initialLogin->setChecked(true);
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(logic.workfileDirectory, "/typed");
+    EXPECT_EQ(logic.currentProject, "Bookshop");
+    EXPECT_EQ(logic.initialLogin, 1);
 }
 
 }  // namespace
