@@ -2,7 +2,7 @@
 #
 #   gantry_shared_library(NAME <target> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
 #       A shared library with hidden visibility; its headers are found as
-#       "<folder>/<header>.h" from platform/ and libs/.
+#       "<folder>/<header>.h" from platform/ and libs/; installed into lib/.
 #   gantry_static_library(NAME <target> SOURCES ... [DEPS ...])
 #       Position-independent static code linked into other targets.
 #   gantry_tests(LABEL <module> [NAME <target>] SOURCES ... [DEPS ...] [GUI]
@@ -22,6 +22,7 @@ function(gantry_shared_library)
   string(TOUPPER ${G_NAME} upper)
   target_compile_definitions(${G_NAME} PRIVATE GANTRY_BUILDING_${upper}=1)
   target_link_options(${G_NAME} PRIVATE -Wl,--no-undefined)
+  install(TARGETS ${G_NAME} LIBRARY DESTINATION lib)
 endfunction()
 
 function(gantry_static_library)

@@ -13,6 +13,7 @@ PACKAGES=(
   libsodium-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xauth xvfb
+  desktop-file-utils
 )
 
 missing=()

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "cubeanim/cubeanim.h"
-#include "setup/core/pending_install.h"
+#include "setup/core/install_passes.h"
+#include "setup/core/menu_writer.h"
 #include "setup/core/wizard.h"
 #include "setup/qt/main_window.h"
 #include "setup/qt/qt_wizard_pages.h"
@@ -22,15 +23,21 @@ int main(int argc, char** argv) {
     InitKelm3DCubeLibrary();
 
     std::vector<std::string> arguments(argv + 1, argv + argc);
-    const char* home = std::getenv("HOME");
+    const auto environment = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value != nullptr ? value : "");
+    };
+    const bool root = geteuid() == 0;
     setup::CSetupApp app;
-    app.StartUp(QCoreApplication::applicationFilePath().toStdString(), arguments, geteuid() == 0,
-                home != nullptr ? home : "");
+    app.StartUp(QCoreApplication::applicationFilePath().toStdString(), arguments, root, environment("HOME"));
+    const setup::MenuPlaces menuPlaces = setup::MenuPlacesFor(root, environment);
 
     setup::CSetupMainWindow window;
     window.showFullScreen();
-    setup::QtWizardPages pages(app, &window);
-    setup::PendingInstallPasses passes;
+    setup::QtWizardPages pages(app, &window, menuPlaces);
+    setup::DynamicLibraryLoader loader;
+    setup::ProductInstallPasses passes(
+        setup::InstallPlacesFor(root, environment("HOME"), menuPlaces.dataHome), loader);
     setup::CSetupWizard wizard(app, pages, passes);
     int code = 0;
     QTimer::singleShot(0, &window, [&] {

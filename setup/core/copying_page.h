@@ -56,6 +56,8 @@ public:
     // clears app.installationComplete when a copy fails. False when this
     // program cannot install at all: the wizard then ends.
     virtual bool CopyProductFiles(CSetupApp& app, CCustomInstallPage& page) = 0;
+    // Records the install for its uninstaller, as the finish begins.
+    virtual void RegisterUninstall(CSetupApp& app) { (void)app; }
 };
 
 }  // namespace setup

@@ -34,6 +34,25 @@ struct ComponentFlags {
 // Each flag takes the value of its bit; the other bits select nothing.
 ComponentFlags ComponentFlagsFromMask(uint32_t mask);
 
+// What the install wrote, for the install receipt: files, the folders it
+// made, and the menu files. Absolute paths, each once.
+struct WrittenPaths {
+    std::vector<std::string> files;
+    std::vector<std::string> folders;
+    std::vector<std::string> menuFiles;
+
+    void AddFile(const std::string& path) { AddOnce(files, path); }
+    void AddFolder(const std::string& path) { AddOnce(folders, path); }
+    void AddMenuFile(const std::string& path) { AddOnce(menuFiles, path); }
+
+private:
+    static void AddOnce(std::vector<std::string>& list, const std::string& path) {
+        for (const std::string& p : list)
+            if (p == path) return;
+        list.push_back(path);
+    }
+};
+
 class CSetupApp {
 public:
     uint32_t installMode = kModeDistribution;
@@ -46,6 +65,7 @@ public:
     std::string backupFolder;
     bool safeMode = false;
     ComponentFlags components;
+    WrittenPaths written;
 
     bool IsDistribution() const { return (installMode & kModeDistribution) != 0; }
     bool IsWorkstation() const { return (installMode & kModeWorkstation) != 0; }

@@ -78,8 +78,11 @@ int CSetupWizard::Run() {
             case kStateLicense:
             case kStateInformation:
             case kStateInstallMenu:
-            case kStateGroup:
             case kStateFinish:
+                passes_.RegisterUninstall(app_);
+                result = pages_.RunPage(state);
+                break;
+            case kStateGroup:
                 result = pages_.RunPage(state);
                 break;
             default:

@@ -1,6 +1,9 @@
 #include "setup/qt/qt_wizard_pages.h"
 
+#include "setup/core/group_rules.h"
+#include "setup/qt/finish_page.h"
 #include "setup/qt/folder_chooser.h"
+#include "setup/qt/group_page.h"
 #include "setup/qt/pages.h"
 #include "setup/qt/progress_window.h"
 
@@ -17,7 +20,8 @@ int RunPreparedPage(Page& page, FolderChooserRunner& chooser) {
 
 }  // namespace
 
-QtWizardPages::QtWizardPages(CSetupApp& app, QWidget* owner) : app_(app), owner_(owner) {}
+QtWizardPages::QtWizardPages(CSetupApp& app, QWidget* owner, MenuPlaces menuPlaces)
+    : app_(app), owner_(owner), menuPlaces_(std::move(menuPlaces)) {}
 
 int QtWizardPages::RunPage(int state) {
     switch (state) {
@@ -37,8 +41,15 @@ int QtWizardPages::RunPage(int state) {
             CInstallMenuPage page(app_, owner_);
             return RunPreparedPage(page, *this);
         }
+        case kStateGroup: {
+            CGroupPage page(app_, owner_, menuPlaces_);
+            return page.exec();
+        }
+        case kStateFinish: {
+            CFinishPage page(FinishViewOf(app_), owner_);
+            return page.exec();
+        }
         default:
-            // The group and finish pages come with the copy passes.
             return kResultExit;
     }
 }

@@ -3,13 +3,15 @@
 
 #include <QWidget>
 
+#include "setup/core/menu_writer.h"
 #include "setup/core/wizard.h"
 
 namespace setup {
 
 class QtWizardPages : public WizardPages {
 public:
-    QtWizardPages(CSetupApp& app, QWidget* owner);
+    // `menuPlaces`: where the Create a group page reads and writes menus.
+    QtWizardPages(CSetupApp& app, QWidget* owner, MenuPlaces menuPlaces = {});
 
     int RunPage(int state) override;
     std::optional<std::string> Choose(const FolderChoice& choice) override;
@@ -18,6 +20,7 @@ public:
 private:
     CSetupApp& app_;
     QWidget* owner_;
+    MenuPlaces menuPlaces_;
 };
 
 }  // namespace setup

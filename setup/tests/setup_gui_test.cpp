@@ -15,7 +15,7 @@
 #include "cubeanim/cubeanim.h"
 #include "setup/qt/folder_chooser.h"
 #include "setup/qt/pages.h"
-#include "setup/core/pending_install.h"
+#include "setup/core/install_passes.h"
 #include "setup/qt/progress_window.h"
 #include "setup/qt/qt_wizard_pages.h"
 #include "winapi/diskspace.h"
@@ -188,7 +188,7 @@ TEST_F(SetupGui, FindFileChooserIsReadOnlyAndEmpty) {
 
 // The setup program's road through its real pages: Welcome, the agreement,
 // the information, the full install, a new destination folder, the space
-// check, and the copy that is not built yet.
+// check, and a copy that stops because the medium holds no product file list.
 TEST_F(SetupGui, DistributionRunsFromWelcomeToTheSpaceCheck) {
     TempFolder temp;
     const std::string cd = temp.Folder("cd");
@@ -204,7 +204,8 @@ TEST_F(SetupGui, DistributionRunsFromWelcomeToTheSpaceCheck) {
     app.StartUp(cd + "/setupdesk", {}, false, temp.path);
     ASSERT_TRUE(app.IsDistribution());
     QtWizardPages pages(app, nullptr);
-    PendingInstallPasses passes;
+    DynamicLibraryLoader loader;
+    ProductInstallPasses passes(InstallPlacesFor(false, temp.path, temp.path + "/share"), loader);
     CSetupWizard wizard(app, pages, passes);
 
     // Answers each modal window as it comes up; gives up after many idle
@@ -249,7 +250,7 @@ TEST_F(SetupGui, DistributionRunsFromWelcomeToTheSpaceCheck) {
     EXPECT_EQ(space.LastPath(), target);
     const std::vector<std::string> messages = prompt_.Messages();
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[1], std::string(kSetupCaption) + "|" + kInstallNotBuiltText);
+    EXPECT_NE(messages[1].find("The product file list could not be read"), std::string::npos) << messages[1];
 }
 
 }  // namespace
