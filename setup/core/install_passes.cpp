@@ -74,6 +74,8 @@ bool CreateTargetFolders(CSetupApp& app) {
         MessageBoxA(nullptr, std::strerror(error), kSetupCaption, MB_OK | MB_ICONINFORMATION);
         return false;
     }
+    // The target itself is removed with the install once it is empty.
+    app.written.AddFolder(app.targetFolder);
     for (const char* name : {"install", "overview", "overview/gy"}) {
         const std::string folder = JoinPath(app.targetFolder, name);
         if (mkdir(folder.c_str(), 0755) == 0) app.written.AddFolder(folder);

@@ -1,0 +1,137 @@
+// The install receipt, the finish page's view, and what removekit removes.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "setup/core/group_rules.h"
+#include "setup/core/receipt.h"
+#include "setup/core/removal.h"
+#include "setup/core/utf8.h"
+#include "setup_fixture.h"
+
+namespace setup {
+namespace {
+
+using testing::TempFolder;
+
+TEST(Receipt, HoldsTheFieldsOfEachMode) {
+    struct Case {
+        uint32_t mode;
+        std::string want;
+    };
+    const Case cases[] = {
+        {kModeDistribution,
+         "DisplayName=Gantry 3.6\nMode=distribution\nTarget=/opt/tx 36\nProgramFolder=/opt/tx 36/bin\n"
+         "Group=Kelm, \"Tessera\" -x\nUninstaller=/usr/local/bin/removekit\nFile=/opt/tx 36/bin/gantry\n"
+         "Folder=/opt/tx 36/install\nMenu=/m/gantry-kelm.desktop\n"},
+        {kModeWorkstation,
+         "DisplayName=Gantry 3.6\nMode=workstation\nTarget=/opt/tx 36\nProgramFolder=/net/gantry/bin\n"
+         "Group=Kelm, \"Tessera\" -x\nSetupFolder=/net/gantry\nUninstaller=/usr/local/bin/removekit\n"
+         "File=/opt/tx 36/bin/gantry\nFolder=/opt/tx 36/install\nMenu=/m/gantry-kelm.desktop\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        CSetupApp app;
+        app.installMode = c.mode;
+        app.targetFolder = "/opt/tx 36";
+        app.setupFolder = "/net/gantry";
+        app.groupName = "Kelm, \"Tessera\" -x";
+        app.written.AddFile("/opt/tx 36/bin/gantry");
+        app.written.AddFile("/opt/tx 36/bin/gantry");
+        app.written.AddFolder("/opt/tx 36/install");
+        app.written.AddMenuFile("/m/gantry-kelm.desktop");
+        const InstallReceipt receipt = ReceiptOf(app, "/usr/local/bin/removekit");
+        EXPECT_EQ(FormatReceipt(receipt), c.want);
+        EXPECT_EQ(ParseReceipt(c.want), receipt);
+    }
+}
+
+TEST(Receipt, ValuesStayOnTheirLineAndTheFileIsValidUtf8) {
+    InstallReceipt receipt;
+    receipt.mode = "distribution";
+    receipt.group = "line\nDisplayName=forged\r\t\\x41 \xFF\xC3\xA9";
+    receipt.written.files = {"/a/new\nline", "/b/\xC3"};
+    const std::string text = FormatReceipt(receipt);
+    EXPECT_EQ(ToValidUtf8(text), text);
+    EXPECT_EQ(text.find("\nDisplayName=forged"), std::string::npos);
+    EXPECT_NE(text.find("Group=line\\x0ADisplayName=forged\\x0D\\x09\\\\x41 \\xFF\xC3\xA9\n"), std::string::npos);
+    EXPECT_EQ(ParseReceipt(text), receipt);
+}
+
+TEST(Receipt, RejectsUnknownKeysAndBadEscapes) {
+    for (const char* text : {"Mode=distribution\nCommand=rm -rf /\n", "File=/a\\q\n", "File=/a\\x4\n", "no field\n"}) {
+        std::string error;
+        EXPECT_FALSE(ParseReceipt(text, &error)) << text;
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(Receipt, LivesInTheUsersDataOrTheSystemsFolder) {
+    EXPECT_EQ(ReceiptPath(false, "/home/u/.local/share"), "/home/u/.local/share/gantry/install.receipt");
+    EXPECT_EQ(ReceiptPath(true, "/home/u/.local/share"), "/var/lib/gantry/install.receipt");
+}
+
+TEST(FinishPage, TextNoteAndRebootByTheFlags) {
+    struct Case {
+        bool complete;
+        bool restart;
+        FinishView want;
+    };
+    const Case cases[] = {
+        {true, false, {kCompleteText, false, true}},
+        {false, false, {kNotCompleteText, false, false}},
+        {false, true, {kNotCompleteText, false, false}},
+        {true, true, {kRestartText, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.complete << c.restart);
+        CSetupApp app;
+        app.installationComplete = c.complete;
+        app.restartNeeded = c.restart;
+        EXPECT_EQ(FinishViewOf(app), c.want);
+    }
+}
+
+TEST(Removal, RemovesOnlyWhatTheReceiptListsAndNeverFollowsALink) {
+    TempFolder temp;
+    const std::string target = temp.Folder("tx_36");
+    const std::string outside = temp.Folder("outside");
+    TempFolder::Write(outside + "/precious", "keep me");
+    TempFolder::Write(target + "/installed", "x");
+    TempFolder::Write(target + "/user-file", "not ours");
+    std::filesystem::create_directories(target + "/empty/deeper");
+    std::filesystem::create_directories(target + "/shared");
+    TempFolder::Write(target + "/shared/other", "not ours");
+    symlink(outside.c_str(), (target + "/linked").c_str());        // a folder entry that became a link
+    symlink((outside + "/precious").c_str(), (target + "/lib").c_str());  // a file entry that became a link
+    TempFolder::Write(temp.path + "/menu.desktop", "m");
+    const std::string receiptPath = temp.path + "/install.receipt";
+    TempFolder::Write(receiptPath, "r");
+
+    InstallReceipt receipt;
+    receipt.written.files = {target + "/installed", target + "/lib", target + "/gone", target + "/../outside/precious",
+                             "relative/file"};
+    receipt.written.folders = {target, target + "/empty", target + "/empty/deeper", target + "/shared",
+                               target + "/linked"};
+    receipt.written.menuFiles = {temp.path + "/menu.desktop"};
+    const RemovalResult result = RemoveInstall(receipt, receiptPath);
+
+    EXPECT_FALSE(std::filesystem::exists(target + "/installed"));
+    EXPECT_FALSE(std::filesystem::is_symlink(target + "/lib"));
+    EXPECT_FALSE(std::filesystem::exists(target + "/empty"));
+    EXPECT_FALSE(std::filesystem::exists(temp.path + "/menu.desktop"));
+    EXPECT_FALSE(std::filesystem::exists(receiptPath));
+    EXPECT_EQ(ReadWholeFile(outside + "/precious"), "keep me");
+    EXPECT_EQ(ReadWholeFile(target + "/user-file"), "not ours");
+    EXPECT_EQ(ReadWholeFile(target + "/shared/other"), "not ours");
+    EXPECT_TRUE(std::filesystem::is_symlink(target + "/linked"));
+    EXPECT_EQ(result.kept, (std::vector<std::string>{target + "/shared", target}));
+    ASSERT_EQ(result.failed.size(), 3u);
+    EXPECT_NE(result.failed[0].find("/../outside/precious: not a plain absolute path"), std::string::npos);
+    EXPECT_EQ(result.failed[1], "relative/file: not a plain absolute path");
+    EXPECT_EQ(result.failed[2], target + "/linked: not a folder");
+}
+
+}  // namespace
+}  // namespace setup
