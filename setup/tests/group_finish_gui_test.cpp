@@ -1,0 +1,99 @@
+// The Create a group page and the finish page offscreen.
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include "setup/core/group_rules.h"
+#include "setup/core/wizard.h"
+#include "setup/qt/finish_page.h"
+#include "setup/qt/group_page.h"
+#include "setup_fixture.h"
+#include "winapi/clock.h"
+#include "winapi/prompt.h"
+
+namespace setup {
+namespace {
+
+using testing::TempFolder;
+
+class GroupPageGui : public ::testing::Test {
+protected:
+    GroupPageGui() : promptScope_(prompt_), clockScope_(clock_) {}
+
+    MenuPlaces Places() {
+        const std::string folder = temp_.Folder("system/desktop-directories");
+        TempFolder::Write(folder + "/office.directory", "[Desktop Entry]\nType=Directory\nName=Office\n");
+        return {temp_.path + "/data", {temp_.path + "/system"}, temp_.path + "/config"};
+    }
+
+    TempFolder temp_;
+    winapi::ScriptedPrompt prompt_;
+    winapi::PromptScope promptScope_;
+    winapi::FakeClock clock_;
+    winapi::ClockScope clockScope_;
+};
+
+TEST_F(GroupPageGui, OffersTheDefaultNameAndTheExistingGroupsAfterItsShortWait) {
+    CSetupApp app;
+    CGroupPage page(app, nullptr, Places());
+    EXPECT_EQ(page.windowTitle(), "Create a group");
+    EXPECT_EQ(page.FolderField()->text(), QString::fromUtf8(kDefaultGroupName));
+    ASSERT_EQ(page.ExistingGroups()->count(), 1);
+    EXPECT_EQ(page.ExistingGroups()->item(0)->text(), "Office");
+    // The wait box stayed 100 ms by the clock, waiting once.
+    EXPECT_EQ(clock_.SleepCount(), 1u);
+    EXPECT_EQ(clock_.TotalSleptMs(), 100u);
+}
+
+TEST_F(GroupPageGui, AnEmptyFieldDisablesNextAndAChosenGroupFillsIt) {
+    CSetupApp app;
+    CGroupPage page(app, nullptr, Places());
+    EXPECT_TRUE(page.NextButton()->isEnabled());
+    page.FolderField()->clear();
+    EXPECT_FALSE(page.NextButton()->isEnabled());
+    page.ExistingGroups()->setCurrentRow(0);
+    EXPECT_EQ(page.FolderField()->text(), "Office");
+    EXPECT_TRUE(page.NextButton()->isEnabled());
+}
+
+TEST_F(GroupPageGui, NextCreatesTheGroupOrStaysWhenNothingCanBeWritten) {
+    for (bool writable : {true, false}) {
+        SCOPED_TRACE(writable);
+        CSetupApp app;
+        MenuPlaces places = Places();
+        if (!writable) {
+            TempFolder::Write(temp_.path + "/blocked", "a file");
+            places.dataHome = temp_.path + "/blocked/data";
+            places.configHome = temp_.path + "/blocked/config";
+        }
+        CGroupPage page(app, nullptr, places);
+        page.FolderField()->setText("My tools");
+        page.NextButton()->click();
+        EXPECT_EQ(page.result(), writable ? kResultNext : 0);
+        EXPECT_EQ(app.groupName, "My tools");
+        EXPECT_EQ(app.written.menuFiles.size(), writable ? 2u : 0u);
+        EXPECT_EQ(prompt_.Count(), 0u);
+    }
+}
+
+TEST(FinishPageGui, ShowsTheTextTheNoteAndNoRestart) {
+    for (bool complete : {true, false}) {
+        SCOPED_TRACE(complete);
+        CSetupApp app;
+        app.installationComplete = complete;
+        CFinishPage page(FinishViewOf(app), nullptr);
+        page.show();
+        EXPECT_EQ(page.windowTitle(), "Setup");
+        EXPECT_EQ(page.FinalText()->text().toStdString(), complete ? kCompleteText : kNotCompleteText);
+        EXPECT_EQ(page.Note()->isVisible(), complete);
+        EXPECT_FALSE(page.RebootButton()->isEnabled());
+        page.ExitButton()->click();
+        EXPECT_EQ(page.result(), 1);
+    }
+}
+
+}  // namespace
+}  // namespace setup
