@@ -8,13 +8,16 @@ foreach(var BUILD_DIR STAGE SOURCE_DIR PRODUCTLIST)
 endforeach()
 
 file(REMOVE_RECURSE ${STAGE})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${STAGE}
-  RESULT_VARIABLE result OUTPUT_QUIET)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "installing into ${STAGE} failed")
-endif()
+# The build's install rules, run here so that this staging keeps its own
+# manifest (the build folder's install_manifest.txt is shared by every run).
+set(CMAKE_INSTALL_PREFIX ${STAGE})
+set(CMAKE_INSTALL_MESSAGE NEVER)
+include(${BUILD_DIR}/cmake_install.cmake)
+set(manifest ${STAGE}.manifest)
+string(REPLACE ";" "\n" content "${CMAKE_INSTALL_MANIFEST_FILES}")
+file(WRITE ${manifest} "${content}\n")
 file(COPY ${SOURCE_DIR}/disk1.id ${SOURCE_DIR}/license.txt ${SOURCE_DIR}/text.txt DESTINATION ${STAGE})
-execute_process(COMMAND ${PRODUCTLIST} ${BUILD_DIR}/install_manifest.txt ${STAGE} RESULT_VARIABLE result)
+execute_process(COMMAND ${PRODUCTLIST} ${manifest} ${STAGE} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the product file list could not be written")
 endif()

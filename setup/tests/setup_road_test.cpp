@@ -73,6 +73,45 @@ protected:
         return stage;
     }
 
+    // Runs the wizard, answering each page as it comes up: Next, the full
+    // or the workstation install, `target` in the chooser, Exit on the
+    // finish page. Gives up after many idle turns so that a page left open
+    // cannot hang the test.
+    int Drive(CSetupWizard& wizard, const std::string& target, bool workstation) {
+        int idle = 0;
+        QTimer driver;
+        driver.setInterval(0);
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || !modal->isVisible()) {
+                if (++idle > 100000)
+                    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+                return;
+            }
+            idle = 0;
+            seen_.push_back(modal->windowTitle());
+            if (auto* menu = dynamic_cast<CInstallMenuPage*>(modal)) {
+                (workstation ? menu->WorkstationButton() : menu->FullInstallButton())->click();
+            } else if (auto* page = dynamic_cast<CSetupPage*>(modal)) {
+                page->NextButton()->click();
+            } else if (auto* chooser = dynamic_cast<CFolderChooser*>(modal)) {
+                chooser->PathField()->setText(QString::fromStdString(target));
+                chooser->accept();
+            } else if (auto* finish = dynamic_cast<CFinishPage*>(modal)) {
+                rebootEnabled_ = finish->RebootButton()->isEnabled();
+                finish->ExitButton()->click();
+            } else {
+                modal->close();
+            }
+        });
+        driver.start();
+        const int code = wizard.Run();
+        driver.stop();
+        return code;
+    }
+
+    std::vector<QString> seen_;
+    bool rebootEnabled_ = true;
     TempFolder temp_;
     std::string home_;
     winapi::ScriptedPrompt prompt_;
@@ -120,45 +159,15 @@ TEST_F(SetupRoad, InstallsFromTheStagedDistributionAndRemovekitTakesItAway) {
     ProductInstallPasses passes(places, loader);
     CSetupWizard wizard(app, pages, passes);
 
-    std::vector<QString> seen;
-    bool rebootEnabled = true;
-    int idle = 0;
-    QTimer driver;
-    driver.setInterval(0);
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible()) {
-            if (++idle > 100000)
-                for (QWidget* w : QApplication::topLevelWidgets()) w->close();
-            return;
-        }
-        idle = 0;
-        seen.push_back(modal->windowTitle());
-        if (auto* menu = dynamic_cast<CInstallMenuPage*>(modal)) {
-            menu->FullInstallButton()->click();
-        } else if (auto* page = dynamic_cast<CSetupPage*>(modal)) {
-            page->NextButton()->click();
-        } else if (auto* chooser = dynamic_cast<CFolderChooser*>(modal)) {
-            chooser->PathField()->setText(QString::fromStdString(target));
-            chooser->accept();
-        } else if (auto* finish = dynamic_cast<CFinishPage*>(modal)) {
-            rebootEnabled = finish->RebootButton()->isEnabled();
-            finish->ExitButton()->click();
-        } else {
-            modal->close();
-        }
-    });
-    driver.start();
-    const int code = wizard.Run();
-    driver.stop();
+    const int code = Drive(wizard, target, false);
     winapi::SetDiskSpaceProvider(previous);
 
     EXPECT_EQ(code, 0);
     EXPECT_EQ(wizard.Trace(), (std::vector<int>{1, 2, 9, 3, 7, 5, 6}));
-    EXPECT_EQ(seen, (std::vector<QString>{"Welcome", "Software License Agreement", "Informations", "Install Menu",
+    EXPECT_EQ(seen_, (std::vector<QString>{"Welcome", "Software License Agreement", "Informations", "Install Menu",
                                           "Destination directory", "Create a group", "Setup"}));
     EXPECT_TRUE(app.installationComplete) << ::testing::PrintToString(prompt_.Messages());
-    EXPECT_FALSE(rebootEnabled);
+    EXPECT_FALSE(rebootEnabled_);
     EXPECT_EQ(prompt_.Messages().size(), 1u);  // the folder question only
 
     // The target holds the staged tree; removekit is also outside it.
@@ -199,6 +208,54 @@ TEST_F(SetupRoad, InstallsFromTheStagedDistributionAndRemovekitTakesItAway) {
     EXPECT_EQ(homeAfter, (std::map<std::string, uintmax_t>{{".local/share/gantry/servers/demo.db", 9}}));
     EXPECT_EQ(homeBefore.size(), homeAfter.size() + receipt->written.menuFiles.size() + 2);  // + removekit, receipt
     EXPECT_EQ(FilesUnder(stage).size(), staged.size() + 3);  // the distribution is untouched
+}
+
+// A workstation install from a network installation (the staged tree
+// without its mask file): only removekit is copied, the items start the
+// programs where they lie, and the receipt names the network installation.
+TEST_F(SetupRoad, AWorkstationInstallCopiesOnlyTheUninstallerAndPointsIntoTheNetworkInstallation) {
+    const std::string network = Stage();
+    ASSERT_TRUE(std::filesystem::remove(network + "/disk1.id"));
+    const std::map<std::string, uintmax_t> shared = FilesUnder(network);
+
+    CSetupApp app;
+    app.StartUp(network + "/setupdesk", {}, false, home_);
+    ASSERT_TRUE(app.IsWorkstation());
+    const auto environment = [](const char* name) {
+        const char* value = getenv(name);
+        return std::string(value != nullptr ? value : "");
+    };
+    const MenuPlaces menus = MenuPlacesFor(false, environment);
+    const InstallPlaces places = InstallPlacesFor(false, home_, menus.dataHome);
+    QtWizardPages pages(app, nullptr, menus);
+    DynamicLibraryLoader loader;
+    ProductInstallPasses passes(places, loader);
+    CSetupWizard wizard(app, pages, passes);
+
+    EXPECT_EQ(Drive(wizard, "", true), 0);
+    EXPECT_EQ(wizard.Trace(), (std::vector<int>{1, 3, 8, 5, 6}));
+    EXPECT_EQ(seen_, (std::vector<QString>{"Welcome", "Install Menu", "Create a group", "Setup"}));
+    EXPECT_TRUE(app.installationComplete) << ::testing::PrintToString(prompt_.Messages());
+    EXPECT_EQ(FilesUnder(app.targetFolder), (std::map<std::string, uintmax_t>{{"bin/removekit", shared.at("bin/removekit")}}));
+
+    MenuWriter names(menus, app.written);
+    names.CreateGroup(kDefaultGroupName);
+    const std::string gantryItem = ReadWholeFile(names.ItemFile("Gantry")).value_or("");
+    EXPECT_NE(gantryItem.find("Exec=\"" + network + "/bin/gantry\"\n"), std::string::npos) << gantryItem;
+
+    const std::optional<InstallReceipt> receipt = ParseReceipt(ReadWholeFile(places.receiptPath).value_or(""));
+    ASSERT_TRUE(receipt);
+    EXPECT_EQ(receipt->mode, "workstation");
+    EXPECT_EQ(receipt->setupFolder, network);
+    EXPECT_EQ(receipt->programFolder, network + "/bin");
+    EXPECT_EQ(receipt->written.files,
+              (std::vector<std::string>{app.targetFolder + "/bin/removekit", home_ + "/.local/bin/removekit"}));
+
+    EXPECT_EQ(RunCommand(Quoted(home_ + "/.local/bin/removekit") + " --yes --receipt " + Quoted(places.receiptPath) +
+                         " >/dev/null"),
+              0);
+    EXPECT_TRUE(FilesUnder(home_).empty()) << ::testing::PrintToString(FilesUnder(home_));
+    EXPECT_EQ(FilesUnder(network), shared);
 }
 
 }  // namespace
