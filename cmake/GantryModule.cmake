@@ -22,7 +22,10 @@ function(gantry_shared_library)
   string(TOUPPER ${G_NAME} upper)
   target_compile_definitions(${G_NAME} PRIVATE GANTRY_BUILDING_${upper}=1)
   target_link_options(${G_NAME} PRIVATE -Wl,--no-undefined)
-  install(TARGETS ${G_NAME} LIBRARY DESTINATION lib)
+  # Shipped, unless only tests load it (it is made under a tests/ folder).
+  if(NOT CMAKE_CURRENT_SOURCE_DIR MATCHES "/tests(/|$)")
+    install(TARGETS ${G_NAME} LIBRARY DESTINATION lib)
+  endif()
 endfunction()
 
 function(gantry_static_library)

@@ -212,9 +212,10 @@ TEST(CopyPass, Table) {
         const bool uninstallerCopied =
             std::find(c.installed.begin(), c.installed.end(), "bin/removekit") != c.installed.end();
         EXPECT_EQ(tree.Read(tree.system + "/removekit") == "new bin/removekit", uninstallerCopied);
-        if (!c.workstation && c.steps > 0)
+        if (!c.workstation && c.steps > 0) {
             for (const char* folder : {"install", "overview", "overview/gy"})
                 EXPECT_TRUE(std::filesystem::is_directory(tree.target + "/" + folder)) << folder;
+        }
         ASSERT_EQ(prompt.messages.size(), c.messages.size());
         for (std::size_t i = 0; i < c.messages.size(); ++i)
             EXPECT_EQ(prompt.messages[i].rfind(caption + c.messages[i], 0), 0u) << prompt.messages[i];

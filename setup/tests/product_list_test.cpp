@@ -71,8 +71,11 @@ TEST(ProductList, GeneratedInTheFixedOrderWithMeasuredSizesAndItsOwnSize) {
                                                "setupdesk", "bin/removekit", "overview/gy/gantry-overview.html"}));
     for (const ProductEntry& e : list.entries) {
         SCOPED_TRACE(e.path);
-        if (e.path == kProductListFileName) EXPECT_EQ(e.bytes, FormatProductList(list.entries).size());
-        else if (e.handler == Handler::Copy) EXPECT_EQ(e.bytes, std::filesystem::file_size(stage + "/" + e.path));
+        if (e.path == kProductListFileName) {
+            EXPECT_EQ(e.bytes, FormatProductList(list.entries).size());
+        } else if (e.handler == Handler::Copy) {
+            EXPECT_EQ(e.bytes, std::filesystem::file_size(stage + "/" + e.path));
+        }
         EXPECT_EQ(e.executable, e.path == "bin/gantry");
         const bool always = e.path == "files.lst" || e.path == "setupdesk" || e.path == "bin/removekit" ||
                             e.path.rfind("overview/", 0) == 0;
