@@ -25,6 +25,7 @@ function(gantry_shared_library)
   # Shipped, unless only tests load it (it is made under a tests/ folder).
   if(NOT CMAKE_CURRENT_SOURCE_DIR MATCHES "/tests(/|$)")
     install(TARGETS ${G_NAME} LIBRARY DESTINATION lib)
+    set_property(GLOBAL APPEND PROPERTY GANTRY_SHIPPED_TARGETS ${G_NAME})
   endif()
 endfunction()
 

@@ -78,11 +78,11 @@ int CSetupWizard::Run() {
             case kStateLicense:
             case kStateInformation:
             case kStateInstallMenu:
-            case kStateFinish:
-                passes_.RegisterUninstall(app_);
+            case kStateGroup:
                 result = pages_.RunPage(state);
                 break;
-            case kStateGroup:
+            case kStateFinish:
+                passes_.RegisterUninstall(app_);
                 result = pages_.RunPage(state);
                 break;
             default:

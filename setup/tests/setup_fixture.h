@@ -109,6 +109,7 @@ public:
         if (failCopy) app.installationComplete = false;
         return canInstall;
     }
+    void RegisterUninstall(CSetupApp& app) override { registeredComplete.push_back(app.installationComplete); }
 
     ProductCount count{3, 4096};
     bool failCopy = false;
@@ -116,6 +117,7 @@ public:
     int counts = 0;
     int copies = 0;
     std::vector<std::string> copiedTo;
+    std::vector<bool> registeredComplete;  // installation complete at each registration
 };
 
 }  // namespace setup::testing

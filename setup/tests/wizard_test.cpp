@@ -115,6 +115,7 @@ TEST_F(WizardRun, DistributionGoesThroughTheAgreementToTheFullInstall) {
     EXPECT_EQ(pages_.progress, (std::vector<std::string>{"created", std::string("text ") + kInstallingText,
                                                          std::string("range 3 ") + kInstallingText, "step"}));
     EXPECT_TRUE(prompt_.Messages().empty());
+    EXPECT_EQ(passes_.registeredComplete, (std::vector<bool>{true}));
 }
 
 TEST_F(WizardRun, WorkstationGoesFromWelcomeToItsInstall) {
@@ -140,6 +141,19 @@ TEST_F(WizardRun, AFailedCopySkipsTheGroupPage) {
     pages_.Queue(6, kResultNext);
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(trace_, (std::vector<int>{1, 3, 8, 6}));
+    // What was copied is still registered for its uninstaller.
+    EXPECT_EQ(passes_.registeredComplete, (std::vector<bool>{false}));
+}
+
+TEST_F(WizardRun, LeavingAtTheGroupPageRegistersNothing) {
+    app_.installMode = W;
+    pages_.Queue(1, kResultNext);
+    pages_.Queue(3, kResultWorkstationInstall);
+    pages_.Queue(5, kResultExit);
+    prompt_.QueueAnswer(IDYES);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(trace_, (std::vector<int>{1, 3, 8, 5, 100}));
+    EXPECT_TRUE(passes_.registeredComplete.empty());
 }
 
 TEST_F(WizardRun, ACancelledChooserGoesBackKeepingTheOldTarget) {
