@@ -65,7 +65,7 @@ protected:
     // Stages the distribution as the dist target does.
     std::string Stage() {
         const std::string stage = temp_.path + "/dist";
-        const int code = RunCommand(std::string("cmake -DBUILD_DIR=") + Quoted(GANTRY_BUILD_DIR) + " -DSTAGE=" +
+        const int code = RunCommand(Quoted(GANTRY_CMAKE) + " -DBUILD_DIR=" + Quoted(GANTRY_BUILD_DIR) + " -DSTAGE=" +
                              Quoted(stage) + " -DSOURCE_DIR=" + Quoted(GANTRY_SETUP_DIST_SOURCE) +
                              " -DPRODUCTLIST=" + Quoted(GANTRY_PRODUCTLIST) + " -P " +
                              Quoted(std::string(GANTRY_SETUP_DIST_SOURCE) + "/stage.cmake") + " >/dev/null");
