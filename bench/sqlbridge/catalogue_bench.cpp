@@ -1,7 +1,17 @@
-// Lists 10 000 procedures of an embedded server and loads the text of each,
-// as the catalogue readers do; reports objects per second.
+// Lists the procedures of an embedded server and loads the text of each, as
+// the catalogue readers do, at 1 000, 10 000 and 100 000 procedures. Its peer,
+// run beside it, asks the same queries straight of SQLite with statements
+// prepared once, over a database of the same tables and rows. Both report
+// objects per second and the peak resident memory of the process.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,28 +20,42 @@
 
 namespace {
 
-constexpr int kProcedures = 10000;
+std::string ProcedureName(int i) {
+    return "p_" + std::to_string(i);
+}
 
-sqlbridge::embedded::Fixture& Server() {
-    static sqlbridge::embedded::Fixture* fx = [] {
-        auto* f = new sqlbridge::embedded::Fixture("BENCHSRV");
+std::string ProcedureText(int i) {
+    std::string text = "create procedure " + ProcedureName(i) + " @id int as\r\n";
+    for (int k = 0; k < 6; ++k)
+        text += "select name, value from settings where id = @id and part = " + std::to_string(k) + "\r\n";
+    return text;
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// One server per size, built on first use and kept for the run.
+const std::string& Server(int procedures) {
+    static std::map<int, std::pair<std::string, sqlbridge::embedded::Fixture*>> servers;
+    auto it = servers.find(procedures);
+    if (it == servers.end()) {
+        std::string name = "BENCH" + std::to_string(procedures);
+        auto* f = new sqlbridge::embedded::Fixture(name);
         auto db = f->Database("bench");
-        for (int i = 0; i < kProcedures; ++i) {
-            std::string name = "p_" + std::to_string(i);
-            std::string text = "create procedure " + name + " @id int as\r\n";
-            for (int k = 0; k < 6; ++k)
-                text += "select name, value from settings where id = @id and part = " + std::to_string(k) + "\r\n";
-            db.Procedure(name, text);
-        }
-        return f;
-    }();
-    return *fx;
+        for (int i = 0; i < procedures; ++i) db.Procedure(ProcedureName(i), ProcedureText(i));
+        it = servers.emplace(procedures, std::make_pair(name, f)).first;
+    }
+    return it->second.first;
 }
 
 void ListAndLoadProcedures(benchmark::State& state) {
-    Server();
+    int procedures = static_cast<int>(state.range(0));
+    const std::string& server = Server(procedures);
     dbinitopenclient(0, 0);
-    DBHANDLE h = dbconnect("BENCHSRV", "sa", "", "", "bench", 0, 1, 0);
+    DBHANDLE h = dbconnect(server.c_str(), "sa", "", "", "bench", 0, 1, 0);
     dbusedb(h, "bench", 0);
     int64_t objects = 0;
     for (auto _ : state) {
@@ -39,7 +63,8 @@ void ListAndLoadProcedures(benchmark::State& state) {
         dbcallrequest(h, "sp_a_getobjectlist 7");
         char name[128], owner[128];
         SQLB_DATE date;
-        while (dbscanf(h, nullptr, "%s128%s128%dt", name, owner, &date)) names.push_back(std::string(owner) + "." + name);
+        while (dbscanf(h, nullptr, "%s128%s128%dt", name, owner, &date))
+            names.push_back(std::string(owner) + "." + name);
         size_t bytes = 0;
         for (const std::string& n : names) {
             dbcallrequest(h, ("sp_a_spinfo '" + n + "'").c_str());
@@ -50,10 +75,143 @@ void ListAndLoadProcedures(benchmark::State& state) {
         benchmark::DoNotOptimize(bytes);
         objects += static_cast<int64_t>(names.size());
     }
-    state.counters["objects/s"] = benchmark::Counter(static_cast<double>(objects), benchmark::Counter::kIsRate);
+    state.counters["objects/s"] =
+        benchmark::Counter(static_cast<double>(objects), benchmark::Counter::kIsRate);
+    state.counters["peak_MB"] = PeakMegabytes();
     dbdisconnect(h);
 }
 
-BENCHMARK(ListAndLoadProcedures)->Unit(benchmark::kMillisecond)->Iterations(3);
+// The peer: the catalogue tables the two requests read, the same rows, and
+// the same queries prepared once.
+class PreparedPeer {
+public:
+    explicit PreparedPeer(int procedures) {
+        sqlite3_open(":memory:", &db_);
+        Exec(R"SQL(
+create table objects(id integer primary key, name text not null, uid integer not null,
+    type text not null, crdate text not null, parent integer not null default 0,
+    trigtype integer not null default 0, segment text not null default 'default');
+create index objects_name_nocase on objects(name collate nocase);
+create index objects_name on objects(name);
+create table comments(id integer, colid integer, text text, primary key(id, colid));
+create table users(uid integer primary key, suid integer, gid integer, name text not null);
+insert into users values (0, -2, 0, 'public'), (1, 1, 0, 'dbo');
+begin;
+)SQL");
+        sqlite3_stmt* object =
+            Prepare("insert into objects(name, uid, type, crdate) values (?1, 1, 'P', ?2)");
+        sqlite3_stmt* piece = Prepare("insert into comments(id, colid, text) values (?1, ?2, ?3)");
+        for (int i = 0; i < procedures; ++i) {
+            std::string name = ProcedureName(i), text = ProcedureText(i);
+            sqlite3_bind_text(object, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(object, 2, "2026-01-01 00:00:00.000", -1, SQLITE_STATIC);
+            Run(object);
+            int64_t id = sqlite3_last_insert_rowid(db_);
+            for (size_t at = 0, colid = 1; at < text.size(); at += 255, ++colid) {
+                std::string part = text.substr(at, 255);
+                sqlite3_bind_int64(piece, 1, id);
+                sqlite3_bind_int64(piece, 2, static_cast<sqlite3_int64>(colid));
+                sqlite3_bind_text(piece, 3, part.data(), static_cast<int>(part.size()), SQLITE_TRANSIENT);
+                Run(piece);
+            }
+        }
+        sqlite3_finalize(object);
+        sqlite3_finalize(piece);
+        Exec("commit");
+        list_ = Prepare(
+            "select o.name, u.name, o.crdate from objects o join users u on u.uid = o.uid where o.type = ?1");
+        find_ = Prepare(
+            "select o.id from objects o join users u on u.uid = o.uid where o.name = ?1 collate nocase and "
+            "u.name = "
+            "?2 collate nocase and o.type in (?3) order by o.uid = 1 desc, o.id limit 1");
+        text_ = Prepare("select text from comments where id = ?1 order by colid");
+    }
+    ~PreparedPeer() {
+        for (sqlite3_stmt* st : {list_, find_, text_}) sqlite3_finalize(st);
+        sqlite3_close(db_);
+    }
+
+    // Lists the procedures in name order and loads their texts; the count.
+    size_t ListAndLoad(size_t& bytes) {
+        struct Item {
+            std::string key, name, owner;
+        };
+        std::vector<Item> items;
+        sqlite3_bind_text(list_, 1, "P", 1, SQLITE_STATIC);
+        while (sqlite3_step(list_) == SQLITE_ROW) {
+            std::string name = Column(list_, 0), key = name;
+            for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            items.push_back({key, name, Column(list_, 1)});
+        }
+        sqlite3_reset(list_);
+        std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+            return a.key != b.key ? a.key < b.key : a.owner < b.owner;
+        });
+        for (const Item& it : items) {
+            sqlite3_bind_text(find_, 1, it.name.data(), static_cast<int>(it.name.size()), SQLITE_STATIC);
+            sqlite3_bind_text(find_, 2, it.owner.data(), static_cast<int>(it.owner.size()), SQLITE_STATIC);
+            sqlite3_bind_text(find_, 3, "P", 1, SQLITE_STATIC);
+            int64_t id = sqlite3_step(find_) == SQLITE_ROW ? sqlite3_column_int64(find_, 0) : 0;
+            sqlite3_reset(find_);
+            sqlite3_bind_int64(text_, 1, id);
+            while (sqlite3_step(text_) == SQLITE_ROW) bytes += Column(text_, 0).size();
+            sqlite3_reset(text_);
+        }
+        return items.size();
+    }
+
+private:
+    void Exec(const char* sql) {
+        if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db_));
+    }
+    sqlite3_stmt* Prepare(const char* sql) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db_, sql, -1, &st, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db_));
+        return st;
+    }
+    void Run(sqlite3_stmt* st) {
+        sqlite3_step(st);
+        sqlite3_reset(st);
+    }
+    static std::string Column(sqlite3_stmt* st, int c) {
+        const unsigned char* t = sqlite3_column_text(st, c);
+        return t ? std::string(reinterpret_cast<const char*>(t),
+                               static_cast<size_t>(sqlite3_column_bytes(st, c)))
+                 : "";
+    }
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* list_ = nullptr;
+    sqlite3_stmt* find_ = nullptr;
+    sqlite3_stmt* text_ = nullptr;
+};
+
+void PreparedSqlitePeer(benchmark::State& state) {
+    PreparedPeer peer(static_cast<int>(state.range(0)));
+    int64_t objects = 0;
+    for (auto _ : state) {
+        size_t bytes = 0;
+        objects += static_cast<int64_t>(peer.ListAndLoad(bytes));
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["objects/s"] =
+        benchmark::Counter(static_cast<double>(objects), benchmark::Counter::kIsRate);
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+
+BENCHMARK(ListAndLoadProcedures)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000);
+BENCHMARK(PreparedSqlitePeer)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000);
 
 }  // namespace

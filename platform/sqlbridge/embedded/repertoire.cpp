@@ -9,7 +9,7 @@ namespace sqlbridge::embedded {
 Context::Context(Server& s, EmbeddedSession& sess, Reporter& reporter) : server(s), session(sess), reporter_(reporter) {}
 
 Database& Context::Current() {
-    Database* db = server.Db(session.database());
+    Database* db = session.current() ? session.current() : server.Db(session.database());
     return db ? *db : server.Master();
 }
 

@@ -118,6 +118,7 @@ bool EmbeddedSession::Enter(const std::string& name, bool report) {
         return false;
     }
     database_ = *stored;
+    current_ = db;
     uid_ = user->uid;
     return true;
 }

@@ -23,6 +23,9 @@ public:
     std::unique_ptr<BulkSink> WriteTable(const std::string& table, const std::vector<ColumnInfo>& columns) override;
 
     const std::string& database() const { return database_; }
+    // The current database as Enter found it (databases stay open while the
+    // server lives); null before the first Enter.
+    Database* current() const { return current_; }
     int64_t suid() const { return suid_; }
     int64_t uid() const { return uid_; }
     const std::string& login() const { return login_; }
@@ -38,6 +41,7 @@ private:
     int64_t uid_ = 1;
     std::string login_;
     std::string database_;
+    Database* current_ = nullptr;
     bool dead_ = false;
 };
 

@@ -1,15 +1,40 @@
 #include "sqlbridge/embedded/sqlite_db.h"
 
+#include <cctype>
 #include <stdexcept>
 
 namespace sqlbridge::embedded {
+namespace {
 
-Statement::Statement(sqlite3* db, const std::string& sql) : db_(db) {
-    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK)
-        throw std::runtime_error(std::string("embedded server: ") + sqlite3_errmsg(db) + " in: " + sql);
+// Bound on the distinct statement texts kept idle per database.
+constexpr size_t kCacheLimit = 256;
+
+// Text that changes nothing of the schema: transaction control and pragmas of
+// the connection. Anything else run through Exec may create or drop tables.
+bool KeepsSchema(const std::string& sql) {
+    size_t i = 0;
+    while (i < sql.size() && std::isspace(static_cast<unsigned char>(sql[i]))) ++i;
+    std::string word;
+    while (i < sql.size() && std::isalpha(static_cast<unsigned char>(sql[i])))
+        word += static_cast<char>(std::tolower(static_cast<unsigned char>(sql[i++])));
+    for (const char* w : {"begin", "commit", "end", "rollback", "savepoint", "release", "pragma"})
+        if (word == w) return true;
+    return false;
 }
 
-Statement::~Statement() { sqlite3_finalize(stmt_); }
+}  // namespace
+
+Statement::Statement(Database& owner, const std::string& sql)
+    : owner_(&owner), db_(owner.handle()), generation_(owner.generation_) {
+    stmt_ = owner.TakeCached(sql);
+    if (stmt_) return;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK)
+        throw std::runtime_error(std::string("embedded server: ") + sqlite3_errmsg(db_) + " in: " + sql);
+}
+
+Statement::~Statement() {
+    if (stmt_) owner_->GiveBack(stmt_, generation_);
+}
 
 Statement& Statement::Bind(int index, const std::string& value) {
     sqlite3_bind_text(stmt_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
@@ -45,10 +70,18 @@ bool Statement::Run() {
     return true;
 }
 
-bool Statement::IsNull(int c) const { return sqlite3_column_type(stmt_, c) == SQLITE_NULL; }
-int64_t Statement::Int(int c) const { return sqlite3_column_int64(stmt_, c); }
-double Statement::Double(int c) const { return sqlite3_column_double(stmt_, c); }
-int Statement::Type(int c) const { return sqlite3_column_type(stmt_, c); }
+bool Statement::IsNull(int c) const {
+    return sqlite3_column_type(stmt_, c) == SQLITE_NULL;
+}
+int64_t Statement::Int(int c) const {
+    return sqlite3_column_int64(stmt_, c);
+}
+double Statement::Double(int c) const {
+    return sqlite3_column_double(stmt_, c);
+}
+int Statement::Type(int c) const {
+    return sqlite3_column_type(stmt_, c);
+}
 
 std::string Statement::Text(int c) const {
     const unsigned char* t = sqlite3_column_text(stmt_, c);
@@ -84,9 +117,48 @@ Database::Database(const std::string& path) {
     }
 }
 
-Database::~Database() { sqlite3_close(db_); }
+Database::~Database() {
+    DropCache();
+    sqlite3_close(db_);
+}
+
+sqlite3_stmt* Database::TakeCached(const std::string& sql) {
+    auto it = idle_.find(sql);
+    if (it == idle_.end() || it->second.empty()) return nullptr;
+    sqlite3_stmt* stmt = it->second.back();
+    it->second.pop_back();
+    --idleCount_;
+    return stmt;
+}
+
+void Database::GiveBack(sqlite3_stmt* stmt, uint64_t generation) {
+    const char* sql = sqlite3_sql(stmt);
+    auto it = generation == generation_ ? idle_.find(sql) : idle_.end();
+    if (it == idle_.end() && (generation != generation_ || idle_.size() >= kCacheLimit)) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (it == idle_.end()) it = idle_.emplace(sql, std::vector<sqlite3_stmt*>{}).first;
+    it->second.push_back(stmt);
+    ++idleCount_;
+}
+
+void Database::DropCache() {
+    for (auto& [sql, stmts] : idle_)
+        for (sqlite3_stmt* stmt : stmts) sqlite3_finalize(stmt);
+    idle_.clear();
+    idleCount_ = 0;
+    ++generation_;
+}
+
+size_t Database::CachedStatements() const {
+    return idleCount_;
+}
 
 void Database::Exec(const std::string& sql) {
+    if (!KeepsSchema(sql)) DropCache();
     char* err = nullptr;
     if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
         std::string msg = err ? err : "error";
@@ -96,13 +168,15 @@ void Database::Exec(const std::string& sql) {
 }
 
 std::optional<int64_t> Database::QueryInt(const std::string& sql, const std::vector<std::string>& args) {
-    Statement st(db_, sql);
+    Statement st(*this, sql);
     for (size_t i = 0; i < args.size(); ++i) st.Bind(static_cast<int>(i + 1), args[i]);
     if (!st.Step() || st.IsNull(0)) return std::nullopt;
     return st.Int(0);
 }
 
-Transaction::Transaction(Database& db) : db_(db) { db_.Exec("begin"); }
+Transaction::Transaction(Database& db) : db_(db) {
+    db_.Exec("begin");
+}
 Transaction::~Transaction() {
     if (!done_) {
         try {

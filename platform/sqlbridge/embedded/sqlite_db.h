@@ -7,13 +7,18 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace sqlbridge::embedded {
 
+class Database;
+
+// A prepared statement. One made by Database::Prepare goes back, reset and
+// with its bindings cleared, to its database's cache when it is destroyed.
 class Statement {
 public:
-    Statement(sqlite3* db, const std::string& sql);
+    Statement(Database& owner, const std::string& sql);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -37,8 +42,10 @@ public:
     int Type(int column) const;
 
 private:
+    Database* owner_;
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
+    uint64_t generation_ = 0;
 };
 
 class Database {
@@ -53,13 +60,29 @@ public:
     sqlite3* handle() const { return db_; }
     // Runs constant SQL (no outside text); throws std::runtime_error on error.
     void Exec(const std::string& sql);
-    Statement Prepare(const std::string& sql) { return Statement(db_, sql); }
+    // A statement of sql, taken from the cache when one is idle there.
+    Statement Prepare(const std::string& sql) { return Statement(*this, sql); }
     int64_t LastId() const { return sqlite3_last_insert_rowid(db_); }
     // The first column of the first row, or nullopt.
     std::optional<int64_t> QueryInt(const std::string& sql, const std::vector<std::string>& args = {});
 
+    // Idle statements kept for reuse (for tests).
+    size_t CachedStatements() const;
+
 private:
+    friend class Statement;
+    // Drops every idle statement; statements in use are finalized, not kept,
+    // when they end. Called after text that may change the schema.
+    void DropCache();
+    sqlite3_stmt* TakeCached(const std::string& sql);
+    void GiveBack(sqlite3_stmt* stmt, uint64_t generation);
+
     sqlite3* db_ = nullptr;
+    // Cached statements by their text; SQLite prepares a cached statement
+    // again by itself when another connection changes the schema.
+    std::unordered_map<std::string, std::vector<sqlite3_stmt*>> idle_;
+    size_t idleCount_ = 0;
+    uint64_t generation_ = 0;
 };
 
 // Runs body inside a transaction of db (committed when it returns).
