@@ -47,13 +47,23 @@ BlockChunk::~BlockChunk() {
     std::free(base_);
 }
 
+void BlockChunk::Empty() {
+    std::fill(starts_.begin(),
+              starts_.begin() + static_cast<std::ptrdiff_t>(std::min(starts_.size(), wordsCounted_)), 0);
+    wordsCounted_ = 0;
+    blocks_.clear();
+    used_ = 0;
+    memkeeper::Poison(base_, capacity_);
+}
+
 void* BlockChunk::Carve(std::size_t size) {
     const std::size_t offset = used_;
     if (size > capacity_ - offset) return nullptr;
     const std::size_t granule = offset / kAlign;
     const std::size_t word = granule / kGranulesPerWord;
     blocks_.push_back(static_cast<std::uint32_t>(size));  // the one step that may throw
-    while (wordsCounted_ <= word) startsBefore_[wordsCounted_++] = static_cast<std::uint32_t>(blocks_.size() - 1);
+    while (wordsCounted_ <= word)
+        startsBefore_[wordsCounted_++] = static_cast<std::uint32_t>(blocks_.size() - 1);
     starts_[word] |= std::uint64_t{1} << (granule % kGranulesPerWord);
     used_ = std::min(capacity_, RoundUp(offset + size + memkeeper::kRedzone, kAlign));
 
@@ -73,7 +83,8 @@ const std::uint32_t* BlockChunk::FindLive(std::uintptr_t p) const {
     const std::size_t word = granule / kGranulesPerWord;
     const std::uint64_t bit = std::uint64_t{1} << (granule % kGranulesPerWord);
     if ((starts_[word] & bit) == 0) return nullptr;
-    const std::size_t index = startsBefore_[word] + static_cast<std::size_t>(std::popcount(starts_[word] & (bit - 1)));
+    const std::size_t index =
+        startsBefore_[word] + static_cast<std::size_t>(std::popcount(starts_[word] & (bit - 1)));
     const std::uint32_t* entry = &blocks_[index];
     return (*entry & kFreed) != 0 ? nullptr : entry;
 }

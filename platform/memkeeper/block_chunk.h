@@ -31,8 +31,15 @@ public:
     std::uintptr_t Begin() const { return reinterpret_cast<std::uintptr_t>(base_); }
     std::uintptr_t End() const { return Begin() + capacity_; }
     bool Contains(std::uintptr_t p) const { return p >= Begin() && p < End(); }
+    std::size_t Capacity() const { return capacity_; }
 
-    // A zero-filled block of `size` bytes; nullptr when the chunk has no room
+    // Forgets every block, so that the chunk can serve another handler; its
+    // space is poisoned again. Never allocates.
+    void Empty();
+
+    // A zero-filled block of `size` bytes (every caller of the handlers'
+    // interface is promised zero-filled blocks, and the symbol tables, tree
+    // nodes and token leaves rely on it); nullptr when the chunk has no room
     // left for it. Throws std::bad_alloc, changing nothing, when the record of
     // blocks cannot grow.
     void* Carve(std::size_t size);

@@ -4,11 +4,14 @@
 #include <cstdlib>
 #include <new>
 
+#include "memkeeper/chunk_pool.h"
+
 MemoryHandler::MemoryHandler(std::size_t expectedBlocks)
     : nextChunk_(std::clamp<std::size_t>(expectedBlocks * 64, kMinChunk, kMaxChunk)) {}
 
 MemoryHandler::~MemoryHandler() {
     for (auto& [address, block] : large_) std::free(reinterpret_cast<void*>(address));
+    for (auto& chunk : chunks_) ChunkPool::Instance().GiveBack(std::move(chunk));
 }
 
 void* MemoryHandler::Allocate(std::size_t size) {
@@ -48,9 +51,10 @@ bool MemoryHandler::AddChunk(std::size_t atLeast) {
     chunks_.reserve(chunks_.size() + 1);
     ranges_.reserve(ranges_.size() + 1);
     const std::size_t capacity = std::max(nextChunk_, atLeast + BlockChunk::kAlign);
-    BlockChunk* chunk = BlockChunk::Create(capacity);
-    if (chunk == nullptr) return false;
-    chunks_.emplace_back(chunk);
+    std::unique_ptr<BlockChunk> taken = ChunkPool::Instance().Take(capacity);
+    if (taken == nullptr) return false;
+    BlockChunk* chunk = taken.get();
+    chunks_.push_back(std::move(taken));
     const ChunkRange range{chunk->Begin(), chunk->End(), chunk};
     auto at = std::upper_bound(ranges_.begin(), ranges_.end(), range.begin,
                                [](std::uintptr_t p, const ChunkRange& r) { return p < r.begin; });

@@ -3,7 +3,8 @@
 //
 // Small blocks are carved from chunks that grow with the handler, so that
 // freeing the handler releases a few chunks instead of every block; larger
-// blocks get an allocation of their own.
+// blocks get an allocation of their own. Chunks come from the process's
+// chunk pool and go back to it with the handler.
 #pragma once
 
 #include <cstddef>
