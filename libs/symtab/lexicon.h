@@ -44,12 +44,16 @@ struct symbol_elt {
     symbol_elt* next;  // following element of the same chain (ascending)
 };
 
+// The table's own index from text to element (see lexicon_index.h).
+struct lexicon_index;
+
 // A symbol table. Its users only keep and pass the pointer.
 struct tbl_symb {
     int32_t memHandler;       // memkeeper handler of every record of the table
     int32_t nMax;             // number of chains
     int32_t bCase_Sensitive;  // CONFOND_UPPER_AND_LOWER_CASES or DISTINCT_UPPER_AND_LOWER_CASES
     symbol_elt** heads;       // nMax chain heads, null for an empty chain
+    lexicon_index* index;     // finds an element without its chain; null: chains alone
 };
 
 // A new empty table of wHeight chains in the given case mode, allocated from

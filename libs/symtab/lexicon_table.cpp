@@ -4,6 +4,7 @@
 
 #include "memkeeper/memkeeper.h"
 #include "symtab/lexicon.h"
+#include "symtab/lexicon_index.h"
 #include "symtab/lexicon_module.h"
 #include "symtab/symbol_order.h"
 
@@ -69,6 +70,8 @@ GANTRY_C_EXPORT tbl_symb* LexiconDLL_Create(int32_t wHeight, int32_t caseMode, i
     table->nMax = wHeight;
     table->bCase_Sensitive = caseMode;
     table->heads = heads;
+    // Without its index the table still works, through its chains.
+    table->index = lexicon::NewIndex(memHandler);
     return table;
 }
 
@@ -91,6 +94,7 @@ GANTRY_C_EXPORT int32_t LexiconDLL_Empty(tbl_symb* table) {
         }
         table->heads[chain] = nullptr;
     }
+    if (table->index != nullptr) lexicon::IndexClear(*table);
     return result;
 }
 
@@ -101,8 +105,15 @@ GANTRY_C_EXPORT int32_t LexiconDLL_Delete(tbl_symb* table) {
         FileError(lexicon::kMsgFreeHeads, __LINE__);
         result = 0;
     }
+    const int32_t memHandler = table->memHandler;
+    lexicon_index* const index = table->index;
     if (!Free(*table, table)) {
         FileError(lexicon::kMsgFreeTable, __LINE__);
+        result = 0;
+    }
+    // Part of the heads' record: a failure is filed as theirs.
+    if (index != nullptr && HeapwardDLL_BytesFree(memHandler, index, 0, nullptr) == 0) {
+        FileError(lexicon::kMsgFreeHeads, __LINE__);
         result = 0;
     }
     return result;
@@ -112,6 +123,7 @@ GANTRY_C_EXPORT symbol_elt* LexiconDLL_Symbol_Exists(const char* text, tbl_symb*
     if (text == nullptr || table == nullptr) return nullptr;
     symbol_elt** head = ChainHead(*table, text);
     if (head == nullptr) return nullptr;
+    if (table->index != nullptr) return lexicon::IndexFind(*table, lexicon::IndexHash(*table, text), text);
     symbol_elt* const candidate = *FindLink(*table, head, text);
     return Matches(*table, candidate, text) ? candidate : nullptr;
 }
@@ -120,6 +132,11 @@ GANTRY_C_EXPORT symbol_elt* LexiconDLL_Symbol_Inserts(const char* text, tbl_symb
     if (text == nullptr || table == nullptr) return nullptr;
     symbol_elt** head = ChainHead(*table, text);
     if (head == nullptr) return nullptr;
+    const uint64_t hash = table->index != nullptr ? lexicon::IndexHash(*table, text) : 0;
+    if (table->index != nullptr) {
+        if (symbol_elt* held = lexicon::IndexFind(*table, hash, text)) return held;
+    }
+    // A new text: its place in the ordered chain.
     symbol_elt** link = FindLink(*table, head, text);
     if (Matches(*table, *link, text)) return *link;
 
@@ -141,6 +158,7 @@ GANTRY_C_EXPORT symbol_elt* LexiconDLL_Symbol_Inserts(const char* text, tbl_symb
     element->value = 0;
     element->next = *link;
     *link = element;
+    if (table->index != nullptr) lexicon::IndexAdd(*table, hash, element);
     return element;
 }
 
@@ -151,6 +169,7 @@ GANTRY_C_EXPORT int32_t LexiconDLL_Symbol_Deletes(const char* text, tbl_symb* ta
     symbol_elt** link = FindLink(*table, head, text);
     symbol_elt* const element = *link;
     if (!Matches(*table, element, text)) return 0;
+    if (table->index != nullptr) lexicon::IndexRemove(*table, lexicon::IndexHash(*table, text), element);
     *link = element->next;
     const bool textFreed = Free(*table, element->text);
     const bool elementFreed = Free(*table, element);

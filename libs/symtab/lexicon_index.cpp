@@ -1,0 +1,148 @@
+#include "symtab/lexicon_index.h"
+
+#include <cstddef>
+#include <cstring>
+
+#include "memkeeper/memkeeper.h"
+#include "symtab/symbol_order.h"
+
+// The header of the block; `capacity` slots follow it.
+struct lexicon_index {
+    uint32_t capacity;  // slots, a power of two
+    uint32_t used;      // slots holding an element or a removal mark
+    uint32_t live;      // slots holding an element
+    uint32_t padding;
+};
+
+namespace lexicon {
+namespace {
+
+struct Slot {
+    uint64_t hash;
+    symbol_elt* element;  // null: never used; kRemoved: used, then removed
+};
+static_assert(sizeof(lexicon_index) % alignof(Slot) == 0, "slots follow the header aligned");
+
+Slot* Slots(lexicon_index& index) {
+    return reinterpret_cast<Slot*>(&index + 1);
+}
+const Slot* Slots(const lexicon_index& index) {
+    return reinterpret_cast<const Slot*>(&index + 1);
+}
+
+symbol_elt* const kRemoved = reinterpret_cast<symbol_elt*>(alignof(symbol_elt));
+constexpr uint32_t kFirstCapacity = 16;
+
+std::size_t BlockSize(uint32_t capacity) {
+    return sizeof(lexicon_index) + static_cast<std::size_t>(capacity) * sizeof(Slot);
+}
+
+lexicon_index* Allocate(int32_t memHandler, uint32_t capacity) {
+    // Blocks come zero-filled: every slot starts empty.
+    auto* index =
+        static_cast<lexicon_index*>(HeapwardDLL_BytesAlloc(memHandler, BlockSize(capacity), 0, nullptr));
+    if (index != nullptr) index->capacity = capacity;
+    return index;
+}
+
+void Place(lexicon_index& index, uint64_t hash, symbol_elt* element) {
+    const uint32_t mask = index.capacity - 1;
+    for (uint32_t i = static_cast<uint32_t>(hash) & mask;; i = (i + 1) & mask) {
+        if (Slots(index)[i].element == nullptr) {
+            Slots(index)[i] = {hash, element};
+            ++index.used;
+            ++index.live;
+            return;
+        }
+    }
+}
+
+// A new index of `capacity` slots holding the live elements of `old`.
+lexicon_index* Rebuilt(const tbl_symb& table, const lexicon_index& old, uint32_t capacity) {
+    lexicon_index* index = Allocate(table.memHandler, capacity);
+    if (index == nullptr) return nullptr;
+    for (uint32_t i = 0; i < old.capacity; ++i) {
+        const Slot& slot = Slots(old)[i];
+        if (slot.element != nullptr && slot.element != kRemoved) Place(*index, slot.hash, slot.element);
+    }
+    return index;
+}
+
+void Drop(tbl_symb& table) {
+    HeapwardDLL_BytesFree(table.memHandler, table.index, 0, nullptr);
+    table.index = nullptr;
+}
+
+}  // namespace
+
+uint64_t IndexHash(const tbl_symb& table, const char* text) {
+    const bool fold = table.bCase_Sensitive == CONFOND_UPPER_AND_LOWER_CASES;
+    uint64_t h = 0xcbf29ce484222325ull;  // FNV-1a, then a final mix of the bits
+    for (const auto* p = reinterpret_cast<const unsigned char*>(text); *p != '\0'; ++p) {
+        unsigned char c = *p;
+        if (fold && c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c - 'A' + 'a');
+        h = (h ^ c) * 0x100000001b3ull;
+    }
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    return h;
+}
+
+lexicon_index* NewIndex(int32_t memHandler) {
+    return Allocate(memHandler, kFirstCapacity);
+}
+
+symbol_elt* IndexFind(const tbl_symb& table, uint64_t hash, const char* text) {
+    const lexicon_index& index = *table.index;
+    const uint32_t mask = index.capacity - 1;
+    for (uint32_t i = static_cast<uint32_t>(hash) & mask;; i = (i + 1) & mask) {
+        const Slot& slot = Slots(index)[i];
+        if (slot.element == nullptr) return nullptr;
+        if (slot.hash == hash && slot.element != kRemoved &&
+            CompareTexts(table, slot.element->text, text) == 0)
+            return slot.element;
+    }
+}
+
+void IndexAdd(tbl_symb& table, uint64_t hash, symbol_elt* element) {
+    lexicon_index* index = table.index;
+    // At most three slots in four used, so that a search meets an empty one.
+    if ((static_cast<uint64_t>(index->used) + 1) * 4 > static_cast<uint64_t>(index->capacity) * 3) {
+        // Removal marks alone are cleared by a rebuild of the same size.
+        const uint32_t capacity = (static_cast<uint64_t>(index->live) + 1) * 2 > index->capacity
+                                      ? index->capacity * 2
+                                      : index->capacity;
+        lexicon_index* grown = capacity <= (uint32_t{1} << 30) ? Rebuilt(table, *index, capacity) : nullptr;
+        if (grown == nullptr) {
+            Drop(table);
+            return;
+        }
+        HeapwardDLL_BytesFree(table.memHandler, index, 0, nullptr);
+        table.index = index = grown;
+    }
+    Place(*index, hash, element);
+}
+
+void IndexRemove(tbl_symb& table, uint64_t hash, const symbol_elt* element) {
+    lexicon_index& index = *table.index;
+    const uint32_t mask = index.capacity - 1;
+    for (uint32_t i = static_cast<uint32_t>(hash) & mask;; i = (i + 1) & mask) {
+        Slot& slot = Slots(index)[i];
+        if (slot.element == nullptr) return;
+        if (slot.element == element) {
+            slot.element = kRemoved;
+            --index.live;
+            return;
+        }
+    }
+}
+
+void IndexClear(tbl_symb& table) {
+    lexicon_index& index = *table.index;
+    std::memset(Slots(index), 0, static_cast<std::size_t>(index.capacity) * sizeof(Slot));
+    index.used = 0;
+    index.live = 0;
+}
+
+}  // namespace lexicon

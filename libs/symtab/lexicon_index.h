@@ -1,0 +1,38 @@
+// The side index of a table: open addressing from a text's 64-bit hash to
+// its element, so that finding a symbol does not walk its chain. The chains
+// stay the record of the table (the enumerators and the chain hash read
+// them); the index only points into them and is kept in step by Inserts,
+// Deletes and Empty.
+//
+// The index is one block of the table's memory handler. When it cannot grow
+// (an allocation failed) it is dropped and the table goes on with its chains
+// alone: the index changes how fast a symbol is found, never what is found.
+#pragma once
+
+#include <cstdint>
+
+#include "symtab/lexicon.h"
+
+namespace lexicon {
+
+// The hash of `text` as the table compares texts (A to Z fold to a to z in
+// the case-blind mode).
+uint64_t IndexHash(const tbl_symb& table, const char* text);
+
+// A new empty index from the table's handler, or null when that fails.
+lexicon_index* NewIndex(int32_t memHandler);
+
+// The element holding `text` (hash `hash`), or null.
+symbol_elt* IndexFind(const tbl_symb& table, uint64_t hash, const char* text);
+
+// Adds an element just linked into its chain; drops the index when it
+// cannot grow.
+void IndexAdd(tbl_symb& table, uint64_t hash, symbol_elt* element);
+
+// Takes out an element about to be unlinked.
+void IndexRemove(tbl_symb& table, uint64_t hash, const symbol_elt* element);
+
+// Forgets every element, keeping the index's room.
+void IndexClear(tbl_symb& table);
+
+}  // namespace lexicon
