@@ -1,19 +1,31 @@
 // Throughput of lexing a T-SQL text into leaves through the token kernel
-// (list mode) and writing it back with the layout-preserving writer.
+// (list mode), alone and followed by the layout-preserving writer, on two
+// corpora at 1, 10 and 100 MB. Beside them, in the same run, the peers: a flex
+// scanner of the same token classes with rows and columns, and a table-driven
+// byte-class loop. Each reports MB/s and its peak memory as a multiple of the
+// text ("peak_x_text": resident bytes added at the peak over the text size).
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kernel/nucleus.h"
 #include "lexers/lexer_api.h"
 #include "memkeeper/memkeeper.h"
+#include "peer_scanner.h"
 
 namespace {
 
 // About `bytes` of procedures, views and batches with comments, strings,
-// variables and temp tables, lines ended by CR LF.
+// variables and temp tables, lines ended by CR LF; names repeat often.
 std::string GenerateText(std::size_t bytes) {
     std::string text;
     text.reserve(bytes + 1024);
@@ -41,36 +53,219 @@ std::string GenerateText(std::size_t bytes) {
     return text;
 }
 
-void BM_LexAndRestitute(benchmark::State& state) {
-    const std::string text = GenerateText(static_cast<std::size_t>(state.range(0)));
-    std::vector<char> output(text.size() * 2 + 1024);
-    for (auto _ : state) {
-        int hTokens = HeapwardDLL_AllocMemoryHandler(64);
-        int hTables = HeapwardDLL_AllocMemoryHandler(20);
-        tbl_symb* symbols = LexiconDLL_Create(16, DISTINCT_UPPER_AND_LOWER_CASES, hTables);
-        Lex_m60_DLL_PrepareToScan(nullptr, text.data(), static_cast<unsigned long>(text.size()));
-        Lex_m60_DLL_EnableGoMatching(1);
-        NucleusDLL_Init(TSQL_M60_FULL, 1, 0, 1, 0, 0, -1, hTokens);
-        NucleusDLL_FetchTokenInit(nullptr, symbols);
-        int code;
-        do {
-            code = NucleusDLL_FetchToken();
-        } while (code != -1 && code < 32000);
-        if (code != -1) state.SkipWithError("the text did not lex");
+// A name of its own for every number: the corpus of many distinct names.
+std::string Name(const char* stem, unsigned n) {
+    static const char kDigits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string s = stem;
+    unsigned x = n * 2654435761u;
+    for (int k = 0; k < 5; ++k, x /= 36) s += kDigits[x % 36];
+    return s + "_" + std::to_string(n);
+}
+
+// About `bytes` of varied procedures, views and triggers: many distinct
+// names, [bracketed names], N'' strings, ';' terminators and labels.
+std::string GenerateVaried(std::size_t bytes) {
+    std::string text;
+    text.reserve(bytes + 2048);
+    unsigned n = 0;
+    for (int i = 0; text.size() < bytes; ++i) {
+        auto next = [&n](const char* stem) { return Name(stem, n++); };
+        const std::string table = next("t_"), col = next("c_"), other = next("c_"), label = next("again_");
+        switch (i % 3) {
+            case 0:
+                text += "create procedure " + next("usp_") + " @" + next("p") + " int, @" + next("q") +
+                        " nvarchar(40) = N'd''efault'\r\nas\r\nbegin\r\n    set nocount on;\r\n" + label +
+                        ":\r\n    update [" + table + "] set [" + col + " value] = [" + col +
+                        " value] + 1 where " + other + " = N'" + next("v") +
+                        "';\r\n    if @@rowcount > 0 goto " + label + ";\r\n    /* " + next("note") +
+                        " */ return 0;\r\nend\r\ngo\r\n";
+                break;
+            case 1:
+                text += "create view dbo." + next("v_") + "\r\nas\r\n    select a." + col + ", b." + other +
+                        ", " + next("x") + " = a." + next("c_") + " * 2.5e3\r\n      from [" + table +
+                        "] a join dbo." + next("t_") + " b on a." + col + " = b." + next("c_") +
+                        "\r\n     where b." + other + " like N'%" + next("w") + "%';\r\ngo\r\n";
+                break;
+            default:
+                text += "create trigger " + next("tr_") + " on [" + table +
+                        "] for insert, update\r\nas\r\n    -- keeps " + next("log_") +
+                        "\r\n    insert into " + next("log_") + " (" + col + ", " + other + ") select " +
+                        col +
+                        ", getdate() from inserted;\r\n"
+                        "go\r\n";
+        }
+    }
+    return text;
+}
+
+const std::string& Corpus(int64_t corpus, int64_t megabytes) {
+    static std::map<std::pair<int64_t, int64_t>, std::string> texts;
+    auto key = std::make_pair(corpus, megabytes);
+    auto it = texts.find(key);
+    if (it == texts.end()) {
+        texts.clear();  // one corpus at a time
+        std::size_t bytes = static_cast<std::size_t>(megabytes) << 20;
+        it = texts.emplace(key, corpus == 0 ? GenerateText(bytes) : GenerateVaried(bytes)).first;
+    }
+    return it->second;
+}
+
+long ProcField(const char* field) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
+    return 0;
+}
+
+// What one run of `what` ("lex", "restitute", "flex", "loop") adds at its
+// peak to the resident memory of a fresh process holding the text, as a
+// multiple of the text: the benchmark runs itself again to measure it, so
+// that nothing kept from the runs before counts.
+double PeakTimesText(const char* what, int64_t corpus, int64_t megabytes) {
+    char command[256];
+    std::snprintf(command, sizeof command, "/proc/%d/exe --peak=%s:%lld:%lld", static_cast<int>(getpid()),
+                  what, static_cast<long long>(corpus), static_cast<long long>(megabytes));
+    FILE* pipe = popen(command, "r");
+    if (pipe == nullptr) return -1;
+    double times = -1;
+    if (std::fscanf(pipe, "%lf", &times) != 1) times = -1;
+    pclose(pipe);
+    return times;
+}
+
+void Report(benchmark::State& state, const std::string& text, const char* what) {
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+    state.counters["peak_x_text"] = PeakTimesText(what, state.range(0), state.range(1));
+}
+
+// Lexes the whole text into leaves, and writes them back into `output`
+// when it is not null; false when the text did not lex.
+bool LexOnce(const std::string& text, char* output) {
+    int hTokens = HeapwardDLL_AllocMemoryHandler(64);
+    int hTables = HeapwardDLL_AllocMemoryHandler(20);
+    tbl_symb* symbols = LexiconDLL_Create(16, DISTINCT_UPPER_AND_LOWER_CASES, hTables);
+    Lex_m60_DLL_PrepareToScan(nullptr, text.data(), static_cast<unsigned long>(text.size()));
+    Lex_m60_DLL_EnableGoMatching(1);
+    NucleusDLL_Init(TSQL_M60_FULL, 1, 0, 1, 0, 0, -1, hTokens);
+    NucleusDLL_FetchTokenInit(nullptr, symbols);
+    int code;
+    do {
+        code = NucleusDLL_FetchToken();
+    } while (code != -1 && code < 32000);
+    Lex_m60_DLL_EnableGoMatching(0);
+    if (output != nullptr) {
         NucleusDLL_Append_Token(nullptr, nullptr);
         for (void* leaf = NucleusDLL_GetListOfLeaves(); leaf != nullptr;
              leaf = static_cast<TreeElt*>(leaf)->next)
-            NucleusDLL_Append_Token(output.data(), leaf);
-        benchmark::DoNotOptimize(output.data());
-        Lex_m60_DLL_EnableGoMatching(0);
-        HeapwardDLL_FreeMemoryHandler(hTokens);
-        HeapwardDLL_FreeMemoryHandler(hTables);
+            NucleusDLL_Append_Token(output, leaf);
+        benchmark::DoNotOptimize(output);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+    HeapwardDLL_FreeMemoryHandler(hTokens);
+    HeapwardDLL_FreeMemoryHandler(hTables);
+    return code == -1;
 }
 
-BENCHMARK(BM_LexAndRestitute)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+long FlexOnce(const std::string& text) {
+    PeerCounts counts{1, 1, 0, 0, 0, 0, 0, 0, 0};
+    long tokens = PeerScan(text.data(), static_cast<long>(text.size()), &counts);
+    benchmark::DoNotOptimize(counts);
+    return tokens;
+}
+
+// The floor: one table lookup per byte, counting token starts and rows.
+long LoopOnce(const std::string& text) {
+    enum : unsigned char { kBlank, kNewline, kWord, kDigit, kQuote, kOther };
+    static const auto classes = [] {
+        std::array<unsigned char, 256> t{};
+        for (int c = 0; c < 256; ++c)
+            t[c] = c == '\n'                              ? kNewline
+                   : (c == ' ' || c == '\t' || c == '\r') ? kBlank
+                   : (c >= '0' && c <= '9')               ? kDigit
+                   : (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '@' || c == '#' ||
+                           c >= 0x80
+                       ? kWord
+                   : (c == '\'' || c == '"') ? kQuote
+                                             : kOther;
+        return t;
+    }();
+    long tokens = 0, rows = 1;
+    unsigned char previous = kBlank;
+    for (unsigned char c : text) {
+        unsigned char k = classes[c];
+        tokens += k != previous && k >= kWord;
+        rows += k == kNewline;
+        previous = k;
+    }
+    return tokens + rows;
+}
+
+void Lex(benchmark::State& state, bool restitute) {
+    const std::string& text = Corpus(state.range(0), state.range(1));
+    std::vector<char> output(restitute ? text.size() * 2 + 1024 : 1);
+    for (auto _ : state)
+        if (!LexOnce(text, restitute ? output.data() : nullptr)) state.SkipWithError("the text did not lex");
+    Report(state, text, restitute ? "restitute" : "lex");
+}
+
+void BM_LexAndRestitute(benchmark::State& state) {
+    Lex(state, true);
+}
+void BM_LexListMode(benchmark::State& state) {
+    Lex(state, false);
+}
+
+void BM_FlexPeer(benchmark::State& state) {
+    const std::string& text = Corpus(state.range(0), state.range(1));
+    for (auto _ : state) benchmark::DoNotOptimize(FlexOnce(text));
+    Report(state, text, "flex");
+}
+
+void BM_ByteClassLoop(benchmark::State& state) {
+    const std::string& text = Corpus(state.range(0), state.range(1));
+    for (auto _ : state) benchmark::DoNotOptimize(LoopOnce(text));
+    Report(state, text, "loop");
+}
+
+// corpus 0: the generated batches; corpus 1: varied objects with many names.
+void Sizes(benchmark::internal::Benchmark* b) {
+    for (int64_t corpus : {0, 1})
+        for (int64_t megabytes : {1, 10, 100}) b->Args({corpus, megabytes});
+    b->ArgNames({"corpus", "MB"})->Unit(benchmark::kMillisecond)->MinTime(0.5);
+}
+
+BENCHMARK(BM_LexAndRestitute)->Apply(Sizes);
+BENCHMARK(BM_LexListMode)->Apply(Sizes);
+BENCHMARK(BM_FlexPeer)->Apply(Sizes);
+BENCHMARK(BM_ByteClassLoop)->Apply(Sizes);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// `--peak=what:corpus:MB` runs `what` once on a fresh text and prints what it
+// added to the resident memory at its peak, as a multiple of the text; with
+// any other arguments the benchmarks run.
+int main(int argc, char** argv) {
+    char what[16];
+    long long corpus = 0, megabytes = 0;
+    if (argc == 2 && std::sscanf(argv[1], "--peak=%15[a-z]:%lld:%lld", what, &corpus, &megabytes) == 3) {
+        const std::string& text = Corpus(corpus, megabytes);
+        const std::string_view kind = what;
+        std::vector<char> output(kind == "restitute" ? text.size() * 2 + 1024 : 1, 1);
+        std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts here
+        const long startKb = ProcField("VmRSS:");
+        if (kind == "flex") {
+            FlexOnce(text);
+        } else if (kind == "loop") {
+            LoopOnce(text);
+        } else {
+            LexOnce(text, kind == "restitute" ? output.data() : nullptr);
+        }
+        std::printf("%.3f\n", static_cast<double>(ProcField("VmHWM:") - startKb) * 1024.0 /
+                                  static_cast<double>(text.size()));
+        return 0;
+    }
+    ::benchmark::Initialize(&argc, argv);
+    ::benchmark::RunSpecifiedBenchmarks();
+    ::benchmark::Shutdown();
+    return 0;
+}

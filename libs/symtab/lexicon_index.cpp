@@ -12,6 +12,15 @@ struct lexicon_index {
     uint32_t used;      // slots holding an element or a removal mark
     uint32_t live;      // slots holding an element
     uint32_t padding;
+    // Per chain, null until the chain grows long: elements of the chain in
+    // its order, about every kFenceGap-th one, where a walk may start.
+    struct lexicon_fence** fences;
+};
+
+// Sampled elements of one chain, ascending; `capacity` entries follow.
+struct lexicon_fence {
+    uint32_t count;
+    uint32_t capacity;
 };
 
 namespace lexicon {
@@ -22,6 +31,13 @@ struct Slot {
     symbol_elt* element;  // null: never used; kRemoved: used, then removed
 };
 static_assert(sizeof(lexicon_index) % alignof(Slot) == 0, "slots follow the header aligned");
+
+// A walk of a chain longer than this leaves a fence at its middle.
+constexpr uint32_t kFenceGap = 32;
+
+symbol_elt** Fences(lexicon_fence& fence) {
+    return reinterpret_cast<symbol_elt**>(&fence + 1);
+}
 
 Slot* Slots(lexicon_index& index) {
     return reinterpret_cast<Slot*>(&index + 1);
@@ -61,6 +77,7 @@ void Place(lexicon_index& index, uint64_t hash, symbol_elt* element) {
 lexicon_index* Rebuilt(const tbl_symb& table, const lexicon_index& old, uint32_t capacity) {
     lexicon_index* index = Allocate(table.memHandler, capacity);
     if (index == nullptr) return nullptr;
+    index->fences = old.fences;
     for (uint32_t i = 0; i < old.capacity; ++i) {
         const Slot& slot = Slots(old)[i];
         if (slot.element != nullptr && slot.element != kRemoved) Place(*index, slot.hash, slot.element);
@@ -68,9 +85,52 @@ lexicon_index* Rebuilt(const tbl_symb& table, const lexicon_index& old, uint32_t
     return index;
 }
 
+// Frees the fences of every chain; false when a free failed.
+bool FreeFences(const tbl_symb& table, lexicon_index& index) {
+    if (index.fences == nullptr) return true;
+    bool freed = true;
+    for (int32_t chain = 0; chain < table.nMax; ++chain)
+        if (index.fences[chain] != nullptr)
+            freed = HeapwardDLL_BytesFree(table.memHandler, index.fences[chain], 0, nullptr) != 0 && freed;
+    freed = HeapwardDLL_BytesFree(table.memHandler, index.fences, 0, nullptr) != 0 && freed;
+    index.fences = nullptr;
+    return freed;
+}
+
 void Drop(tbl_symb& table) {
+    FreeFences(table, *table.index);
     HeapwardDLL_BytesFree(table.memHandler, table.index, 0, nullptr);
     table.index = nullptr;
+}
+
+// Puts `element` at `position` of the chain's fences, growing them; nothing
+// changes when memory runs out (the walks are only longer).
+void AddFence(tbl_symb& table, int32_t chain, uint32_t position, symbol_elt* element) {
+    lexicon_index& index = *table.index;
+    if (index.fences == nullptr) {
+        const std::size_t size = static_cast<std::size_t>(table.nMax) * sizeof(lexicon_fence*);
+        index.fences =
+            static_cast<lexicon_fence**>(HeapwardDLL_BytesAlloc(table.memHandler, size, 0, nullptr));
+        if (index.fences == nullptr) return;
+    }
+    lexicon_fence* fence = index.fences[chain];
+    if (fence == nullptr || fence->count == fence->capacity) {
+        const uint32_t capacity = fence == nullptr ? 8 : fence->capacity * 2;
+        auto* grown = static_cast<lexicon_fence*>(HeapwardDLL_BytesAlloc(
+            table.memHandler, sizeof(lexicon_fence) + capacity * sizeof(symbol_elt*), 0, nullptr));
+        if (grown == nullptr) return;
+        grown->capacity = capacity;
+        if (fence != nullptr) {
+            grown->count = fence->count;
+            std::memcpy(Fences(*grown), Fences(*fence), fence->count * sizeof(symbol_elt*));
+            HeapwardDLL_BytesFree(table.memHandler, fence, 0, nullptr);
+        }
+        index.fences[chain] = fence = grown;
+    }
+    symbol_elt** at = Fences(*fence);
+    std::memmove(at + position + 1, at + position, (fence->count - position) * sizeof(symbol_elt*));
+    at[position] = element;
+    ++fence->count;
 }
 
 }  // namespace
@@ -138,8 +198,59 @@ void IndexRemove(tbl_symb& table, uint64_t hash, const symbol_elt* element) {
     }
 }
 
+symbol_elt** IndexFindLink(tbl_symb& table, int32_t chain, const char* text) {
+    symbol_elt** link = &table.heads[chain];
+    lexicon_fence* fence = table.index->fences != nullptr ? table.index->fences[chain] : nullptr;
+    // The first fence not lower than `text`; the walk starts after the one before.
+    uint32_t position = 0;
+    if (fence != nullptr) {
+        symbol_elt** at = Fences(*fence);
+        uint32_t high = fence->count;
+        while (position < high) {
+            const uint32_t middle = position + (high - position) / 2;
+            if (CompareTexts(table, at[middle]->text, text) < 0)
+                position = middle + 1;
+            else
+                high = middle;
+        }
+        if (position > 0) link = &at[position - 1]->next;
+    }
+    uint32_t steps = 0;
+    symbol_elt* halfway = nullptr;
+    while (*link != nullptr && CompareTexts(table, (*link)->text, text) < 0) {
+        if (++steps == kFenceGap / 2) halfway = *link;
+        link = &(*link)->next;
+    }
+    if (steps >= kFenceGap && halfway != nullptr) AddFence(table, chain, position, halfway);
+    return link;
+}
+
+void IndexForget(tbl_symb& table, int32_t chain, const symbol_elt* element) {
+    lexicon_fence* fence = table.index->fences != nullptr ? table.index->fences[chain] : nullptr;
+    if (fence == nullptr) return;
+    symbol_elt** at = Fences(*fence);
+    for (uint32_t i = 0; i < fence->count; ++i) {
+        if (at[i] != element) continue;
+        std::memmove(at + i, at + i + 1, (fence->count - i - 1) * sizeof(symbol_elt*));
+        --fence->count;
+        return;
+    }
+}
+
+bool IndexRelease(tbl_symb& table) {
+    lexicon_index* index = table.index;
+    if (index == nullptr) return true;
+    bool freed = FreeFences(table, *index);
+    freed = HeapwardDLL_BytesFree(table.memHandler, index, 0, nullptr) != 0 && freed;
+    table.index = nullptr;
+    return freed;
+}
+
 void IndexClear(tbl_symb& table) {
     lexicon_index& index = *table.index;
+    if (index.fences != nullptr)
+        for (int32_t chain = 0; chain < table.nMax; ++chain)
+            if (index.fences[chain] != nullptr) index.fences[chain]->count = 0;
     std::memset(Slots(index), 0, static_cast<std::size_t>(index.capacity) * sizeof(Slot));
     index.used = 0;
     index.live = 0;

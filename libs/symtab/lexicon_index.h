@@ -4,7 +4,7 @@
 // them); the index only points into them and is kept in step by Inserts,
 // Deletes and Empty.
 //
-// The index is one block of the table's memory handler. When it cannot grow
+// The index is a few blocks of the table's memory handler. When it cannot grow
 // (an allocation failed) it is dropped and the table goes on with its chains
 // alone: the index changes how fast a symbol is found, never what is found.
 #pragma once
@@ -32,7 +32,19 @@ void IndexAdd(tbl_symb& table, uint64_t hash, symbol_elt* element);
 // Takes out an element about to be unlinked.
 void IndexRemove(tbl_symb& table, uint64_t hash, const symbol_elt* element);
 
+// The link of `chain` that holds the first element not lower than `text`,
+// as a walk of the chain from its head finds it. Long chains keep fences
+// (sampled elements in chain order) so that the walk starts near its end.
+symbol_elt** IndexFindLink(tbl_symb& table, int32_t chain, const char* text);
+
+// Takes an element about to be unlinked out of its chain's fences.
+void IndexForget(tbl_symb& table, int32_t chain, const symbol_elt* element);
+
 // Forgets every element, keeping the index's room.
 void IndexClear(tbl_symb& table);
+
+// Frees the index (fences included) of a table being deleted; false when a
+// free failed.
+bool IndexRelease(tbl_symb& table);
 
 }  // namespace lexicon

@@ -105,14 +105,15 @@ GANTRY_C_EXPORT int32_t LexiconDLL_Delete(tbl_symb* table) {
         FileError(lexicon::kMsgFreeHeads, __LINE__);
         result = 0;
     }
-    const int32_t memHandler = table->memHandler;
-    lexicon_index* const index = table->index;
+    // The index goes once the header is freed (the header stays readable in
+    // its handler's quarantine); it is part of the heads' record, and a
+    // failure is filed as theirs.
+    tbl_symb indexOwner = *table;
     if (!Free(*table, table)) {
         FileError(lexicon::kMsgFreeTable, __LINE__);
         result = 0;
     }
-    // Part of the heads' record: a failure is filed as theirs.
-    if (index != nullptr && HeapwardDLL_BytesFree(memHandler, index, 0, nullptr) == 0) {
+    if (!lexicon::IndexRelease(indexOwner)) {
         FileError(lexicon::kMsgFreeHeads, __LINE__);
         result = 0;
     }
@@ -137,7 +138,9 @@ GANTRY_C_EXPORT symbol_elt* LexiconDLL_Symbol_Inserts(const char* text, tbl_symb
         if (symbol_elt* held = lexicon::IndexFind(*table, hash, text)) return held;
     }
     // A new text: its place in the ordered chain.
-    symbol_elt** link = FindLink(*table, head, text);
+    symbol_elt** link = table->index != nullptr
+                            ? lexicon::IndexFindLink(*table, static_cast<int32_t>(head - table->heads), text)
+                            : FindLink(*table, head, text);
     if (Matches(*table, *link, text)) return *link;
 
     auto* element =
@@ -166,10 +169,15 @@ GANTRY_C_EXPORT int32_t LexiconDLL_Symbol_Deletes(const char* text, tbl_symb* ta
     if (text == nullptr || table == nullptr) return 0;
     symbol_elt** head = ChainHead(*table, text);
     if (head == nullptr) return 0;
-    symbol_elt** link = FindLink(*table, head, text);
+    const int32_t chain = static_cast<int32_t>(head - table->heads);
+    symbol_elt** link =
+        table->index != nullptr ? lexicon::IndexFindLink(*table, chain, text) : FindLink(*table, head, text);
     symbol_elt* const element = *link;
     if (!Matches(*table, element, text)) return 0;
-    if (table->index != nullptr) lexicon::IndexRemove(*table, lexicon::IndexHash(*table, text), element);
+    if (table->index != nullptr) {
+        lexicon::IndexRemove(*table, lexicon::IndexHash(*table, text), element);
+        lexicon::IndexForget(*table, chain, element);
+    }
     *link = element->next;
     const bool textFreed = Free(*table, element->text);
     const bool elementFreed = Free(*table, element);
