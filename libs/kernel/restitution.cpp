@@ -76,7 +76,7 @@ private:
         char mapped[kMappedNameSize];
         switch (static_cast<TreeElt*>(leaf)->kind) {
             case LEAF_KEYWORD:
-                Text(KeywordLeafText(static_cast<Keyword*>(leaf), keyword));
+                Text(KeywordLeafText(static_cast<Keyword*>(leaf), keyword), false);
                 break;
             case LEAF_SGLID:
                 Text(MappedName(static_cast<SglId*>(leaf), mapped));
@@ -88,7 +88,7 @@ private:
             }
             default: {
                 const char character[2] = {static_cast<SglCh*>(leaf)->character, '\0'};
-                Text(character);
+                Text(character, character[0] == '\n');
                 break;
             }
         }
@@ -137,9 +137,12 @@ private:
         for (; count > 0; --count) Emit("\r\n", 2);
     }
 
-    void Text(const char* text) {
-        Emit(text, _hstrlen(text));
-        layout_.newline = _hstrchr(text, '\n') != nullptr ? 1 : 0;
+    // Writes a token's text; only texts that may hold a line break
+    // (comments, strings, bracketed names, mapped names) are searched for one.
+    void Text(const char* text, bool mayBreak = true) {
+        const std::size_t length = std::strlen(text);
+        Emit(text, length);
+        layout_.newline = mayBreak && std::memchr(text, '\n', length) != nullptr ? 1 : 0;
     }
 
     bool counting_;

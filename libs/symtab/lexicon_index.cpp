@@ -33,10 +33,39 @@ struct Slot {
 static_assert(sizeof(lexicon_index) % alignof(Slot) == 0, "slots follow the header aligned");
 
 // A walk of a chain longer than this leaves a fence at its middle.
-constexpr uint32_t kFenceGap = 32;
+constexpr uint32_t kFenceGap = 16;
 
-symbol_elt** Fences(lexicon_fence& fence) {
-    return reinterpret_cast<symbol_elt**>(&fence + 1);
+// A fence: the element, and the first 8 bytes of its text as the table
+// compares them (folded in the case-blind mode, zeros past the end), high
+// byte first, so that most steps of a search compare two integers and read
+// no element.
+struct FencePost {
+    uint64_t key;
+    symbol_elt* element;
+};
+
+FencePost* Fences(lexicon_fence& fence) {
+    return reinterpret_cast<FencePost*>(&fence + 1);
+}
+
+uint64_t KeyOf(const tbl_symb& table, const char* text) {
+    const bool fold = table.bCase_Sensitive == CONFOND_UPPER_AND_LOWER_CASES;
+    uint64_t key = 0;
+    int k = 0;
+    if (text != nullptr) {
+        for (; k < 8 && text[k] != '\0'; ++k) {
+            unsigned char c = static_cast<unsigned char>(text[k]);
+            if (fold && c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c - 'A' + 'a');
+            key = key << 8 | c;
+        }
+    }
+    return k == 0 ? 0 : key << (8 * (8 - k));
+}
+
+// < 0, 0 or > 0 as the fence sorts before, with or after `text` (of key `key`).
+int CompareFence(const tbl_symb& table, const FencePost& fence, uint64_t key, const char* text) {
+    if (fence.key != key) return fence.key < key ? -1 : 1;
+    return CompareTexts(table, fence.element->text, text);
 }
 
 Slot* Slots(lexicon_index& index) {
@@ -117,19 +146,19 @@ void AddFence(tbl_symb& table, int32_t chain, uint32_t position, symbol_elt* ele
     if (fence == nullptr || fence->count == fence->capacity) {
         const uint32_t capacity = fence == nullptr ? 8 : fence->capacity * 2;
         auto* grown = static_cast<lexicon_fence*>(HeapwardDLL_BytesAlloc(
-            table.memHandler, sizeof(lexicon_fence) + capacity * sizeof(symbol_elt*), 0, nullptr));
+            table.memHandler, sizeof(lexicon_fence) + capacity * sizeof(FencePost), 0, nullptr));
         if (grown == nullptr) return;
         grown->capacity = capacity;
         if (fence != nullptr) {
             grown->count = fence->count;
-            std::memcpy(Fences(*grown), Fences(*fence), fence->count * sizeof(symbol_elt*));
+            std::memcpy(Fences(*grown), Fences(*fence), fence->count * sizeof(FencePost));
             HeapwardDLL_BytesFree(table.memHandler, fence, 0, nullptr);
         }
         index.fences[chain] = fence = grown;
     }
-    symbol_elt** at = Fences(*fence);
-    std::memmove(at + position + 1, at + position, (fence->count - position) * sizeof(symbol_elt*));
-    at[position] = element;
+    FencePost* at = Fences(*fence);
+    std::memmove(at + position + 1, at + position, (fence->count - position) * sizeof(FencePost));
+    at[position] = {KeyOf(table, element->text), element};
     ++fence->count;
 }
 
@@ -203,17 +232,18 @@ symbol_elt** IndexFindLink(tbl_symb& table, int32_t chain, const char* text) {
     lexicon_fence* fence = table.index->fences != nullptr ? table.index->fences[chain] : nullptr;
     // The first fence not lower than `text`; the walk starts after the one before.
     uint32_t position = 0;
-    if (fence != nullptr) {
-        symbol_elt** at = Fences(*fence);
+    if (fence != nullptr && fence->count > 0) {
+        const FencePost* at = Fences(*fence);
+        const uint64_t key = KeyOf(table, text);
         uint32_t high = fence->count;
         while (position < high) {
             const uint32_t middle = position + (high - position) / 2;
-            if (CompareTexts(table, at[middle]->text, text) < 0)
+            if (CompareFence(table, at[middle], key, text) < 0)
                 position = middle + 1;
             else
                 high = middle;
         }
-        if (position > 0) link = &at[position - 1]->next;
+        if (position > 0) link = &at[position - 1].element->next;
     }
     uint32_t steps = 0;
     symbol_elt* halfway = nullptr;
@@ -228,10 +258,10 @@ symbol_elt** IndexFindLink(tbl_symb& table, int32_t chain, const char* text) {
 void IndexForget(tbl_symb& table, int32_t chain, const symbol_elt* element) {
     lexicon_fence* fence = table.index->fences != nullptr ? table.index->fences[chain] : nullptr;
     if (fence == nullptr) return;
-    symbol_elt** at = Fences(*fence);
+    FencePost* at = Fences(*fence);
     for (uint32_t i = 0; i < fence->count; ++i) {
-        if (at[i] != element) continue;
-        std::memmove(at + i, at + i + 1, (fence->count - i - 1) * sizeof(symbol_elt*));
+        if (at[i].element != element) continue;
+        std::memmove(at + i, at + i + 1, (fence->count - i - 1) * sizeof(FencePost));
         --fence->count;
         return;
     }

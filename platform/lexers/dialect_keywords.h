@@ -28,9 +28,12 @@ public:
 private:
     static constexpr std::size_t kBuckets = 1024;
     static std::size_t Hash(std::string_view upperWord);
+    static constexpr std::size_t kLongest = 32;
     struct Entry {
         const char* text;  // the keyword table's text
         int32_t code;
+        uint32_t length;
+        char upper[kLongest];  // the text in upper case, for a plain comparison
     };
     // Open addressing; text null marks an empty slot.
     Entry slots_[kBuckets] = {};

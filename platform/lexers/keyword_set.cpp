@@ -6,8 +6,6 @@ namespace lexers {
 
 namespace {
 
-constexpr std::size_t kLongestKeyword = 32;
-
 char Upper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
@@ -25,28 +23,24 @@ KeywordSet::KeywordSet(const int32_t* codes, std::size_t count) {
         const char* text = KeywordText(codes[i]);
         if (text == nullptr) continue;
         std::string_view word(text);
+        if (word.size() >= kLongest) continue;
         // "go" is spelled in lower case in the table; the set is kept upper case.
-        char upper[kLongestKeyword];
-        for (std::size_t k = 0; k < word.size(); ++k) upper[k] = Upper(word[k]);
-        std::size_t slot = Hash(std::string_view(upper, word.size())) % kBuckets;
+        Entry entry{text, codes[i], static_cast<uint32_t>(word.size()), {}};
+        for (std::size_t k = 0; k < word.size(); ++k) entry.upper[k] = Upper(word[k]);
+        std::size_t slot = Hash(std::string_view(entry.upper, word.size())) % kBuckets;
         while (slots_[slot].text != nullptr) slot = (slot + 1) % kBuckets;
-        slots_[slot] = Entry{text, codes[i]};
+        slots_[slot] = entry;
     }
 }
 
 int32_t KeywordSet::Find(std::string_view word) const {
-    if (word.empty() || word.size() >= kLongestKeyword) return 0;
-    char upper[kLongestKeyword];
+    if (word.empty() || word.size() >= kLongest) return 0;
+    char upper[kLongest];
     for (std::size_t k = 0; k < word.size(); ++k) upper[k] = Upper(word[k]);
-    std::string_view key(upper, word.size());
-    for (std::size_t slot = Hash(key) % kBuckets; slots_[slot].text != nullptr;
-         slot = (slot + 1) % kBuckets) {
-        const char* text = slots_[slot].text;
-        std::size_t length = std::strlen(text);
-        if (length != key.size()) continue;
-        bool same = true;
-        for (std::size_t k = 0; k < length && same; ++k) same = Upper(text[k]) == key[k];
-        if (same) return slots_[slot].code;
+    for (std::size_t slot = Hash(std::string_view(upper, word.size())) % kBuckets;
+         slots_[slot].text != nullptr; slot = (slot + 1) % kBuckets) {
+        const Entry& e = slots_[slot];
+        if (e.length == word.size() && std::memcmp(e.upper, upper, word.size()) == 0) return e.code;
     }
     return 0;
 }
