@@ -121,22 +121,23 @@ GANTRY_C_EXPORT int32_t LexiconDLL_Delete(tbl_symb* table) {
 }
 
 GANTRY_C_EXPORT symbol_elt* LexiconDLL_Symbol_Exists(const char* text, tbl_symb* table) {
-    if (text == nullptr || table == nullptr) return nullptr;
+    if (text == nullptr || table == nullptr || table->heads == nullptr) return nullptr;
+    if (table->index != nullptr) return lexicon::IndexFind(*table, lexicon::IndexHash(*table, text), text);
     symbol_elt** head = ChainHead(*table, text);
     if (head == nullptr) return nullptr;
-    if (table->index != nullptr) return lexicon::IndexFind(*table, lexicon::IndexHash(*table, text), text);
     symbol_elt* const candidate = *FindLink(*table, head, text);
     return Matches(*table, candidate, text) ? candidate : nullptr;
 }
 
 GANTRY_C_EXPORT symbol_elt* LexiconDLL_Symbol_Inserts(const char* text, tbl_symb* table) {
-    if (text == nullptr || table == nullptr) return nullptr;
-    symbol_elt** head = ChainHead(*table, text);
-    if (head == nullptr) return nullptr;
+    if (text == nullptr || table == nullptr || table->heads == nullptr) return nullptr;
+    // A text already held is found without its chain.
     const uint64_t hash = table->index != nullptr ? lexicon::IndexHash(*table, text) : 0;
     if (table->index != nullptr) {
         if (symbol_elt* held = lexicon::IndexFind(*table, hash, text)) return held;
     }
+    symbol_elt** head = ChainHead(*table, text);
+    if (head == nullptr) return nullptr;
     // A new text: its place in the ordered chain.
     symbol_elt** link = table->index != nullptr
                             ? lexicon::IndexFindLink(*table, static_cast<int32_t>(head - table->heads), text)
