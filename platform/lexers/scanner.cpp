@@ -13,20 +13,6 @@ void TextCursor::Reset(const char* text, std::size_t length) {
     position_ = Position{};
 }
 
-void TextCursor::Advance() {
-    if (AtEnd()) return;
-    unsigned char c = Peek();
-    ++offset_;
-    if (c == '\n') {
-        ++position_.row;
-        position_.col = 1;
-    } else if (c == '\t') {
-        position_.col = ((position_.col - 1) / kTabWidth + 1) * kTabWidth + 1;
-    } else {
-        ++position_.col;
-    }
-}
-
 void Scanner::Prepare(const char* text, std::size_t length) {
     cursor_.Reset(text, length);
     token_ = Token{};
@@ -71,10 +57,6 @@ int32_t Scanner::TakeBytes(std::size_t count, int32_t code) {
     for (std::size_t i = 0; i < count; ++i) cursor_.Advance();
     token_.text.assign(Taken());
     return code;
-}
-
-void Scanner::TakeWhile(bool (*accept)(unsigned char)) {
-    while (!cursor_.AtEnd() && accept(cursor_.Peek())) cursor_.Advance();
 }
 
 int32_t Scanner::TakeLineComment() {

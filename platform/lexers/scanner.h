@@ -37,7 +37,20 @@ public:
         return offset_ + ahead < length_ ? static_cast<unsigned char>(text_[offset_ + ahead]) : 0;
     }
     bool PastEnd(std::size_t ahead) const { return offset_ + ahead >= length_; }
-    void Advance();  // one byte, counting rows and columns
+    // One byte, counting rows and columns.
+    void Advance() {
+        if (AtEnd()) return;
+        const unsigned char c = Peek();
+        ++offset_;
+        if (c == '\n') {
+            ++position_.row;
+            position_.col = 1;
+        } else if (c == '\t') {
+            position_.col = ((position_.col - 1) / kTabWidth + 1) * kTabWidth + 1;
+        } else {
+            ++position_.col;
+        }
+    }
     std::size_t Offset() const { return offset_; }
     const char* At(std::size_t offset) const { return text_ + offset; }
     Position Where() const { return position_; }
@@ -82,7 +95,10 @@ protected:
     int32_t TakeBlockComment(bool nested);
     int32_t TakeQuoted(unsigned char close, int32_t code);  // doubled closers stay in the text
     int32_t TakeBytes(std::size_t count, int32_t code);
-    void TakeWhile(bool (*accept)(unsigned char));
+    template <typename Accept>
+    void TakeWhile(Accept accept) {
+        while (!cursor_.AtEnd() && accept(cursor_.Peek())) cursor_.Advance();
+    }
     int32_t Fail(int32_t code);
     std::string_view Taken() const;  // text from the token's start to the cursor
     bool AtLineStart() const;        // only blanks before the token on its row
