@@ -1,6 +1,8 @@
 #include "app/catalogue/bcp_column.h"
 
+#include "app/core/app_message.h"
 #include "app/core/checked_file.h"
+#include "winapi/prompt.h"
 
 void CBcpColumn::SetDefaultAssignment() { SetDefaultAssignment(std::time(nullptr)); }
 
@@ -35,7 +37,18 @@ void CBcpColumn::SetDefaultAssignment(std::time_t now) {
     }
 }
 
+bool CBcpColumn::SetStringConstant(std::string_view text) {
+    if (text.size() > kMaxStringConstant) {
+        AppMessageBox(kStringConstantTooLongText, MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    stringConstant = text;
+    return true;
+}
+
 int CBcpColumn::Write(CCheckedFile& file) const {
+    // The reader would cut it: such a column is not written at all.
+    if (stringConstant.size() > kMaxStringConstant) return 0;
     file.WriteStringZ(name);
     file.WriteStringZ(typeName);
     file.WriteInt32(typeCode);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <string_view>
 
 class CCheckedFile;
 
@@ -42,11 +43,17 @@ public:
     void SetDefaultAssignment();
     void SetDefaultAssignment(std::time_t now);
 
+    // Sets the string constant. One longer than kMaxStringConstant is
+    // refused with a message box (kStringConstantTooLongText) and the
+    // constant stays as it was: it is never cut.
+    bool SetStringConstant(std::string_view text);
+
     // The stored form in release and BCP profiles: name, type name, i32 type
     // code, i16 precision and scale, i32 nullable and identity, i16
     // assignment, the 8-byte numeric constant and the string constant. The
     // writer always writes the newest layout; the reader takes the layout of
-    // the container's version. Both return 1 while the file is not in error.
+    // the container's version. Both return 1 while the file is not in error;
+    // Write refuses (0, nothing written) a string constant that is too long.
     // A read column starts with the change code kNotCompared. When `cut` is
     // given it tells whether a stored text was longer than its limit.
     int Write(CCheckedFile& file) const;
@@ -70,3 +77,6 @@ public:
     // Set by the delta comparison; never stored in files.
     uint16_t changeCode = kNotCompared;
 };
+
+inline constexpr const char* kStringConstantTooLongText =
+    "A string constant holds at most 255 characters.\nPlease shorten the constant.";

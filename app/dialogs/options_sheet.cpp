@@ -38,6 +38,10 @@ COptionsSheet::COptionsSheet(AppSettings& settings, ServerLister servers)
     // keep the program running after the main window closed.
     setAttribute(Qt::WA_QuitOnClose, false);
     tabs_ = new QTabWidget(this);
+    // Every tab shows its whole caption: the sheet grows to the tabs' width
+    // rather than scrolling or eliding them.
+    tabs_->setUsesScrollButtons(false);
+    tabs_->setElideMode(Qt::ElideNone);
     for (int32_t i = 0; i < options::kPageCount; ++i) {
         pages_[static_cast<std::size_t>(i)] = new QWidget(tabs_);
         tabs_->addTab(pages_[static_cast<std::size_t>(i)], options::Page(i).caption);

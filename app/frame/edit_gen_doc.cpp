@@ -216,3 +216,10 @@ void CErrorDoc::AddLine(const std::string& text, bool popUp) {
     }
     SetModified(false);
 }
+
+bool CErrorDoc::AddLineFromResource(HINSTANCE module, unsigned int id, bool popUp) {
+    char text[1024];
+    if (LoadStringA(module, id, text, sizeof text) == 0) return false;
+    AddLine(text, popUp);
+    return true;
+}

@@ -10,6 +10,7 @@
 
 #include "app/frame/edit_view.h"
 #include "app/messages/messages_window.h"
+#include "winapi/module.h"
 
 class CMainApp;
 class CServerConnection;
@@ -123,6 +124,9 @@ public:
     // selects the new line, else puts the caret at the end. Never modified.
     void AddLine(const std::string& text, bool popUp);
     void AppendLine(std::string_view line, bool popUp) override { AddLine(std::string(line), popUp); }
+    // The same with string `id` of `module`'s string table; false, and no
+    // line, when the module has no such string.
+    bool AddLineFromResource(HINSTANCE module, unsigned int id, bool popUp);
 };
 
 inline constexpr const char* kMessagesTitle = "Gantry messages";

@@ -9,13 +9,16 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTextDocument>
 #include <QToolBar>
+#include <algorithm>
 
 #include "app/commands/command_ids.h"
 #include "app/commands/help_service.h"
 #include "app/frame/edit_gen_doc.h"
 #include "app/frame/edit_gen_view.h"
+#include "app/frame/frame_layout.h"
 #include "app/frame/main_frame.h"
 #include "winapi/prompt.h"
 
@@ -38,6 +41,10 @@ QList<QMdiSubWindow*> OpenWindows(QMdiArea& mdi, bool minimised) {
 }
 
 }  // namespace
+
+int CascadeStep(const QWidget& window) {
+    return std::max(window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window), 16);
+}
 
 CFrameCommands::CFrameCommands(CMainFrame& frame) : frame_(frame) {}
 
@@ -140,7 +147,7 @@ void CFrameCommands::Execute(int32_t id) {
         case cmd::kClearAll: qobject_cast<CErrorView*>(view)->OnClearAll(); break;
         case cmd::kViewToolBar: frame_.ToolBar()->setVisible(frame_.ToolBar()->isHidden()); break;
         case cmd::kViewStatusBar: frame_.statusBar()->setVisible(frame_.statusBar()->isHidden()); break;
-        case cmd::kWindowCascade: frame_.MdiArea()->cascadeSubWindows(); break;
+        case cmd::kWindowCascade: Cascade(); break;
         case cmd::kWindowTileHorz: TileHorizontally(); break;
         case cmd::kWindowTileVert: TileVertically(); break;
         case cmd::kWindowArrange: ArrangeIcons(); break;
@@ -181,6 +188,19 @@ void CFrameCommands::Find(bool again) {
         view->setTextCursor(start);
         QApplication::beep();
     }
+}
+
+void CFrameCommands::Cascade() {
+    QMdiArea& mdi = *frame_.MdiArea();
+    const QList<QMdiSubWindow*> windows = OpenWindows(mdi, false);
+    int index = 0;
+    for (QMdiSubWindow* w : windows) {
+        w->showNormal();
+        const ChildRect r = CascadeRect(index++, mdi.viewport()->width(), mdi.viewport()->height(), CascadeStep(*w));
+        w->setGeometry(r.x, r.y, r.width, r.height);
+        w->raise();
+    }
+    if (!windows.isEmpty()) mdi.setActiveSubWindow(windows.back());
 }
 
 void CFrameCommands::TileHorizontally() {

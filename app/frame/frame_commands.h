@@ -13,6 +13,10 @@
 
 class CMainFrame;
 class QPrinter;
+class QWidget;
+
+// How far each cascaded window lies from the one before: a title bar.
+int CascadeStep(const QWidget& window);
 
 class CFrameCommands : public CommandRouter {
 public:
@@ -28,6 +32,9 @@ public:
     // width; Tile Vertical: side by side. Minimised windows keep their place.
     void TileHorizontally();
     void TileVertically();
+    // Cascade: the open windows at two thirds of the workspace, each a
+    // title bar further down and right than the one before.
+    void Cascade();
     // Arrange Icons: the minimised windows in a row along the bottom.
     void ArrangeIcons();
 

@@ -6,10 +6,15 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -24,10 +29,12 @@
 #include "app/dialogs/main_menu.h"
 #include "app/frame/edit_gen_doc.h"
 #include "app/frame/edit_gen_view.h"
+#include "app/frame/frame_art.h"
 #include "app/frame/frame_commands.h"
 #include "app/frame/frame_layout.h"
 #include "app/frame/key_offer.h"
 #include "app/frame/main_app.h"
+#include "app/frame/mdi_client_logo.h"
 #include "appcomm/appcomm.h"
 
 // --- CChildFrame -------------------------------------------------------------
@@ -36,6 +43,7 @@ CChildFrame::CChildFrame(std::unique_ptr<CEditGenDoc> document, CEditGenView* vi
     : document_(std::move(document)), view_(view) {
     setWidget(view);
     setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(GantryIcon());
     setWindowTitle(QString::fromStdString(document_->GetTitle()));
     // Ctrl+F4 belongs to the main menu's Close; the system menu of the frame
     // keeps its entries without shortcuts, so that none is ambiguous.
@@ -72,14 +80,18 @@ LRESULT FrameWindowHandle::HandleMessage(unsigned int message, WPARAM wParam, LP
 
 CMainFrame::CMainFrame(CMainApp& app, CCommandTable& table) : app_(app), handle_(*this) {
     setWindowTitle(QStringLiteral("Gantry"));
+    setWindowIcon(GantryIcon());
     SetWidgetHandle(this, &handle_);
-    mdi_ = new QMdiArea(this);
+    mdi_ = new CMdiClientLogo(this);
     mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdi_);
     frameCommands_ = std::make_unique<CFrameCommands>(*this);
     router_ = std::make_unique<TableCommandRouter>(
         table, [this] { return CurrentState(); }, frameCommands_.get());
+    // A change of the workspace's size puts the icons of the minimised
+    // windows back in their row.
+    mdi_->onResized = [this] { frameCommands_->ArrangeIcons(); };
     connect(mdi_, &QMdiArea::subWindowActivated, this, &CMainFrame::OnSubWindowActivated);
     BuildToolBar();
     BuildMenus(kMenuNoChild);
@@ -93,9 +105,13 @@ CMainFrame::CMainFrame(CMainApp& app, CCommandTable& table) : app_(app), handle_
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &CMainFrame::UpdateCommandStates);
     }
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &CMainFrame::UpdateCommandStates);
+    // The lock-key indicators follow the key events of every window.
+    qApp->installEventFilter(this);
 }
 
 CMainFrame::~CMainFrame() {
+    qApp->removeEventFilter(this);
+    mdi_->onResized = nullptr;
     SetIdleProcessing(nullptr);
     if (registered_) txcom_unregisterwindow(&handle_);
     // The child frames go first, while this frame is still whole, and
@@ -114,6 +130,10 @@ CMainFrame::~CMainFrame() {
 bool CMainFrame::Create() {
     registered_ = txcom_registerwindow(&handle_) != 0;
     return toolBar_ != nullptr && database_ != nullptr && statusBar() != nullptr;
+}
+
+QMdiArea* CMainFrame::MdiArea() const {
+    return mdi_;
 }
 
 CommandRouter& CMainFrame::Commands() {
@@ -157,7 +177,7 @@ void CMainFrame::BuildToolBar() {
             toolBar_->addSeparator();
             return;
         }
-        QAction* action = toolBar_->addAction(QString::fromLatin1(button.label));
+        QAction* action = toolBar_->addAction(ToolBarIcon(button.id), QString::fromLatin1(button.label));
         action->setToolTip(QString::fromLatin1(button.name));
         action->setStatusTip(QString::fromLatin1(button.name));
         action->setData(button.id);
@@ -168,25 +188,84 @@ void CMainFrame::BuildToolBar() {
         });
         toolButtons_.emplace_back(action, id);
     };
+    toolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    toolBar_->setIconSize(QSize(24, 24));
     for (const Button& button : before) add(button);
-    toolBar_->addSeparator();
+    auto gap = [this] {
+        auto* space = new QWidget(toolBar_);
+        space->setFixedWidth(12);
+        toolBar_->addWidget(space);
+    };
+    gap();
     database_ = new QComboBox(toolBar_);
     database_->setObjectName(QStringLiteral("database"));
     database_->setEnabled(false);
     database_->setEditable(true);
     database_->setFixedWidth(200);
-    QFont font(QStringLiteral("Monospace"));
-    font.setStyleHint(QFont::TypeWriter);
+    // Courier New where it is installed, else the system's fixed font.
+    QFont font(QStringLiteral("Courier New"));
+    if (QFontInfo(font).family().compare(QStringLiteral("Courier New"), Qt::CaseInsensitive) != 0) {
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    }
     font.setPixelSize(13);
+    font.setWeight(QFont::Normal);
     database_->setFont(font);
     toolBar_->addWidget(database_);
-    toolBar_->addSeparator();
+    gap();
     for (const Button& button : after) add(button);
 }
 
 void CMainFrame::BuildMenus(int32_t resource) {
     menuResource_ = resource;
+    // The list's actions belong to the menu that goes now.
+    windowList_.clear();
     BuildMainMenu(*menuBar(), resource, *router_);
+    if (QMenu* window = WindowMenu()) connect(window, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowList);
+}
+
+QMenu* CMainFrame::WindowMenu() const {
+    QAction* cascade = FindCommandAction(*menuBar(), cmd::kWindowCascade);
+    for (QAction* action : menuBar()->actions()) {
+        if (action->menu() != nullptr && action->menu()->actions().contains(cascade)) return action->menu();
+    }
+    return nullptr;
+}
+
+QList<QAction*> CMainFrame::WindowListActions() const {
+    QList<QAction*> entries;
+    for (QAction* action : windowList_) {
+        if (!action->isSeparator()) entries << action;
+    }
+    return entries;
+}
+
+void CMainFrame::UpdateWindowList() {
+    QMenu* menu = WindowMenu();
+    if (menu == nullptr) return;
+    for (QAction* action : windowList_) delete action;
+    windowList_.clear();
+    const QList<QMdiSubWindow*> windows = mdi_->subWindowList();
+    if (windows.isEmpty()) return;
+    windowList_ << menu->addSeparator();
+    QMdiSubWindow* active = mdi_->currentSubWindow();
+    int number = 1;
+    for (QMdiSubWindow* w : windows) {
+        QString title = w->windowTitle();
+        title.replace('&', QStringLiteral("&&"));
+        const QString label = number <= 9 ? QStringLiteral("&%1 %2").arg(number).arg(title)
+                                          : QStringLiteral("%1 %2").arg(number).arg(title);
+        QAction* action = menu->addAction(label);
+        action->setCheckable(true);
+        action->setChecked(w == active);
+        QPointer<QMdiSubWindow> target(w);
+        connect(action, &QAction::triggered, this, [this, target] {
+            if (target.isNull()) return;
+            if (target->isMinimized()) target->showNormal();
+            mdi_->setActiveSubWindow(target);
+        });
+        windowList_ << action;
+        ++number;
+    }
 }
 
 void CMainFrame::UpdateCommandStates() {
@@ -211,11 +290,61 @@ void CMainFrame::BuildStatusBar() {
     connect(bar, &QStatusBar::messageChanged, bar, [bar](const QString& text) {
         if (text.isEmpty()) bar->showMessage(QStringLiteral("Ready"));
     });
+    int index = 0;
     for (const char* pane : {"CAP", "NUM", "SCRL"}) {
-        auto* label = new QLabel(QString::fromLatin1(pane), bar);
-        label->setEnabled(false);
+        auto* label = new QLabel(bar);
+        label->setObjectName(QString::fromLatin1(pane));
+        label->setAlignment(Qt::AlignCenter);
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        // The pane keeps its width while its indicator is off.
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QString::fromLatin1(pane)) + 8);
         bar->addPermanentWidget(label);
+        lockPanes_[index++] = label;
     }
+    ShowLockKeys(lockKeys_);
+}
+
+QLabel* CMainFrame::LockKeyPane(LockKey key) const {
+    switch (key) {
+        case LockKey::Caps: return lockPanes_[0];
+        case LockKey::Num: return lockPanes_[1];
+        case LockKey::Scroll: return lockPanes_[2];
+        case LockKey::None: break;
+    }
+    return nullptr;
+}
+
+void CMainFrame::ShowLockKeys(const LockKeyState& state) {
+    lockKeys_ = state;
+    lockPanes_[0]->setText(state.caps ? QStringLiteral("CAP") : QString());
+    lockPanes_[1]->setText(state.num ? QStringLiteral("NUM") : QString());
+    lockPanes_[2]->setText(state.scroll ? QStringLiteral("SCRL") : QString());
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // One event reaches the filter once for every object it passes on
+        // its way: it counts at the widget that has the keyboard focus (the
+        // active window when no widget has it).
+        QWidget* receiver = QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
+                                                                   : QApplication::activeWindow();
+        if (watched == receiver && !key->isAutoRepeat()) {
+            LockKey which = LockKey::None;
+            switch (key->key()) {
+                case Qt::Key_CapsLock: which = LockKey::Caps; break;
+                case Qt::Key_NumLock: which = LockKey::Num; break;
+                case Qt::Key_ScrollLock: which = LockKey::Scroll; break;
+                default: break;
+            }
+            // Only the X11 platform gives the keyboard's modifier mask.
+            std::optional<uint32_t> mask;
+            if (QGuiApplication::platformName() == QStringLiteral("xcb")) mask = key->nativeModifiers();
+            const LockKeyState next = NextLockKeyState(lockKeys_, which, event->type() == QEvent::KeyPress, mask);
+            if (next != lockKeys_) ShowLockKeys(next);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CMainFrame::ShowDatabaseName(const QString& name) {
@@ -260,17 +389,10 @@ CChildFrame* CMainFrame::AddReportFrame(CReportDoc& document) {
     auto* frame = new CChildFrame(std::unique_ptr<CEditGenDoc>(&document), view);
     AddChild(frame);
     const QSize client = mdi_->viewport()->size();
-    const QSize size(client.width() * 2 / 3, client.height() * 2 / 3);
-    if (auto at = ReportFramePosition(app_.reportWindowCount, size.width(), size.height())) {
-        frame->setGeometry(at->x, at->y, at->width, at->height);
-    } else {
-        // Later windows cascade down from the corner by a title bar each,
-        // starting again at the corner when the next would leave the area.
-        const int step = std::max(frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame), 16);
-        const int fit = std::max(1, std::min(client.width() - size.width(), client.height() - size.height()) / step);
-        const int offset = (app_.reportWindowCount % (fit + 1)) * step;
-        frame->setGeometry(offset, offset, size.width(), size.height());
-    }
+    // Later windows cascade down from the corner by a title bar each.
+    const ChildRect cascade = CascadeRect(app_.reportWindowCount, client.width(), client.height(), CascadeStep(*frame));
+    const ChildRect r = ReportFramePosition(app_.reportWindowCount, cascade.width, cascade.height).value_or(cascade);
+    frame->setGeometry(r.x, r.y, r.width, r.height);
     frame->show();
     return frame;
 }

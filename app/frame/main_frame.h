@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/commands/command_table.h"
+#include "app/frame/lock_keys.h"
 #include "app/settings/window_geometry.h"
 #include "winapi/window.h"
 
@@ -25,9 +26,12 @@ class QAction;
 class CErrorDoc;
 class CMainApp;
 class CMainFrame;
+class CMdiClientLogo;
 class CReportDoc;
 class QComboBox;
+class QLabel;
 class QMdiArea;
+class QMenu;
 class QToolBar;
 
 // An MDI child frame: owns its document; the view is its widget.
@@ -68,7 +72,8 @@ public:
     // Registers the window with appcomm; false on failure.
     bool Create();
 
-    QMdiArea* MdiArea() const { return mdi_; }
+    QMdiArea* MdiArea() const;
+    CMdiClientLogo* Workspace() const { return mdi_; }
     QToolBar* ToolBar() const { return toolBar_; }
     void ShowDatabaseName(const QString& name);
     QString DatabaseName() const;
@@ -97,6 +102,16 @@ public:
     // state of the windows (the program's idle processing).
     void UpdateCommandStates();
 
+    // The caps, num and scroll lock indicators as the status bar shows them.
+    LockKeyState LockKeys() const { return lockKeys_; }
+    // The status bar's pane of each indicator (CAP, NUM, SCRL).
+    QLabel* LockKeyPane(LockKey key) const;
+
+    // The Window menu's list of the open child windows (one checked entry
+    // for the active window), rebuilt as the menu opens; none without menu.
+    QList<QAction*> WindowListActions() const;
+    void UpdateWindowList();
+
     FrameSnapshot Snapshot() const;
     HWND Handle() { return &handle_; }
 
@@ -107,8 +122,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QMenu* WindowMenu() const;
+    void ShowLockKeys(const LockKeyState& state);
     void BuildMenus(int32_t resource);
     void BuildToolBar();
     void BuildStatusBar();
@@ -120,7 +138,7 @@ private:
     CommandState CurrentState();
 
     CMainApp& app_;
-    QMdiArea* mdi_ = nullptr;
+    CMdiClientLogo* mdi_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     QComboBox* database_ = nullptr;
     FrameWindowHandle handle_;
@@ -129,5 +147,8 @@ private:
     std::unique_ptr<TableCommandRouter> router_;
     int32_t menuResource_ = 0;
     std::vector<std::pair<QAction*, int32_t>> toolButtons_;
-    std::optional<CommandState> stateOfUpdate_;  // one state for a whole update
+    std::optional<CommandState> stateOfUpdate_;
+    LockKeyState lockKeys_;
+    QLabel* lockPanes_[3] = {nullptr, nullptr, nullptr};
+    QList<QAction*> windowList_;  // one state for a whole update
 };

@@ -5,10 +5,13 @@
 #include <QMdiArea>
 #include <QMetaObject>
 #include <QPalette>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 
 #include "app/frame/edit_gen_doc.h"
+#include "app/frame/frame_art.h"
+#include "app/frame/frame_layout.h"
 #include "app/frame/key_offer.h"
 #include "app/frame/main_app.h"
 #include "app/frame/main_frame.h"
@@ -26,6 +29,8 @@
 #endif
 
 void InstallQtServices() {
+    // Every window of the program carries its icon.
+    QApplication::setWindowIcon(GantryIcon());
     static QtPromptService prompt;
     winapi::SetPromptService(&prompt);
     InstallKeyOffer(*QCoreApplication::instance());
@@ -40,6 +45,25 @@ void InstallQtServices() {
     qAddPostRoutine([] { appcomm::SetWaker(nullptr); });
     printkit::SetJobPrinter(PrintJobOnPrinter);
 }
+
+namespace {
+
+// The available areas of the screens, the primary screen first.
+std::vector<ScreenRect> ScreenAreas() {
+    std::vector<ScreenRect> areas;
+    QList<QScreen*> screens = QGuiApplication::screens();
+    if (QScreen* primary = QGuiApplication::primaryScreen()) {
+        screens.removeAll(primary);
+        screens.prepend(primary);
+    }
+    for (QScreen* screen : screens) {
+        const QRect a = screen->availableGeometry();
+        areas.push_back({a.x(), a.y(), a.width(), a.height()});
+    }
+    return areas;
+}
+
+}  // namespace
 
 QtAppShell::QtAppShell(CMainApp& app, QString executablePath)
     : app_(app), executablePath_(std::move(executablePath)) {
@@ -88,8 +112,8 @@ bool QtAppShell::CreateMainFrame() {
 
 void QtAppShell::ApplyWindowSettings(const WindowSettings& w) {
     if (!frame_) return;
-    const WindowRect& r = w.placement.normal;
-    frame_->setGeometry(r.left, r.top, r.Width(), r.Height());
+    const ChildRect r = StartRect(w, ScreenAreas());
+    frame_->setGeometry(r.x, r.y, r.width, r.height);
     frame_->ToolBar()->setVisible(w.toolBar);
     frame_->statusBar()->setVisible(w.statusBar);
     switch (w.placement.show) {

@@ -1,6 +1,8 @@
 #include "app/frame/splash_window.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
 
 CSplashWindow::CSplashWindow(QWidget* mainWindow)
@@ -20,7 +22,9 @@ CSplashWindow::CSplashWindow(QWidget* mainWindow)
     version->setAlignment(Qt::AlignCenter);
     layout->addWidget(version);
     resize(420, 180);
-    // Centred over the main window.
-    const QRect over = mainWindow != nullptr ? mainWindow->frameGeometry() : QRect(0, 0, 640, 480);
-    move(over.center() - rect().center());
+    // Centred on the screen: the main window is not placed yet.
+    adjustSize();
+    resize(size().expandedTo(QSize(420, 180)));
+    QScreen* screen = mainWindow != nullptr ? mainWindow->screen() : QGuiApplication::primaryScreen();
+    if (screen != nullptr) move(screen->availableGeometry().center() - rect().center());
 }

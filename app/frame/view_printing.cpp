@@ -43,6 +43,14 @@ QStringList WrapLines(const QString& text, const QFontMetrics& metrics, int widt
 
 }  // namespace
 
+void KeepPrintMargins(QPrinter& printer) {
+    // Raised only: a margin the page or the printer already makes wider stays.
+    const QMarginsF now = printer.pageLayout().margins(QPageLayout::Millimeter);
+    const QMarginsF wanted(std::max(now.left(), kMinimumMarginMm), std::max(now.top(), kMinimumMarginMm),
+                           std::max(now.right(), kMinimumMarginMm), std::max(now.bottom(), kMinimumMarginMm));
+    if (wanted != now) printer.setPageMargins(wanted, QPageLayout::Millimeter);
+}
+
 QString PageFooter(int page) {
     return QString::fromStdString(printkit::PageFooterText(page, winapi::LocalTime()));
 }
@@ -50,6 +58,7 @@ QString PageFooter(int page) {
 PrintResult PrintViewText(QPrinter& printer, const QString& text, const QFont& viewFont, const QString& header,
                           int offset, PrintedPages* log) {
     PrintResult result;
+    KeepPrintMargins(printer);
     QPainter painter;
     if (!painter.begin(&printer)) return result;
     QFont font(viewFont);
@@ -98,6 +107,7 @@ bool PrintJobOnPrinter(const printkit::PrintJob& job) {
     const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(job.device));
     if (!info.isNull()) printer.setPrinterName(info.printerName());
     printer.setDocName(QString::fromStdString(job.title));
+    KeepPrintMargins(printer);
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     // The job's units are tenths of a millimetre.

@@ -33,6 +33,11 @@ struct PrintResult {
 PrintResult PrintViewText(QPrinter& printer, const QString& text, const QFont& font, const QString& header,
                           int offset = 0, PrintedPages* log = nullptr);
 
+// Printed pages keep margins of at least 15 mm on every side (wider where
+// the page layout or the printer asks for more).
+inline constexpr double kMinimumMarginMm = 15.0;
+void KeepPrintMargins(QPrinter& printer);
+
 // The footer of page `page` at the current local time.
 QString PageFooter(int page);
 

@@ -30,10 +30,10 @@ void CloseWhatsNew(bool neverDisplayAgain) {
 }
 
 bool PrintWhatsNew(const std::string& notes, const std::string& title, const std::string& subtitle,
-                   const void* devMode) {
+                   const void* devMode, const std::string& systemPrinter) {
     char device[256];
     GetProfileStringA("windows", "device", "", device, sizeof device);
-    const std::string text(device);
+    const std::string text = device[0] != '\0' ? std::string(device) : systemPrinter;
     if (text.empty()) return false;
     const auto first = text.find(',');
     const auto second = first == std::string::npos ? std::string::npos : text.find(',', first + 1);

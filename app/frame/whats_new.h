@@ -18,8 +18,12 @@ std::optional<std::string> ReadNotes(const std::string& path);
 void CloseWhatsNew(bool neverDisplayAgain);
 
 // Print: the default printer from "device" of section "windows" of win.ini
-// ("name,driver,port"); nothing is printed without one or when printkit
-// refuses. `devMode` is the program's printer settings block. True when the
-// job was printed.
+// ("name,driver,port"), else `systemPrinter` (the desktop's default printer,
+// by name); nothing is printed without either or when printkit refuses.
+// `devMode` is the program's printer settings block. True when the job was
+// printed.
 bool PrintWhatsNew(const std::string& notes, const std::string& title, const std::string& subtitle,
-                   const void* devMode);
+                   const void* devMode, const std::string& systemPrinter = {});
+
+inline constexpr const char* kNoPrinterText =
+    "No printer is available.\nPlease install or choose a printer, then print again.";

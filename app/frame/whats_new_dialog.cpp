@@ -5,10 +5,13 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/core/app_message.h"
 #include "app/frame/whats_new.h"
+#include "winapi/prompt.h"
 
 CWhatsNewDialog::CWhatsNewDialog(int mode, const QString& notesPath, QWidget* parent) : QDialog(parent), mode_(mode) {
     setObjectName(QStringLiteral("whatsNew"));
@@ -77,5 +80,8 @@ void CWhatsNewDialog::OnPrint() {
     QPrinter settings;
     QString notes = notes_->toPlainText();
     notes.replace('\n', "\r\n");
-    PrintWhatsNew(notes.toStdString(), title_->text().toStdString(), subtitle_->text().toStdString(), &settings);
+    if (!PrintWhatsNew(notes.toStdString(), title_->text().toStdString(), subtitle_->text().toStdString(), &settings,
+                       QPrinterInfo::defaultPrinterName().toStdString())) {
+        AppMessageBox(kNoPrinterText, MB_OK | MB_ICONEXCLAMATION);
+    }
 }

@@ -101,7 +101,9 @@ WindowSettings LoadAppSettings(AppSettings& s, WindowShow startShow) {
 
     std::string geometry;
     ReadText(kSectionWindow, "WindowGeometry", geometry);
-    window.placement.normal = ParseWindowGeometry(geometry).value_or(kDefaultWindowRect);
+    const std::optional<WindowRect> saved = ParseWindowGeometry(geometry);
+    window.geometrySaved = saved.has_value();
+    window.placement.normal = saved.value_or(kDefaultWindowRect);
     const bool iconified = ReadInt(kSectionWindow, "Iconified", 0) != 0;
     const bool maximized = ReadInt(kSectionWindow, "Maximized", 0) != 0;
     // A window closed while minimised from the maximised state ("Iconified"

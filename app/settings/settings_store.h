@@ -24,6 +24,7 @@ inline constexpr const char* kSectionGlobal = "Global";
 // What the frame does with the "Window Size" section.
 struct WindowSettings {
     WindowPlacement placement;
+    bool geometrySaved = false;  // the profile held a valid "WindowGeometry"
     bool toolBar = true;
     bool statusBar = true;
 };
