@@ -63,6 +63,9 @@ QImage GantryLogoImage() {
     QFont font;
     font.setPixelSize(34);
     font.setBold(true);
+    // Plain pixels only: blended edges would darken towards the black that
+    // turns transparent, and the colour swaps look for exact colours.
+    font.setStyleStrategy(QFont::NoAntialias);
     p.setFont(font);
     p.setPen(kLogoGreen);
     p.drawText(QRect(0, 130, 256, 44), Qt::AlignCenter, QStringLiteral("GANTRY"));
@@ -100,7 +103,7 @@ QIcon ToolBarIcon(int32_t id) {
         {cmd::kFileSave, "document-save", "S", 0x1565C0},
         {cmd::kEditCut, "edit-cut", "\u2702", 0x424242},
         {cmd::kEditCopy, "edit-copy", "\u2750", 0x424242},
-        {cmd::kEditPaste, "edit-paste", "\u2398", 0x424242},
+        {cmd::kEditPaste, "edit-paste", "\u2193", 0x424242},
         {cmd::kScriptExtraction, nullptr, "SQL", 0x2E7D32},
         {cmd::kReleaseProfileManager, nullptr, "RP", 0x6A1B9A},
         {cmd::kBcpTransfer, nullptr, "BCP", 0xC62828},

@@ -13,6 +13,10 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QApplication>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -23,6 +27,9 @@
 #include "app/dialogs/main_menu.h"
 #include "app/frame/edit_gen_doc.h"
 #include "app/frame/edit_gen_view.h"
+#include "app/frame/frame_layout.h"
+#include "app/frame/logo_rules.h"
+#include "app/frame/mdi_client_logo.h"
 #include "app/frame/main_app.h"
 #include "app/frame/key_offer.h"
 #include "app/frame/main_frame.h"
@@ -402,5 +409,158 @@ TEST_F(FrameTest, WhatsNewKeepsNeverDisplayAgainHoweverItIsClosed) {
         EXPECT_TRUE(dialog.Run());
         EXPECT_EQ(Get("Preference Settings", "HideNews36"), c.written)
             << "mode " << c.mode << " case " << static_cast<int>(c.how);
+    }
+}
+
+// A fresh start as a user sees it on a 1280x1024 screen: every tool bar
+// button shows its picture without an overflow menu, the logo sits at the
+// centre of the workspace, and the Window menu lists the open windows.
+TEST_F(FrameGuiTest, FreshStartShowsTheButtonsTheLogoAndTheWindowList) {
+    const ChildRect first = FirstStartRect({0, 0, 1280, 1024});
+    frame->setGeometry(first.x, first.y, first.width, first.height);
+    frame->show();
+    QApplication::processEvents();
+
+    QToolBar* bar = frame->ToolBar();
+    int buttons = 0;
+    for (QAction* action : bar->actions()) {
+        if (action->isSeparator() || !action->data().isValid()) continue;
+        ++buttons;
+        EXPECT_FALSE(action->icon().isNull()) << action->toolTip().toStdString();
+        EXPECT_FALSE(action->toolTip().isEmpty());
+        QWidget* button = bar->widgetForAction(action);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isVisible()) << action->toolTip().toStdString();
+    }
+    EXPECT_EQ(buttons, 14);
+    for (auto* extension : bar->findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+        EXPECT_FALSE(extension->isVisible());
+    }
+    EXPECT_EQ(bar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+
+    // Pixel probes: the logo's own pixels at the centre, the workspace
+    // colour where the logo is black and around it.
+    CMdiClientLogo* workspace = frame->Workspace();
+    const QImage shot = workspace->viewport()->grab().toImage();
+    const QImage& logo = workspace->Logo();
+    const LogoOrigin at = CentredLogoOrigin(shot.width(), shot.height(), logo.width(), logo.height());
+    const QRgb ground = workspace->WorkspaceColour().rgb();
+    const QPoint centre(logo.width() / 2, logo.height() / 2);
+    ASSERT_EQ(qAlpha(logo.pixel(centre)), 255);
+    EXPECT_EQ(shot.pixel(at.left + centre.x(), at.top + centre.y()), logo.pixel(centre));
+    EXPECT_NE(logo.pixel(centre) & 0xFFFFFF, ground & 0xFFFFFF);
+    EXPECT_EQ(qAlpha(logo.pixel(0, 0)), 0);
+    EXPECT_EQ(shot.pixel(at.left, at.top), ground);
+    EXPECT_EQ(shot.pixel(at.left - 5, at.top - 5), ground);
+    EXPECT_EQ(shot.pixel(at.left + logo.width() + 5, at.top + logo.height() + 5), ground);
+
+    CReportDoc* sa = OpenReport("sa");
+    CReportDoc* dbo = OpenReport("dbo");
+    ASSERT_NE(sa, nullptr);
+    ASSERT_NE(dbo, nullptr);
+    QAction* cascade = FindCommandAction(*frame->menuBar(), cmd::kWindowCascade);
+    ASSERT_NE(cascade, nullptr);
+    auto* windowMenu = qobject_cast<QMenu*>(cascade->parent());
+    ASSERT_NE(windowMenu, nullptr);
+    emit windowMenu->aboutToShow();
+    QStringList titles;
+    QAction* checked = nullptr;
+    for (QAction* entry : frame->WindowListActions()) {
+        titles << entry->text();
+        if (entry->isChecked()) {
+            EXPECT_EQ(checked, nullptr) << "one checked entry";
+            checked = entry;
+        }
+    }
+    EXPECT_EQ(titles, (QStringList{"&1 Gantry messages", "&2 sa@DEMO", "&3 dbo@DEMO"}));
+    ASSERT_NE(checked, nullptr);
+    EXPECT_EQ(checked->text(), "&3 dbo@DEMO");
+    // Choosing an entry activates its window.
+    frame->WindowListActions()[1]->trigger();
+    EXPECT_EQ(&frame->ActiveChild()->Document(), sa);
+    emit windowMenu->aboutToShow();
+    EXPECT_TRUE(frame->WindowListActions()[1]->isChecked());
+    EXPECT_FALSE(frame->WindowListActions()[2]->isChecked());
+}
+
+// Cascade keeps the windows at two thirds of the workspace, each a step
+// down and right of the one before.
+TEST_F(FrameGuiTest, CascadeKeepsTheWindowsAtAUsefulSize) {
+    frame->setGeometry(100, 100, 960, 768);
+    frame->show();
+    QApplication::processEvents();
+    for (const char* user : {"sa", "dbo", "guest"}) OpenReport(user);
+    QList<QMdiSubWindow*> reports;
+    for (QMdiSubWindow* w : frame->MdiArea()->subWindowList()) {
+        if (!w->isMinimized()) reports << w;
+    }
+    ASSERT_EQ(reports.size(), 3);
+    for (QMdiSubWindow* w : reports) w->resize(120, 90);
+    frame->Commands().Execute(cmd::kWindowCascade);
+    const QSize client = frame->MdiArea()->viewport()->size();
+    int previous = -1;
+    for (QMdiSubWindow* w : reports) {
+        EXPECT_EQ(w->size(), QSize(client.width() * 2 / 3, client.height() * 2 / 3));
+        EXPECT_GT(w->x(), previous);
+        EXPECT_EQ(w->x(), w->y());
+        previous = w->x();
+    }
+}
+
+// The indicators start blank (the offscreen platform gives no keyboard
+// state) and follow the lock keys' presses that reach the focused window.
+TEST_F(FrameGuiTest, LockKeyPanesFollowTheLockKeys) {
+    frame->show();
+    OpenReport("sa");
+    QWidget* focus = frame->ActiveView();
+    ASSERT_NE(focus, nullptr);
+    focus->setFocus();
+    QApplication::setActiveWindow(frame);
+    QApplication::processEvents();
+    auto panes = [this] {
+        return QStringList{frame->LockKeyPane(LockKey::Caps)->text(), frame->LockKeyPane(LockKey::Num)->text(),
+                           frame->LockKeyPane(LockKey::Scroll)->text()};
+    };
+    EXPECT_EQ(panes(), (QStringList{"", "", ""}));
+    struct Step {
+        Qt::Key key;
+        QStringList expected;
+    };
+    const Step steps[] = {
+        {Qt::Key_CapsLock, {"CAP", "", ""}},   {Qt::Key_A, {"CAP", "", ""}},
+        {Qt::Key_NumLock, {"CAP", "NUM", ""}}, {Qt::Key_ScrollLock, {"CAP", "NUM", "SCRL"}},
+        {Qt::Key_CapsLock, {"", "NUM", "SCRL"}},
+    };
+    for (const Step& s : steps) {
+        QTest::keyClick(QApplication::focusWidget(), s.key);
+        EXPECT_EQ(panes(), s.expected) << s.key;
+    }
+}
+
+// Printing keeps margins of at least 15 mm, and a wider margin as it is.
+TEST_F(FrameGuiTest, PrintedPagesKeepFifteenMillimetreMargins) {
+    struct Case {
+        QMarginsF before;
+        QMarginsF after;
+    };
+    const Case cases[] = {
+        {{3.5, 3.5, 3.5, 3.5}, {15, 15, 15, 15}},
+        {{20, 5, 25, 0}, {20, 15, 25, 15}},
+    };
+    for (const Case& c : cases) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(root + "/margins.pdf"));
+        ASSERT_TRUE(printer.setPageMargins(c.before, QPageLayout::Millimeter));
+        const double pageWidthMm = printer.pageLayout().fullRect(QPageLayout::Millimeter).width();
+        PrintedPages pages;
+        PrintViewText(printer, "line one\nline two\n", QFont(), "header", 0, &pages);
+        const QMarginsF kept = printer.pageLayout().margins(QPageLayout::Millimeter);
+        EXPECT_NEAR(kept.left(), c.after.left(), 0.1);
+        EXPECT_NEAR(kept.top(), c.after.top(), 0.1);
+        EXPECT_NEAR(kept.right(), c.after.right(), 0.1);
+        EXPECT_NEAR(kept.bottom(), c.after.bottom(), 0.1);
+        // What was drawn lies inside the margins.
+        EXPECT_NEAR(printer.pageRect(QPrinter::Millimeter).width(), pageWidthMm - c.after.left() - c.after.right(), 0.5);
     }
 }
