@@ -12,6 +12,7 @@
 
 #include "app/catalogue/bcp_column.h"
 #include "app/core/checked_file.h"
+#include "winapi/prompt.h"
 
 namespace {
 
@@ -245,6 +246,49 @@ TEST_F(BcpColumnRecord, AnOverlongNameIsCutAndReported) {
     EXPECT_EQ(file.ReadString(text, CBcpColumn::kNameLimit, &cut), 5);
     EXPECT_FALSE(cut);
     EXPECT_EQ(text, "after");
+}
+
+// A string constant of more than 255 characters is refused with a message,
+// never cut: neither set nor written.
+TEST_F(BcpColumnRecord, AStringConstantLongerThanTheLimitIsRefused) {
+    winapi::ScriptedPrompt prompt;
+    winapi::PromptScope scope{prompt};
+    struct Case {
+        std::size_t length;
+        bool accepted;
+    };
+    for (const Case& c : {Case{0, true}, Case{255, true}, Case{256, false}, Case{1000, false}}) {
+        prompt.Clear();
+        CBcpColumn column;
+        column.stringConstant = "before";
+        EXPECT_EQ(column.SetStringConstant(std::string(c.length, 'k')), c.accepted) << c.length;
+        EXPECT_EQ(column.stringConstant, c.accepted ? std::string(c.length, 'k') : "before") << c.length;
+        EXPECT_EQ(prompt.Count(), c.accepted ? 0u : 1u) << c.length;
+        if (!c.accepted) EXPECT_NE(prompt.Last().text.find("255 characters"), std::string::npos);
+    }
+
+    // Set directly, a too long constant makes the write fail, and nothing of
+    // the column reaches the file.
+    CBcpColumn column;
+    column.name = "code";
+    column.stringConstant = std::string(256, 'k');
+    {
+        CCheckedFile file;
+        ASSERT_EQ(file.Open(path_, CCheckedFile::modeCreate | CCheckedFile::modeWrite), 1);
+        EXPECT_EQ(column.Write(file), 0);
+    }
+    EXPECT_TRUE(ReadBytes().empty());
+    column.stringConstant.resize(255);
+    {
+        CCheckedFile file;
+        ASSERT_EQ(file.Open(path_, CCheckedFile::modeCreate | CCheckedFile::modeWrite), 1);
+        EXPECT_EQ(column.Write(file), 1);
+    }
+    CCheckedFile file;
+    ASSERT_EQ(file.Open(path_, CCheckedFile::modeRead), 1);
+    CBcpColumn read;
+    EXPECT_EQ(read.Read(file, 0x3600), 1);
+    EXPECT_EQ(read.stringConstant, std::string(255, 'k'));
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
+#include <QTabBar>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -208,6 +212,36 @@ TEST_F(OptionsSheetWindowTest, HelpFollowsTheActivePage) {
     sheet.Tabs()->setCurrentIndex(options::kPvcs);
     QTest::keyClick(&sheet, Qt::Key_F1);
     EXPECT_EQ(help.contexts, (std::vector<int32_t>{110, 111, 113, 112, 130}));
+}
+
+}  // namespace
+
+namespace {
+
+// At its own size the sheet shows every tab caption and every label and
+// button text whole: no scrolling tabs, nothing narrower than its text.
+TEST_F(OptionsSheetWindowTest, EveryTabAndLabelShowsWhole) {
+    COptionsSheet sheet(settings, Servers);
+    sheet.show();
+    QApplication::processEvents();
+    QTabBar* bar = sheet.Tabs()->tabBar();
+    for (int i = 0; i < bar->count(); ++i) {
+        const QRect tab = bar->tabRect(i);
+        EXPECT_GE(tab.left(), 0) << i;
+        EXPECT_LE(tab.right(), bar->width()) << i;
+        EXPECT_GE(tab.width(), bar->fontMetrics().horizontalAdvance(bar->tabText(i))) << i;
+    }
+    EXPECT_LE(bar->tabRect(bar->count() - 1).right(), sheet.Tabs()->width());
+    for (int page = 0; page < sheet.Tabs()->count(); ++page) {
+        sheet.Tabs()->setCurrentIndex(page);
+        QApplication::processEvents();
+        for (QWidget* w : sheet.Tabs()->widget(page)->findChildren<QWidget*>()) {
+            if (!w->isVisible()) continue;
+            if (qobject_cast<QAbstractButton*>(w) == nullptr && qobject_cast<QLabel*>(w) == nullptr) continue;
+            EXPECT_GE(w->width(), w->minimumSizeHint().width())
+                << sheet.Tabs()->tabText(page).toStdString() << ": " << w->objectName().toStdString();
+        }
+    }
 }
 
 }  // namespace

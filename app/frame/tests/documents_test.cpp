@@ -192,6 +192,28 @@ TEST_F(DocumentTest, MessagesWindowPopsUpAndSelectsExactlyTheNewLine) {
     EXPECT_EQ(gantry::CurrentMessagesWindow(), nullptr);
 }
 
+// A line from a string table, popped up like any other; an unknown string
+// adds nothing.
+TEST_F(DocumentTest, MessagesLineFromAStringTable) {
+    static const winapi::StringEntry strings[] = {{7, "Script extraction cancelled by the user."}};
+    HINSTANCE module = winapi::RegisterModule("DocumentTestStrings", strings, 1, nullptr, 0);
+    FakeShell shell;
+    ASSERT_EQ(app->InitInstance(shell, {"x"}), 1);
+    CErrorDoc* messages = app->messagesWindow;
+    ASSERT_NE(messages, nullptr);
+    messages->DeleteAllLines();
+    shell.messagesView.SetText("");
+    shell.journal.clear();
+    EXPECT_TRUE(messages->AddLineFromResource(module, 7, true));
+    EXPECT_EQ(shell.journal, std::vector<std::string>{"messages-forward"});
+    EXPECT_EQ(shell.messagesView.GetSelectedText(), "Script extraction cancelled by the user.\r\n");
+    EXPECT_FALSE(messages->AddLineFromResource(module, 8, true));
+    EXPECT_EQ(shell.messagesView.GetText(), "Script extraction cancelled by the user.\r\n");
+    EXPECT_FALSE(messages->IsModified());
+    app->ExitInstance();
+    winapi::UnregisterModule(module);
+}
+
 TEST(ViewText, UpdateShowsOnlyTheNewestLinesFromALineBoundary) {
     std::vector<std::string> lines;
     for (int i = 0; i < 1000; ++i) lines.push_back("line " + std::to_string(i) + std::string(33, '.'));
