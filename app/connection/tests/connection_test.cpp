@@ -56,7 +56,7 @@ CServerConnection& ServerTest::Login() {
     return c;
 }
 
-std::vector<std::string> ServerTest::Requests() const { return server->journal().Requests(); }
+std::vector<std::string> ServerTest::Requests() const { return server->journal().ExactRequests(); }
 
 std::vector<sqlbridge::embedded::JournalEntry> ServerTest::Entries() const { return server->journal().Entries(); }
 

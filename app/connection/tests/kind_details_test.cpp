@@ -227,7 +227,7 @@ TEST_F(Repository, VersionsFollowTheirLiveObject) {
     server->journal().Clear();
     ASSERT_EQ(list.RefreshFromServer(c, true), 1);
     ASSERT_EQ(Requests().size(), 2u);
-    EXPECT_NE(Requests()[1].find("where db.DbeNam = 'shop' and sp.IdDbe"), std::string::npos) << Requests()[1];
+    EXPECT_NE(Requests()[1].find("where db.DbeNam = 'shop'   and sp.IdDbe"), std::string::npos) << Requests()[1];
     ASSERT_EQ(list.GetCount(), 3);  // p_live and its two versions; p_gone is archive-only
     EXPECT_FALSE(list.GetAt(0)->IsArchived());
     EXPECT_TRUE(list.GetAt(1)->IsArchived());

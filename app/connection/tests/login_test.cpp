@@ -15,11 +15,12 @@ std::string CaseMapQuery(int32_t version) {
     if (version == kVersion600)
         return "declare @sortid tinyint select @sortid = id from master..syscharsets, master..syscurconfigs where (id "
                "= value) and (config = 1123) if (@sortid is NULL) select @sortid = 0 select substring(name,2,16), "
-               "datalength(name)-1 from master..spt_values where (type = 'Z') and (high = @sortid) order by number";
+               "datalength(name)-1   from master..spt_values  where (type = 'Z')    and (high = @sortid)  order by "
+               "number";
     return "declare @sortid tinyint, @charid tinyint select @sortid = value from master..syscurconfigs where (config = "
            "123) select @charid = value from master..syscurconfigs where (config = 131) if (@sortid is NULL) select "
-           "@sortid = 0, @charid = 0 select substring(name,2,16), datalength(name)-1 from master..spt_values where "
-           "(type = 'Z') and (low = @charid) and (high = @sortid) order by number";
+           "@sortid = 0, @charid = 0 select substring(name,2,16), datalength(name)-1   from master..spt_values  where "
+           "(type = 'Z')    and (low = @charid)    and (high = @sortid)  order by number";
 }
 
 std::vector<std::string> ExpectedSequence(int32_t version, bool repository) {

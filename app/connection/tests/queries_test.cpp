@@ -116,10 +116,10 @@ TEST_F(Queries, SingleValues) {
     EXPECT_EQ(c.ObjectExists("U", "Sales", "o'brien"), 0);
     EXPECT_EQ(c.ObjectExists("U", "Sales", ""), 0);
     EXPECT_EQ(Requests(), (std::vector<std::string>{
-                              "select 1 from Sales..sysobjects where type='U' and name='orders'",
-                              "select 1 from sysobjects where type='U' and name='orders'",
-                              "select 1 from Sales..sysobjects where type='V' and name='orders'",
-                              "select 1 from Sales..sysobjects where type='U' and name='o''brien'"}));
+                              "select 1 from Sales..sysobjects where type='U'   and name='orders'",
+                              "select 1 from sysobjects where type='U'   and name='orders'",
+                              "select 1 from Sales..sysobjects where type='V'   and name='orders'",
+                              "select 1 from Sales..sysobjects where type='U'   and name='o''brien'"}));
 }
 
 TEST_F(Queries, ObjectExistsWithItsOwner) {

@@ -37,14 +37,20 @@ struct JournalEntry {
     std::string kind;
     std::string text;
     std::string database;  // current database when it was received
+    // "request" and "refused": the statement exactly as it was sent, every
+    // blank and line end kept.
+    std::string exact;
 };
 
 class GANTRY_EXPORT Journal {
 public:
-    void Add(const std::string& kind, const std::string& text, const std::string& database);
+    void Add(const std::string& kind, const std::string& text, const std::string& database,
+             const std::string& exact = {});
     std::vector<JournalEntry> Entries() const;
-    // The texts of the "request" and "refused" entries.
+    // The texts of the "request" and "refused" entries, normalised.
     std::vector<std::string> Requests() const;
+    // The same statements exactly as they were sent.
+    std::vector<std::string> ExactRequests() const;
     void Clear();
 
 private:

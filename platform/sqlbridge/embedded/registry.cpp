@@ -212,9 +212,10 @@ public:
 
 // Journal and faults.
 
-void Journal::Add(const std::string& kind, const std::string& text, const std::string& database) {
+void Journal::Add(const std::string& kind, const std::string& text, const std::string& database,
+                  const std::string& exact) {
     std::lock_guard<std::mutex> lock(mutex_);
-    entries_.push_back({kind, text, database});
+    entries_.push_back({kind, text, database, exact});
 }
 
 std::vector<JournalEntry> Journal::Entries() const {
@@ -227,6 +228,14 @@ std::vector<std::string> Journal::Requests() const {
     std::vector<std::string> out;
     for (const JournalEntry& e : entries_)
         if (e.kind == "request" || e.kind == "refused") out.push_back(e.text);
+    return out;
+}
+
+std::vector<std::string> Journal::ExactRequests() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<std::string> out;
+    for (const JournalEntry& e : entries_)
+        if (e.kind == "request" || e.kind == "refused") out.push_back(e.exact);
     return out;
 }
 

@@ -130,13 +130,13 @@ std::unique_ptr<Results> EmbeddedSession::Execute(const std::string& sql) {
     std::vector<FaultRule> faults = server_->faults.Take(normalized);
     for (const FaultRule& f : faults) {
         if (f.action == FaultRule::Kill) {
-            server_->journal.Add("request", normalized, database_);
+            server_->journal.Add("request", normalized, database_, sql);
             dead_ = true;
             reporter_.Error(20047, 6, "The connection to the server is dead.");
             return nullptr;
         }
         if (f.action == FaultRule::Refuse) {
-            server_->journal.Add("refused", normalized, database_);
+            server_->journal.Add("refused", normalized, database_, sql);
             reporter_.Message(15, 102, "Incorrect syntax near '" + NearWord(normalized) + "'.");
             return nullptr;
         }
@@ -157,11 +157,11 @@ std::unique_ptr<Results> EmbeddedSession::Execute(const std::string& sql) {
         }
     }
     if (!answered) {
-        server_->journal.Add("refused", normalized, database_);
+        server_->journal.Add("refused", normalized, database_, sql);
         reporter_.Message(15, 102, "Incorrect syntax near '" + NearWord(normalized) + "'.");
         return nullptr;
     }
-    server_->journal.Add(ctx.refused ? "refused" : "request", normalized, database_);
+    server_->journal.Add(ctx.refused ? "refused" : "request", normalized, database_, sql);
     if (ctx.refused) return nullptr;
     for (const FaultRule& f : faults) {
         if (f.action == FaultRule::StopAfterRows)
