@@ -191,9 +191,19 @@ TEST_F(KindDetails, ACancelStopsTheLoop) {
 }
 
 TEST_F(KindDetails, AFailedTextLoadStopsTheLoop) {
+    server->Database("shop").Procedure("p_more", "create procedure p_more as return").Procedure(
+        "p_last", "create procedure p_last as return");
     CServerConnection& c = Open();
-    server->faults().RefuseStatement("sp_a_spinfo");
+    // Only the first object's text load fails: the later ones are not asked.
+    server->faults().RefuseStatement("sp_a_spinfo", 1);
+    server->journal().Clear();
     EXPECT_EQ(c.LoadKindDetails(selection, ObjectKind::Procedure, false, nullptr), 0);
+    CKindObjectList* procs = selection.GetKindList(ObjectKind::Procedure);
+    ASSERT_EQ(procs->GetCount(), 3);
+    for (int32_t i = 0; i < procs->GetCount(); ++i) EXPECT_EQ(procs->GetAt(i)->textSize, -1) << i;
+    int loads = 0;
+    for (const std::string& r : Requests()) loads += r.rfind("sp_a_spinfo", 0) == 0;
+    EXPECT_EQ(loads, 1);
 }
 
 TEST_F(KindDetails, KindsWithoutDetailsPauseOnce) {
