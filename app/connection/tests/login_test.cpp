@@ -175,6 +175,11 @@ INSTANTIATE_TEST_SUITE_P(
         ProcedureCase{"procs, 10/31/1997 build 7", "", "Host Message: Stored procedures found on server: 10/31/1997 build 7"},
         ProcedureCase{"procs, 03/02/1996", "The stored procedures found on this server correspond",
                       "Host Message: Stored procedures found on server: 03/02/1996"},
+        // The whole date counts, not only its month and day.
+        ProcedureCase{"procs, 10/31/1996", "The stored procedures found on this server correspond",
+                      "Host Message: Stored procedures found on server: 10/31/1996"},
+        ProcedureCase{"procs, 10/31/199", "The stored procedures found on this server correspond",
+                      "Host Message: Stored procedures found on server: 10/31/199"},
         ProcedureCase{"procs,", "The stored procedures found on this server correspond",
                       "Host Message: Stored procedures found on server: "},
         ProcedureCase{"no comma here", "Gantry has not been able to find the version", ""},

@@ -220,17 +220,21 @@ TEST_P(Versions, ColumnTypeNames) {
         .Type("name_t", "varchar(20)")
         .Type("money_t", "numeric(12,4)")
         .Table("items", {"code char(5)", "label varchar(40) null", "amount numeric(10,2)", "name name_t",
-                         "price money_t", "qty int null", "made datetime", "id numeric(10,0) identity"});
+                         "price money_t", "qty int null", "made datetime", "id numeric(10,0) identity",
+                         "title nchar(10)", "note nvarchar(30) null"});
     CServerConnection& c = Login();
     c.UseDatabase("shop");
     std::vector<CBcpColumn> columns;
-    ASSERT_EQ(c.GetTableColumns("dbo.items", columns), 8);
+    ASSERT_EQ(c.GetTableColumns("dbo.items", columns), 10);
     const bool withPrecision = GetParam() != kVersion490;
     const std::string amount = withPrecision ? "numeric(10,2)" : "numeric(0,0)";
     const std::string price = withPrecision ? "numeric(12,4)" : "numeric(0,0)";
-    const std::vector<std::string> names = {"code", "label", "amount", "name", "price", "qty", "made", "id"};
+    const std::vector<std::string> names = {"code", "label", "amount", "name", "price",
+                                            "qty",  "made",  "id",     "title", "note"};
     const std::vector<std::string> types = {"char(5)", "varchar(40)", amount,     "varchar(20)",
-                                            price,     "int",         "datetime", withPrecision ? "numeric(10,0)" : "numeric(0,0)"};
+                                            price,     "int",         "datetime", withPrecision ? "numeric(10,0)" : "numeric(0,0)",
+                                            "nchar(10)", "nvarchar(30)"};
+    ASSERT_EQ(columns.size(), types.size());
     for (std::size_t i = 0; i < columns.size(); ++i) {
         EXPECT_EQ(columns[i].name, names[i]);
         EXPECT_EQ(columns[i].typeName, types[i]) << names[i];

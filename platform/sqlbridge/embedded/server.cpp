@@ -67,7 +67,7 @@ const SysType kSystemTypes[] = {
     {11, "money", 60, 8, 19},       {12, "datetime", 61, 8, 0},     {16, "bit", 50, 1, 0},
     {18, "sysname", 39, 30, 0},     {19, "text", 35, 16, 0},        {20, "image", 34, 16, 0},
     {21, "smallmoney", 122, 4, 10}, {22, "smalldatetime", 58, 4, 0}, {23, "real", 59, 4, 7},
-    {24, "decimal", 106, 17, 18},
+    {24, "decimal", 106, 17, 18},   {25, "nchar", 47, 1, 0},        {26, "nvarchar", 39, 255, 0},
 };
 
 bool MakeFolder(const std::string& path) {
