@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/connection/connectivity_layer.h"
+#include "app/connection/server_connection.h"
 #include "app/frame/edit_gen_doc.h"
 #include "app/frame/main_app.h"
 #include "fake_shell.h"
@@ -244,4 +245,36 @@ TEST_F(FrameTest, ShowMessageGoesToTheMessagesWindowElseABox) {
     EXPECT_EQ(app.messagesWindow->Lines().back(), "PVCS Error  : denied");
     EXPECT_EQ(prompt.Count(), 1u);
     app.ExitInstance();
+}
+
+// File New reuses the first root that is available; unusable and busy
+// roots are passed over, and with none available there is none.
+TEST_F(FrameTest, AvailableConnectionIsTheFirstAvailableRoot) {
+    struct Case {
+        std::vector<int32_t> statuses;
+        int expected;  // index of the root found, -1 for none
+    };
+    const std::vector<Case> cases = {
+        {{}, -1},
+        {{ConnectionStatus::kUnusable}, -1},
+        {{ConnectionStatus::kAvailable}, 0},
+        {{ConnectionStatus::kUnusable, ConnectionStatus::kAvailable}, 1},
+        {{ConnectionStatus::kBusy, ConnectionStatus::kUnusable, ConnectionStatus::kAvailable,
+          ConnectionStatus::kAvailable}, 2},
+        {{ConnectionStatus::kBusy, ConnectionStatus::kBusy}, -1},
+    };
+    for (const Case& c : cases) {
+        FakeShell shell;
+        CMainApp app(Services(shell, Options{}));
+        std::vector<std::unique_ptr<CServerConnection>> roots;
+        for (int32_t status : c.statuses) {
+            roots.push_back(std::make_unique<CServerConnection>("SRV", "u" + std::to_string(roots.size()), ""));
+            roots.back()->SetStatus(status, false);
+            app.AddRootConnection(roots.back().get());
+        }
+        CServerConnection* found = app.FindAvailableConnection();
+        EXPECT_EQ(found, c.expected < 0 ? nullptr : roots[static_cast<std::size_t>(c.expected)].get())
+            << c.statuses.size() << " roots";
+        app.rootConnections.clear();
+    }
 }
