@@ -206,6 +206,18 @@ TEST_F(KindDetails, AFailedTextLoadStopsTheLoop) {
     EXPECT_EQ(loads, 1);
 }
 
+// A table for which no columns came fails the kind's details; the other
+// tables are still loaded.
+TEST_F(KindDetails, ATableWithoutColumnsIsAFailure) {
+    CServerConnection& c = Open();
+    server->faults().RefuseStatement("select col.name", 1);
+    EXPECT_EQ(c.LoadKindDetails(selection, ObjectKind::Table, false, nullptr), 0);
+    CKindObjectList* tables = selection.GetKindList(ObjectKind::Table);
+    ASSERT_EQ(tables->GetCount(), 2);
+    EXPECT_TRUE(tables->GetAt(0)->columns.empty());
+    EXPECT_FALSE(tables->GetAt(1)->columns.empty());
+}
+
 TEST_F(KindDetails, KindsWithoutDetailsPauseOnce) {
     CServerConnection& c = Open();
     CProgressDialog dialog(CProgressDialog::kExtraction, &cancel);
