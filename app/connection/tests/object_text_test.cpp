@@ -130,11 +130,13 @@ TEST_F(ObjectText, NoRowsGiveTheNoTextLine) {
 }
 
 TEST_F(ObjectText, BlanksInsideAreKeptAndTheEndsAreTrimmed) {
-    // The first piece (255 characters) ends with blanks.
+    // The first piece (255 characters) ends with blanks, which the server
+    // drops as a real one does: they are padded back from its length.
     std::string text = "\r\n  create view v as\r\n" + std::string(200, '-');
     text += std::string(255 - text.size(), ' ');
     text += "select 1\r\n\t \r\n";
     server->Database("shop").View("v_blanks", text);
+    server->DropTrailingBlanks(true);
     CServerConnection& c = Login();
     c.UseDatabase("shop");
     const std::string expected =

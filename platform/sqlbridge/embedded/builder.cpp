@@ -207,6 +207,15 @@ ServerBuilder& ServerBuilder::ArchiveVersion(char kind, const std::string& db, c
     return *this;
 }
 
+ServerBuilder& ServerBuilder::DropTrailingBlanks(bool drop) {
+    try {
+        server_->SetConfig("drop_trailing_blanks", drop ? "1" : "0");
+    } catch (const std::exception& e) {
+        Fail(e.what());
+    }
+    return *this;
+}
+
 ServerBuilder& ServerBuilder::ProcedureVersion(const std::string& row) {
     try {
         server_->SetConfig("procversion", row);

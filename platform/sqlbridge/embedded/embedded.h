@@ -179,6 +179,9 @@ public:
     // Fixes the server's clock: "select getdate()" answers this date
     // ("yyyy-mm-dd hh:mm:ss") from now on.
     ServerBuilder& FixedClock(const std::string& date);
+    // As a real server does: the pieces of object texts come back without
+    // their trailing blanks (their length column keeps the stored length).
+    ServerBuilder& DropTrailingBlanks(bool drop);
     ServerBuilder& Login(const std::string& name, const std::string& password, const std::string& defaultDb = "master");
     ServerBuilder& Language(const std::string& name, const std::string& months, const std::string& shortMonths);
     // The repository database TXMM with its API level text ("1.0").

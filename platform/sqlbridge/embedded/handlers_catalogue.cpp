@@ -103,11 +103,15 @@ void TextRows(Context& ctx, const ProcArgs& a, const std::vector<std::string>& t
     Database& db = ctx.Current();
     int64_t id = FindObject(ctx.server, db, a.Text(0), types);
     if (!id) return;
+    Statement drop = ctx.Master().Prepare("select value from config where key = 'drop_trailing_blanks'");
+    const bool dropBlanks = drop.Step() && drop.Text(0) == "1";
     Statement st = db.Prepare("select text from comments where id = ?1 order by colid");
     st.Bind(1, id);
     while (st.Step()) {
         std::string piece = st.Text(0);
-        ctx.Add({TextCell(piece), IntCell(SQLB_INT4, static_cast<int64_t>(piece.size()))});
+        const auto length = static_cast<int64_t>(piece.size());
+        if (dropBlanks) piece.erase(piece.find_last_not_of(' ') + 1);
+        ctx.Add({TextCell(piece), IntCell(SQLB_INT4, length)});
     }
 }
 

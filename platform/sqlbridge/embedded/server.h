@@ -51,7 +51,7 @@ public:
 
     Database& Master() { return *master_; }
     // Stores a setting of the config table ("version", "case_insensitive",
-    // "procversion", "repository_level").
+    // "procversion", "repository_level", "drop_trailing_blanks").
     void SetConfig(const std::string& key, const std::string& value);
     // A database by name (case as the server compares), null when unknown.
     Database* Db(const std::string& name);
