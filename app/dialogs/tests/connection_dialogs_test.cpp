@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -110,6 +111,50 @@ TEST_F(ConnectionDialogTest, HelpOpensContext106) {
     QTest::mouseClick(dialog.HelpButton(), Qt::LeftButton);
     QTest::keyClick(dialog.User(), Qt::Key_F1);
     EXPECT_EQ(help.contexts, (std::vector<int32_t>{106, 106}));
+}
+
+// The target database: the list of the server's databases with the proposed
+// one (else the connection's current one) selected; OK only takes a
+// database the login can use, and leaves the connection where it was.
+TEST_F(ConnectionDialogTest, TargetDatabaseTakesOnlyAUsableDatabase) {
+    server.Login("clerk", "", "sales");
+    server.Database("sales").User("clerk", "clerk");
+    server.Database("stock").User("clerk", "clerk");
+    server.Database("shop");
+    CServerConnection connection("DLGSRV", "clerk", "");
+    ASSERT_EQ(connection.Connect(), 1);
+    ASSERT_EQ(connection.UseDatabase("sales"), 1);
+    prompt.Clear();
+
+    struct Preselect {
+        const char* proposed;
+        const char* selected;
+    };
+    for (const Preselect& p : {Preselect{"stock", "stock"}, Preselect{"", "sales"}, Preselect{"nosuch", "sales"}}) {
+        CTargetDatabaseDialog dialog(connection, p.proposed);
+        EXPECT_EQ(dialog.windowTitle(), "Target Database");
+        ASSERT_NE(dialog.List()->currentItem(), nullptr) << p.proposed;
+        EXPECT_EQ(dialog.List()->currentItem()->text(), p.selected) << p.proposed;
+        EXPECT_FALSE(dialog.List()->findItems("shop", Qt::MatchExactly).isEmpty());
+    }
+
+    CTargetDatabaseDialog dialog(connection, "shop");
+    dialog.show();
+    dialog.accept();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_TRUE(dialog.GetDatabase().empty());
+    // The server's refusal is shown first, then the dialog's own message.
+    EXPECT_EQ(prompt.Last().text, kUnusableDatabaseMessage);
+    EXPECT_EQ(connection.GetDatabase(), "sales");
+
+    prompt.Clear();
+    dialog.List()->setCurrentItem(dialog.List()->findItems("stock", Qt::MatchExactly).first());
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.GetDatabase(), "stock");
+    EXPECT_EQ(connection.GetDatabase(), "sales") << ::testing::PrintToString(prompt.Messages());
+    for (const std::string& m : prompt.Messages()) EXPECT_EQ(m.find("unusable"), std::string::npos) << m;
 }
 
 class ConnectionManagerTest : public ::testing::Test {
