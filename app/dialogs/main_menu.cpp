@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QSet>
 
+#include "app/commands/command_prompts.h"
 #include "app/commands/menu_layout.h"
 #include "app/dialogs/qt_text.h"
 
@@ -80,6 +81,7 @@ void AddItems(QMenu* menu, const std::vector<MenuItem>& items, CommandRouter& ro
         QAction* action = menu->addAction(ToQt(text.label));
         action->setProperty(kCommandProperty, item.id);
         action->setData(item.id);
+        action->setStatusTip(ToQt(CommandPrompt(item.id)));
         const QString key = ToQt(text.shortcut);
         if (!key.isEmpty()) {
             const QKeySequence sequence(key);

@@ -23,6 +23,7 @@
 #include <cstring>
 
 #include "app/commands/command_ids.h"
+#include "app/commands/command_prompts.h"
 #include "app/commands/menu_layout.h"
 #include "app/core/message_loop.h"
 #include "app/dialogs/app_commands.h"
@@ -179,7 +180,7 @@ void CMainFrame::BuildToolBar() {
         }
         QAction* action = toolBar_->addAction(ToolBarIcon(button.id), QString::fromLatin1(button.label));
         action->setToolTip(QString::fromLatin1(button.name));
-        action->setStatusTip(QString::fromLatin1(button.name));
+        action->setStatusTip(QString::fromStdString(CommandPrompt(button.id)));
         action->setData(button.id);
         const int32_t id = button.id;
         connect(action, &QAction::triggered, this, [this, id] {

@@ -15,6 +15,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QLabel>
+#include <QStatusTipEvent>
+#include <functional>
 #include <QMdiSubWindow>
 #include <QApplication>
 #include <filesystem>
@@ -563,4 +565,31 @@ TEST_F(FrameGuiTest, PrintedPagesKeepFifteenMillimetreMargins) {
         // What was drawn lies inside the margins.
         EXPECT_NEAR(printer.pageRect(QPrinter::Millimeter).width(), pageWidthMm - c.after.left() - c.after.right(), 0.5);
     }
+}
+
+// The message pane shows the prompt of the menu entry or button under the
+// pointer, and "Ready" once the pointer has left it.
+TEST_F(FrameGuiTest, FlyByPromptsOfTheMenusAndButtons) {
+    frame->show();
+    QStringList missing;
+    std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& actions) {
+        for (QAction* a : actions) {
+            if (a->menu() != nullptr) walk(a->menu()->actions());
+            else if (a->data().isValid() && a->statusTip().isEmpty()) missing << a->text();
+        }
+    };
+    walk(frame->menuBar()->actions());
+    walk(frame->ToolBar()->actions());
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
+
+    QAction* print = ToolButton(cmd::kFilePrint);
+    ASSERT_NE(print, nullptr);
+    EXPECT_EQ(print->toolTip(), "Print");
+    QWidget* button = frame->ToolBar()->widgetForAction(print);
+    QStatusTipEvent over(print->statusTip());
+    QApplication::sendEvent(button, &over);
+    EXPECT_EQ(frame->statusBar()->currentMessage(), "Prints the active window");
+    QStatusTipEvent left{QString()};
+    QApplication::sendEvent(button, &left);
+    EXPECT_EQ(frame->statusBar()->currentMessage(), "Ready");
 }
