@@ -30,13 +30,7 @@ std::optional<ChildRect> ReportFramePosition(int32_t reportWindowCount, int32_t 
 ChildRect CascadeRect(int32_t index, int32_t clientWidth, int32_t clientHeight, int32_t step);
 
 // A screen's rectangle (its available area, without panels).
-struct ScreenRect {
-    int32_t x = 0;
-    int32_t y = 0;
-    int32_t width = 0;
-    int32_t height = 0;
-    bool operator==(const ScreenRect&) const = default;
-};
+using ScreenRect = ChildRect;
 
 // The main window at first start: three quarters of the screen, centred.
 ChildRect FirstStartRect(const ScreenRect& screen);

@@ -54,6 +54,8 @@ public:
     void Clear();
 
 private:
+    std::vector<std::string> Statements(std::string JournalEntry::*form) const;
+
     mutable std::mutex mutex_;
     std::vector<JournalEntry> entries_;
 };

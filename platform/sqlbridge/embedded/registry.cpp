@@ -223,21 +223,17 @@ std::vector<JournalEntry> Journal::Entries() const {
     return entries_;
 }
 
-std::vector<std::string> Journal::Requests() const {
+std::vector<std::string> Journal::Statements(std::string JournalEntry::*form) const {
     std::lock_guard<std::mutex> lock(mutex_);
     std::vector<std::string> out;
     for (const JournalEntry& e : entries_)
-        if (e.kind == "request" || e.kind == "refused") out.push_back(e.text);
+        if (e.kind == "request" || e.kind == "refused") out.push_back(e.*form);
     return out;
 }
 
-std::vector<std::string> Journal::ExactRequests() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    std::vector<std::string> out;
-    for (const JournalEntry& e : entries_)
-        if (e.kind == "request" || e.kind == "refused") out.push_back(e.exact);
-    return out;
-}
+std::vector<std::string> Journal::Requests() const { return Statements(&JournalEntry::text); }
+
+std::vector<std::string> Journal::ExactRequests() const { return Statements(&JournalEntry::exact); }
 
 void Journal::Clear() {
     std::lock_guard<std::mutex> lock(mutex_);
