@@ -16,6 +16,8 @@
 #include <QToolButton>
 #include <QLabel>
 #include <QStatusTipEvent>
+#include <QScreen>
+#include <QGuiApplication>
 #include <functional>
 #include <QMdiSubWindow>
 #include <QApplication>
@@ -36,6 +38,7 @@
 #include "app/frame/key_offer.h"
 #include "app/frame/main_frame.h"
 #include "app/frame/qt_shell.h"
+#include "app/frame/splash_window.h"
 #include "app/frame/view_printing.h"
 #include "app/frame/whats_new_dialog.h"
 #include "app/core/message_loop.h"
@@ -592,4 +595,13 @@ TEST_F(FrameGuiTest, FlyByPromptsOfTheMenusAndButtons) {
     QStatusTipEvent left{QString()};
     QApplication::sendEvent(button, &left);
     EXPECT_EQ(frame->statusBar()->currentMessage(), "Ready");
+}
+
+// The splash opens at the centre of the screen, whatever the main window's
+// place (it is not placed yet when the splash shows).
+TEST_F(FrameGuiTest, SplashIsCentredOnTheScreen) {
+    frame->setGeometry(0, 0, 300, 200);
+    CSplashWindow splash(frame);
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((splash.geometry().center() - centre).manhattanLength(), 1);
 }

@@ -32,6 +32,11 @@ TEST_F(FrameTest, NotesPrintOnlyWithADefaultPrinter) {
     int devMode = 0;
     EXPECT_FALSE(PrintWhatsNew("notes", "What's New?", " in Gantry...", &devMode));
     EXPECT_EQ(jobs, 0);
+    // Without a profile entry the desktop's default printer serves.
+    EXPECT_TRUE(PrintWhatsNew("notes", "What's New?", " in Gantry...", &devMode, "desk"));
+    ASSERT_EQ(jobs, 1);
+    EXPECT_EQ(last.device, "desk");
+    jobs = 0;
     Set("windows", "device", "office,cups,lp0", "win.ini");
     EXPECT_TRUE(PrintWhatsNew("notes\r\n", "What's New?", " in Gantry...", &devMode));
     ASSERT_EQ(jobs, 1);
