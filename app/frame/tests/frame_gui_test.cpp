@@ -605,3 +605,25 @@ TEST_F(FrameGuiTest, SplashIsCentredOnTheScreen) {
     const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
     EXPECT_LE((splash.geometry().center() - centre).manhattanLength(), 1);
 }
+
+// A change of the workspace's size puts the minimised windows' icons back
+// in their row along its bottom.
+TEST_F(FrameGuiTest, ResizingKeepsTheIconsAlongTheBottom) {
+    frame->setGeometry(50, 50, 900, 700);
+    frame->show();
+    CReportDoc* report = OpenReport("sa");
+    ASSERT_NE(report, nullptr);
+    QList<QMdiSubWindow*> icons;
+    for (QMdiSubWindow* w : frame->MdiArea()->subWindowList()) {
+        w->showMinimized();
+        icons << w;
+    }
+    ASSERT_EQ(icons.size(), 2);
+    for (const QSize size : {QSize(700, 500), QSize(1000, 760)}) {
+        frame->resize(size);
+        QApplication::processEvents();
+        const int bottom = frame->MdiArea()->viewport()->height();
+        for (QMdiSubWindow* w : icons) EXPECT_EQ(w->geometry().bottom() + 1, bottom) << size.height();
+        EXPECT_NE(icons[0]->x(), icons[1]->x());
+    }
+}
