@@ -142,8 +142,8 @@ TEST_F(Queries, ObjectExistsWithItsOwner) {
     }
     server->journal().Clear();
     EXPECT_EQ(c.ObjectExists("U", "Sales", "notes", "jo'e"), 0);
-    EXPECT_EQ(Requests(), std::vector<std::string>{"select 1 from Sales..sysobjects o, Sales..sysusers u where o.type='U' "
-                                                   "and o.name='notes' and o.uid=u.uid and u.name='jo''e'"});
+    EXPECT_EQ(Requests(), std::vector<std::string>{"select 1 from Sales..sysobjects o, Sales..sysusers u where o.type='U'   "
+                                                   "and o.name='notes'   and o.uid=u.uid   and u.name='jo''e'"});
 }
 
 TEST_F(Queries, NamesThatAreNoIdentifiersAreNeverSent) {
