@@ -23,6 +23,7 @@ const std::vector<ProductSlot>& ProductOrder() {
         {"bin/gy36news.txt", Gantry, Handler::Copy},
         {"lib/libsyblexer.so", Gantry, Handler::Copy},
         {"bin/gantry", Gantry, Handler::Copy},
+        {"share/icons/hicolor/scalable/apps/gantry.svg", Gantry, Handler::Copy},
         {"lib/libmetacommand.so", Gantry, Handler::Copy},
         {"lib/libtreekeeper.so", Gantry, Handler::Copy},
         {"lib/libsqlanalyzer.so", Gantry, Handler::Copy},
