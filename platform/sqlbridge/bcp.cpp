@@ -119,7 +119,15 @@ bool CopyIn(SqlBridgeLogin& login, const BcpPlan& plan, int32_t& copied) {
         std::string why;
         bool ok = true;
         for (size_t i = 0; i < r.size() && ok; ++i) {
-            if (r[i].isNull || fileColumns[i].type == tableColumns[i].type) continue;
+            if (r[i].isNull) continue;
+            // A value not of its type's size (or a date out of range) is damaged: its row is rejected.
+            if (!IsValidValue(fileColumns[i].type, r[i].data)) {
+                ok = false;
+                why = "column " + std::to_string(i + 1) + " holds a damaged value (" + std::to_string(r[i].data.size()) +
+                      " bytes)";
+                continue;
+            }
+            if (fileColumns[i].type == tableColumns[i].type) continue;
             auto converted = Convert(fileColumns[i].type, r[i].data, tableColumns[i].type);
             if (!converted) {
                 ok = false;

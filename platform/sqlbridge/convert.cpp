@@ -7,6 +7,27 @@
 
 using namespace sqlbridge;
 
+namespace {
+
+std::string TypeName(int32_t type) {
+    switch (type) {
+        case SQLB_INT1: return "tinyint";
+        case SQLB_INT2: return "smallint";
+        case SQLB_BIT: return "bit";
+        case SQLB_REAL: return "real";
+        case SQLB_FLT8:
+        case SQLB_FLTN: return "float";
+        case SQLB_MONEY:
+        case SQLB_MONEYN: return "money";
+        case SQLB_MONEY4: return "smallmoney";
+        case SQLB_NUMERIC: return "numeric";
+        case SQLB_DECIMAL: return "decimal";
+        default: return "int";
+    }
+}
+
+}  // namespace
+
 int32_t dbconvertdata(DBHANDLE handle, int32_t srctype, const void* src, int32_t srclen, int32_t desttype,
                       void* dest, int32_t destlen) {
     DBHANDLE reportTo = Live(handle);
@@ -26,24 +47,39 @@ int32_t dbconvertdata(DBHANDLE handle, int32_t srctype, const void* src, int32_t
     } else {
         length = static_cast<size_t>(srclen);
     }
+    if (FixedLength(srctype) > 0 && length != static_cast<size_t>(FixedLength(srctype)))
+        return fail("the source length does not match its type.");
     std::string data(static_cast<const char*>(src), length);
     std::optional<std::string> out = Convert(srctype, data, desttype);
-    if (!out) return fail("the value cannot be converted.");
+    if (!out) {
+        // A number that reads but does not fit the target is the server's overflow.
+        if (IsNumberType(srctype) && IsNumberType(desttype) && !IsCharType(srctype) && IsValidValue(srctype, data))
+            return fail(("Arithmetic overflow error converting " + TypeName(srctype) + " to data type " +
+                         TypeName(desttype) + ".")
+                            .c_str());
+        return fail("the value cannot be converted.");
+    }
     if (IsCharType(desttype)) {
         if (destlen != -1 && (destlen <= 0 || out->size() + 1 > static_cast<size_t>(destlen)))
             return fail("the text does not fit.");
         std::memcpy(dest, out->data(), out->size());
         static_cast<char*>(dest)[out->size()] = '\0';
     } else {
-        if (destlen != -1 && destlen >= 0 && static_cast<size_t>(destlen) < out->size() && FixedLength(desttype) == 0)
+        // -1: the caller has room for the type's own size (or, for a variable
+        // type, for any value).
+        if (destlen != -1 && (destlen < 0 || static_cast<size_t>(destlen) < out->size()))
             return fail("the value does not fit.");
         std::memcpy(dest, out->data(), out->size());
     }
     return static_cast<int32_t>(out->size());
 }
 
-int dbcrackdate(DBHANDLE, SQLB_DATEREC* record, const SQLB_DATE* date) {
+int dbcrackdate(DBHANDLE handle, SQLB_DATEREC* record, const SQLB_DATE* date) {
     if (!record || !date) return 0;
+    if (!InDatetimeRange(*date)) {
+        RaiseError(Live(handle), SQLB_ERR_CONVERT, 7, "dbcrackdate: the date is out of the range of datetime.");
+        return 0;
+    }
     *record = Crack(*date);
     return 1;
 }

@@ -112,11 +112,13 @@ SQLB_DATEREC Crack(const SQLB_DATE& date) {
     r.month = m;
     r.day = d;
     r.quarter = (m - 1) / 3 + 1;
-    r.dayOfYear = date.days - DaysFromCivil(y, 1, 1) + 1;
+    // In 64 bits: a damaged day number near either end of int32 must not overflow.
+    const int64_t jan1 = DaysFromEpoch(y, 1, 1) - kEpoch1900;
+    r.dayOfYear = static_cast<int32_t>(static_cast<int64_t>(date.days) - jan1 + 1);
     // 1900-01-01 was a Monday: weekday 1 = Sunday.
     int64_t wd = (static_cast<int64_t>(date.days) % 7 + 7 + 1) % 7;  // 0 Sunday
     r.weekday = static_cast<int32_t>(wd) + 1;
-    int64_t jan1wd = (static_cast<int64_t>(DaysFromCivil(y, 1, 1)) % 7 + 7 + 1) % 7;
+    int64_t jan1wd = (jan1 % 7 + 7 + 1) % 7;
     r.week = static_cast<int32_t>((r.dayOfYear - 1 + jan1wd) / 7 + 1);
     uint32_t ticks = date.ticks % kTicksPerDay;
     uint32_t secs = ticks / 300;
@@ -127,6 +129,12 @@ SQLB_DATEREC Crack(const SQLB_DATE& date) {
     if (r.millisecond > 999) r.millisecond = 999;
     r.zone = 0;
     return r;
+}
+
+bool InDatetimeRange(const SQLB_DATE& date) {
+    static const int32_t first = DaysFromCivil(1753, 1, 1);
+    static const int32_t last = DaysFromCivil(9999, 12, 31);
+    return date.days >= first && date.days <= last && date.ticks < kTicksPerDay;
 }
 
 std::optional<SQLB_DATE> ParseDate(std::string_view text) {

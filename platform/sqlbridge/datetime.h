@@ -19,7 +19,10 @@ void CivilFromDays(int32_t days, int& year, int& month, int& day);
 
 SQLB_DATE MakeDate(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
                        int millisecond = 0);
+// Safe for every day number; only a date in the datetime range (1753-01-01
+// to 9999-12-31, a time of day under 24 hours) has a meaning.
 SQLB_DATEREC Crack(const SQLB_DATE& date);
+bool InDatetimeRange(const SQLB_DATE& date);
 
 // Reads a date in "mdy" order: "10/31/1997", "10-31-1997 14:05", "Oct 31 1997
 // 2:05PM", "1997-10-31 14:05:00.123", "19971031". Time parts are optional.

@@ -277,14 +277,19 @@ GANTRY_C_EXPORT const void* dbgetcoldata(DBHANDLE handle, int32_t column);
 //     (-1: unbounded, the caller guarantees room); a text that does not fit
 //     fails.
 //   SQLB_DATETIME (8 bytes), SQLB_DATETIME4 (4 bytes), SQLB_INT1/2/4,
-//     SQLB_FLT8, SQLB_BIT: binary value; destlen is ignored (-1 allowed).
+//     SQLB_FLT8, SQLB_BIT: binary value; destlen is the buffer size (-1: the
+//     type's own size); a buffer too small fails.
+// A source of a fixed-size type must have exactly that size. A number that
+// does not fit the target type (NaN and the infinities included) fails with
+// the server's arithmetic overflow text.
 // Returns the number of bytes written (without the terminator), -1 when the
 // value cannot be converted (error SQLB_ERR_CONVERT to the error callback).
 GANTRY_C_EXPORT int32_t dbconvertdata(DBHANDLE handle, int32_t srctype, const void* src, int32_t srclen,
                                       int32_t desttype, void* dest, int32_t destlen);
 
 // Cracks a raw date into its parts. handle may be 0. Returns 1, 0 when record
-// or date is null.
+// or date is null or the date is outside the range of datetime (error
+// SQLB_ERR_CONVERT).
 GANTRY_C_EXPORT int dbcrackdate(DBHANDLE handle, SQLB_DATEREC* record, const SQLB_DATE* date);
 
 // ---------------------------------------------------------------------------

@@ -129,6 +129,12 @@ std::optional<std::string> HexToBytes(const std::string& text) {
     return out;
 }
 
+// NaN, the infinities and values past int64 have no integer: refused.
+std::optional<int64_t> FloatToInteger(std::optional<double> f) {
+    if (!f || !(std::fabs(*f) < 9.2e18)) return std::nullopt;
+    return static_cast<int64_t>(*f);
+}
+
 bool IsBinaryType(int32_t type) { return type == SQLB_BINARY || type == SQLB_VARBINARY || type == SQLB_IMAGE; }
 bool IsFloatType(int32_t type) { return type == SQLB_FLT8 || type == SQLB_REAL || type == SQLB_FLTN; }
 bool IsMoneyType(int32_t type) { return type == SQLB_MONEY || type == SQLB_MONEY4 || type == SQLB_MONEYN; }
@@ -163,7 +169,16 @@ Cell DateCell(const SQLB_DATE& date) {
 Cell FloatCell(int32_t type, double value) {
     Cell c;
     c.isNull = false;
-    c.data = type == SQLB_REAL ? Bytes(static_cast<float>(value)) : Bytes(value);
+    if (type == SQLB_REAL) {
+        // Past the range of a real only an infinity is left (a plain cast is undefined).
+        const double top = std::numeric_limits<float>::max();
+        float f = value > top ? std::numeric_limits<float>::infinity()
+                  : value < -top ? -std::numeric_limits<float>::infinity()
+                                 : static_cast<float>(value);
+        c.data = Bytes(f);
+    } else {
+        c.data = Bytes(value);
+    }
     return c;
 }
 
@@ -228,21 +243,13 @@ std::optional<int64_t> ToInteger(int32_t type, const std::string& data) {
         }
         default: break;
     }
-    if (IsFloatType(type)) {
-        auto f = ToFloat(type, data);
-        if (!f || std::fabs(*f) > 9.2e18) return std::nullopt;
-        return static_cast<int64_t>(*f);
-    }
+    if (IsFloatType(type)) return FloatToInteger(ToFloat(type, data));
     if (IsMoneyType(type)) {
         auto m = ReadMoney(type, data);
         if (!m) return std::nullopt;
         return *m / 10000;
     }
-    if (IsNumericType(type)) {
-        auto f = ParseFloat(data);
-        if (!f) return std::nullopt;
-        return static_cast<int64_t>(*f);
-    }
+    if (IsNumericType(type)) return FloatToInteger(ParseFloat(data));
     if (IsCharType(type)) {
         // The text's leading integer.
         std::string s = Trim(data);
@@ -284,6 +291,7 @@ std::optional<SQLB_DATE> ToDate(int32_t type, const std::string& data) {
         if (data.size() != 4) return std::nullopt;
         std::memcpy(&d, data.data(), 2);
         std::memcpy(&m, data.data() + 2, 2);
+        if (m >= 24 * 60) return std::nullopt;
         return FromSmallDate(d, m);
     }
     if (type == SQLB_DATETIME || type == SQLB_DATETIMN) {
@@ -291,6 +299,7 @@ std::optional<SQLB_DATE> ToDate(int32_t type, const std::string& data) {
         SQLB_DATE d;
         std::memcpy(&d.days, data.data(), 4);
         std::memcpy(&d.ticks, data.data() + 4, 4);
+        if (!InDatetimeRange(d)) return std::nullopt;
         return d;
     }
     if (IsCharType(type)) return ParseDate(data);
@@ -379,8 +388,26 @@ std::optional<std::string> FromText(int32_t type, const std::string& text, int32
     return std::nullopt;
 }
 
+bool IsNumberType(int32_t type) {
+    return IsIntType(type) || IsFloatType(type) || IsMoneyType(type) || IsNumericType(type);
+}
+
+bool IsValidValue(int32_t type, const std::string& data) {
+    const size_t n = data.size();
+    if (FixedLength(type) > 0 && n != static_cast<size_t>(FixedLength(type))) return false;
+    switch (type) {
+        case SQLB_INTN: return n == 1 || n == 2 || n == 4;
+        case SQLB_FLTN: return n == 4 || n == 8;
+        case SQLB_MONEYN: return n == 4 || n == 8;
+        case SQLB_DATETIMN: return (n == 4 || n == 8) && ToDate(type, data).has_value();
+        case SQLB_DATETIME:
+        case SQLB_DATETIME4: return ToDate(type, data).has_value();
+        default: return true;
+    }
+}
+
 std::optional<std::string> Convert(int32_t srcType, const std::string& data, int32_t destType) {
-    if (srcType == destType) return data;
+    if (srcType == destType) return IsValidValue(srcType, data) ? std::optional<std::string>(data) : std::nullopt;
     if (IsCharType(destType)) return ToText(srcType, data);
     if (IsCharType(srcType)) return FromText(destType, data, 38, 10);
     if (IsIntType(destType)) {
@@ -391,6 +418,8 @@ std::optional<std::string> Convert(int32_t srcType, const std::string& data, int
     if (IsFloatType(destType)) {
         auto v = ToFloat(srcType, data);
         if (!v) return std::nullopt;
+        if (destType == SQLB_REAL && std::isfinite(*v) && std::fabs(*v) > std::numeric_limits<float>::max())
+            return std::nullopt;
         return FloatCell(destType == SQLB_FLTN ? SQLB_FLT8 : destType, *v).data;
     }
     if (IsDateType(destType)) {

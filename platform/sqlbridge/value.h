@@ -42,6 +42,11 @@ bool IsKnownType(int32_t type);
 // The fixed length of a type's value, 0 for variable-length types.
 int32_t FixedLength(int32_t type);
 
+bool IsNumberType(int32_t type);  // integer, float, money, numeric
+// Whether the bytes are a value of the type: the type's own length (one of
+// them for the nullable types), a date in range.
+bool IsValidValue(int32_t type, const std::string& data);
+
 // Conversions of one value (type, bytes). Each fails (nullopt) when the value
 // cannot be represented.
 std::optional<std::string> ToText(int32_t type, const std::string& data);

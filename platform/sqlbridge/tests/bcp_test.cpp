@@ -1,9 +1,11 @@
 // Native bulk copy: export and import through the native file, progress
 // messages, row ranges, rejected rows and damaged files.
+#include <climits>
 #include <cstdio>
 #include <fstream>
 
 #include "bridge_test.h"
+#include "sqlbridge/datetime.h"
 
 using namespace bridgetest;
 namespace emb = sqlbridge::embedded;
@@ -22,6 +24,7 @@ protected:
             .Rows("dbo.src", rows)
             .Table("dbo.dst", {"id int", "name varchar(30)", "day datetime null", "price money"})
             .Table("dbo.narrow", {"id int"})
+            .Table("dbo.days", {"day varchar(40)"})
             .Table("dbo.strict", {"id tinyint", "name varchar(30)", "day datetime", "price money"});
         EXPECT_EQ(fx->Error(), "");
         h = Login();
@@ -139,6 +142,62 @@ TEST_F(Bcp, DamagedOrMismatchedFilesLoadNothing) {
     EXPECT_EQ(dbbcp_exec(h, nullptr), 0);
     ASSERT_EQ(dbbcp_init(h, "dst", "/nonexistent/x.dat", nullptr, SQLB_BCP_IN), 1);
     EXPECT_EQ(dbbcp_exec(h, nullptr), 0);
+}
+
+// A native file of one column written byte by byte: each value as given.
+std::string OneColumnFile(int32_t type, int32_t maxLength, const std::vector<std::string>& values) {
+    auto u16 = [](uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; };
+    auto u32 = [](uint32_t v) {
+        std::string b(4, '\0');
+        for (int i = 0; i < 4; ++i) b[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+        return b;
+    };
+    std::string f = std::string("GANTRYBCP\r\n\x1a", 12) + u16(1) + u16(1);
+    f += u32(static_cast<uint32_t>(type)) + u32(static_cast<uint32_t>(maxLength)) + std::string(1, '\x01') + "c";
+    for (const std::string& v : values) f += std::string(1, '\x01') + u32(static_cast<uint32_t>(v.size())) + v;
+    return f + std::string(1, '\0');
+}
+
+std::string Raw(const void* p, size_t n) { return std::string(static_cast<const char*>(p), n); }
+
+// A value whose length does not match its fixed-size type, or a date outside
+// datetime, rejects its row (error file, row number); it never loads as 0.
+TEST_F(Bcp, DamagedValuesRejectTheirRowNeverLoadAsZero) {
+    const int32_t one = 1, four = 4;
+    const int64_t eight = 5;
+    const SQLB_DATE good{sqlbridge::DaysFromCivil(1997, 10, 31), 0}, low{INT32_MIN, 0};
+    struct Case {
+        const char* table;
+        int32_t type;
+        std::vector<std::string> values;
+        Table loaded;
+        std::vector<int> rejected;
+    };
+    const Case cases[] = {
+        {"narrow", SQLB_INT4, {Raw(&one, 4), Raw(&one, 2), Raw(&eight, 8), Raw(&four, 4), ""}, {{"1"}, {"4"}}, {2, 3, 5}},
+        {"days", SQLB_DATETIME, {Raw(&good, 8), Raw(&low, 8), Raw(&good, 4)}, {{"Oct 31 1997 12:00:00:000AM"}}, {2, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        {
+            std::ofstream out(file, std::ios::binary | std::ios::trunc);
+            const std::string bytes = OneColumnFile(c.type, 8, c.values);
+            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        }
+        std::remove(errors.c_str());
+        ASSERT_EQ(dbbcp_init(h, c.table, file.c_str(), errors.c_str(), SQLB_BCP_IN), 1);
+        int32_t rows = 0;
+        ASSERT_EQ(dbbcp_exec(h, &rows), 1);
+        EXPECT_EQ(rows, static_cast<int32_t>(c.values.size() - c.rejected.size()));
+        EXPECT_EQ(Query(h, std::string("select * from ") + c.table), c.loaded);
+        std::ifstream err(errors);
+        std::vector<int> lines;
+        for (std::string line; std::getline(err, line);) {
+            EXPECT_NE(line.find("damaged"), std::string::npos) << line;
+            lines.push_back(std::stoi(line.substr(4)));
+        }
+        EXPECT_EQ(lines, c.rejected);
+    }
 }
 
 TEST_F(Bcp, ArgumentsAreChecked) {

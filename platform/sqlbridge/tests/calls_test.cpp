@@ -1,11 +1,14 @@
 // The calls of the layer against the embedded server: start, logins,
 // requests, the result cursor, cancel and end of request, conversions,
 // server listing, callbacks, journal and fault injection.
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 
 #include "bridge_test.h"
+#include "sqlbridge/datetime.h"
 
 using namespace bridgetest;
 namespace emb = sqlbridge::embedded;
@@ -178,6 +181,76 @@ TEST_F(Calls, ConvertData) {
     std::memcpy(raw + 4, &lo, 4);
     EXPECT_EQ(dbconvertdata(nullptr, SQLB_MONEY, raw, 8, SQLB_CHAR, text, sizeof text), 5);
     EXPECT_STREQ(text, "12.50");
+}
+
+// Damaged, mis-sized and overflowing values are refused before a byte is
+// written past the target or an undefined conversion runs.
+TEST_F(Calls, ConvertRefusesBadLengthsAndOverflow) {
+    const double nan = std::nan(""), inf = HUGE_VAL, huge = 1e300, fine = 42.9;
+    const SQLB_DATE lowDay{INT32_MIN, 0}, highDay{INT32_MAX, 0}, badTicks{0, 300u * 86400u};
+    unsigned char wide[64] = {7};
+    struct Case {
+        const char* name;
+        int32_t srcType;
+        const void* src;
+        int32_t srcLen;
+        int32_t destType;
+        int32_t destLen;
+        int32_t want;
+        const char* text;  // part of the error text, or null
+    };
+    const Case cases[] = {
+        {"longer int source", SQLB_INT4, wide, 64, SQLB_INT4, -1, -1, "length"},
+        {"shorter int source", SQLB_INT4, wide, 2, SQLB_INT4, -1, -1, "length"},
+        {"target too small", SQLB_INT4, wide, 4, SQLB_INT4, 2, -1, "fit"},
+        {"datetime into 4 bytes", SQLB_CHAR, "10/31/1997", -1, SQLB_DATETIME, 4, -1, "fit"},
+        {"NaN to int", SQLB_FLT8, &nan, 8, SQLB_INT4, -1, -1, "Arithmetic overflow error converting float to data type int."},
+        {"infinity to smallint", SQLB_FLT8, &inf, 8, SQLB_INT2, -1, -1, "Arithmetic overflow"},
+        {"1e300 to int", SQLB_FLT8, &huge, 8, SQLB_INT4, -1, -1, "Arithmetic overflow"},
+        {"1e300 to real", SQLB_FLT8, &huge, 8, SQLB_REAL, -1, -1, "Arithmetic overflow"},
+        {"1e300 to money", SQLB_FLT8, &huge, 8, SQLB_MONEY, -1, -1, "Arithmetic overflow"},
+        {"day near INT32_MIN to text", SQLB_DATETIME, &lowDay, 8, SQLB_CHAR, 64, -1, nullptr},
+        {"day near INT32_MAX to text", SQLB_DATETIME, &highDay, 8, SQLB_CHAR, 64, -1, nullptr},
+        {"ticks past the day", SQLB_DATETIME, &badTicks, 8, SQLB_CHAR, 64, -1, nullptr},
+        {"damaged date to smalldatetime", SQLB_DATETIME, &lowDay, 8, SQLB_DATETIME4, -1, -1, nullptr},
+        {"a float that fits", SQLB_FLT8, &fine, 8, SQLB_INT4, 4, 4, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        unsigned char out[80];
+        std::memset(out, 0xAB, sizeof out);
+        Notes().clear();
+        EXPECT_EQ(dbconvertdata(nullptr, c.srcType, c.src, c.srcLen, c.destType, out, c.destLen), c.want);
+        if (c.want < 0) {
+            ASSERT_TRUE(HasNote(SQLB_ERR_CONVERT));
+            if (c.text) {
+                EXPECT_NE(Notes().back().text.find(c.text), std::string::npos) << Notes().back().text;
+            }
+        }
+        // Nothing lands past the target's own size.
+        const size_t room = c.destLen > 0 ? static_cast<size_t>(c.destLen) : 8;
+        for (size_t i = room; i < sizeof out; ++i) ASSERT_EQ(out[i], 0xAB) << i;
+    }
+    int32_t v = 0;
+    ASSERT_EQ(dbconvertdata(nullptr, SQLB_FLT8, &fine, 8, SQLB_INT4, &v, -1), 4);
+    EXPECT_EQ(v, 42);
+}
+
+TEST_F(Calls, CrackRefusesDaysOutsideDatetime) {
+    const SQLB_DATE cases[] = {{INT32_MIN, 0}, {INT32_MIN + 1, 5}, {INT32_MAX, 0},
+                               {sqlbridge::DaysFromCivil(1752, 12, 31), 0}, {sqlbridge::DaysFromCivil(10000, 1, 1), 0}};
+    for (const SQLB_DATE& d : cases) {
+        SQLB_DATEREC r{};
+        Notes().clear();
+        EXPECT_EQ(dbcrackdate(nullptr, &r, &d), 0) << d.days;
+        EXPECT_TRUE(HasNote(SQLB_ERR_CONVERT));
+    }
+    const SQLB_DATE edges[] = {{sqlbridge::DaysFromCivil(1753, 1, 1), 0},
+                               {sqlbridge::DaysFromCivil(9999, 12, 31), 300u * 86400u - 1}};
+    for (const SQLB_DATE& d : edges) {
+        SQLB_DATEREC r{};
+        EXPECT_EQ(dbcrackdate(nullptr, &r, &d), 1) << d.days;
+    }
 }
 
 TEST_F(Calls, ServerListHasDemoTheFixturesAndFreeTdsEntries) {
