@@ -367,6 +367,9 @@ const winapi::StringEntry kMessages[] = {
     {kMsgNotAList,
      "Attempt to handle like a 'LIST' a structure of invalid signature (ie !=LIST): operation cancelled, for "
      "safety."},
+    {kMsgListLoops,
+     "The chain of elements of a list loops back on itself: check integrity of your data structure ! "
+     "Operation cancelled, for safety."},
 };
 
 const winapi::ExportEntry kExports[] = {

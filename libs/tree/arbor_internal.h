@@ -271,6 +271,7 @@ enum Message : int {
     kMsgNotInList = 162,
     kMsgInstallSubAlphabetTooLong = 164,
     kMsgNotAList = 165,
+    kMsgListLoops = 166,
 };
 
 }  // namespace arbor

@@ -1,5 +1,7 @@
 // Nodes and lists: creation, release, the list of trees, list counts and
 // the display walks.
+#include <climits>
+
 #include "tree/arbor_internal.h"
 #include "tree/walk.h"
 
@@ -417,27 +419,55 @@ int32_t ArborDLL_DelListOfTrees(int32_t handler, void* first) {
     return result;
 }
 
-int32_t ArborDLL_CountListSons(const ListHead* list) {
-    if (list == nullptr) return 0;
-    int32_t count = 0;
+namespace {
+
+// Whether `list` can be walked: a live list whose chain of elements ends
+// (Brent's cycle detection, so a damaged chain neither hangs a count nor
+// overflows it). The failure is filed.
+bool WalkableList(const ListHead* list) {
+    SonKind kind = KindOf(list);
+    if (kind != LIST) {
+        File(kind == KILLED ? kMsgTypeKilled : kMsgNotAList, __LINE__);
+        return false;
+    }
+    const ListElt* mark = list->first;
+    const ListElt* e = mark;
+    for (size_t power = 1, steps = 0; e != nullptr;) {
+        e = e->next;
+        if (e == mark && e != nullptr) {
+            File(kMsgListLoops, __LINE__);
+            return false;
+        }
+        if (++steps == power) {
+            mark = e;
+            power *= 2;
+            steps = 0;
+        }
+    }
+    return true;
+}
+
+template <typename Counted>
+int32_t CountElements(const ListHead* list, Counted counted) {
+    if (list == nullptr || !WalkableList(list)) return 0;
+    int64_t count = 0;
     for (const ListElt* e = list->first; e != nullptr; e = e->next)
-        if (e->son != nullptr) ++count;
-    return count;
+        if (counted(e)) ++count;
+    return count > INT32_MAX ? INT32_MAX : static_cast<int32_t>(count);
+}
+
+}  // namespace
+
+int32_t ArborDLL_CountListSons(const ListHead* list) {
+    return CountElements(list, [](const ListElt* e) { return e->son != nullptr; });
 }
 
 int32_t ArborDLL_CountListSonsByKind(const ListHead* list, SonKind kind) {
-    if (list == nullptr) return 0;
-    int32_t count = 0;
-    for (const ListElt* e = list->first; e != nullptr; e = e->next)
-        if (e->son != nullptr && KindOf(e->son) == kind) ++count;
-    return count;
+    return CountElements(list, [kind](const ListElt* e) { return e->son != nullptr && KindOf(e->son) == kind; });
 }
 
 int32_t ArborDLL_GetListLength(const ListHead* list) {
-    if (list == nullptr) return 0;
-    int32_t count = 0;
-    for (const ListElt* e = list->first; e != nullptr; e = e->next) ++count;
-    return count;
+    return CountElements(list, [](const ListElt*) { return true; });
 }
 
 void ArborDLL_DisplaySons(int32_t handler, HWND window, void* root) {

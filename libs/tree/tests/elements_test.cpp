@@ -255,6 +255,47 @@ TEST_F(ElementsTest, ListCounts) {
     EXPECT_EQ(ArborDLL_CountListSonsByKind(nullptr, 'I'), 0);
 }
 
+// The counts refuse what is not a live list, and a chain that loops back
+// (at its head or further on) neither hangs them nor overflows them.
+TEST_F(ElementsTest, ListCountsRefuseNodesReleasedListsAndLoops) {
+    Node* node = MakeNode(1, {MakeLeaf('I', "n")});
+    ListHead* released = MakeList(2, {MakeLeaf('I', "r")});
+    ASSERT_EQ(ArborDLL_DeleteList(tree_, released), 1);
+    ListHead* whole = MakeList(3, {MakeLeaf('I', "a"), MakeLeaf('I', "b"), MakeLeaf('I', "c")});
+    ListHead* atHead = MakeList(4, {MakeLeaf('I', "a"), MakeLeaf('I', "b"), MakeLeaf('I', "c")});
+    atHead->last->next = atHead->first;
+    ListHead* further = MakeList(5, {MakeLeaf('I', "a"), MakeLeaf('I', "b"), MakeLeaf('I', "c"), MakeLeaf('I', "d")});
+    further->last->next = further->first->next->next;
+    ListHead* self = MakeList(6, {MakeLeaf('I', "a")});
+    self->first->next = self->first;
+    Messages();
+    struct Case {
+        const char* name;
+        const void* list;
+        int32_t want;
+        std::vector<int> filed;
+    };
+    const Case cases[] = {
+        {"a node", node, 0, {165}},  {"a released list", released, 0, {134}}, {"a sound list", whole, 3, {}},
+        {"a loop to the head", atHead, 0, {166}}, {"a loop further on", further, 0, {166}},
+        {"an element its own next", self, 0, {166}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto* list = static_cast<const ListHead*>(c.list);
+        EXPECT_EQ(ArborDLL_GetListLength(list), c.want);
+        EXPECT_EQ(Messages(), c.filed);
+        EXPECT_EQ(ArborDLL_CountListSons(list), c.want);
+        EXPECT_EQ(Messages(), c.filed);
+        EXPECT_EQ(ArborDLL_CountListSonsByKind(list, 'I'), c.want);
+        EXPECT_EQ(Messages(), c.filed);
+    }
+    // Mended again, so that the fixture can release them.
+    atHead->last->next = nullptr;
+    further->last->next = nullptr;
+    self->first->next = nullptr;
+}
+
 TEST_F(ElementsTest, CreationFailuresReleaseWhatWasTaken) {
     long long before = Balance();
     Leaf* x = MakeLeaf('I', "x");
