@@ -77,6 +77,9 @@ const winapi::StringEntry kStrings[] = {
     {lexicon::kMsgFreeCursors,
      "LexiconDLL_Enumerate_Elements_Sorted() : A memory free call failed when removing temporary allocated "
      "RAM..."},
+    {lexicon::kMsgDeletedTable,
+     "LexiconDLL_*() : The symbols table given in argument has already been deleted: call refused, for "
+     "safety."},
 };
 
 const winapi::ExportEntry kExports[] = {

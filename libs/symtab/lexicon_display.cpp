@@ -4,6 +4,7 @@
 #include <string>
 
 #include "symtab/lexicon.h"
+#include "symtab/lexicon_module.h"
 #include "winapi/editsink.h"
 
 namespace {
@@ -28,6 +29,10 @@ GANTRY_C_EXPORT void LexiconDLL_Display(HWND editControl, tbl_symb* table) {
     Append(editControl, "+---------------+\r\n");
     if (table == nullptr) {
         Append(editControl, "Table is NULL\r\n");
+        return;
+    }
+    if (lexicon::RefuseDeleted(*table, __LINE__)) {
+        Append(editControl, "Table is deleted\r\n");
         return;
     }
     if (table->heads == nullptr) {

@@ -111,6 +111,8 @@ symbol_elt* WalkChains(Family<ChainEntry>& family, int32_t* number, tbl_symb* ta
         FileError(lexicon::kMsgNullEntry, __LINE__);
         return nullptr;
     }
+    // A walk of a table deleted since may still be stopped, which frees its entry.
+    if (action != GET_STOP && lexicon::RefuseDeleted(*table, __LINE__)) return nullptr;
     switch (action) {
         case GET_1ST: {
             ChainEntry* entry = TakeEntry(family, number, table);
@@ -123,7 +125,10 @@ symbol_elt* WalkChains(Family<ChainEntry>& family, int32_t* number, tbl_symb* ta
             ChainEntry* entry = RunningEntry(family, *number, table);
             if (entry == nullptr) return nullptr;
             if (entry->current != nullptr) {
+                // The successor may have been removed since: removed elements are skipped.
                 entry->current = entry->saved;
+                while (entry->current != nullptr && entry->current->text == nullptr)
+                    entry->current = entry->current->next;
                 if (entry->current == nullptr) EnterNextChain(*entry);
                 SaveSuccessor(*entry);
             }
@@ -183,6 +188,7 @@ GANTRY_C_EXPORT symbol_elt* LexiconDLL_Enumerate_Elements_Sorted(int32_t* number
         FileError(lexicon::kMsgNullEntry, __LINE__);
         return nullptr;
     }
+    if (action != GET_STOP && lexicon::RefuseDeleted(*table, __LINE__)) return nullptr;
     switch (action) {
         case GET_1ST: {
             SortedEntry* entry = TakeEntry(gSorted, number, table);

@@ -2,7 +2,10 @@
 // messages of its string table.
 #pragma once
 
+#include <climits>
+
 #include "common/library_module.h"
+#include "symtab/lexicon.h"
 
 namespace lexicon {
 
@@ -26,11 +29,23 @@ enum Message : int {
     kMsgBadAction = 16,
     kMsgAllocCursors = 17,
     kMsgFreeCursors = 18,
+    kMsgDeletedTable = 19,
 };
 
 gantry::LibraryModule& Module();
 
 // Files `message` with the source line of the failing check (severity 1).
 void FileError(Message message, int sourceLine);
+
+// A deleted table keeps this chain count in its header, which memkeeper's
+// quarantine leaves readable, so that every later call can refuse it.
+inline constexpr int32_t kDeletedTable = INT32_MIN;
+
+// True, after filing why, when `table` (not null) was deleted.
+inline bool RefuseDeleted(const tbl_symb& table, int sourceLine) {
+    if (table.nMax != kDeletedTable) return false;
+    FileError(kMsgDeletedTable, sourceLine);
+    return true;
+}
 
 }  // namespace lexicon

@@ -37,6 +37,25 @@ bool Free(const tbl_symb& table, void* block) {
     return HeapwardDLL_BytesFree(table.memHandler, block, 0, nullptr) != 0;
 }
 
+// Frees an unlinked element and its text. The element's text is cleared
+// first: the block stays readable in quarantine, and an enumerator that still
+// holds it skips it. A failed free files `textMessage` or `elementMessage`
+// (-1: nothing is filed).
+bool Release(const tbl_symb& table, symbol_elt* element, int textMessage, int elementMessage, int line) {
+    char* const text = element->text;
+    element->text = nullptr;
+    bool ok = true;
+    if (text != nullptr && !Free(table, text)) {
+        if (textMessage >= 0) FileError(static_cast<lexicon::Message>(textMessage), line);
+        ok = false;
+    }
+    if (!Free(table, element)) {
+        if (elementMessage >= 0) FileError(static_cast<lexicon::Message>(elementMessage), line);
+        ok = false;
+    }
+    return ok;
+}
+
 }  // namespace
 
 GANTRY_C_EXPORT tbl_symb* LexiconDLL_Create(int32_t wHeight, int32_t caseMode, int32_t memHandler) {
@@ -76,20 +95,15 @@ GANTRY_C_EXPORT tbl_symb* LexiconDLL_Create(int32_t wHeight, int32_t caseMode, i
 }
 
 GANTRY_C_EXPORT int32_t LexiconDLL_Empty(tbl_symb* table) {
-    if (table == nullptr || table->heads == nullptr) return 1;
+    if (table == nullptr) return 1;
+    if (lexicon::RefuseDeleted(*table, __LINE__)) return 0;
+    if (table->heads == nullptr) return 1;
     int32_t result = 1;
     for (int32_t chain = 0; chain < table->nMax; ++chain) {
         symbol_elt* element = table->heads[chain];
         while (element != nullptr) {
             symbol_elt* const next = element->next;
-            if (element->text != nullptr && !Free(*table, element->text)) {
-                FileError(lexicon::kMsgFreeText, __LINE__);
-                result = 0;
-            }
-            if (!Free(*table, element)) {
-                FileError(lexicon::kMsgFreeElement, __LINE__);
-                result = 0;
-            }
+            if (!Release(*table, element, lexicon::kMsgFreeText, lexicon::kMsgFreeElement, __LINE__)) result = 0;
             element = next;
         }
         table->heads[chain] = nullptr;
@@ -100,8 +114,12 @@ GANTRY_C_EXPORT int32_t LexiconDLL_Empty(tbl_symb* table) {
 
 GANTRY_C_EXPORT int32_t LexiconDLL_Delete(tbl_symb* table) {
     if (table == nullptr) return 1;
+    if (lexicon::RefuseDeleted(*table, __LINE__)) return 0;
     int32_t result = LexiconDLL_Empty(table);
-    if (table->heads != nullptr && !Free(*table, table->heads)) {
+    symbol_elt** const heads = table->heads;
+    table->heads = nullptr;
+    table->nMax = lexicon::kDeletedTable;
+    if (heads != nullptr && !Free(*table, heads)) {
         FileError(lexicon::kMsgFreeHeads, __LINE__);
         result = 0;
     }
@@ -121,7 +139,8 @@ GANTRY_C_EXPORT int32_t LexiconDLL_Delete(tbl_symb* table) {
 }
 
 GANTRY_C_EXPORT symbol_elt* LexiconDLL_Symbol_Exists(const char* text, tbl_symb* table) {
-    if (text == nullptr || table == nullptr || table->heads == nullptr) return nullptr;
+    if (text == nullptr || table == nullptr || lexicon::RefuseDeleted(*table, __LINE__)) return nullptr;
+    if (table->heads == nullptr) return nullptr;
     if (table->index != nullptr) return lexicon::IndexFind(*table, lexicon::IndexHash(*table, text), text);
     symbol_elt** head = ChainHead(*table, text);
     if (head == nullptr) return nullptr;
@@ -130,7 +149,8 @@ GANTRY_C_EXPORT symbol_elt* LexiconDLL_Symbol_Exists(const char* text, tbl_symb*
 }
 
 GANTRY_C_EXPORT symbol_elt* LexiconDLL_Symbol_Inserts(const char* text, tbl_symb* table) {
-    if (text == nullptr || table == nullptr || table->heads == nullptr) return nullptr;
+    if (text == nullptr || table == nullptr || lexicon::RefuseDeleted(*table, __LINE__)) return nullptr;
+    if (table->heads == nullptr) return nullptr;
     // A text already held is found without its chain.
     const uint64_t hash = table->index != nullptr ? lexicon::IndexHash(*table, text) : 0;
     if (table->index != nullptr) {
@@ -167,7 +187,7 @@ GANTRY_C_EXPORT symbol_elt* LexiconDLL_Symbol_Inserts(const char* text, tbl_symb
 }
 
 GANTRY_C_EXPORT int32_t LexiconDLL_Symbol_Deletes(const char* text, tbl_symb* table) {
-    if (text == nullptr || table == nullptr) return 0;
+    if (text == nullptr || table == nullptr || lexicon::RefuseDeleted(*table, __LINE__)) return 0;
     symbol_elt** head = ChainHead(*table, text);
     if (head == nullptr) return 0;
     const int32_t chain = static_cast<int32_t>(head - table->heads);
@@ -180,7 +200,5 @@ GANTRY_C_EXPORT int32_t LexiconDLL_Symbol_Deletes(const char* text, tbl_symb* ta
         lexicon::IndexForget(*table, chain, element);
     }
     *link = element->next;
-    const bool textFreed = Free(*table, element->text);
-    const bool elementFreed = Free(*table, element);
-    return textFreed && elementFreed ? 1 : 0;
+    return Release(*table, element, -1, -1, __LINE__) ? 1 : 0;
 }

@@ -162,6 +162,50 @@ TEST_P(EnumerateTest, RemovingTheReturnedElementContinuesWithTheNext) {
     ExpectNothingFiled();
 }
 
+// Elements removed ahead of the walk (the one it would give next, or a whole
+// emptying) are skipped, never given back.
+TEST_P(EnumerateTest, ElementsRemovedAheadOfTheWalkAreSkipped) {
+    struct Case {
+        const char* name;
+        bool emptyAll;  // else every other text not yet walked is removed
+    };
+    for (const Case c : {Case{"every other", false}, Case{"emptied", true}}) {
+        SCOPED_TRACE(c.name);
+        tbl_symb* table = MakeTable(2, DISTINCT_UPPER_AND_LOWER_CASES, kWords);
+        ASSERT_NE(table, nullptr);
+        const Texts before = Expected(table);
+        ASSERT_GE(before.size(), 3u);
+        int32_t entry = -1;
+        const void* r = Step(&entry, table, GET_1ST);
+        ASSERT_NE(r, nullptr);
+        const std::string first = GetParam().text(r);
+        if (c.emptyAll) {
+            ASSERT_EQ(LexiconDLL_Empty(table), 1);
+        } else {
+            bool drop = true;
+            for (const std::string& t : before) {
+                if (t == first) continue;
+                if (drop) {
+                    ASSERT_EQ(LexiconDLL_Symbol_Deletes(t.c_str(), table), 1) << t;
+                }
+                drop = !drop;
+            }
+        }
+        Texts walked{first};
+        for (r = Step(&entry, table, GET_NEXT); r != nullptr; r = Step(&entry, table, GET_NEXT)) {
+            ASSERT_NE(GetParam().text(r), nullptr);
+            walked.emplace_back(GetParam().text(r));
+        }
+        EXPECT_EQ(Step(&entry, table, GET_STOP), nullptr);
+        for (const std::string& t : walked)
+            if (t != first) {
+                EXPECT_NE(LexiconDLL_Symbol_Exists(t.c_str(), table), nullptr) << t << " was removed";
+            }
+        ExpectNothingFiled();
+        EXPECT_EQ(DeleteTable(table), 1);
+    }
+}
+
 TEST_P(EnumerateTest, TenEntriesThenRefusal) {
     tbl_symb* table = MakeTable(4, DISTINCT_UPPER_AND_LOWER_CASES, {"a"});
     ASSERT_NE(table, nullptr);

@@ -66,6 +66,8 @@ inline const char* const kMessageTexts[] = {
     "lexicographically, sorry.",
     "LexiconDLL_Enumerate_Elements_Sorted() : A memory free call failed when removing temporary allocated "
     "RAM...",
+    "LexiconDLL_*() : The symbols table given in argument has already been deleted: call refused, for "
+    "safety.",
 };
 inline constexpr int kMessageCount = sizeof kMessageTexts / sizeof kMessageTexts[0];
 

@@ -273,6 +273,41 @@ TEST_F(LexiconTest, TableWithoutHeadsEmptiesAndDeletes) {
     ExpectNothingFiled();
 }
 
+// A deleted table stays refused by every call (its header is kept readable
+// by the handler's quarantine): nothing is written into its freed records.
+TEST_F(LexiconTest, DeletedTableIsRefusedByEveryCall) {
+    tbl_symb* table = MakeTable(4, DISTINCT_UPPER_AND_LOWER_CASES, {"a", "b"});
+    ASSERT_NE(table, nullptr);
+    const long long balance = HeapwardDLL_GetBalance(handler_);
+    ASSERT_EQ(DeleteTable(table), 1);
+    ASSERT_LT(HeapwardDLL_GetBalance(handler_), balance);
+    const long long afterDelete = HeapwardDLL_GetBalance(handler_);
+    ExpectNothingFiled();
+    int32_t entry = -1;
+    struct Call {
+        const char* name;
+        bool (*refused)(tbl_symb* t, int32_t* entry);
+    };
+    const Call calls[] = {
+        {"Inserts", [](tbl_symb* t, int32_t*) { return LexiconDLL_Symbol_Inserts("c", t) == nullptr; }},
+        {"Exists", [](tbl_symb* t, int32_t*) { return LexiconDLL_Symbol_Exists("c", t) == nullptr; }},
+        {"Exists of an old symbol", [](tbl_symb* t, int32_t*) { return LexiconDLL_Symbol_Exists("a", t) == nullptr; }},
+        {"Deletes", [](tbl_symb* t, int32_t*) { return LexiconDLL_Symbol_Deletes("a", t) == 0; }},
+        {"Empty", [](tbl_symb* t, int32_t*) { return LexiconDLL_Empty(t) == 0; }},
+        {"Delete", [](tbl_symb* t, int32_t*) { return LexiconDLL_Delete(t) == 0; }},
+        {"Symbols", [](tbl_symb* t, int32_t* e) { return LexiconDLL_Enumerate_Symbols(e, t, GET_1ST) == nullptr; }},
+        {"Elements", [](tbl_symb* t, int32_t* e) { return LexiconDLL_Enumerate_Elements(e, t, GET_1ST) == nullptr; }},
+        {"Sorted",
+         [](tbl_symb* t, int32_t* e) { return LexiconDLL_Enumerate_Elements_Sorted(e, t, GET_1ST) == nullptr; }},
+    };
+    for (const Call& c : calls) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(c.refused(table, &entry));
+        ExpectFiled({19});
+        EXPECT_EQ(HeapwardDLL_GetBalance(handler_), afterDelete) << "nothing allocated";
+    }
+}
+
 // --- Allocation and free failures -----------------------------------------
 
 TEST_F(LexiconTest, InsertFilesAFailedElementAllocation) {
