@@ -97,6 +97,7 @@ int CMainApp::InitInstance(AppShell& shell, const std::vector<std::string>& comm
     }
 
     OnMessagesWindow();
+    if (registered == TXCOM_REGISTERED_ALONE) ShowMessage(kRunningAloneText);
     shell.RepaintMainWindow();
 
     // The connection code reaches the application through these hooks.

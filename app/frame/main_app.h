@@ -27,6 +27,9 @@ class CProgressDialog;
 inline constexpr const char* kUniqueProcessName = "GANTRY";
 inline constexpr const char* kXrefInitFailedText = "ObjXref DLL initialization failed !";
 inline constexpr const char* kMessagesWindowFailedText = "Insuffisient memory to create\nthe error & message window.";
+inline constexpr const char* kRunningAloneText =
+    "Host Message: no private folder for the requests of the sibling tools: they are not received, and a second "
+    "start of the program is not handed over to this one.";
 inline constexpr const char* kSettingsNotSavedText = "The settings could not be written\ninto the Gantry profile !";
 
 // The outside services of start-up and shutdown.

@@ -3,8 +3,10 @@
 // those requests to the user-interface thread.
 //
 // Each registered process listens on a local socket in a folder that only
-// its user can enter ($XDG_RUNTIME_DIR/gantry/, else /tmp/gantry-<uid>/,
-// mode 0700, refused when owned by anyone else). Both ends check that the
+// its user can enter ($XDG_RUNTIME_DIR/gantry/, else gantry/ in the user's
+// cache folder ($XDG_CACHE_HOME, else ~/.cache), mode 0700, refused when
+// owned by anyone else or reached through a link). Without such a folder
+// the process registers alone: no requests, no hand-over. Both ends check that the
 // peer process belongs to the same user (SO_PEERCRED); a connection from any
 // other user is closed unread. Uniqueness rests on an exclusive lock on
 // "<name>.lock" in that folder, held for the life of the registration, so a
@@ -15,7 +17,11 @@
 // registered window receives WM_CALLPROCEDURE with a zero module name and a
 // zero block) and gets 0 back.
 //
-// Requests arrive on a listening thread. They are queued, the installed
+// Requests arrive on a listening thread, which reads every peer as its bytes
+// come, each against a 2-second deadline for its whole request (1 MiB at
+// most). At most 16 calls wait for the window (one activation besides);
+// a call beyond them gets a busy answer and its caller fails at once.
+// Requests are queued, the installed
 // waker is called (from that thread), and DeliverPending, run on the UI
 // thread, sends each request to the registered window as WM_CALLPROCEDURE
 // (wParam: the caller's module name, const char*; lParam: the request block,
@@ -36,9 +42,12 @@
 inline constexpr unsigned int WM_CALLPROCEDURE = 0x0400 + 999;
 
 // Registers the calling process as the unique process `name` of this user
-// (letters, digits, '_' and '-', at most 64 characters). Non-zero on
-// success; 0 when the name is held by another process (which is then asked
-// to come forward), invalid, or the socket folder is unsafe or unusable.
+// (letters, digits, '_' and '-', at most 64 characters). 1 on success;
+// TXCOM_REGISTERED_ALONE when no safe socket folder exists (the process
+// runs, but receives no requests and no second start hands over to it);
+// 0 when the name is held by another process (which is then asked to come
+// forward) or invalid.
+inline constexpr int TXCOM_REGISTERED_ALONE = 2;
 GANTRY_C_EXPORT int txcom_registeruniqueprocess(const char* name);
 // Ends the registration; pending requests are closed without answer.
 // Returns 1, or 0 when nothing was registered.
@@ -81,5 +90,11 @@ GANTRY_EXPORT bool CallProcess(const char* name, const char* module, std::vector
 
 // Test hook: the user id a peer must have (negative: this process's own).
 GANTRY_EXPORT void SetExpectedPeerUidForTest(int64_t uid);
+
+// Test hooks: how many times the listening thread has woken (so that a
+// test can tell that it blocks), and the next `count` accepts fail as when
+// the process is out of descriptors.
+GANTRY_EXPORT uint64_t ListenerWakeupsForTest();
+GANTRY_EXPORT void FailNextAcceptsForTest(int count);
 
 }  // namespace appcomm

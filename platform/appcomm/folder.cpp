@@ -29,17 +29,31 @@ bool OwnedDirectory(const char* path) {
            st.st_uid == geteuid() && (st.st_mode & 077) == 0;
 }
 
+// A real folder of this user that nobody else may write into.
+bool ClosedToOthers(const char* path) {
+    struct stat st {};
+    return lstat(path, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 022) == 0;
+}
+
 }  // namespace
 
 std::string SocketFolder() {
+    // The runtime folder is the user's own by definition; the cache folder
+    // is under the user's home, where nobody else can create it first.
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    std::string folder;
-    if (OwnedDirectory(runtime)) {
-        folder = std::string(runtime) + "/gantry";
+    if (OwnedDirectory(runtime) && MakeSafe(std::string(runtime) + "/gantry")) return std::string(runtime) + "/gantry/";
+    std::string cache;
+    const char* xdgCache = std::getenv("XDG_CACHE_HOME");
+    const char* home = std::getenv("HOME");
+    if (xdgCache != nullptr && xdgCache[0] == '/') {
+        cache = xdgCache;
+    } else if (home != nullptr && home[0] == '/' && ClosedToOthers(home)) {
+        cache = std::string(home) + "/.cache";
     } else {
-        folder = "/tmp/gantry-" + std::to_string(geteuid());
+        return {};
     }
-    return MakeSafe(folder) ? folder + "/" : std::string();
+    if ((mkdir(cache.c_str(), 0700) != 0 && errno != EEXIST) || !ClosedToOthers(cache.c_str())) return {};
+    return MakeSafe(cache + "/gantry") ? cache + "/gantry/" : std::string();
 }
 
 }  // namespace appcomm

@@ -8,12 +8,15 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "appcomm/appcomm.h"
 #include "wire.h"
@@ -37,6 +40,7 @@ struct State {
     std::function<void()> waker;
     HWND window = nullptr;
     Pending* delivering = nullptr;  // the request inside SendMessageA
+    bool alone = false;             // registered without a socket folder
 };
 
 State& S() {
@@ -58,42 +62,154 @@ void Wake() {
     if (waker) waker();
 }
 
-// Reads one request from a new connection and queues it; a peer of another
-// user, or a malformed request, is closed unread.
-void Accept(int listenFd) {
-    const int fd = accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
-    if (fd < 0) return;
-    appcomm::wire::SetTimeouts(fd, appcomm::wire::kIoTimeoutMs);
+// Held calls waiting for the window, at most; a call beyond them is refused
+// with a busy answer. Activations wait as one at most (they carry nothing).
+constexpr std::size_t kMaxQueued = 16;
+// Connections read at once; more wait in the socket's backlog.
+constexpr std::size_t kMaxReading = 16;
+// A request must arrive whole within this time, however it trickles in.
+constexpr auto kRequestDeadline = std::chrono::milliseconds(appcomm::wire::kIoTimeoutMs);
+
+std::atomic<uint64_t> gWakeups{0};
+std::atomic<int> gFailAccepts{0};
+
+// A connection whose request is being read.
+struct Reader {
+    int fd = -1;
+    std::chrono::steady_clock::time_point deadline;
+    appcomm::wire::RequestReader request;
+};
+
+// Queues a whole request, or answers it at once: an activation is told it
+// was heard (and waits once for the window), a call waits for the window
+// unless too many wait already.
+void Dispatch(Reader& r) {
+    // The answer may be large and written from the UI thread: back to a
+    // blocking socket with time-outs.
+    fcntl(r.fd, F_SETFL, fcntl(r.fd, F_GETFL) & ~O_NONBLOCK);
+    appcomm::wire::SetTimeouts(r.fd, appcomm::wire::kIoTimeoutMs);
     auto pending = std::make_unique<Pending>();
-    if (!appcomm::wire::PeerIsSameUser(fd) || !appcomm::wire::ReadRequest(fd, pending->request)) {
+    pending->request = std::move(r.request.request());
+    const bool activate = pending->request.kind == appcomm::wire::Kind::Activate;
+    bool queued = false;
+    {
+        std::lock_guard lock(S().mutex);
+        std::size_t calls = 0;
+        bool activationWaits = false;
+        for (const auto& p : S().queue) {
+            if (p->request.kind == appcomm::wire::Kind::Activate) activationWaits = true;
+            else ++calls;
+        }
+        if (activate) {
+            queued = !activationWaits;
+            if (queued) {
+                pending->answered = true;
+                S().queue.push_back(std::move(pending));
+            }
+        } else if (calls < kMaxQueued) {
+            pending->fd = r.fd;
+            r.fd = -1;
+            S().queue.push_back(std::move(pending));
+            queued = true;
+        }
+    }
+    if (activate) {
+        appcomm::wire::WriteAnswer(r.fd, appcomm::wire::Status::Answered, {});
+    } else if (!queued) {
+        appcomm::wire::WriteAnswer(r.fd, appcomm::wire::Status::Busy, {});
+    }
+    CloseFd(r.fd);
+    if (queued) Wake();
+}
+
+// Takes one connection. A peer of another user is closed unread. When the
+// process is out of descriptors the spare one is given up for a moment so
+// that the connection can be taken and closed, rather than left to make
+// every poll return at once.
+void Accept(int listenFd, int& spare, std::vector<Reader>& readers) {
+    int fd = -1;
+    int error = 0;
+    if (gFailAccepts.load() > 0) {
+        --gFailAccepts;
+        error = EMFILE;
+    } else {
+        fd = accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) error = errno;
+    }
+    if (fd < 0) {
+        if ((error == EMFILE || error == ENFILE) && spare >= 0) {
+            CloseFd(spare);
+            const int dropped = accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+            if (dropped >= 0) close(dropped);
+            spare = open("/dev/null", O_RDONLY | O_CLOEXEC);
+        }
+        return;
+    }
+    if (!appcomm::wire::PeerIsSameUser(fd)) {
         close(fd);
         return;
     }
-    if (pending->request.kind == appcomm::wire::Kind::Activate) {
-        // The caller only needs to know it was heard; it ends at once.
-        appcomm::wire::WriteAnswer(fd, true, {});
-        close(fd);
-        pending->answered = true;
-    } else {
-        pending->fd = fd;
-    }
-    {
-        std::lock_guard lock(S().mutex);
-        S().queue.push_back(std::move(pending));
-    }
-    Wake();
+    Reader r;
+    r.fd = fd;
+    r.deadline = std::chrono::steady_clock::now() + kRequestDeadline;
+    readers.push_back(std::move(r));
 }
 
-void Listen(int listenFd, int stopFd) {
+// Reads what a peer has sent; false when its connection is done with
+// (dispatched, refused or closed by the peer).
+bool ReadSome(Reader& r) {
+    unsigned char buffer[16384];
     for (;;) {
-        pollfd fds[2] = {{listenFd, POLLIN, 0}, {stopFd, POLLIN, 0}};
-        if (poll(fds, 2, -1) < 0) {
-            if (errno == EINTR) continue;
-            return;
+        const ssize_t n = recv(r.fd, buffer, sizeof buffer, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
+        if (n <= 0) return false;
+        const auto state = r.request.Feed(buffer, static_cast<std::size_t>(n));
+        if (state == appcomm::wire::RequestReader::State::Bad) return false;
+        if (state == appcomm::wire::RequestReader::State::Done) {
+            Dispatch(r);
+            return false;
         }
-        if (fds[1].revents != 0) return;
-        if (fds[0].revents & POLLIN) Accept(listenFd);
     }
+}
+
+// The listening thread: every peer is read as its bytes come, each against
+// a deadline for its whole request, so that a slow peer holds nobody up.
+void Listen(int listenFd, int stopFd) {
+    int spare = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    std::vector<Reader> readers;
+    std::vector<pollfd> fds;
+    for (;;) {
+        const bool accepting = readers.size() < kMaxReading;
+        fds.assign({{stopFd, POLLIN, 0}, {accepting ? listenFd : -1, POLLIN, 0}});
+        auto now = std::chrono::steady_clock::now();
+        int timeout = -1;
+        for (const Reader& r : readers) {
+            fds.push_back({r.fd, POLLIN, 0});
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(r.deadline - now).count();
+            const int ms = left < 0 ? 0 : static_cast<int>(left) + 1;
+            if (timeout < 0 || ms < timeout) timeout = ms;
+        }
+        const int n = poll(fds.data(), fds.size(), timeout);
+        ++gWakeups;
+        if (n < 0 && errno != EINTR) break;
+        if (n > 0 && fds[0].revents != 0) break;
+        now = std::chrono::steady_clock::now();
+        std::vector<Reader> kept;
+        for (std::size_t i = 0; i < readers.size(); ++i) {
+            Reader& r = readers[i];
+            const bool more = fds[i + 2].revents == 0 ? now < r.deadline : ReadSome(r) && now < r.deadline;
+            if (more) {
+                kept.push_back(std::move(r));
+            } else {
+                CloseFd(r.fd);
+            }
+        }
+        readers.swap(kept);
+        if (n > 0 && (fds[1].revents & POLLIN)) Accept(listenFd, spare, readers);
+    }
+    for (Reader& r : readers) CloseFd(r.fd);
+    CloseFd(spare);
 }
 
 // Asks the holder of `name` to come forward.
@@ -128,10 +244,15 @@ int txcom_registeruniqueprocess(const char* name) {
     if (!appcomm::wire::ValidName(name)) return 0;
     State& s = S();
     std::unique_lock lock(s.mutex);
-    if (s.lockFd >= 0) return 0;  // this process already holds a name
+    if (s.lockFd >= 0 || s.alone) return 0;  // this process already holds a name
     const std::string lockPath = appcomm::wire::LockPath(name);
     const std::string socketPath = appcomm::wire::SocketPath(name);
-    if (lockPath.empty() || socketPath.empty()) return 0;
+    if (lockPath.empty() || socketPath.empty()) {
+        // No folder that only this user can enter: the program runs, but
+        // alone, with neither requests nor the hand-over of a second start.
+        s.alone = true;
+        return TXCOM_REGISTERED_ALONE;
+    }
 
     s.lockFd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (s.lockFd < 0) return 0;
@@ -156,7 +277,7 @@ int txcom_registeruniqueprocess(const char* name) {
     sockaddr_un addr{};
     addr.sun_family = AF_UNIX;
     std::strncpy(addr.sun_path, socketPath.c_str(), sizeof addr.sun_path - 1);
-    if (bind(s.listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(s.listenFd, 8) != 0) {
+    if (bind(s.listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(s.listenFd, 64) != 0) {
         return Fail(s);
     }
     if (pipe2(s.stopPipe, O_CLOEXEC) != 0) return Fail(s);
@@ -171,6 +292,10 @@ int txcom_unregisterprocess() {
     std::deque<std::unique_ptr<Pending>> dropped;
     {
         std::lock_guard lock(s.mutex);
+        if (s.alone) {
+            s.alone = false;
+            return 1;
+        }
         if (s.lockFd < 0) return 0;
         if (s.stopPipe[1] >= 0 && write(s.stopPipe[1], "x", 1) < 0) {
             // The listener then ends when the socket closes below.
@@ -219,11 +344,19 @@ int txcom_endcallprocedure(WPARAM module, LPARAM block) {
         return 0;
     }
     p->answered = true;
-    appcomm::wire::WriteAnswer(p->fd, true, p->request.block);
+    appcomm::wire::WriteAnswer(p->fd, appcomm::wire::Status::Answered, p->request.block);
     return 1;
 }
 
 namespace appcomm {
+
+uint64_t ListenerWakeupsForTest() {
+    return gWakeups.load();
+}
+
+void FailNextAcceptsForTest(int count) {
+    gFailAccepts = count;
+}
 
 void SetWaker(std::function<void()> waker) {
     std::lock_guard lock(S().mutex);
@@ -256,7 +389,7 @@ std::size_t DeliverPending() {
             SendMessageA(window, WM_CALLPROCEDURE, reinterpret_cast<WPARAM>(p->request.module.c_str()),
                          reinterpret_cast<LPARAM>(p->request.block.data()));
         }
-        if (!p->answered && p->fd >= 0) wire::WriteAnswer(p->fd, false, {});
+        if (!p->answered && p->fd >= 0) wire::WriteAnswer(p->fd, wire::Status::Unanswered, {});
         CloseFd(p->fd);
         {
             std::lock_guard lock(s.mutex);

@@ -5,6 +5,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -75,26 +76,54 @@ bool WriteRequest(int fd, const Request& request) {
     return WriteAll(fd, out.data(), out.size());
 }
 
-bool ReadRequest(int fd, Request& request) {
-    char magic[4];
-    uint32_t kind = 0, moduleSize = 0, blockSize = 0;
-    if (!ReadAll(fd, magic, 4) || std::memcmp(magic, kRequestMagic, 4) != 0) return false;
-    if (!GetU32(fd, kind) || !GetU32(fd, moduleSize) || !GetU32(fd, blockSize)) return false;
-    if (kind != static_cast<uint32_t>(Kind::Activate) && kind != static_cast<uint32_t>(Kind::Call)) return false;
-    if (moduleSize > kMaxModule || blockSize > kMaxBlock) return false;
-    request.kind = static_cast<Kind>(kind);
-    request.module.assign(moduleSize, '\0');
-    request.block.assign(blockSize, 0);
-    if (moduleSize > 0 && !ReadAll(fd, request.module.data(), moduleSize)) return false;
-    if (blockSize > 0 && !ReadAll(fd, request.block.data(), blockSize)) return false;
+RequestReader::State RequestReader::Feed(const unsigned char* data, std::size_t size) {
+    if (state_ != State::NeedMore) return size > 0 ? Fail() : state_;
+    while (size > 0) {
+        if (headerFill_ < kHeaderSize) {
+            const std::size_t n = std::min(size, kHeaderSize - headerFill_);
+            std::memcpy(header_ + headerFill_, data, n);
+            headerFill_ += n;
+            data += n;
+            size -= n;
+            if (headerFill_ < kHeaderSize) return state_;
+            auto u32 = [this](std::size_t at) {
+                return static_cast<uint32_t>(header_[at]) | (static_cast<uint32_t>(header_[at + 1]) << 8) |
+                       (static_cast<uint32_t>(header_[at + 2]) << 16) | (static_cast<uint32_t>(header_[at + 3]) << 24);
+            };
+            const uint32_t kind = u32(4), moduleSize = u32(8), blockSize = u32(12);
+            if (std::memcmp(header_, kRequestMagic, 4) != 0) return Fail();
+            if (kind != static_cast<uint32_t>(Kind::Activate) && kind != static_cast<uint32_t>(Kind::Call))
+                return Fail();
+            if (moduleSize > kMaxModule || blockSize > kMaxBlock) return Fail();
+            request_.kind = static_cast<Kind>(kind);
+            request_.module.assign(moduleSize, '\0');
+            request_.block.assign(blockSize, 0);
+        } else if (moduleFill_ < request_.module.size()) {
+            const std::size_t n = std::min(size, request_.module.size() - moduleFill_);
+            std::memcpy(request_.module.data() + moduleFill_, data, n);
+            moduleFill_ += n;
+            data += n;
+            size -= n;
+        } else if (blockFill_ < request_.block.size()) {
+            const std::size_t n = std::min(size, request_.block.size() - blockFill_);
+            std::memcpy(request_.block.data() + blockFill_, data, n);
+            blockFill_ += n;
+            data += n;
+            size -= n;
+        } else {
+            return Fail();  // a byte after the request
+        }
+    }
+    if (headerFill_ < kHeaderSize || moduleFill_ < request_.module.size() || blockFill_ < request_.block.size())
+        return state_;
     // A module name is text: an embedded NUL would cut it short.
-    return request.module.find('\0') == std::string::npos;
+    return state_ = request_.module.find('\0') == std::string::npos ? State::Done : State::Bad;
 }
 
-bool WriteAnswer(int fd, bool answered, const std::vector<unsigned char>& block) {
+bool WriteAnswer(int fd, Status status, const std::vector<unsigned char>& block) {
     if (block.size() > kMaxBlock) return false;
     std::vector<unsigned char> out(kAnswerMagic, kAnswerMagic + 4);
-    PutU32(out, answered ? 1 : 0);
+    PutU32(out, static_cast<uint32_t>(status));
     PutU32(out, static_cast<uint32_t>(block.size()));
     out.insert(out.end(), block.begin(), block.end());
     return WriteAll(fd, out.data(), out.size());
@@ -107,7 +136,7 @@ bool ReadAnswer(int fd, bool& answered, std::vector<unsigned char>& block) {
     if (!GetU32(fd, status) || !GetU32(fd, size) || size > kMaxBlock) return false;
     block.assign(size, 0);
     if (size > 0 && !ReadAll(fd, block.data(), size)) return false;
-    answered = status == 1;
+    answered = status == static_cast<uint32_t>(Status::Answered);
     return true;
 }
 

@@ -13,6 +13,11 @@ enum class Kind : uint32_t { Activate = 1, Call = 2 };
 inline constexpr std::size_t kMaxModule = 64;
 inline constexpr std::size_t kMaxBlock = 1u << 20;
 inline constexpr int kIoTimeoutMs = 2000;
+inline constexpr std::size_t kHeaderSize = 16;  // magic, kind, module size, block size
+
+// The status of an answer: the window answered, did not, or the request was
+// refused unread because too many wait already.
+enum class Status : uint32_t { Unanswered = 0, Answered = 1, Busy = 2 };
 
 struct Request {
     Kind kind = Kind::Activate;
@@ -20,11 +25,31 @@ struct Request {
     std::vector<unsigned char> block;
 };
 
+// Reads one request from bytes as they come, in pieces of any size, so that
+// the listener can serve several peers at once. A bad magic, kind or length,
+// a NUL in the module name, or a byte after the request is refused at once.
+class RequestReader {
+public:
+    enum class State { NeedMore, Done, Bad };
+    State Feed(const unsigned char* data, std::size_t size);
+    State state() const { return state_; }
+    Request& request() { return request_; }
+
+private:
+    State Fail() { return state_ = State::Bad; }
+    State state_ = State::NeedMore;
+    unsigned char header_[kHeaderSize] = {};
+    std::size_t headerFill_ = 0;
+    std::size_t moduleFill_ = 0;
+    std::size_t blockFill_ = 0;
+    Request request_;
+};
+
 // Whole-message I/O on a blocking socket with time-outs set; false on any
 // short read or write, bad magic or a length over the limits.
 bool WriteRequest(int fd, const Request& request);
-bool ReadRequest(int fd, Request& request);
-bool WriteAnswer(int fd, bool answered, const std::vector<unsigned char>& block);
+bool WriteAnswer(int fd, Status status, const std::vector<unsigned char>& block);
+// `answered` is true only for Status::Answered.
 bool ReadAnswer(int fd, bool& answered, std::vector<unsigned char>& block);
 
 // Sets send and receive time-outs on the socket.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "app/connection/server_connection.h"
 #include "app/frame/edit_gen_doc.h"
 #include "app/frame/main_app.h"
+#include "appcomm/appcomm.h"
 #include "fake_shell.h"
 #include "frame_fixture.h"
 #include "winapi/clock.h"
@@ -166,6 +168,21 @@ TEST_F(FrameTest, SplashTimingRunsOnTheInjectedClockAndPumpsEvents) {
     EXPECT_EQ(noSplash.journal[6], "window");
     EXPECT_EQ(std::count(noSplash.journal.begin(), noSplash.journal.end(), "splash-gone"), 0);
     again.ExitInstance();
+    app.ExitInstance();
+}
+
+// Without a private socket folder the program starts alone and says so in
+// the messages window, instead of ending.
+TEST_F(FrameTest, RegisteredAloneStartsAndSaysSo) {
+    FakeShell shell;
+    Options alone;
+    alone.registered = TXCOM_REGISTERED_ALONE;
+    CMainApp app(Services(shell, alone));
+    Set("Preference Settings", "DisplayLicense", "0");
+    ASSERT_EQ(app.InitInstance(shell, {"x"}), 1);
+    ASSERT_NE(app.messagesWindow, nullptr);
+    const auto lines = app.messagesWindow->Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), kRunningAloneText), lines.end());
     app.ExitInstance();
 }
 

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <fstream>
 #include <mutex>
 #include <string>
@@ -59,6 +64,10 @@ protected:
         hadRuntime = old != nullptr;
         if (hadRuntime) oldRuntime = old;
         setenv("XDG_RUNTIME_DIR", root.c_str(), 1);
+        const char* oldCache = std::getenv("XDG_CACHE_HOME");
+        hadCache = oldCache != nullptr;
+        if (hadCache) this->oldCache = oldCache;
+        setenv("XDG_CACHE_HOME", (root + "/cache").c_str(), 1);
         appcomm::SetWaker([this] {
             std::lock_guard lock(mutex);
             ++wakes;
@@ -71,8 +80,11 @@ protected:
         txcom_unregisterprocess();
         appcomm::SetWaker(nullptr);
         appcomm::SetExpectedPeerUidForTest(-1);
+        appcomm::FailNextAcceptsForTest(0);
         if (hadRuntime) setenv("XDG_RUNTIME_DIR", oldRuntime.c_str(), 1);
         else unsetenv("XDG_RUNTIME_DIR");
+        if (hadCache) setenv("XDG_CACHE_HOME", oldCache.c_str(), 1);
+        else unsetenv("XDG_CACHE_HOME");
         std::error_code ec;
         std::filesystem::remove_all(root, ec);
     }
@@ -93,8 +105,8 @@ protected:
     }
 
     std::string root;
-    bool hadRuntime = false;
-    std::string oldRuntime;
+    bool hadRuntime = false, hadCache = false;
+    std::string oldRuntime, oldCache;
     RecordingWindow window;
     std::mutex mutex;
     std::condition_variable cv;
@@ -206,8 +218,176 @@ TEST_F(AppcommTest, BadNamesAndUnsafeFoldersAreRefused) {
     std::filesystem::remove(root + "/gantry");
     std::filesystem::create_directory(root + "/elsewhere");
     std::filesystem::create_directory_symlink(root + "/elsewhere", root + "/gantry");
-    EXPECT_EQ(appcomm::SocketFolder(), "");
-    EXPECT_EQ(txcom_registeruniqueprocess("GANTRY"), 0);
+    EXPECT_EQ(appcomm::SocketFolder(), root + "/cache/gantry/");  // the fallback
+}
+
+// Without a runtime folder the sockets go to a folder under the user's cache
+// folder, which no other user can create first; with no safe folder at all
+// the process registers alone instead of failing.
+TEST_F(AppcommTest, FolderFallsBackToTheCacheAndElseRegistersAlone) {
+    unsetenv("XDG_RUNTIME_DIR");
+    const char* home = std::getenv("HOME");
+    const std::string oldHome = home != nullptr ? home : "";
+    EXPECT_EQ(appcomm::SocketFolder(), root + "/cache/gantry/");
+    struct stat st {};
+    ASSERT_EQ(stat((root + "/cache/gantry").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    ASSERT_EQ(txcom_registeruniqueprocess("GANTRY"), 1);
+    EXPECT_EQ(RunSecond("GANTRY"), 0);  // handed over through the fallback folder
+    EXPECT_EQ(txcom_unregisterprocess(), 1);
+
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+    };
+    const Case cases[] = {
+        {"cache folder open to others", [&] { chmod((root + "/cache").c_str(), 0777); }},
+        {"home open to others, no cache folder set", [&] {
+             unsetenv("XDG_CACHE_HOME");
+             std::filesystem::create_directory(root + "/home");
+             chmod((root + "/home").c_str(), 0777);
+             setenv("HOME", (root + "/home").c_str(), 1);
+         }},
+        {"gantry folder a link", [&] {
+             std::filesystem::remove_all(root + "/cache/gantry");
+             std::filesystem::create_directory(root + "/elsewhere");
+             std::filesystem::create_directory_symlink(root + "/elsewhere", root + "/cache/gantry");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setenv("XDG_CACHE_HOME", (root + "/cache").c_str(), 1);
+        chmod((root + "/cache").c_str(), 0700);
+        c.spoil();
+        EXPECT_EQ(appcomm::SocketFolder(), "");
+        EXPECT_EQ(txcom_registeruniqueprocess("GANTRY"), TXCOM_REGISTERED_ALONE);
+        EXPECT_EQ(txcom_registeruniqueprocess("GANTRY"), 0);  // one name per process
+        std::vector<unsigned char> block{1};
+        EXPECT_FALSE(appcomm::CallProcess("GANTRY", "QUERYSMITH", block, 1000));
+        EXPECT_EQ(txcom_unregisterprocess(), 1);
+        EXPECT_EQ(txcom_unregisterprocess(), 0);
+    }
+    chmod((root + "/cache").c_str(), 0700);
+    if (home != nullptr) setenv("HOME", oldHome.c_str(), 1);
+    else unsetenv("HOME");
+}
+
+// A raw peer of the listener: connects, sends bytes, reads an answer's status.
+class RawPeer {
+public:
+    explicit RawPeer(const std::string& path, int receiveTimeoutMs = 5000) {
+        fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
+        timeval tv{receiveTimeoutMs / 1000, (receiveTimeoutMs % 1000) * 1000};
+        setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+        connected_ = connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+    }
+    ~RawPeer() { close(fd_); }
+    RawPeer(const RawPeer&) = delete;
+    RawPeer& operator=(const RawPeer&) = delete;
+
+    static std::string Request(uint32_t kind, const std::string& module, uint32_t blockSize, std::string magic = "TXC1") {
+        std::string out = magic;
+        for (uint32_t v : {kind, static_cast<uint32_t>(module.size()), blockSize})
+            for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+        return out + module + std::string(blockSize, '\x07');
+    }
+    bool Send(const std::string& bytes) {
+        return connected_ && send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    }
+    // The status of the answer; -1 when the connection was closed without one
+    // (or nothing came within the receive time-out).
+    int Status() {
+        unsigned char header[12];
+        std::size_t got = 0;
+        while (got < sizeof header) {
+            const ssize_t n = recv(fd_, header + got, sizeof header - got, 0);
+            if (n <= 0) return -1;
+            got += static_cast<std::size_t>(n);
+        }
+        return header[4];
+    }
+
+private:
+    int fd_ = -1;
+    bool connected_ = false;
+};
+
+// Held calls that nobody takes are bounded (the rest are refused as busy),
+// a peer that trickles holds nobody up, and the listener only wakes for
+// what happens on its sockets.
+TEST_F(AppcommTest, FloodAndTricklingPeerLeaveActivationAnswered) {
+    ASSERT_EQ(txcom_registeruniqueprocess("GANTRY"), 1);
+    const std::string path = appcomm::SocketFolder() + "GANTRY.sock";
+    const uint64_t before = appcomm::ListenerWakeupsForTest();
+    RawPeer trickler(path);
+    ASSERT_TRUE(trickler.Send("TX"));
+    const int held = 16, refused = 4;
+    std::vector<std::unique_ptr<RawPeer>> callers;
+    for (int i = 0; i < held + refused; ++i) {
+        callers.push_back(std::make_unique<RawPeer>(path));
+        ASSERT_TRUE(callers.back()->Send(RawPeer::Request(2, "QUERYSMITH", 1024)));
+        if (i < held) {
+            ASSERT_TRUE(WaitForWake(i + 1)) << i;
+        } else {
+            EXPECT_EQ(callers.back()->Status(), 2) << "busy " << i;
+        }
+    }
+    EXPECT_EQ(appcomm::PendingCount(), static_cast<std::size_t>(held));
+    ASSERT_TRUE(trickler.Send("C"));
+    // Activations are answered at once, while the trickler is still
+    // connected, and wait as one.
+    for (int i = 0; i < 2; ++i) {
+        RawPeer activation(path, 1000);
+        ASSERT_TRUE(activation.Send(RawPeer::Request(1, "", 0)));
+        EXPECT_EQ(activation.Status(), 1) << i;
+    }
+    EXPECT_EQ(appcomm::PendingCount(), static_cast<std::size_t>(held + 1));
+    // Each peer above is a connection and a few reads.
+    const int events = 2 + 2 * (held + refused) + 2 * 2;
+    EXPECT_LE(appcomm::ListenerWakeupsForTest() - before, static_cast<uint64_t>(3 * events));
+
+    ASSERT_EQ(txcom_registerwindow(&window), 1);
+    EXPECT_EQ(appcomm::DeliverPending(), static_cast<std::size_t>(held + 1));
+    for (int i = 0; i < held; ++i) EXPECT_EQ(callers[i]->Status(), 1) << i;
+}
+
+// Accepts that fail for want of descriptors, oversized and malformed
+// requests end their connection and leave the listener serving.
+TEST_F(AppcommTest, FailedAcceptsAndBadRequestsEndTheirConnectionOnly) {
+    ASSERT_EQ(txcom_registeruniqueprocess("GANTRY"), 1);
+    const std::string path = appcomm::SocketFolder() + "GANTRY.sock";
+    struct Case {
+        const char* name;
+        int failAccepts;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"out of descriptors", 1, RawPeer::Request(1, "", 0)},
+        {"block over 1 MiB", 0, RawPeer::Request(2, "QUERYSMITH", (1u << 20) + 1).substr(0, 16)},
+        {"module over 64", 0, RawPeer::Request(2, std::string(65, 'M'), 0)},
+        {"bad magic", 0, RawPeer::Request(1, "", 0, "TXC9")},
+        {"unknown kind", 0, RawPeer::Request(3, "", 0)},
+        {"NUL in the module", 0, RawPeer::Request(2, std::string("A\0B", 3), 0)},
+        {"bytes after the request", 0, RawPeer::Request(1, "", 0) + "x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const uint64_t before = appcomm::ListenerWakeupsForTest();
+        appcomm::FailNextAcceptsForTest(c.failAccepts);
+        {
+            RawPeer bad(path);
+            bad.Send(c.bytes);
+            EXPECT_EQ(bad.Status(), -1);
+        }
+        RawPeer good(path);
+        ASSERT_TRUE(good.Send(RawPeer::Request(1, "", 0)));
+        EXPECT_EQ(good.Status(), 1);
+        EXPECT_LE(appcomm::ListenerWakeupsForTest() - before, 12u);
+    }
+    EXPECT_EQ(appcomm::PendingCount(), 1u);  // the activations, as one
 }
 
 // Only a plain lock file of this user counts: a lock of another user, a
