@@ -73,6 +73,9 @@ struct AppSettings {
     std::string userLogin;
     std::string password;
     int32_t savePassword = 0;
+    // A sealed password whose key file was missing at load: written back as
+    // it stands while no new password is given, so that it is not lost.
+    std::string keptStoredPassword;
 
     ReverseProcessSettings reverse;
     PvcsOptionSettings pvcsOptions;

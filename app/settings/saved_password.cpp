@@ -54,21 +54,32 @@ bool WriteAll(int fd, const unsigned char* data, std::size_t size) {
     return true;
 }
 
-// Reads the key file; false when it is missing or not a key of this user.
-bool LoadKey(Key& key) {
+enum class KeyState { Ok, Missing, Exposed, Unusable };
+
+// Reads the key file. Only a plain file of this user, of a key's size and
+// closed to others, is a key; a pipe or device in its place is not waited on.
+KeyState LoadKey(Key& key) {
     const std::string path = PasswordKeyPath();
-    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return false;
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? KeyState::Missing : KeyState::Unusable;
     struct stat st {};
-    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() &&
-              st.st_size == static_cast<off_t>(key.size());
-    if (ok && (st.st_mode & 077) != 0) {
-        // Someone widened the mode: take it back before using the key.
-        ok = fchmod(fd, 0600) == 0;
+    KeyState state = KeyState::Ok;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid() ||
+        st.st_size != static_cast<off_t>(key.size())) {
+        state = KeyState::Unusable;
+    } else if ((st.st_mode & 077) != 0) {
+        state = KeyState::Exposed;
+    } else if (!ReadAll(fd, key.data(), key.size())) {
+        state = KeyState::Unusable;
     }
-    ok = ok && ReadAll(fd, key.data(), key.size());
     close(fd);
-    return ok;
+    return state;
+}
+
+// A key that others could read is no secret: it goes, and the next seal
+// makes a new one.
+void DropExposedKey() {
+    unlink(PasswordKeyPath().c_str());
 }
 
 // Makes a new key file: written under a temporary name with mode 0600 and
@@ -121,20 +132,29 @@ bool FromHex(const std::string& text, std::vector<unsigned char>& bytes) {
     return true;
 }
 
-bool OpenSealed(const std::vector<unsigned char>& bytes, std::string& plain) {
+StoredPasswordForm OpenSealed(const std::vector<unsigned char>& bytes, std::string& plain) {
     KeyHolder holder;
-    if (!SodiumReady() || !LoadKey(holder.key)) return false;
+    if (!SodiumReady()) return StoredPasswordForm::Invalid;
+    switch (LoadKey(holder.key)) {
+        case KeyState::Ok: break;
+        case KeyState::Missing: return StoredPasswordForm::NoKey;
+        case KeyState::Exposed: DropExposedKey(); return StoredPasswordForm::ExposedKey;
+        case KeyState::Unusable: return StoredPasswordForm::Invalid;
+    }
     const std::size_t length = bytes.size() - crypto_secretbox_NONCEBYTES - crypto_secretbox_MACBYTES;
     std::vector<unsigned char> out(length);
     if (crypto_secretbox_open_easy(out.data(), bytes.data() + crypto_secretbox_NONCEBYTES,
                                    bytes.size() - crypto_secretbox_NONCEBYTES, bytes.data(),
                                    holder.key.data()) != 0) {
-        return false;
+        return StoredPasswordForm::Invalid;
     }
     plain.assign(out.begin(), out.end());
     sodium_memzero(out.data(), out.size());
-    return plain.find('\0') == std::string::npos;
+    return plain.find('\0') == std::string::npos ? StoredPasswordForm::Sealed : StoredPasswordForm::Invalid;
 }
+
+// The old form held passwords of at most 40 printable characters.
+constexpr std::size_t kLegacyMaximum = 40;
 
 }  // namespace
 
@@ -146,40 +166,47 @@ uint8_t LegacyPasswordMask(std::size_t index, std::size_t length) {
     return static_cast<uint8_t>(0xA5 ^ ((index * 37 + length * 11 + 0x3C) & 0xFF));
 }
 
-bool SealPassword(const std::string& plain, std::string& stored) {
+bool SealPassword(const std::string& plain, std::string& stored, bool* keyReplaced) {
     stored.clear();
+    if (keyReplaced != nullptr) *keyReplaced = false;
     if (!SodiumReady()) return false;
     KeyHolder holder;
-    if (!LoadKey(holder.key) && !(CreateKey() && LoadKey(holder.key))) return false;
+    KeyState state = LoadKey(holder.key);
+    if (state == KeyState::Exposed) {
+        DropExposedKey();
+        if (keyReplaced != nullptr) *keyReplaced = true;
+        state = KeyState::Missing;
+    }
+    if (state == KeyState::Missing && CreateKey()) state = LoadKey(holder.key);
+    if (state != KeyState::Ok) return false;
     std::vector<unsigned char> bytes(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size());
     randombytes_buf(bytes.data(), crypto_secretbox_NONCEBYTES);
     crypto_secretbox_easy(bytes.data() + crypto_secretbox_NONCEBYTES,
                           reinterpret_cast<const unsigned char*>(plain.data()), plain.size(), bytes.data(),
                           holder.key.data());
-    stored = ToHex(bytes);
+    stored = kSealedPrefix + ToHex(bytes);
     return true;
 }
 
 OpenedPassword OpenStoredPassword(const std::string& stored) {
     OpenedPassword result;
     if (stored.empty()) return result;
+    result.form = StoredPasswordForm::Invalid;
+    const std::string prefix = kSealedPrefix;
+    const bool prefixed = stored.compare(0, prefix.size(), prefix) == 0;
     std::vector<unsigned char> bytes;
-    if (!FromHex(stored, bytes)) {
-        result.form = StoredPasswordForm::Invalid;
+    if (!FromHex(prefixed ? stored.substr(prefix.size()) : stored, bytes)) return result;
+    if (prefixed || bytes.size() >= kSealedMinimum) {
+        if (bytes.size() < kSealedMinimum) return result;
+        result.form = OpenSealed(bytes, result.plain);
+        if (result.form != StoredPasswordForm::Sealed) result.plain.clear();
         return result;
     }
-    if (bytes.size() >= kSealedMinimum) {
-        result.form = OpenSealed(bytes, result.plain) ? StoredPasswordForm::Sealed : StoredPasswordForm::Invalid;
-        if (result.form == StoredPasswordForm::Invalid) result.plain.clear();
-        return result;
-    }
+    if (bytes.size() > kLegacyMaximum) return result;
     std::string plain;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const char c = static_cast<char>(bytes[i] ^ LegacyPasswordMask(i, bytes.size()));
-        if (c == '\0') {
-            result.form = StoredPasswordForm::Invalid;
-            return result;
-        }
+        if (c < 0x20 || c > 0x7E) return result;
         plain += c;
     }
     result.form = StoredPasswordForm::Legacy;
@@ -187,20 +214,34 @@ OpenedPassword OpenStoredPassword(const std::string& stored) {
     return result;
 }
 
+std::string LoadSavedPassword(const std::string& stored, bool& keep) {
+    keep = false;
+    OpenedPassword opened = OpenStoredPassword(stored);
+    switch (opened.form) {
+        case StoredPasswordForm::Invalid:
+        case StoredPasswordForm::NoKey:
+            keep = opened.form == StoredPasswordForm::NoKey;
+            AppMessageBox(kInvalidPasswordText, MB_OK | MB_ICONEXCLAMATION);
+            return {};
+        case StoredPasswordForm::ExposedKey:
+            AppMessageBox(kExposedKeyText, MB_OK | MB_ICONEXCLAMATION);
+            return {};
+        default: return opened.plain;
+    }
+}
+
 std::string EncodeSavedPassword(const std::string& text, int direction) {
     if (text.empty()) return {};
     if (direction != 0) {
         std::string stored;
-        if (!SealPassword(text, stored)) {
+        bool replaced = false;
+        if (!SealPassword(text, stored, &replaced)) {
             AppMessageBox(kUnprotectedPasswordText, MB_OK | MB_ICONEXCLAMATION);
             return {};
         }
+        if (replaced) AppMessageBox(kExposedKeyResealedText, MB_OK | MB_ICONEXCLAMATION);
         return stored;
     }
-    OpenedPassword opened = OpenStoredPassword(text);
-    if (opened.form == StoredPasswordForm::Invalid) {
-        AppMessageBox(kInvalidPasswordText, MB_OK | MB_ICONEXCLAMATION);
-        return {};
-    }
-    return opened.plain;
+    bool keep = false;
+    return LoadSavedPassword(text, keep);
 }

@@ -126,7 +126,9 @@ WindowSettings LoadAppSettings(AppSettings& s, WindowShow startShow) {
     std::string stored;
     ReadText(kSectionConnection, "UserPassword", stored);
     s.savePassword = ReadInt(kSectionConnection, "SavePassword", s.savePassword);
-    s.password = EncodeSavedPassword(stored, 0);
+    bool keep = false;
+    s.password = stored.empty() ? std::string() : LoadSavedPassword(stored, keep);
+    s.keptStoredPassword = keep ? stored : std::string();
 
     for (auto k : ReverseKeys(s.reverse)) *k.field = ReadInt(kSectionReverse, k.key, *k.field);
     for (auto k : PvcsOptionKeys(s.pvcsOptions)) *k.field = ReadInt(kSectionPvcsOptions, k.key, *k.field);
@@ -170,7 +172,13 @@ bool SaveAppSettings(const AppSettings& s, bool force, const SaveContext& contex
     w.Int(kSectionConnection, "UseSpecific", s.useSpecific);
     w.Text(kSectionConnection, "ServerName", s.serverName);
     w.Text(kSectionConnection, "UserLogin", s.userLogin);
-    w.Text(kSectionConnection, "UserPassword", s.savePassword == 1 ? EncodeSavedPassword(s.password, 1) : "");
+    std::string storedPassword;
+    if (s.savePassword == 1) {
+        storedPassword = s.password.empty() ? std::string() : EncodeSavedPassword(s.password, 1);
+        // A password that cannot be (re)sealed does not erase the one kept.
+        if (storedPassword.empty()) storedPassword = s.keptStoredPassword;
+    }
+    w.Text(kSectionConnection, "UserPassword", storedPassword);
     w.Int(kSectionConnection, "SavePassword", s.savePassword);
 
     for (auto k : ReverseKeys(s.reverse)) w.Int(kSectionReverse, k.key, *k.field);

@@ -58,8 +58,18 @@ std::string TargetOf(const std::string& path) {
 
 ReadResult ReadProfileFile(const std::string& path, std::string& text) {
     text.clear();
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: a pipe or device in the file's place is refused below
+    // instead of being waited on or read without end.
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
+    struct stat st {};
+    const std::string settings = SettingsFolder();
+    const bool mustOwn = path.compare(0, settings.size(), settings) == 0;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (mustOwn && st.st_uid != geteuid()) ||
+        st.st_size > static_cast<off_t>(kMaxProfileFileSize)) {
+        close(fd);
+        return ReadResult::Failed;
+    }
     char chunk[8192];
     for (;;) {
         ssize_t n = read(fd, chunk, sizeof chunk);
@@ -71,6 +81,11 @@ ReadResult ReadProfileFile(const std::string& path, std::string& text) {
         }
         if (n == 0) break;
         text.append(chunk, static_cast<std::size_t>(n));
+        if (text.size() > kMaxProfileFileSize) {  // grew while being read
+            close(fd);
+            text.clear();
+            return ReadResult::Failed;
+        }
     }
     close(fd);
     return ReadResult::Ok;

@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <string>
 
 #include "winapi/profile.h"
@@ -11,7 +12,13 @@ namespace winapi::detail {
 
 enum class ReadResult { Ok, Missing, Failed };
 
-// Reads the whole file into `text` (empty when it is missing).
+// No profile file is larger; a larger one is refused as unreadable.
+inline constexpr std::size_t kMaxProfileFileSize = 4u << 20;
+
+// Reads the whole file into `text` (empty when it is missing). Only a
+// regular file of at most kMaxProfileFileSize bytes is read, and in the
+// settings folder only one of this user; anything else fails (and is then
+// never replaced by a write).
 ReadResult ReadProfileFile(const std::string& path, std::string& text);
 
 // Replaces the file with `text`: a temporary file in the same folder,
