@@ -56,6 +56,13 @@ ProfileText::Line ProfileText::Parse(std::string raw, std::string eol) {
     return line;
 }
 
+void ProfileText::EndLine(Line& line) const {
+    if (!line.eol.empty()) return;
+    // A last line ending in a bare CR keeps it: a LF alone after it would
+    // read back as a CR LF ending, taking the CR out of the line.
+    line.eol = !line.raw.empty() && line.raw.back() == '\r' ? "\r\n" : eol_;
+}
+
 std::string ProfileText::EntryValue(const Line& line) {
     std::string_view value = Trim(std::string_view(line.raw).substr(line.valueAt));
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
@@ -132,12 +139,12 @@ bool ProfileText::Set(std::string_view section, std::string_view key, std::strin
         std::size_t at = header + 1;
         for (std::size_t i = header + 1, end = SectionEnd(header); i < end; ++i)
             if (lines_[i].kind == Kind::Entry) at = i + 1;
-        if (lines_[at - 1].eol.empty()) lines_[at - 1].eol = eol_;
+        EndLine(lines_[at - 1]);
         lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Parse(std::move(entry), eol_));
         return true;
     }
     if (!lines_.empty()) {
-        if (lines_.back().eol.empty()) lines_.back().eol = eol_;
+        EndLine(lines_.back());
         if (!Trim(lines_.back().raw).empty()) lines_.push_back(Parse("", eol_));
     }
     lines_.push_back(Parse("[" + std::string(section) + "]", eol_));

@@ -41,6 +41,8 @@ private:
 
     static Line Parse(std::string raw, std::string eol);
     static std::string EntryValue(const Line& line);
+    // Gives the last line an ending before a line is added after it.
+    void EndLine(Line& line) const;
     // Index one past the last line of the section starting at `header`.
     std::size_t SectionEnd(std::size_t header) const;
     std::vector<std::size_t> SectionHeaders(std::string_view section) const;

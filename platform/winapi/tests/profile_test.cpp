@@ -184,6 +184,31 @@ TEST_F(ProfileTest, RewriteKeepsEverythingElseByteForByte) {
               "z=3\r\n");
 }
 
+// A last line ending in a bare CR keeps its CR (part of its value) when a
+// key or a section is added after it, in LF and in CR LF files.
+TEST_F(ProfileTest, BareCrAtTheEndStaysInItsValue) {
+    struct Case {
+        const char* name;
+        std::string before;
+        const char* section;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"key after it, LF file", "[S]\nk=w\r", "S", "[S]\nk=w\r\r\nn=1\n"},
+        {"key after it, CR LF file", "[S]\r\nk=w\r", "S", "[S]\r\nk=w\r\r\nn=1\r\n"},
+        {"new section after it", "[S]\nk=w\r", "T", "[S]\nk=w\r\r\n\n[T]\nn=1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path = Put("gantry.ini", c.before);
+        ASSERT_NE(WritePrivateProfileStringA(c.section, "n", "1", "gantry.ini"), 0);
+        EXPECT_EQ(Contents(path), c.after);
+        char value[16];
+        ASSERT_EQ(GetPrivateProfileStringA("S", "k", "", value, sizeof value, "gantry.ini"), 2u);
+        EXPECT_STREQ(value, "w\r");
+    }
+}
+
 TEST_F(ProfileTest, NullValueDeletesTheKeyAndNullKeyTheSection) {
     std::string path = Put("gantry.ini",
                            "[A]\nk=1\nkeep=2\nK=dup\n[B]\n; comment of B\nk=3\n[a]\nk=4\nother=5\n");
