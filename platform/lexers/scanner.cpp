@@ -10,7 +10,13 @@ void TextCursor::Reset(const char* text, std::size_t length) {
     text_ = text != nullptr ? text : "";
     length_ = text != nullptr ? length : 0;
     offset_ = 0;
-    position_ = Position{};
+    row_ = 1;
+    col_ = 1;
+}
+
+Position TextCursor::Where() const {
+    return Position{static_cast<int32_t>(row_ > INT32_MAX ? INT32_MAX : row_),
+                    static_cast<int32_t>(col_ > INT32_MAX ? INT32_MAX : col_)};
 }
 
 void Scanner::Prepare(const char* text, std::size_t length) {
@@ -29,6 +35,7 @@ int32_t Scanner::Scan() {
     tokenStart_ = cursor_.Offset();
     token_.first = token_.next = cursor_.Where();
     token_.text.clear();
+    if (cursor_.PastLimits()) return Fail(LEXERR_POSITION_TOO_FAR);
     if (cursor_.AtEnd()) {
         token_.code = TOKEN_END;
         return token_.code;
@@ -39,6 +46,7 @@ int32_t Scanner::Scan() {
     }
     token_.code = ScanToken();
     token_.next = cursor_.Where();
+    if (cursor_.PastLimits()) return Fail(LEXERR_POSITION_TOO_FAR);
     return token_.code;
 }
 

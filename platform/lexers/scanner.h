@@ -4,7 +4,9 @@
 //
 // Positions count rows and columns from 1. A line feed starts a new row; a
 // tab moves to the next tab stop (stops every 8 columns: 1, 9, 17, ...);
-// every other byte, carriage return included, takes one column. A text
+// every other byte, carriage return included, takes one column. Rows and
+// columns are counted in 64 bits; a token at a row or column past INT32_MAX
+// is refused with LEXERR_POSITION_TOO_FAR, never reported wrapped. A text
 // written back by the token kernel therefore holds blanks where the source
 // held tabs between tokens, and CR LF at every line break; blanks at the end
 // of a row (outside strings and comments) are not written back, since no
@@ -12,6 +14,7 @@
 #pragma once
 
 #include <cstddef>
+#include <climits>
 #include <cstdint>
 #include <string>
 
@@ -43,23 +46,31 @@ public:
         const unsigned char c = Peek();
         ++offset_;
         if (c == '\n') {
-            ++position_.row;
-            position_.col = 1;
+            ++row_;
+            col_ = 1;
         } else if (c == '\t') {
-            position_.col = ((position_.col - 1) / kTabWidth + 1) * kTabWidth + 1;
+            col_ = ((col_ - 1) / kTabWidth + 1) * kTabWidth + 1;
         } else {
-            ++position_.col;
+            ++col_;
         }
     }
     std::size_t Offset() const { return offset_; }
     const char* At(std::size_t offset) const { return text_ + offset; }
-    Position Where() const { return position_; }
+    // The position, each part held at INT32_MAX once it has gone past.
+    Position Where() const;
+    bool PastLimits() const { return row_ > INT32_MAX || col_ > INT32_MAX; }
+    // Test hook: carries on counting from this row and column.
+    void SetPositionForTest(int64_t row, int64_t col) {
+        row_ = row;
+        col_ = col;
+    }
 
 private:
     const char* text_ = "";
     std::size_t length_ = 0;
     std::size_t offset_ = 0;
-    Position position_;
+    int64_t row_ = 1;
+    int64_t col_ = 1;
 };
 
 // What the ten operations report about the last token.

@@ -24,6 +24,7 @@ inline constexpr int32_t TOKEN_END_OF_TEXT = -1;  // what the kernel returns at 
 inline constexpr int32_t LEXERR_NUL_BYTE = 32000;       // a NUL byte inside the text
 inline constexpr int32_t LEXERR_BAD_CHARACTER = 32001;  // a byte that starts no token
 inline constexpr int32_t LEXERR_PREMATURE_END = 32002;  // the text ends inside a string, name or comment
+inline constexpr int32_t LEXERR_POSITION_TOO_FAR = 32005;  // a token at a row or column past INT32_MAX
 
 // Failures of the token kernel's fetch.
 inline constexpr int32_t NUCLEUS_PARSER_FETCH_FAILED = 32003;
@@ -820,7 +821,7 @@ enum class TokenClass {
     QuotedString,   // 417 (Cst leaf of the quoted string)
     Comment,        // 411 (Comment record)
     ParserJump,     // 407-409: only from the parser-jump queue
-    LexerError,     // 32000-32002: returned as they are
+    LexerError,     // 32000-32002, 32005: returned as they are
     KernelFailure,  // 32003, 32004: the kernel's own failures
     Refused,        // 266, 280, 281, 283, 637 and above: never a leaf
 };
@@ -839,7 +840,7 @@ constexpr TokenClass TokenClassOf(int32_t code) {
     if (code == 410 || (code >= 420 && code <= 636)) return TokenClass::Keyword;
     if (code == 411) return TokenClass::Comment;
     if (code == 417) return TokenClass::QuotedString;
-    if (code >= 32000 && code <= 32002) return TokenClass::LexerError;
+    if ((code >= 32000 && code <= 32002) || code == LEXERR_POSITION_TOO_FAR) return TokenClass::LexerError;
     if (code == 32003 || code == 32004) return TokenClass::KernelFailure;
     return TokenClass::Refused;
 }

@@ -81,11 +81,12 @@ int32_t TsqlScanner::TakeWord() {
     // a plain name (and so may be a label).
     if (code == KW_GO && goMatching_ && AtLineStart() && RestOfLineBlank()) return KW_GO;
     if (code != 0 && code != KW_GO) return code;
-    // A name followed by ':' on its row is a label.
+    // A name followed by ':' on its row is a label. Every blank but the line
+    // feed counts alike, as the restitution writes each of them as a space.
     for (std::size_t ahead = 0; !cursor_.PastEnd(ahead); ++ahead) {
         unsigned char c = cursor_.Peek(ahead);
         if (c == ':') return TOKEN_LABEL;
-        if (c != ' ' && c != '\t') break;
+        if (c == '\n' || !IsBlank(c)) break;
     }
     return TOKEN_IDENTIFIER;
 }

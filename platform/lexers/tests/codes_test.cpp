@@ -230,6 +230,28 @@ TEST(LexerPositions, ErrorsReportTheOffendingToken) {
     EXPECT_EQ(nulInString[1].col, 3);
 }
 
+// A name then ':' on its row is a label whatever blanks stand between, as
+// its restitution (blanks written as spaces) is; a line feed ends the row.
+TEST(LexerCodes, LabelLookAheadTreatsEveryBlankAlike) {
+    struct Case {
+        const char* blanks;
+        int first;
+    };
+    const Case cases[] = {{"", TOKEN_LABEL},     {" ", TOKEN_LABEL},   {"\t", TOKEN_LABEL},
+                          {"\r", TOKEN_LABEL},   {"\f", TOKEN_LABEL},  {"\v", TOKEN_LABEL},
+                          {" \r\f\v\t", TOKEN_LABEL}, {"\n", TOKEN_IDENTIFIER}, {"\r\n", TOKEN_IDENTIFIER}};
+    for (const LexerOps* ops : {&kM60, &kS10, &k49x})
+        for (const Case& c : cases) {
+            const std::string text = std::string("n") + c.blanks + ":";
+            auto tokens = LexAll(*ops, text);
+            ASSERT_GE(tokens.size(), 1u);
+            EXPECT_EQ(tokens[0].code, c.first) << ops->tag << " " << testing::PrintToString(text);
+            // The written-back form lexes the same.
+            const std::string restituted = c.first == TOKEN_LABEL ? "n :" : "n\r\n:";
+            EXPECT_EQ(LexAll(*ops, restituted)[0].code, c.first) << ops->tag;
+        }
+}
+
 TEST(LexerPositions, LengthBoundsTheText) {
     const char text[] = "select a, b";
     auto tokens = LexAll(kM60, std::string(text, 8));  // "select a"
