@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -28,7 +29,9 @@ class Server;
 enum : int32_t { kVersion490 = 0x490, kVersion600 = 0x600, kVersion1000 = 0x1000 };
 
 // ---------------------------------------------------------------------------
-// Journal: every statement and call a server received, in order.
+// Journal: the statements and calls a server received, in order: the last
+// kDefaultJournalCapacity of them (a ring; the oldest go first), so that a
+// long-running process does not keep every statement.
 
 struct JournalEntry {
     // "connect" (text: user), "login-failed" (user), "request" (the statement
@@ -44,6 +47,8 @@ struct JournalEntry {
 
 class GANTRY_EXPORT Journal {
 public:
+    static constexpr std::size_t kDefaultJournalCapacity = 10000;
+
     void Add(const std::string& kind, const std::string& text, const std::string& database,
              const std::string& exact = {});
     std::vector<JournalEntry> Entries() const;
@@ -52,12 +57,15 @@ public:
     // The same statements exactly as they were sent.
     std::vector<std::string> ExactRequests() const;
     void Clear();
+    // How many entries are kept (at least 1); older ones are dropped at once.
+    void SetCapacity(std::size_t entries);
 
 private:
     std::vector<std::string> Statements(std::string JournalEntry::*form) const;
 
     mutable std::mutex mutex_;
-    std::vector<JournalEntry> entries_;
+    std::deque<JournalEntry> entries_;
+    std::size_t capacity_ = kDefaultJournalCapacity;
 };
 
 // ---------------------------------------------------------------------------

@@ -198,6 +198,9 @@ public:
         try {
             session->Enter("master", false);
             if (req.useDefaultDatabase && defaultDb != "master") session->Enter(defaultDb, true);
+        } catch (const DamagedDatabase& e) {
+            // The default database is damaged: the login stays in master.
+            reporter.Message(14, 926, e.what());
         } catch (const std::exception& e) {
             // The default database cannot be read: the login stays in master.
             reporter.Message(20, 21, std::string("Internal error of the embedded server: ") + e.what());
@@ -216,11 +219,18 @@ void Journal::Add(const std::string& kind, const std::string& text, const std::s
                   const std::string& exact) {
     std::lock_guard<std::mutex> lock(mutex_);
     entries_.push_back({kind, text, database, exact});
+    while (entries_.size() > capacity_) entries_.pop_front();
+}
+
+void Journal::SetCapacity(std::size_t entries) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    capacity_ = entries > 0 ? entries : 1;
+    while (entries_.size() > capacity_) entries_.pop_front();
 }
 
 std::vector<JournalEntry> Journal::Entries() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return entries_;
+    return {entries_.begin(), entries_.end()};
 }
 
 std::vector<std::string> Journal::Statements(std::string JournalEntry::*form) const {

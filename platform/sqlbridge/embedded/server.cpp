@@ -95,10 +95,40 @@ void CreateDatabaseSchema(Database& db) {
     }
 }
 
+namespace {
+
+bool FileExists(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0;
+}
+
+// An emptied file: opening it would write a new database header into it.
+bool EmptyFile(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && st.st_size == 0;
+}
+
+bool HasTable(Database& db, const char* table) {
+    return db.QueryInt("select count(*) from sqlite_master where type = 'table' and name = ?1", {table}).value_or(0) >
+           0;
+}
+
+}  // namespace
+
 Server::Server(const std::string& name, const std::string& folder) : folder_(folder), name_(name) {
     if (!folder_.empty() && !MakeFolder(folder_)) throw std::runtime_error("cannot create the folder " + folder_);
-    master_ = std::make_unique<Database>(folder_.empty() ? "" : folder_ + "/1.sqlite");
-    if (!master_->ok()) throw std::runtime_error("cannot open the master database of " + name);
+    const std::string path = folder_.empty() ? "" : folder_ + "/1.sqlite";
+    const bool existed = !path.empty() && FileExists(path);
+    if (existed && EmptyFile(path)) throw DamagedDatabase("the master database file " + path + " is empty");
+    master_ = std::make_unique<Database>(path);
+    if (!master_->ok()) {
+        if (existed) throw DamagedDatabase("the master database file " + path + " is damaged");
+        throw std::runtime_error("cannot open the master database of " + name);
+    }
+    // An existing master file without its tables was emptied or damaged: it
+    // is not made again over what was there.
+    if (existed && !HasTable(*master_, "logins"))
+        throw DamagedDatabase("the master database file " + path + " is damaged or empty");
     CreateMasterSchema();
 }
 
@@ -150,16 +180,26 @@ std::vector<std::string> Server::DatabaseNames() {
     return out;
 }
 
-Database* Server::Db(const std::string& name) {
-    Statement st = master_->Prepare("select dbid from databases where name = ?1" + Ci());
+Database* Server::Db(const std::string& name) { return OpenDb(name, false); }
+
+Database* Server::OpenDb(const std::string& name, bool fresh) {
+    Statement st = master_->Prepare("select dbid, name from databases where name = ?1" + Ci());
     st.Bind(1, name);
     if (!st.Step()) return nullptr;
     int64_t dbid = st.Int(0);
     if (dbid == 1) return master_.get();
     auto it = open_.find(dbid);
     if (it != open_.end()) return it->second.get();
-    auto db = std::make_unique<Database>(folder_.empty() ? "" : folder_ + "/" + std::to_string(dbid) + ".sqlite");
-    if (!db->ok()) return nullptr;
+    const std::string path = folder_.empty() ? "" : folder_ + "/" + std::to_string(dbid) + ".sqlite";
+    const std::string what = "Database '" + st.Text(1) + "' cannot be opened: its file " + path;
+    if (!path.empty() && !fresh && !FileExists(path)) throw DamagedDatabase(what + " is missing.");
+    if (!path.empty() && !fresh && EmptyFile(path)) throw DamagedDatabase(what + " is empty.");
+    auto db = std::make_unique<Database>(path);
+    if (!db->ok()) {
+        if (!path.empty()) throw DamagedDatabase(what + " is damaged.");
+        return nullptr;
+    }
+    if (!path.empty() && !fresh && !HasTable(*db, "users")) throw DamagedDatabase(what + " is damaged or empty.");
     CreateDatabaseSchema(*db);
     Database* raw = db.get();
     open_[dbid] = std::move(db);
@@ -173,7 +213,7 @@ Database* Server::CreateDatabase(const std::string& name, const std::string& crd
         .Bind(2, crdate.empty() ? NowIso() : crdate)
         .Bind(3, int64_t{system})
         .Run();
-    Database* db = Db(name);
+    Database* db = OpenDb(name, true);
     if (db && !db->QueryInt("select count(*) from users").value_or(0)) {
         db->Exec("insert into users(uid, suid, gid, name) values (0, -2, 0, 'public')");
         db->Exec("insert into users(uid, suid, gid, name) values (1, 1, 0, 'dbo')");

@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,13 @@
 #include "sqlbridge/value.h"
 
 namespace sqlbridge::embedded {
+
+// A database file of a stored server that is damaged, emptied or gone: never
+// created again over what was there, reported as such (message 926).
+class DamagedDatabase : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // A column of a user table as the catalogue describes it.
 struct TableColumn {
@@ -53,7 +61,8 @@ public:
     // Stores a setting of the config table ("version", "case_insensitive",
     // "procversion", "repository_level", "drop_trailing_blanks").
     void SetConfig(const std::string& key, const std::string& value);
-    // A database by name (case as the server compares), null when unknown.
+    // A database by name (case as the server compares), null when unknown;
+    // throws DamagedDatabase when its file is damaged, empty or missing.
     Database* Db(const std::string& name);
     std::optional<std::string> DatabaseName(const std::string& name);  // the stored spelling
     std::vector<std::string> DatabaseNames();
@@ -88,6 +97,8 @@ public:
 
 private:
     void CreateMasterSchema();
+    // Opens database `dbid`; a `fresh` one (just created) may make its file.
+    Database* OpenDb(const std::string& name, bool fresh);
     std::string folder_;
     std::string name_;
     std::unique_ptr<Database> master_;

@@ -11,6 +11,10 @@ namespace {
 // A fault of the server's own storage (a damaged or unwritable file): told as
 // a server error, never thrown out of the layer.
 void StorageFault(Reporter& reporter, const std::exception& e) {
+    if (dynamic_cast<const DamagedDatabase*>(&e) != nullptr) {
+        reporter.Message(14, 926, e.what());
+        return;
+    }
     reporter.Message(20, 21, std::string("Internal error of the embedded server: ") + e.what());
 }
 
@@ -150,6 +154,9 @@ std::unique_ptr<Results> EmbeddedSession::Execute(const std::string& sql) {
     if (Tokenize(sql, tokens) && !tokens.empty()) {
         try {
             answered = Repertoire::Get().Dispatch(ctx, tokens);
+        } catch (const DamagedDatabase& e) {
+            ctx.Refuse(926, 14, e.what());
+            answered = true;
         } catch (const std::exception& e) {
             // A fault of the server's own storage: reported as a server error.
             ctx.Refuse(21, 20, std::string("Internal error of the embedded server: ") + e.what());

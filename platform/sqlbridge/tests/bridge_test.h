@@ -32,6 +32,8 @@ struct Note {
 
 std::vector<Note>& Notes();
 bool HasNote(int32_t number);
+// Sends the layer's messages and errors to Notes() (again after dbexitopenclient).
+void RecordNotes();
 
 using Table = std::vector<std::vector<std::string>>;
 

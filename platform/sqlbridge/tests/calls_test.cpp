@@ -288,6 +288,23 @@ TEST_F(Calls, JournalHoldsEveryStatementNormalised) {
     EXPECT_EQ(entries[2].kind, "usedb");
 }
 
+// The journal is a ring of the last entries: a long run keeps only those.
+TEST_F(Calls, JournalKeepsOnlyTheLastEntries) {
+    DBHANDLE h = Login();
+    fx->journal().Clear();
+    fx->journal().SetCapacity(3);
+    for (int i = 0; i < 10; ++i) dbcallrequest(h, ("select " + std::to_string(i)).c_str());
+    EXPECT_EQ(fx->journal().Requests(), (std::vector<std::string>{"select 7", "select 8", "select 9"}));
+    fx->journal().SetCapacity(1);
+    EXPECT_EQ(fx->journal().Requests(), (std::vector<std::string>{"select 9"}));
+    fx->journal().SetCapacity(0);  // at least one is kept
+    dbcallrequest(h, "select 10");
+    EXPECT_EQ(fx->journal().Requests(), (std::vector<std::string>{"select 10"}));
+    fx->journal().Clear();
+    EXPECT_TRUE(fx->journal().Entries().empty());
+    fx->journal().SetCapacity(sqlbridge::embedded::Journal::kDefaultJournalCapacity);
+}
+
 TEST_F(Calls, FaultInjection) {
     DBHANDLE h = Login();
     dbusedb(h, "shop", 0);

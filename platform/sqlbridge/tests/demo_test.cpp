@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include "bridge_test.h"
 
@@ -43,6 +45,65 @@ TEST_F(Demo, IsCreatedOnFirstUseAndListsEveryKind) {
         EXPECT_FALSE(rows.empty()) << call;
     }
     dbdisconnect(h);
+}
+
+// A damaged or emptied database file is reported as such, naming the file,
+// and never made again over what was there; a damaged master is no "Login
+// failed".
+TEST_F(Demo, DamagedOrEmptiedFilesAreReportedAndKept) {
+    DBHANDLE h = dbconnect("DEMO", "sa", "", "", "TX/gantry", 10, 1, 0);
+    ASSERT_NE(h, nullptr);
+    dbdisconnect(h);
+    dbexitopenclient(-1);
+    const std::string folder = home + "/gantry/servers/DEMO/";
+    std::vector<std::string> others;  // the files of the databases but master
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with(".sqlite") && name != "1.sqlite") others.push_back(entry.path().string());
+    }
+    ASSERT_FALSE(others.empty());
+    auto fileSize = [](const std::string& path) {
+        struct stat st {};
+        return stat(path.c_str(), &st) == 0 ? static_cast<long long>(st.st_size) : -1LL;
+    };
+    auto replace = [](const std::string& path, const std::string& bytes) {
+        std::filesystem::remove(path + "-wal");
+        std::filesystem::remove(path + "-shm");
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    auto noteWith = [](int32_t number, const std::string& part) {
+        for (const Note& n : Notes())
+            if (n.number == number && n.text.find(part) != std::string::npos) return true;
+        return false;
+    };
+
+    // Every user database emptied: entering one names its file.
+    for (const std::string& f : others) replace(f, "");
+    dbinitopenclient(0, 0);
+    RecordNotes();
+    h = dbconnect("DEMO", "sa", "", "", "TX/gantry", 10, 1, 0);
+    ASSERT_NE(h, nullptr);
+    Notes().clear();
+    EXPECT_EQ(dbusedb(h, "bookshop", 0), 0);
+    EXPECT_TRUE(noteWith(926, "is empty")) << (Notes().empty() ? "" : Notes().back().text);
+    EXPECT_TRUE(noteWith(926, folder));
+    dbdisconnect(h);
+    for (const std::string& f : others) EXPECT_EQ(fileSize(f), 0) << f << " was made again";
+    dbexitopenclient(-1);
+
+    // The master emptied, then overwritten with other bytes.
+    for (const std::string& bytes : {std::string(), std::string(4096, 'x')}) {
+        SCOPED_TRACE(bytes.size());
+        replace(folder + "1.sqlite", bytes);
+        dbinitopenclient(0, 0);
+        RecordNotes();
+        Notes().clear();
+        EXPECT_EQ(dbconnect("DEMO", "sa", "", "", "TX/gantry", 10, 1, 0), nullptr);
+        EXPECT_TRUE(noteWith(20012, folder + "1.sqlite")) << (Notes().empty() ? "" : Notes().back().text);
+        EXPECT_FALSE(HasNote(4002)) << "reported as Login failed";
+        EXPECT_EQ(fileSize(folder + "1.sqlite"), static_cast<long long>(bytes.size()));
+        dbexitopenclient(-1);
+    }
 }
 
 TEST_F(Demo, HoldsALongProcedureTextAndDataInEveryTable) {

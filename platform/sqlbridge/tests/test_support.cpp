@@ -75,9 +75,13 @@ Table Scan(DBHANDLE h, const std::string& sql, int columns) {
     return out;
 }
 
+void RecordNotes() {
+    dbsetcallbackhandlers(OnMessage, OnError, 0, 0);
+}
+
 BridgeTest::BridgeTest(int32_t version) {
     dbinitopenclient(0, 0);
-    dbsetcallbackhandlers(OnMessage, OnError, 0, 0);
+    RecordNotes();
     Notes().clear();
     fx = std::make_unique<sqlbridge::embedded::Fixture>("TESTSRV", version);
 }
