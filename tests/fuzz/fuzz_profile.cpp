@@ -1,0 +1,62 @@
+// Profile files of any bytes: every value reads within its buffer, and
+// adding a key to a section of its own leaves every value as it was.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "fuzz_check.h"
+#include "winapi/profile.h"
+
+namespace {
+
+std::vector<std::string> List(const char* section, const char* file) {
+    static std::vector<char> buffer(1 << 17);
+    const uint32_t n = GetPrivateProfileStringA(section, nullptr, "", buffer.data(),
+                                                static_cast<uint32_t>(buffer.size()), file);
+    FUZZ_CHECK(n < buffer.size());
+    std::vector<std::string> names;
+    for (size_t at = 0; at < n && buffer[at] != '\0';) {
+        names.emplace_back(buffer.data() + at);
+        at += names.back().size() + 1;
+    }
+    return names;
+}
+
+std::map<std::pair<std::string, std::string>, std::string> Values(const char* file) {
+    std::map<std::pair<std::string, std::string>, std::string> values;
+    char value[4096];
+    for (const std::string& section : List(nullptr, file))
+        for (const std::string& key : List(section.c_str(), file)) {
+            const uint32_t n = GetPrivateProfileStringA(section.c_str(), key.c_str(), "", value, sizeof value, file);
+            FUZZ_CHECK(n < sizeof value && value[n] == '\0');
+            values.emplace(std::make_pair(section, key), value);
+        }
+    return values;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const std::string folder = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-profile-XXXXXX").string();
+        FUZZ_CHECK(mkdtemp(pattern.data()) != nullptr);
+        setenv("XDG_CONFIG_HOME", pattern.c_str(), 1);
+        FUZZ_CHECK(winapi::EnsureSettingsFolder());
+        return pattern;
+    }();
+    if (size > (1u << 16)) return 0;
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    if (text.find("zzfuzz") != std::string::npos) return 0;
+    const char* file = "fuzz.ini";
+    std::ofstream(winapi::ProfilePath(file), std::ios::binary | std::ios::trunc) << text;
+    const auto before = Values(file);
+    FUZZ_CHECK(WritePrivateProfileStringA("zzfuzz", "added", "1", file) != 0);
+    auto after = Values(file);
+    FUZZ_CHECK(after.erase({"zzfuzz", "added"}) == 1);
+    FUZZ_CHECK(after == before);
+    return 0;
+}
