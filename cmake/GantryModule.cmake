@@ -21,7 +21,11 @@ function(gantry_shared_library)
   # A library's functions are exported only through GANTRY_EXPORT.
   string(TOUPPER ${G_NAME} upper)
   target_compile_definitions(${G_NAME} PRIVATE GANTRY_BUILDING_${upper}=1)
-  target_link_options(${G_NAME} PRIVATE -Wl,--no-undefined)
+  # (Not under the fuzz build: clang's sanitizer and coverage runtimes are
+  # linked into the programs, and the libraries find them there at load.)
+  if(NOT GANTRY_FUZZ)
+    target_link_options(${G_NAME} PRIVATE -Wl,--no-undefined)
+  endif()
   # Shipped, unless only tests load it (it is made under a tests/ folder).
   if(NOT CMAKE_CURRENT_SOURCE_DIR MATCHES "/tests(/|$)")
     install(TARGETS ${G_NAME} LIBRARY DESTINATION lib)

@@ -40,6 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int32_t destlen = lengthByte == 0 ? -1 : lengthByte - 1;
     std::string source = in.Rest();
     if (terminated) source.push_back('\0');
+    // -1 for a fixed-size type means the type's own size: the caller has that many bytes.
+    if (terminated && !IsChar(src.type) && source.size() < static_cast<size_t>(src.fixed))
+        source.resize(static_cast<size_t>(src.fixed), '\0');
     // The source lies in a block of its own size, so that reading past it is caught.
     std::unique_ptr<char[]> srcBlock(new char[source.size() + 1]);
     std::memcpy(srcBlock.get(), source.data(), source.size());
