@@ -55,8 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ofstream(winapi::ProfilePath(file), std::ios::binary | std::ios::trunc) << text;
     const auto before = Values(file);
     FUZZ_CHECK(WritePrivateProfileStringA("zzfuzz", "added", "1", file) != 0);
+    char added[8];
+    FUZZ_CHECK(GetPrivateProfileStringA("zzfuzz", "added", "", added, sizeof added, file) == 1 && added[0] == '1');
+    // (A name list stops at an empty name, so what follows one is not listed.)
     auto after = Values(file);
-    FUZZ_CHECK(after.erase({"zzfuzz", "added"}) == 1);
+    after.erase({"zzfuzz", "added"});
     FUZZ_CHECK(after == before);
     return 0;
 }
