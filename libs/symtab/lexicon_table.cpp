@@ -116,6 +116,10 @@ GANTRY_C_EXPORT int32_t LexiconDLL_Delete(tbl_symb* table) {
     if (table == nullptr) return 1;
     if (lexicon::RefuseDeleted(*table, __LINE__)) return 0;
     int32_t result = LexiconDLL_Empty(table);
+    // The index goes once the header is freed (the header stays readable in
+    // its handler's quarantine); it is part of the heads' record, and a
+    // failure is filed as theirs. It is released with the table as it was.
+    tbl_symb indexOwner = *table;
     symbol_elt** const heads = table->heads;
     table->heads = nullptr;
     table->nMax = lexicon::kDeletedTable;
@@ -123,10 +127,6 @@ GANTRY_C_EXPORT int32_t LexiconDLL_Delete(tbl_symb* table) {
         FileError(lexicon::kMsgFreeHeads, __LINE__);
         result = 0;
     }
-    // The index goes once the header is freed (the header stays readable in
-    // its handler's quarantine); it is part of the heads' record, and a
-    // failure is filed as theirs.
-    tbl_symb indexOwner = *table;
     if (!Free(*table, table)) {
         FileError(lexicon::kMsgFreeTable, __LINE__);
         result = 0;
