@@ -46,7 +46,17 @@ inline constexpr int32_t kOptionsScriptExtraction = 111;
 inline constexpr int32_t kOptionsGeneral = 112;
 inline constexpr int32_t kOptionsBcpTransfer = 113;
 inline constexpr int32_t kProgress = 114;
+inline constexpr int32_t kBcpTableFilter = 122;
+inline constexpr int32_t kBcpFileMask = 123;
+inline constexpr int32_t kBcpJobDetails = 124;
+inline constexpr int32_t kBcpTextJobOptions = 125;
+inline constexpr int32_t kBcpNativeJobOptions = 126;
+inline constexpr int32_t kBcpColumnAssignment = 127;
+inline constexpr int32_t kBcpProfileSave = 128;
 inline constexpr int32_t kFileOverwrite = 130;
 inline constexpr int32_t kOptionsPvcs = 130;
+inline constexpr int32_t kBcpProfileDetails = 130;
+inline constexpr int32_t kBcpJobDeletion = 130;
 inline constexpr int32_t kTargetDatabase = 203;
+inline constexpr int32_t kChangeIdentification = 219;
 }  // namespace help

@@ -1,0 +1,58 @@
+#include "bcp/dialogs/profile_save_model.h"
+
+#include "app/core/app_message.h"
+#include "app/core/validators.h"
+#include "app/core/wait_cursor.h"
+#include "bcp/bcp_profile.h"
+#include "bcp/bcp_settings.h"
+#include "bcp/bpf_format.h"
+#include "bcp/dialogs/dialog_fields.h"
+#include "winapi/prompt.h"
+
+const char* const kProfileSavedMessage = "BCP Profile successfully saved in the file:\n";
+
+ProfileSaveModel::ProfileSaveModel(CBcpProfile& profile)
+    : fileName(profile.filePath),
+      saveSelectedOnly(profile.saveSelectedOnly),
+      dateText(profile.dateText),
+      description(profile.description),
+      profile_(profile) {}
+
+void ProfileSaveModel::Browse() {
+    winapi::FileDialogRequest request;
+    request.title = "Save Profile as...";
+    const std::size_t slash = fileName.find_last_of('/');
+    request.initialPath = (slash == std::string::npos ? std::string() : fileName.substr(0, slash + 1)) + "*.BPF";
+    request.filter = "BCP Profile (*.bpf)|*.bpf|All files (*.*)|*.*||";
+    request.defaultExtension = "BPF";
+    // The overwrite question comes with the save itself.
+    request.promptOverwrite = false;
+    const std::string path = winapi::SaveFileDialog(request);
+    if (!path.empty()) fileName = path;
+}
+
+bool ProfileSaveModel::Close() {
+    if (fileName.empty()) {
+        AppMessageBox("Please enter the name of the profile file.", MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    if (!DDV_FileName83(fileName, CurrentBcpSettings().useNames83) ||
+        !CheckTextLength(dateText, bpf::kDateTextLimit - 1, "The profile date") ||
+        !CheckTextLength(description, bpf::kDescriptionLimit - 1, "The description")) {
+        return false;
+    }
+    profile_.filePath = fileName;
+    profile_.saveSelectedOnly = saveSelectedOnly;
+    profile_.dateText = dateText;
+    profile_.description = description;
+    return true;
+}
+
+bool ProfileSaveModel::Save() {
+    CWaitCursor cursor;
+    if (!Close()) return false;
+    if (profile_.Save() == 1) {
+        AppMessageBox(kProfileSavedMessage + profile_.filePath, MB_OK | MB_ICONINFORMATION);
+    }
+    return true;
+}
