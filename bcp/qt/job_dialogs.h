@@ -1,0 +1,95 @@
+// The Qt dialogs that edit one BCP job: 5203 "BCP Job Details", 5204 "Text
+// BCP Job Options" and 5205 "Native BCP Job Options", each over its model.
+// The caller makes the model, runs the dialog and, after OK, assigns the
+// model's options to the job (the details dialog writes the job itself).
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class JobDetailsModel;
+class NativeJobOptionsModel;
+class TextJobOptionsModel;
+
+class CBcpJobDetailsDialog : public QDialog {
+public:
+    CBcpJobDetailsDialog(JobDetailsModel& model, QWidget* parent = nullptr);
+    void accept() override;
+
+    QRadioButton* exportButton;
+    QRadioButton* importButton;
+    QRadioButton* nativeButton;
+    QRadioButton* textButton;
+    QGroupBox* firstGroup;
+    QGroupBox* secondGroup;
+    QPushButton* helpButton;
+
+private:
+    JobDetailsModel& model_;
+};
+
+class CTextJobOptionsDialog : public QDialog {
+public:
+    CTextJobOptionsDialog(TextJobOptionsModel& model, QWidget* parent = nullptr);
+    void accept() override;
+
+    QLabel* caption;
+    QLineEdit* firstRow;
+    QLineEdit* lastRow;
+    QLineEdit* errorFile;
+    QPushButton* errorFileButton;
+    QCheckBox* stopOnError;
+    QComboBox* dateFormat;
+    QComboBox* timeFormat;
+    QCheckBox* nullAsText;
+    QComboBox* lineCombo;
+    QLabel* codesLabel;
+    QLineEdit* codes;
+    QCheckBox* lineCustom;
+    QComboBox* fieldCombo;
+    QLabel* fieldLabel;
+    QLineEdit* fieldText;
+    QCheckBox* fieldCustom;
+    QPushButton* previewButton;
+    QGroupBox* previewFrame;
+    QPlainTextEdit* preview;
+    QPushButton* helpButton;
+
+private:
+    // Model to controls, and back (the custom boxes go through the model).
+    void Show();
+    void Take();
+    void ShowCustom();
+    void ShowPreview();
+    void Refresh();
+
+    TextJobOptionsModel& model_;
+};
+
+class CNativeJobOptionsDialog : public QDialog {
+public:
+    CNativeJobOptionsDialog(NativeJobOptionsModel& model, QWidget* parent = nullptr);
+    void accept() override;
+
+    QLabel* caption;
+    QLineEdit* firstRow;
+    QLineEdit* lastRow;
+    QLineEdit* batchSize;
+    QLineEdit* maxErrors;
+    QLineEdit* errorFile;
+    QPushButton* errorFileButton;
+    QPushButton* helpButton;
+
+private:
+    void Show();
+    void Take();
+
+    NativeJobOptionsModel& model_;
+};

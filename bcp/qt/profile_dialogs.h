@@ -1,0 +1,114 @@
+// The small Qt dialogs of the BCP Data Transfer dialog and the profile
+// loader: 5201 "Table's Filter", 5202 "Data File's Mask", 5207 "Current BCP
+// Profile", 5208 "BCP Profile Details" and 28045 "Job Deletion".
+#pragma once
+
+#include <QDialog>
+
+#include "bcp/bcp_profile.h"
+
+class FileMaskModel;
+class JobDeletionModel;
+class ProfileDetailsModel;
+class ProfileSaveModel;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class TableFilterModel;
+
+class CBcpTableFilterDialog : public QDialog {
+public:
+    CBcpTableFilterDialog(TableFilterModel& model, QWidget* parent = nullptr);
+    void accept() override;
+
+    QCheckBox* noFilter;
+    QCheckBox* dateMask;
+    QCheckBox* ownerMask;
+    QCheckBox* nameMask;
+    QLineEdit* dateFrom;
+    QLineEdit* dateTo;
+    QComboBox* owner;
+    QLineEdit* namePattern;
+    QPushButton* helpButton;
+
+private:
+    void Show();
+    void Take();
+
+    TableFilterModel& model_;
+    QList<QWidget*> dateControls_;
+};
+
+class CBcpFileMaskDialog : public QDialog {
+public:
+    CBcpFileMaskDialog(FileMaskModel& model, QWidget* parent = nullptr);
+    void accept() override;
+
+    QLineEdit* mask;
+    QLineEdit* dateFrom;
+    QLineEdit* dateTo;
+    QCheckBox* dateMask;
+    QCheckBox* showHidden;
+    QCheckBox* showSystem;
+    QPushButton* helpButton;
+
+private:
+    void ShowDates();
+
+    FileMaskModel& model_;
+    QList<QWidget*> dateControls_;
+};
+
+class CBcpProfileSaveDialog : public QDialog {
+public:
+    CBcpProfileSaveDialog(ProfileSaveModel& model, QWidget* parent = nullptr);
+    // "Close".
+    void accept() override;
+
+    QLineEdit* fileName;
+    QPushButton* browseButton;
+    QRadioButton* wholeList;
+    QRadioButton* selectedOnly;
+    QLineEdit* dateText;
+    QPlainTextEdit* description;
+    QPushButton* closeButton;
+    QPushButton* saveButton;
+    QPushButton* helpButton;
+
+private:
+    void Take();
+
+    ProfileSaveModel& model_;
+};
+
+class CBcpProfileDetailsDialog : public QDialog {
+public:
+    CBcpProfileDetailsDialog(const ProfileDetailsModel& model, QWidget* parent = nullptr);
+
+    QLineEdit* jobCount;
+    QLineEdit* lastUpdate;
+    QPlainTextEdit* description;
+    QLineEdit* fileSize;
+    QListWidget* jobs;
+};
+
+class CBcpJobDeletionDialog : public QDialog {
+public:
+    CBcpJobDeletionDialog(JobDeletionModel& model, QWidget* parent = nullptr);
+    void accept() override;
+
+    QRadioButton* selectedJob;
+    QRadioButton* wholeList;
+
+private:
+    JobDeletionModel& model_;
+};
+
+// The confirmation `CBcpProfile::Load` asks before it loads a .bpf file:
+// dialog 5208 over `parent`, true after OK.
+ConfirmProfileLoad ProfileLoadConfirmation(QWidget* parent);

@@ -1,0 +1,17 @@
+// Tab stops given in dialog units: a horizontal dialog unit is a quarter of
+// the average character width of the widget's font.
+#pragma once
+
+#include <vector>
+
+class QListWidget;
+class QPlainTextEdit;
+class QWidget;
+
+int DialogUnitsToPixels(const QWidget* widget, int dialogUnits);
+
+// One tab stop every `dialogUnits`.
+void SetTabStops(QPlainTextEdit* edit, int dialogUnits);
+// Tab stops at the given positions (a line's text after its n-th tab starts
+// at the n-th stop); past the last one, the last distance repeats.
+void SetTabStops(QListWidget* list, const std::vector<int>& dialogUnits);
