@@ -1,0 +1,201 @@
+// Offscreen: the job details, job options and column assignment dialogs
+// open on their models, show their captions, write back only on OK and open
+// their help.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+#include "app/dialogs/tests/recording_help.h"
+#include "bcp/bcp_profile.h"
+#include "bcp/dialogs/change_identification_model.h"
+#include "bcp/dialogs/column_assignment_model.h"
+#include "bcp/dialogs/job_details_model.h"
+#include "bcp/dialogs/native_options_model.h"
+#include "bcp/dialogs/text_options_model.h"
+#include "bcp/qt/assignment_dialogs.h"
+#include "bcp/qt/job_dialogs.h"
+#include "bcp/tests/bcp_test_support.h"
+
+namespace bcptest {
+namespace {
+
+class JobDialogsTest : public BcpTest {
+protected:
+    CBcpJob* AddJob(int16_t type, const std::string& file, uint16_t flags) {
+        return profile.AddJob(std::make_unique<CBcpJob>(type, "shop", "dbo.orders", 10, folder.path(), file, 0, flags,
+                                                        CBcpJob::kNoFileTime));
+    }
+    static CBcpColumn Column(const std::string& name, int16_t assignment, int32_t identity = 0) {
+        CBcpColumn column;
+        column.name = name;
+        column.typeName = "int";
+        column.nullable = 1;
+        column.identity = identity;
+        column.assignment = assignment;
+        return column;
+    }
+    CBcpProfile profile{946684800};
+    RecordingHelp help;
+};
+
+TEST_F(JobDialogsTest, JobDetailsOffersTheJobsDirectionsAndWritesOnOk) {
+    CBcpJob* job = AddJob(CBcpJob::kNativeExport, "orders.dat", CBcpJob::kAllowExport);
+    JobDetailsModel model(profile, *job, true);
+    CBcpJobDetailsDialog dialog(model);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("BCP Job Details"));
+    EXPECT_EQ(dialog.firstGroup->title(), QStringLiteral("Source"));
+    EXPECT_TRUE(dialog.exportButton->isChecked());
+    EXPECT_FALSE(dialog.importButton->isEnabled());
+    EXPECT_TRUE(dialog.nativeButton->isChecked());
+    dialog.textButton->setChecked(true);
+    QTest::mouseClick(dialog.helpButton, Qt::LeftButton);
+    EXPECT_EQ(help.contexts, std::vector<int32_t>{124});
+    dialog.reject();
+    EXPECT_EQ(job->GetType(), CBcpJob::kNativeExport);
+    CBcpJobDetailsDialog again(model);
+    again.textButton->setChecked(true);
+    again.accept();
+    EXPECT_EQ(again.result(), QDialog::Accepted);
+    EXPECT_EQ(job->GetType(), CBcpJob::kTextExport);
+    EXPECT_EQ(job->GetFile(), "orders.txt");
+}
+
+TEST_F(JobDialogsTest, TextOptionsGrowOverThePreviewAndShowItsMarks) {
+    WriteFile(folder / "orders.txt", "1\t\r\n2\tb\r\n");
+    CBcpJob* job = AddJob(CBcpJob::kTextImport, "orders.txt", CBcpJob::kAllowImport);
+    TextJobOptionsModel model(*job);
+    CTextJobOptionsDialog dialog(model);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Text BCP Job Options"));
+    EXPECT_EQ(dialog.caption->text(), QStringLiteral("Import from file: orders.txt"));
+    EXPECT_EQ(dialog.lineCombo->currentText(), QStringLiteral("CR/LF (DOS/Windows)"));
+    EXPECT_FALSE(dialog.codes->isVisible());
+    EXPECT_EQ(dialog.codes->text(), QStringLiteral("13;10"));
+    EXPECT_FALSE(dialog.previewFrame->isVisible());
+    EXPECT_EQ(dialog.previewButton->text(), QStringLiteral("File &Preview >>"));
+    const int hidden = dialog.height();
+
+    QTest::mouseClick(dialog.previewButton, Qt::LeftButton);
+    EXPECT_TRUE(dialog.previewFrame->isVisible());
+    EXPECT_GT(dialog.height(), hidden);
+    EXPECT_EQ(dialog.previewButton->text(), QStringLiteral("<< File &Preview"));
+    const QString shown = dialog.preview->toPlainText();
+    EXPECT_TRUE(shown.contains(QString::fromUtf8("1\t\u00B7\u00B6"))) << shown.toStdString();
+    EXPECT_EQ(model.options.preview.find("\xC2"), std::string::npos);  // the bytes stay as read
+    QTest::mouseClick(dialog.previewButton, Qt::LeftButton);
+    EXPECT_FALSE(dialog.previewFrame->isVisible());
+
+    dialog.lineCustom->click();
+    EXPECT_TRUE(dialog.codes->isVisible());
+    dialog.codes->setText(QStringLiteral("13;;10"));
+    dialog.accept();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(prompt.Messages().size(), 1u);
+    dialog.codes->setText(QStringLiteral("13 10"));
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(model.options.lineSeparator, "\r\n");
+    QTest::keyClick(&dialog, Qt::Key_F1);
+    EXPECT_EQ(help.contexts, std::vector<int32_t>{125});
+}
+
+TEST_F(JobDialogsTest, AnExportsTextOptionsOfferNoPreview) {
+    CBcpJob* job = AddJob(CBcpJob::kTextExport, "orders.txt", CBcpJob::kAllowExport);
+    TextJobOptionsModel model(*job);
+    CTextJobOptionsDialog dialog(model);
+    EXPECT_EQ(dialog.caption->text(), QStringLiteral("Export from table: dbo.orders"));
+    EXPECT_FALSE(dialog.previewButton->isEnabled());
+    EXPECT_FALSE(dialog.dateFormat->isEnabled());
+    EXPECT_FALSE(dialog.timeFormat->isEnabled());
+}
+
+TEST_F(JobDialogsTest, NativeOptionsRefuseTooManyErrors) {
+    CBcpJob* job = AddJob(CBcpJob::kNativeImport, "orders.dat", CBcpJob::kAllowImport);
+    NativeJobOptionsModel model(*job);
+    CNativeJobOptionsDialog dialog(model);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Native BCP Job Options"));
+    EXPECT_EQ(dialog.batchSize->text(), QStringLiteral("1000"));
+    dialog.maxErrors->setText(QStringLiteral("1001"));
+    dialog.accept();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(prompt.Messages().size(), 1u);
+    dialog.maxErrors->setText(QStringLiteral("1000"));
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(model.options.maxErrors, 1000);
+    EXPECT_EQ(job->GetNativeOptions()->maxErrors, 10);  // the caller assigns
+    QTest::mouseClick(dialog.helpButton, Qt::LeftButton);
+    EXPECT_EQ(help.contexts, std::vector<int32_t>{126});
+}
+
+TEST_F(JobDialogsTest, ColumnAssignmentWritesOnOkAndPutsBackOnCancel) {
+    CBcpJob* job = AddJob(CBcpJob::kTextExport, "orders.txt", CBcpJob::kAllowExport);
+    job->Columns() = {Column("a", 1), Column("b", 2), Column("c", 3)};
+    job->GetTextOptions()->fieldCount = 3;
+    {
+        ColumnAssignmentModel model(*job);
+        CColumnAssignmentDialog dialog(model);
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Column Assignment - Text BCP Job"));
+        EXPECT_EQ(dialog.tableCaption->text(), QStringLiteral("Table : shop..orders"));
+        EXPECT_EQ(dialog.nullButton->text(), QStringLiteral("&Remove"));
+        ASSERT_EQ(dialog.columnList->count(), 3);
+        EXPECT_EQ(dialog.columnList->item(1)->text(), QStringLiteral("b\tint\tField #2"));
+        ASSERT_EQ(dialog.numberList->count(), 3);
+        dialog.numberList->setCurrentRow(1);
+        QTest::mouseClick(dialog.nullButton, Qt::LeftButton);
+        EXPECT_EQ(dialog.numberList->count(), 2);
+        EXPECT_EQ(dialog.columnList->item(1)->text(), QStringLiteral("b\tint\tNULL"));
+        QTest::mouseClick(dialog.helpButton, Qt::LeftButton);
+        dialog.reject();
+    }
+    EXPECT_EQ(job->Columns()[1].assignment, 2);
+    EXPECT_EQ(job->GetTextOptions()->fieldCount, 3);
+    {
+        ColumnAssignmentModel model(*job);
+        CColumnAssignmentDialog dialog(model);
+        dialog.numberList->setCurrentRow(2);
+        QTest::mouseClick(dialog.nullButton, Qt::LeftButton);
+        dialog.accept();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(job->Columns()[2].assignment, 0);
+    EXPECT_EQ(job->GetTextOptions()->fieldCount, 2);
+    EXPECT_EQ(help.contexts, std::vector<int32_t>{127});
+}
+
+TEST_F(JobDialogsTest, ChangeIdentificationAsksBeforeItCancels) {
+    CBcpJob* job = AddJob(CBcpJob::kTextImport, "orders.txt", CBcpJob::kAllowImport);
+    job->Columns() = {Column("a", -1), Column("b", -1)};
+    const std::vector<CBcpColumn> previous = {Column("a", -1), Column("x", -1)};
+    ChangeIdentificationModel model(*job, previous);
+    CChangeIdentificationDialog dialog(model);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Column Assignment - Change Identification"));
+    EXPECT_EQ(dialog.legend->text().toStdString(), kChangeLegend);
+    EXPECT_FALSE(dialog.defaultsButton->isEnabled());
+    EXPECT_EQ(dialog.okButton->text(), QStringLiteral("Resume the Delta Process!"));
+    dialog.numberList->setCurrentRow(1);
+    QTest::mouseClick(dialog.assignButton, Qt::LeftButton);
+    EXPECT_EQ(dialog.columnList->item(0)->text(), QStringLiteral("a\tint\t-\tCol. #2"));
+    prompt.QueueAnswer(IDNO);
+    dialog.reject();
+    EXPECT_TRUE(dialog.isVisible());
+    prompt.QueueAnswer(IDYES);
+    dialog.reject();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(job->Columns()[0].assignment, 2);
+    QTest::mouseClick(dialog.helpButton, Qt::LeftButton);
+    EXPECT_EQ(help.contexts, std::vector<int32_t>{219});
+}
+
+}  // namespace
+}  // namespace bcptest

@@ -1,0 +1,142 @@
+// Offscreen: the table filter, file mask, profile save, profile details and
+// job deletion dialogs.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+#include "app/catalogue/kind_object_list.h"
+#include "app/core/file_utils.h"
+#include "app/dialogs/tests/recording_help.h"
+#include "bcp/dialogs/file_mask_model.h"
+#include "bcp/dialogs/profile_details_model.h"
+#include "bcp/dialogs/profile_save_model.h"
+#include "bcp/dialogs/table_filter_model.h"
+#include "bcp/qt/profile_dialogs.h"
+#include "bcp/tests/bcp_test_support.h"
+
+namespace bcptest {
+namespace {
+
+class ProfileDialogsTest : public BcpTest {
+protected:
+    CBcpProfile profile{946684800};
+    RecordingHelp help;
+};
+
+TEST_F(ProfileDialogsTest, TableFilterFollowsItsBoxesAndWritesOnOk) {
+    CKindObjectList& list = *profile.GetTableList();
+    list.owner = "sales";
+    list.dateFrom = "01/01/2000";
+    list.dateTo = "12/31/2000";
+    TableFilterModel model(list, {"dbo", "sales"});
+    CBcpTableFilterDialog dialog(model);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Table's Filter"));
+    EXPECT_TRUE(dialog.noFilter->isChecked());
+    EXPECT_FALSE(dialog.dateFrom->isEnabled());
+    EXPECT_EQ(dialog.dateFrom->text(), QString());
+    QTest::mouseClick(dialog.ownerMask, Qt::LeftButton);
+    EXPECT_FALSE(dialog.noFilter->isChecked());
+    EXPECT_EQ(dialog.owner->currentText(), QStringLiteral("sales"));
+    QTest::mouseClick(dialog.dateMask, Qt::LeftButton);
+    EXPECT_EQ(dialog.dateFrom->text(), QStringLiteral("01/01/2000"));
+    dialog.dateTo->setText(QStringLiteral("02/30/2000"));
+    dialog.accept();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(prompt.Messages().size(), 1u);
+    EXPECT_EQ(list.ownerChoice, 0);
+    dialog.dateTo->setText(QStringLiteral("02/29/2000"));
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(list.ownerChoice, 1);
+    EXPECT_EQ(list.dateTo, "02/29/2000");
+    QTest::mouseClick(dialog.helpButton, Qt::LeftButton);
+    EXPECT_EQ(help.contexts, std::vector<int32_t>{122});
+}
+
+TEST_F(ProfileDialogsTest, FileMaskShowsTheRangeOnlyWhileItsMaskIsOn) {
+    FileMaskModel model(profile);
+    CBcpFileMaskDialog dialog(model);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Data File's Mask"));
+    EXPECT_EQ(dialog.mask->text(), QStringLiteral("*.dat;*.txt"));
+    EXPECT_EQ(dialog.dateFrom->text(), QString());
+    QTest::mouseClick(dialog.dateMask, Qt::LeftButton);
+    EXPECT_EQ(dialog.dateTo->text().toStdString(), MonthDayYear(946684800));
+    dialog.mask->setText(QStringLiteral("*.csv"));
+    dialog.reject();
+    EXPECT_EQ(profile.fileMask, CBcpProfile::kDefaultFileMask);
+    dialog.accept();
+    EXPECT_EQ(profile.fileMask, "*.csv");
+    EXPECT_EQ(profile.dateMask, 1);
+    QTest::mouseClick(dialog.helpButton, Qt::LeftButton);
+    EXPECT_EQ(help.contexts, std::vector<int32_t>{123});
+}
+
+TEST_F(ProfileDialogsTest, ProfileSaveClosesWithTheValuesAndSaves) {
+    profile.filePath = folder / "jobs.bpf";
+    ProfileSaveModel model(profile);
+    CBcpProfileSaveDialog dialog(model);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Current BCP Profile"));
+    EXPECT_TRUE(dialog.wholeList->isChecked());
+    EXPECT_FALSE(dialog.dateText->isEnabled());
+    dialog.description->setPlainText(QStringLiteral("nightly"));
+    dialog.reject();
+    EXPECT_EQ(profile.description, CBcpProfile::kDefaultDescription);
+    QTest::mouseClick(dialog.closeButton, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(profile.description, "nightly");
+    EXPECT_FALSE(FileExists(folder / "jobs.bpf"));
+    QTest::mouseClick(dialog.saveButton, Qt::LeftButton);
+    EXPECT_TRUE(FileExists(folder / "jobs.bpf"));
+    QTest::mouseClick(dialog.helpButton, Qt::LeftButton);
+    EXPECT_EQ(help.contexts, std::vector<int32_t>{128});
+}
+
+TEST_F(ProfileDialogsTest, TheLoadConfirmationShowsTheProfileAndItsJobs) {
+    BcpProfileDetails details;
+    details.dateText = "Jan 1 2000";
+    details.description = "nightly";
+    details.fileLength = 321;
+    details.jobs = {{"shop.dbo.orders", "/d/orders.txt", "/d/orders.err", true}};
+    for (const bool accept : {true, false}) {
+        QStringList seen;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = dynamic_cast<CBcpProfileDetailsDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            seen << dialog->windowTitle() << dialog->jobCount->text() << dialog->fileSize->text()
+                 << dialog->jobs->item(0)->text();
+            QTest::keyClick(dialog, Qt::Key_F1);
+            accept ? dialog->accept() : dialog->reject();
+        });
+        EXPECT_EQ(ProfileLoadConfirmation(nullptr)(details), accept);
+        EXPECT_EQ(seen, (QStringList{"BCP Profile Details", "1", "321 bytes",
+                                     "Export\tshop.dbo.orders\t/d/orders.txt\t/d/orders.err"}));
+    }
+    EXPECT_EQ(help.contexts, (std::vector<int32_t>{130, 130}));
+}
+
+TEST_F(ProfileDialogsTest, JobDeletionOfOneJobOffersOnlyThatJob) {
+    JobDeletionModel one(1);
+    CBcpJobDeletionDialog single(one);
+    EXPECT_EQ(single.windowTitle(), QStringLiteral("Job Deletion"));
+    EXPECT_TRUE(single.selectedJob->isChecked());
+    EXPECT_FALSE(single.wholeList->isEnabled());
+    JobDeletionModel several(2);
+    CBcpJobDeletionDialog dialog(several);
+    dialog.wholeList->setChecked(true);
+    dialog.accept();
+    EXPECT_EQ(several.choice, JobDeletionModel::kWholeList);
+    QTest::keyClick(&dialog, Qt::Key_F1);
+    EXPECT_EQ(help.contexts, std::vector<int32_t>{130});
+}
+
+}  // namespace
+}  // namespace bcptest
