@@ -69,14 +69,21 @@ bool CheckJobOptions(const CBcpJobOptions& options, const CBcpJob& job) {
     return DDV_FileName83(options.errorFile, CurrentBcpSettings().useNames83);
 }
 
-std::string ChooseErrorFile(const std::string& current) {
+std::string AskSavePath(const std::string& title, const std::string& current, const std::string& pattern,
+                        const std::string& filter, const std::string& extension, bool promptOverwrite) {
     winapi::FileDialogRequest request;
-    request.title = "Error File (BCP Import Job)";
+    request.title = title;
     const std::size_t slash = current.find_last_of('/');
-    request.initialPath = (slash == std::string::npos ? std::string() : current.substr(0, slash + 1)) + "*.err";
-    request.filter = "Error Files (*.err)|*.err|All files (*.*)|*.*||";
-    request.defaultExtension = "err";
+    request.initialPath = (slash == std::string::npos ? std::string() : current.substr(0, slash + 1)) + pattern;
+    request.filter = filter;
+    request.defaultExtension = extension;
+    request.promptOverwrite = promptOverwrite;
     return winapi::SaveFileDialog(request);
+}
+
+std::string ChooseErrorFile(const std::string& current) {
+    return AskSavePath("Error File (BCP Import Job)", current, "*.err", "Error Files (*.err)|*.err|All files (*.*)|*.*||",
+                       "err", true);
 }
 
 std::string JobOptionsCaption(const CBcpJob& job) {

@@ -29,7 +29,11 @@ bool CheckTextLength(const std::string& text, std::size_t limit, const char* wha
 // The first failing check shows its message.
 bool CheckJobOptions(const CBcpJobOptions& options, const CBcpJob& job);
 
-// The Save As box of the error file; the path chosen, or empty.
+// A Save As box that starts in the folder of `current` with the name
+// `pattern` ("*.err"); the path chosen, or empty.
+std::string AskSavePath(const std::string& title, const std::string& current, const std::string& pattern,
+                        const std::string& filter, const std::string& extension, bool promptOverwrite);
+// The Save As box of the error file.
 std::string ChooseErrorFile(const std::string& current);
 
 // "Export from table: %s" with the table, or "Import from file: %s" with

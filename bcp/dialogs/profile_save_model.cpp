@@ -19,15 +19,9 @@ ProfileSaveModel::ProfileSaveModel(CBcpProfile& profile)
       profile_(profile) {}
 
 void ProfileSaveModel::Browse() {
-    winapi::FileDialogRequest request;
-    request.title = "Save Profile as...";
-    const std::size_t slash = fileName.find_last_of('/');
-    request.initialPath = (slash == std::string::npos ? std::string() : fileName.substr(0, slash + 1)) + "*.BPF";
-    request.filter = "BCP Profile (*.bpf)|*.bpf|All files (*.*)|*.*||";
-    request.defaultExtension = "BPF";
     // The overwrite question comes with the save itself.
-    request.promptOverwrite = false;
-    const std::string path = winapi::SaveFileDialog(request);
+    const std::string path = AskSavePath("Save Profile as...", fileName, "*.BPF",
+                                         "BCP Profile (*.bpf)|*.bpf|All files (*.*)|*.*||", "BPF", false);
     if (!path.empty()) fileName = path;
 }
 

@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 #include "app/commands/help_service.h"
 #include "app/dialogs/app_dialogs.h"
 #include "app/dialogs/dialog_help.h"
@@ -24,21 +26,26 @@
 #include "bcp/dialogs/preview_text.h"
 #include "bcp/dialogs/separators.h"
 #include "bcp/dialogs/text_options_model.h"
+#include "bcp/qt/dialog_parts.h"
 #include "ui/tab_stops.h"
 
 namespace {
 
-QLineEdit* ShownOnly(const std::string& text) {
-    auto* edit = new QLineEdit(ToQt(text));
-    edit->setEnabled(false);
-    return edit;
+QDialogButtonBox* OkCancelHelp(QDialog* dialog) {
+    return DialogButtons(dialog, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
 }
 
-QDialogButtonBox* OkCancelHelp(QDialog* dialog) {
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    return buttons;
+// The error file button of both option dialogs: the fields are taken, the
+// Save As box asked, and the path chosen shown.
+template <typename Model>
+void WireErrorFileButton(QDialog* dialog, QPushButton* button, QLineEdit* field, Model& model,
+                         std::function<void()> take) {
+    QObject::connect(button, &QPushButton::clicked, dialog, [field, &model, take] {
+        field->setFocus();
+        take();
+        model.ChooseErrorFile();
+        field->setText(ToQt(model.errorFile));
+    });
 }
 
 // The error file row: the field and its "..." button.
@@ -83,12 +90,12 @@ CBcpJobDetailsDialog::CBcpJobDetailsDialog(JobDetailsModel& model, QWidget* pare
     const CBcpJob& copy = model.Copy();
     firstGroup = new QGroupBox(ToQt(model.FirstCaption()));
     auto* table = new QFormLayout(firstGroup);
-    table->addRow(QStringLiteral("Database"), ShownOnly(copy.GetDatabase()));
-    table->addRow(QStringLiteral("Table"), ShownOnly(copy.GetQualifiedTable()));
+    table->addRow(QStringLiteral("Database"), ShownOnly(copy.GetDatabase(), true));
+    table->addRow(QStringLiteral("Table"), ShownOnly(copy.GetQualifiedTable(), true));
     secondGroup = new QGroupBox(ToQt(model.SecondCaption()));
     auto* file = new QFormLayout(secondGroup);
-    file->addRow(QStringLiteral("Directory"), ShownOnly(copy.GetDirectory()));
-    file->addRow(QStringLiteral("Data File"), ShownOnly(copy.GetFile()));
+    file->addRow(QStringLiteral("Directory"), ShownOnly(copy.GetDirectory(), true));
+    file->addRow(QStringLiteral("Data File"), ShownOnly(copy.GetFile(), true));
 
     auto* choices = new QGridLayout;
     choices->addWidget(exportButton, 0, 0);
@@ -217,12 +224,7 @@ CTextJobOptionsDialog::CTextJobOptionsDialog(TextJobOptionsModel& model, QWidget
         }
         ShowPreview();
     });
-    connect(errorFileButton, &QPushButton::clicked, this, [this] {
-        errorFile->setFocus();
-        Take();
-        model_.ChooseErrorFile();
-        errorFile->setText(ToQt(model_.errorFile));
-    });
+    WireErrorFileButton(this, errorFileButton, errorFile, model_, [this] { Take(); });
     AttachHelp(this, helpButton, help::kBcpTextJobOptions);
     CentreOver(this, parent);
 }
@@ -309,12 +311,7 @@ CNativeJobOptionsDialog::CNativeJobOptionsDialog(NativeJobOptionsModel& model, Q
     layout->addLayout(form);
     layout->addWidget(buttons);
     Show();
-    connect(errorFileButton, &QPushButton::clicked, this, [this] {
-        errorFile->setFocus();
-        Take();
-        model_.ChooseErrorFile();
-        errorFile->setText(ToQt(model_.errorFile));
-    });
+    WireErrorFileButton(this, errorFileButton, errorFile, model_, [this] { Take(); });
     AttachHelp(this, helpButton, help::kBcpNativeJobOptions);
     CentreOver(this, parent);
 }

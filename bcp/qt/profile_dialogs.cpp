@@ -25,25 +25,9 @@
 #include "bcp/dialogs/profile_details_model.h"
 #include "bcp/dialogs/profile_save_model.h"
 #include "bcp/dialogs/table_filter_model.h"
+#include "bcp/qt/dialog_parts.h"
 #include "ui/item_list.h"
 #include "ui/tab_stops.h"
-
-namespace {
-
-QDialogButtonBox* Buttons(QDialog* dialog, QDialogButtonBox::StandardButtons which) {
-    auto* buttons = new QDialogButtonBox(which);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    return buttons;
-}
-
-QLineEdit* ShownOnly(const std::string& text) {
-    auto* edit = new QLineEdit(ToQt(text));
-    edit->setReadOnly(true);
-    return edit;
-}
-
-}  // namespace
 
 // --- 5201 ---------------------------------------------------------------------
 
@@ -76,7 +60,7 @@ CBcpTableFilterDialog::CBcpTableFilterDialog(TableFilterModel& model, QWidget* p
     grid->addWidget(nameMask, 3, 0);
     grid->addWidget(new QLabel(QStringLiteral("select objects where name like")), 3, 1, 1, 2);
     grid->addWidget(namePattern, 3, 3, 1, 2);
-    auto* buttons = Buttons(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
+    auto* buttons = DialogButtons(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
     helpButton = buttons->button(QDialogButtonBox::Help);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
@@ -158,7 +142,7 @@ CBcpFileMaskDialog::CBcpFileMaskDialog(FileMaskModel& model, QWidget* parent) : 
     grid->addWidget(dateTo, 1, 4);
     grid->addWidget(showHidden, 2, 0, 1, 2);
     grid->addWidget(showSystem, 2, 2, 1, 3);
-    auto* buttons = Buttons(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
+    auto* buttons = DialogButtons(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
     helpButton = buttons->button(QDialogButtonBox::Help);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
@@ -259,11 +243,11 @@ void CBcpProfileSaveDialog::accept() {
 
 CBcpProfileDetailsDialog::CBcpProfileDetailsDialog(const ProfileDetailsModel& model, QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("BCP Profile Details"));
-    jobCount = ShownOnly(model.JobCount());
-    lastUpdate = ShownOnly(model.DateText());
+    jobCount = ShownOnly(model.JobCount(), false);
+    lastUpdate = ShownOnly(model.DateText(), false);
     description = new QPlainTextEdit(ToQt(model.Description()));
     description->setReadOnly(true);
-    fileSize = ShownOnly(model.SizeText());
+    fileSize = ShownOnly(model.SizeText(), false);
     jobs = new QListWidget;
     jobs->setSelectionMode(QAbstractItemView::NoSelection);
     SetTabStops(jobs, std::vector<int>(std::begin(ProfileDetailsModel::kTabStops), std::end(ProfileDetailsModel::kTabStops)));
@@ -278,7 +262,7 @@ CBcpProfileDetailsDialog::CBcpProfileDetailsDialog(const ProfileDetailsModel& mo
     form->addRow(QStringLiteral("Jobs"), jobs);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(Buttons(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
+    layout->addWidget(DialogButtons(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
     AttachHelp(this, nullptr, help::kBcpProfileDetails);
     CentreOver(this, parent);
 }
@@ -306,7 +290,7 @@ CBcpJobDeletionDialog::CBcpJobDeletionDialog(JobDeletionModel& model, QWidget* p
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(selectedJob);
     layout->addWidget(wholeList);
-    layout->addWidget(Buttons(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
+    layout->addWidget(DialogButtons(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
     AttachHelp(this, nullptr, help::kBcpJobDeletion);
     CentreOver(this, parent);
 }
