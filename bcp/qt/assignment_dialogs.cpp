@@ -154,8 +154,12 @@ void AssignmentDialogBase::FillNumbers() {
 
 void AssignmentDialogBase::ShowState() {
     filling_ = true;
+    // Each line shows the column its item data names.
     const std::vector<std::string> lines = model_.ColumnLines();
-    for (std::size_t i = 0; i < lines.size(); ++i) columns_->SetItemText(static_cast<int64_t>(i), lines[i]);
+    for (int row = 0; row < columnList->count(); ++row) {
+        const auto index = static_cast<std::size_t>(columns_->ItemData(row));
+        if (index < lines.size()) columnList->item(row)->setText(ToQt(lines[index]));
+    }
     const std::vector<int32_t>& selected = model_.SelectedColumns();
     columns_->SelectData(std::vector<int64_t>(selected.begin(), selected.end()));
     numberList->setCurrentRow(model_.SelectedNumber() - 1);

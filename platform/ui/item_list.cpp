@@ -18,11 +18,6 @@ void QtItemList::AddItem(const std::string& text, int64_t data) {
     list_->addItem(item);
 }
 
-void QtItemList::SetItemText(int64_t data, const std::string& text) {
-    const int32_t row = RowOf(data);
-    if (row >= 0) list_->item(row)->setText(Text(text));
-}
-
 int64_t QtItemList::ItemData(int32_t row) const {
     const QListWidgetItem* item = list_->item(row);
     return item != nullptr ? item->data(kDataRole).toLongLong() : -1;

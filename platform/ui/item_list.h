@@ -17,8 +17,6 @@ public:
     void Clear() { list_->clear(); }
     // Appends a line (UTF-8) carrying `data`.
     void AddItem(const std::string& text, int64_t data);
-    // Replaces the text of the line carrying `data`; its selection is kept.
-    void SetItemText(int64_t data, const std::string& text);
     int64_t ItemData(int32_t row) const;
     // The row of the line carrying `data`, -1 when none does.
     int32_t RowOf(int64_t data) const;
