@@ -172,6 +172,31 @@ TEST_F(JobDialogsTest, ColumnAssignmentWritesOnOkAndPutsBackOnCancel) {
     EXPECT_EQ(help.contexts, std::vector<int32_t>{127});
 }
 
+TEST_F(JobDialogsTest, ColumnAssignmentOfAnImportPreviewsAndSelectsByField) {
+    WriteFile(folder / "orders.txt", "1\tanne\r\n2\t\r\n3\tcarl\r\n");
+    CBcpJob* job = AddJob(CBcpJob::kTextImport, "orders.txt", CBcpJob::kAllowImport);
+    job->Columns() = {Column("id", 1, 1), Column("name", 2), Column("alias", 2)};
+    job->GetTextOptions()->fieldCount = 2;
+    ColumnAssignmentModel model(*job);
+    CColumnAssignmentDialog dialog(model);
+    EXPECT_EQ(dialog.nullButton->text(), QStringLiteral("&Null"));
+    EXPECT_TRUE(dialog.identityGroup->isEnabled());
+    EXPECT_FALSE(dialog.constantGroup->isEnabled());
+    emit dialog.numberList->itemDoubleClicked(dialog.numberList->item(1));
+    EXPECT_FALSE(dialog.columnList->item(0)->isSelected());
+    EXPECT_TRUE(dialog.columnList->item(1)->isSelected());
+    EXPECT_TRUE(dialog.columnList->item(2)->isSelected());
+    EXPECT_EQ(dialog.fieldPreview->toPlainText(), QString::fromUtf8("anne\n\u00B7\ncarl\n"));
+    EXPECT_TRUE(dialog.constantGroup->isEnabled());
+    dialog.stringKind->setChecked(true);
+    dialog.stringConstant->setText(QStringLiteral("x"));
+    QTest::mouseClick(dialog.assignValueButton, Qt::LeftButton);
+    EXPECT_EQ(dialog.columnList->item(2)->text(), QStringLiteral("alias\tint\tStrValue"));
+    dialog.accept();
+    EXPECT_EQ(job->Columns()[1].stringConstant, "x");
+    EXPECT_EQ(prompt.Count(), 0u);
+}
+
 TEST_F(JobDialogsTest, ChangeIdentificationAsksBeforeItCancels) {
     CBcpJob* job = AddJob(CBcpJob::kTextImport, "orders.txt", CBcpJob::kAllowImport);
     job->Columns() = {Column("a", -1), Column("b", -1)};
