@@ -1,0 +1,109 @@
+#include "m60_fixture.h"
+
+#include "errorhub/errorhub.h"
+#include "kernel/nucleus_fetch.h"
+#include "lexers/lexer_api.h"
+#include "memkeeper/memkeeper.h"
+#include "metacommand/metacommand.h"
+#include "tree/arbor_elements.h"
+
+void M60Test::SetUp() {
+    FaultlogDLL_Test_Clear();
+    NucleusDLL_CleanParserJumps();
+    NucleusDLL_HandleParserErrors(0, 0);
+    metacommand::ClearCalls();
+    hNodes = HeapwardDLL_AllocMemoryHandler(48);
+    hTokens = HeapwardDLL_AllocMemoryHandler(64);
+    hTables = HeapwardDLL_AllocMemoryHandler(20);
+    ASSERT_GE(hNodes, 0);
+    ASSERT_GE(hTokens, 0);
+    ASSERT_GE(hTables, 0);
+    symbols = LexiconDLL_Create(16, DISTINCT_UPPER_AND_LOWER_CASES, hTables);
+    ASSERT_NE(symbols, nullptr);
+}
+
+void M60Test::TearDown() {
+    Finish();
+    EXPECT_EQ(LexiconDLL_Delete(symbols), 1);
+    EXPECT_EQ(HeapwardDLL_GetBalance(hTokens), 0) << "leaves or comments left allocated";
+    EXPECT_EQ(HeapwardDLL_GetBalance(hNodes), 0) << "nodes or lists left allocated";
+    EXPECT_EQ(HeapwardDLL_GetBalance(hTables), 0) << "symbols left allocated";
+    HeapwardDLL_FreeMemoryHandler(hNodes);
+    HeapwardDLL_FreeMemoryHandler(hTokens);
+    HeapwardDLL_FreeMemoryHandler(hTables);
+    EXPECT_EQ(FaultlogDLL_GetErrorsCount(nullptr, ERRHUB_SEV_ALL), 0) << "records filed";
+    FaultlogDLL_Test_Clear();
+}
+
+int M60Test::Parse(const std::string& text, M60Options options) {
+    Finish();
+    NucleusDLL_CleanParserJumps();
+    text_ = text;
+    Lex_m60_DLL_PrepareToScan(nullptr, text_.data(), static_cast<unsigned long>(text_.size()));
+    Lex_m60_DLL_EnableGoMatching(1);
+    if (NucleusDLL_Init(options.dialect, 0, options.build, 1, 0, 0, hNodes, hTokens) != 1) return 99;
+    if (options.build) treeHandler = ArborDLL_GetTsqlTreeId();
+    if (Parse_m60_DLL_PrepareToParse(3, options.build, 1, 0, options.sarg, options.dialect, 0) != 1) return 99;
+    NucleusDLL_FetchTokenInit(nullptr, symbols);
+    if (options.jump != 0) NucleusDLL_AddParserJump(options.jump);
+    int result = Parse_m60_DLL_yyparse();
+    Lex_m60_DLL_EnableGoMatching(0);
+    if (result == 0 && options.build) {
+        // Every node of every accepted tree has a son count of its kind.
+        tree_dump::ForEachNode(Root(), [&](const Node* node) {
+            const std::vector<int>& counts = SonCounts(node->label);
+            if (counts.empty()) return;
+            bool known = false;
+            for (int n : counts) known = known || n == node->nSons;
+            EXPECT_TRUE(known) << "node " << node->label << " with " << node->nSons << " sons in: " << text;
+        });
+    }
+    return result;
+}
+
+std::string M60Test::Tree(bool sarg) const {
+    if (Root() == nullptr) return "<no root>";
+    return tree_dump::Dump(Root(), {.sarg = sarg});
+}
+
+const void* M60Test::FirstStatement() const {
+    const void* batch = Son(Root(), 2);
+    if (LabelOf(batch) == ABSTRACT) batch = Element(batch, 0);  // a list of batches
+    const void* first = Element(Son(batch, 0), 0);             // the 3001 node of the first statement
+    return Son(Son(first, 0), 0);
+}
+
+void M60Test::Finish() {
+    if (treeHandler >= 0) {
+        EXPECT_EQ(ArborDLL_DelListOfTrees(treeHandler, ArborDLL_GetListOfTrees(treeHandler)), 1);
+        EXPECT_EQ(NucleusDLL_DelListOfLeaves(NucleusDLL_GetListOfLeaves()), 1);
+        EXPECT_EQ(NucleusDLL_DelCommentList(NucleusDLL_GetCommentList()), 1);
+        EXPECT_EQ(ArborDLL_FreeTreeHandler(treeHandler), 1);
+        treeHandler = -1;
+    } else {
+        NucleusDLL_DelListOfLeaves(NucleusDLL_GetListOfLeaves());
+        NucleusDLL_DelCommentList(NucleusDLL_GetCommentList());
+    }
+}
+
+const void* Son(const void* node, int i) {
+    if (node == nullptr || static_cast<const TreeElt*>(node)->kind != NODE) return nullptr;
+    const auto* n = static_cast<const Node*>(node);
+    return i < n->nSons ? n->sons[i] : nullptr;
+}
+
+const void* Element(const void* list, int i) {
+    if (list == nullptr) return nullptr;
+    if (static_cast<const TreeElt*>(list)->kind != LIST) return i == 0 ? list : nullptr;
+    const ListElt* e = static_cast<const ListHead*>(list)->first;
+    while (e != nullptr && i-- > 0) e = e->next;
+    return e != nullptr ? e->son : nullptr;
+}
+
+int32_t LabelOf(const void* element) {
+    if (element == nullptr) return 0;
+    SonKind kind = static_cast<const TreeElt*>(element)->kind;
+    if (kind == NODE) return static_cast<const Node*>(element)->label;
+    if (kind == LIST) return static_cast<const ListHead*>(element)->label;
+    return 0;
+}
