@@ -7,6 +7,16 @@
 #include "metacommand/metacommand.h"
 #include "tree/arbor_elements.h"
 
+std::string FiledRecords() {
+    const CErrorDescription* records[64];
+    int n = FaultlogDLL_Test_ListErrors(records, 64);
+    std::string out;
+    for (int i = 0; i < n && i < 64; ++i)
+        if (records[i] != nullptr)
+            out += std::string(records[i]->GetHostFile()) + "#" + std::to_string(records[i]->GetMsgNo()) + " ";
+    return out;
+}
+
 void M60Test::SetUp() {
     FaultlogDLL_Test_Clear();
     NucleusDLL_CleanParserJumps();
@@ -31,7 +41,7 @@ void M60Test::TearDown() {
     HeapwardDLL_FreeMemoryHandler(hNodes);
     HeapwardDLL_FreeMemoryHandler(hTokens);
     HeapwardDLL_FreeMemoryHandler(hTables);
-    EXPECT_EQ(FaultlogDLL_GetErrorsCount(nullptr, ERRHUB_SEV_ALL), 0) << "records filed";
+    EXPECT_EQ(FaultlogDLL_GetErrorsCount(nullptr, ERRHUB_SEV_ALL), 0) << "records filed: " << FiledRecords();
     FaultlogDLL_Test_Clear();
 }
 
@@ -80,9 +90,6 @@ void M60Test::Finish() {
         EXPECT_EQ(NucleusDLL_DelCommentList(NucleusDLL_GetCommentList()), 1);
         EXPECT_EQ(ArborDLL_FreeTreeHandler(treeHandler), 1);
         treeHandler = -1;
-    } else {
-        NucleusDLL_DelListOfLeaves(NucleusDLL_GetListOfLeaves());
-        NucleusDLL_DelCommentList(NucleusDLL_GetCommentList());
     }
 }
 

@@ -51,6 +51,9 @@ protected:
     std::string text_;
 };
 
+// The records filed since the last clear, as source#number.
+std::string FiledRecords();
+
 // Son i of a node (null when the element is not a node or has fewer sons).
 const void* Son(const void* node, int i);
 // Element i of a list, or the element itself for i 0 when it is not a list.
