@@ -1,0 +1,2 @@
+p 1, @x OUTPUT
+SELECT 2

@@ -1,0 +1,6 @@
+WHILE @i < 10
+BEGIN
+  SELECT @i = @i + 1
+  IF @i = 5 BREAK
+  CONTINUE
+END

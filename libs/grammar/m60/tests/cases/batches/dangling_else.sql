@@ -1,0 +1,1 @@
+IF a = 1 IF b = 2 PRINT 'x' ELSE PRINT 'y'

@@ -1,0 +1,2 @@
+EXEC p 1, @x OUTPUT
+SELECT 2

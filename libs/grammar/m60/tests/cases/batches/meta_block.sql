@@ -1,0 +1,7 @@
+META_BEGIN
+CARTOUCHE WITH CONFIRM BEGIN
+  'Table name' @@table varchar(30) MANDATORY DEFAULT { 't1' },
+  'Rows' @@rows int OPTIONAL
+END
+META_END
+SELECT 1

@@ -1,0 +1,3 @@
+SELECT 1
+go
+SELECT 2

@@ -1,0 +1,2 @@
+-- options: jump=condition
+EXISTS (SELECT * FROM t WHERE t.a = u.a) AND b > ANY (SELECT c FROM v)

@@ -1,0 +1,2 @@
+-- options: jump=expression
+.o.x + ~y

@@ -1,0 +1,2 @@
+-- options: jump=expression
+a - - 1

@@ -1,0 +1,4 @@
+l1:
+IF @a > 0 GOTO l1
+WAITFOR DELAY '00:00:01'
+RETURN 1

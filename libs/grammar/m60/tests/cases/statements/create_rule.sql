@@ -1,0 +1,1 @@
+CREATE RULE r AS @v > 0

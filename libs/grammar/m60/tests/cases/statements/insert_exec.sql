@@ -1,0 +1,1 @@
+INSERT t EXEC p @a = 1, @b OUT

@@ -1,0 +1,2 @@
+SELECT a FROM t x (HOLDLOCK INDEX = i1) WHERE a = @v
+SELECT b FROM u (1)

@@ -1,0 +1,1 @@
+SELECT * FROM t INNER JOIN u ON t.a = u.a LEFT OUTER JOIN v ON v.b = u.b CROSS JOIN w

@@ -1,0 +1,3 @@
+READTEXT t.c @p 0 10
+WRITETEXT t.c @p WITH LOG 'x'
+UPDATETEXT t.c @p 0 NULL 'y'
