@@ -1,0 +1,82 @@
+// The shape of the generated parser: the number of rules and nonterminals,
+// the empty rules, the longest right side, and rules that others refer to
+// by number (gates, markers, the analysis's expectations) in their place.
+// The state count and table sizes are the generator's and are not pinned.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string ParserSource() {
+    std::ifstream in(M60_PARSER_SOURCE);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int Define(const std::string& source, const std::string& name) {
+    std::smatch m;
+    if (!std::regex_search(source, m, std::regex("#define " + name + " +([0-9]+)"))) return -1;
+    return std::stoi(m[1]);
+}
+
+// The right-side lengths, yyr2[1..]: entry 1 is the generator's own start
+// rule, entry n + 1 the grammar's rule n.
+std::vector<int> RightSideLengths(const std::string& source) {
+    std::vector<int> lengths;
+    std::size_t at = source.find("yyr2[] =");
+    if (at == std::string::npos) return lengths;
+    std::size_t open = source.find('{', at), close = source.find('}', at);
+    std::istringstream numbers(source.substr(open + 1, close - open - 1));
+    for (std::string item; std::getline(numbers, item, ',');) lengths.push_back(std::stoi(item));
+    return lengths;
+}
+
+TEST(M60Structure, RulesNonterminalsEmptyRulesAndLongestRightSide) {
+    std::string source = ParserSource();
+    ASSERT_FALSE(source.empty()) << M60_PARSER_SOURCE;
+    EXPECT_EQ(Define(source, "YYNRULES"), 922 + 1);  // and the generator's start rule
+    EXPECT_EQ(Define(source, "YYNNTS"), 342 + 1);    // and the generator's start symbol
+    std::vector<int> lengths = RightSideLengths(source);
+    ASSERT_EQ(lengths.size(), 924u);
+    int empty = 0, longest = 0;
+    for (std::size_t rule = 2; rule < lengths.size(); ++rule) {
+        empty += lengths[rule] == 0;
+        longest = std::max(longest, lengths[rule]);
+    }
+    EXPECT_EQ(empty, 31);
+    EXPECT_EQ(longest, 13);
+}
+
+TEST(M60Structure, RulesKeepTheirNumbers) {
+    std::string source = ParserSource();
+    // The generator numbers its action cases from its own start rule.
+    struct Pin {
+        int rule;
+        const char* production;
+    } pins[] = {
+        {1, "sentence: meta_block_opt separators_opt batch_list separators_opt"},
+        {6, "empty: %empty"},
+        {51, "statement_list: statement"},
+        {189, "function_call: USER"},
+        {233, "escape_marker: %empty"},
+        {328, "derived_table_start: %empty"},
+        {409, "browse_marker: %empty"},
+        {455, "execute_keyword: EXECUTE"},
+        {800, "column_default_start: %empty"},
+        {829, "cursor_query_start: %empty"},
+        {903, "dump_table_keyword: TABLE"},
+    };
+    for (const Pin& p : pins) {
+        std::string caseLine = "case " + std::to_string(p.rule + 1) + ": /* " + p.production + "  */";
+        EXPECT_NE(source.find(caseLine), std::string::npos) << p.rule << " " << p.production;
+    }
+}
+
+}  // namespace
