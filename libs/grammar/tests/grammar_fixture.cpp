@@ -25,27 +25,15 @@ void GrammarTest::SetUp() {
     metacommand::ClearCalls();
     TestGrammar_SetProbe(ABSTRACT, nullptr, nullptr);
     scripted_lexer::Register();
-    hNodes = HeapwardDLL_AllocMemoryHandler(48);
-    hTokens = HeapwardDLL_AllocMemoryHandler(64);
-    hTables = HeapwardDLL_AllocMemoryHandler(20);
-    ASSERT_GE(hNodes, 0);
-    ASSERT_GE(hTokens, 0);
-    ASSERT_GE(hTables, 0);
-    symbols = LexiconDLL_Create(16, DISTINCT_UPPER_AND_LOWER_CASES, hTables);
-    ASSERT_NE(symbols, nullptr);
+    OpenHeaps();
+    if (HasFatalFailure()) return;
     globalBlocksAtStart = winapi::GlobalBlockCount();
 }
 
 void GrammarTest::TearDown() {
     HeapwardDLL_Test_FailNthAlloc(0);
     Finish();
-    EXPECT_EQ(LexiconDLL_Delete(symbols), 1);
-    EXPECT_EQ(HeapwardDLL_GetBalance(hTokens), 0) << "leaves or comments left allocated";
-    EXPECT_EQ(HeapwardDLL_GetBalance(hNodes), 0) << "nodes or lists left allocated";
-    EXPECT_EQ(HeapwardDLL_GetBalance(hTables), 0) << "symbols left allocated";
-    HeapwardDLL_FreeMemoryHandler(hNodes);
-    HeapwardDLL_FreeMemoryHandler(hTokens);
-    HeapwardDLL_FreeMemoryHandler(hTables);
+    CloseHeaps();
     EXPECT_EQ(winapi::GlobalBlockCount(), globalBlocksAtStart + expectedLeakedBlocks) << "stack blocks left";
     scripted_lexer::Unregister();
     FaultlogDLL_Test_Clear();
@@ -121,13 +109,7 @@ int GrammarTest::Parse(std::vector<ScriptToken> tokens, Options options) {
 }
 
 void GrammarTest::Finish() {
-    if (treeHandler >= 0) {
-        EXPECT_EQ(ArborDLL_DelListOfTrees(treeHandler, ArborDLL_GetListOfTrees(treeHandler)), 1);
-        EXPECT_EQ(NucleusDLL_DelListOfLeaves(NucleusDLL_GetListOfLeaves()), 1);
-        EXPECT_EQ(NucleusDLL_DelCommentList(NucleusDLL_GetCommentList()), 1);
-        EXPECT_EQ(ArborDLL_FreeTreeHandler(treeHandler), 1);
-        treeHandler = -1;
-    }
+    ReleaseParse();
 }
 
 void* GrammarTest::FirstStatement() const {

@@ -12,6 +12,7 @@
 
 #include "errorhub/errorhub.h"
 #include "kernel/nucleus.h"
+#include "parse_heaps.h"
 #include "scripted_lexer.h"
 #include "test_grammar_hooks.h"
 
@@ -30,7 +31,7 @@ struct Options {
     int dialect = TSQL_M60_FULL;
 };
 
-class GrammarTest : public ::testing::Test {
+class GrammarTest : public ::testing::Test, protected ParseHeaps {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -63,9 +64,6 @@ protected:
     // as [label: elements], a leaf as its text, null as -.
     static std::string Shape(const void* element);
 
-    int hNodes = -1, hTokens = -1, hTables = -1;
-    int treeHandler = -1;
-    tbl_symb* symbols = nullptr;
     std::size_t globalBlocksAtStart = 0;
     std::size_t expectedLeakedBlocks = 0;  // blocks a failed release must leave behind
 };

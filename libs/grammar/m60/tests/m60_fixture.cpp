@@ -3,7 +3,6 @@
 #include "errorhub/errorhub.h"
 #include "kernel/nucleus_fetch.h"
 #include "lexers/lexer_api.h"
-#include "memkeeper/memkeeper.h"
 #include "metacommand/metacommand.h"
 #include "tree/arbor_elements.h"
 
@@ -22,25 +21,12 @@ void M60Test::SetUp() {
     NucleusDLL_CleanParserJumps();
     NucleusDLL_HandleParserErrors(0, 0);
     metacommand::ClearCalls();
-    hNodes = HeapwardDLL_AllocMemoryHandler(48);
-    hTokens = HeapwardDLL_AllocMemoryHandler(64);
-    hTables = HeapwardDLL_AllocMemoryHandler(20);
-    ASSERT_GE(hNodes, 0);
-    ASSERT_GE(hTokens, 0);
-    ASSERT_GE(hTables, 0);
-    symbols = LexiconDLL_Create(16, DISTINCT_UPPER_AND_LOWER_CASES, hTables);
-    ASSERT_NE(symbols, nullptr);
+    OpenHeaps();
 }
 
 void M60Test::TearDown() {
     Finish();
-    EXPECT_EQ(LexiconDLL_Delete(symbols), 1);
-    EXPECT_EQ(HeapwardDLL_GetBalance(hTokens), 0) << "leaves or comments left allocated";
-    EXPECT_EQ(HeapwardDLL_GetBalance(hNodes), 0) << "nodes or lists left allocated";
-    EXPECT_EQ(HeapwardDLL_GetBalance(hTables), 0) << "symbols left allocated";
-    HeapwardDLL_FreeMemoryHandler(hNodes);
-    HeapwardDLL_FreeMemoryHandler(hTokens);
-    HeapwardDLL_FreeMemoryHandler(hTables);
+    CloseHeaps();
     EXPECT_EQ(FaultlogDLL_GetErrorsCount(nullptr, ERRHUB_SEV_ALL), 0) << "records filed: " << FiledRecords();
     FaultlogDLL_Test_Clear();
 }
@@ -84,13 +70,7 @@ const void* M60Test::FirstStatement() const {
 }
 
 void M60Test::Finish() {
-    if (treeHandler >= 0) {
-        EXPECT_EQ(ArborDLL_DelListOfTrees(treeHandler, ArborDLL_GetListOfTrees(treeHandler)), 1);
-        EXPECT_EQ(NucleusDLL_DelListOfLeaves(NucleusDLL_GetListOfLeaves()), 1);
-        EXPECT_EQ(NucleusDLL_DelCommentList(NucleusDLL_GetCommentList()), 1);
-        EXPECT_EQ(ArborDLL_FreeTreeHandler(treeHandler), 1);
-        treeHandler = -1;
-    }
+    ReleaseParse();
 }
 
 const void* Son(const void* node, int i) {

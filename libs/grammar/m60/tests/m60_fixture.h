@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "grammar/grammar_exports.h"
+#include "grammar/tests/parse_heaps.h"
 #include "grammar/tests/tree_dump.h"
 #include "kernel/nucleus.h"
 
@@ -28,7 +29,7 @@ struct M60Options {
 // without a table entry: ABSTRACT and list kinds).
 const std::vector<int>& SonCounts(int32_t kind);
 
-class M60Test : public ::testing::Test {
+class M60Test : public ::testing::Test, protected ParseHeaps {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -45,9 +46,6 @@ protected:
     // Releases what the last parse built.
     void Finish();
 
-    int hNodes = -1, hTokens = -1, hTables = -1;
-    int treeHandler = -1;
-    tbl_symb* symbols = nullptr;
     std::string text_;
 };
 

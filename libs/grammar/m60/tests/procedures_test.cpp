@@ -81,7 +81,9 @@ TEST_F(ProcedureTest, PermissionObjectAtTheSonTheCrossReferenceReads) {
     for (const Case& c : cases) {
         ASSERT_EQ(Parse(c.text), 0) << c.text;
         ASSERT_EQ(LabelOf(FirstStatement()), c.form) << c.text;
-        if (c.objectSon >= 0) EXPECT_EQ(LabelOf(Son(FirstStatement(), c.objectSon)), 9150) << c.text;
+        if (c.objectSon >= 0) {
+            EXPECT_EQ(LabelOf(Son(FirstStatement(), c.objectSon)), 9150) << c.text;
+        }
     }
 }
 
