@@ -32,9 +32,6 @@
 
 %code {
 #include "grammar/parser_actions.h"
-
-using namespace gantry::grammar;
-using namespace node_kinds;
 }
 
 // No conflicts: %expect 0 also makes any reduce/reduce conflict an error.

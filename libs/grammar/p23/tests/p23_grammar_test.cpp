@@ -332,6 +332,21 @@ TEST(P23Library, ExportsItsSixFunctionsByName) {
         EXPECT_EQ(reinterpret_cast<void*>(GetProcAddress(module, name)), function) << name;
 }
 
+TEST_F(P23Test, RecordsNameTheLibrarysModuleAndTag) {
+    ArborDLL_SetTsqlTreeId(-1);
+    EXPECT_EQ(Parse_p23_DLL_PrepareToParse(3, 1, 1, 0, 0, TSQL_P23, 0), 0);
+    const CErrorDescription* records[16];
+    const int n = FaultlogDLL_Test_ListErrors(records, 16);
+    const CErrorDescription* mine = nullptr;
+    for (int i = 0; i < n && i < 16; ++i)
+        if (records[i] != nullptr && std::strstr(records[i]->GetHostFile(), "YAC_PL23.") != nullptr) mine = records[i];
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(mine->GetMsgNo(), 109);
+    ASSERT_NE(mine->GetErrorMsg(), nullptr);
+    EXPECT_NE(std::strstr(mine->GetErrorMsg(), "Parse_p23_DLL_PrepareToParse()"), nullptr) << mine->GetErrorMsg();
+    FaultlogDLL_Test_Clear();
+}
+
 std::string ReadFile(const char* path) {
     std::ifstream in(path);
     std::stringstream text;
