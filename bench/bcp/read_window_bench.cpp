@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/core/checked_file.h"
+#include "bench/ratio_reporter.h"
 #include "bcp/bcp_job.h"
 #include "winapi/prompt.h"
 
@@ -112,16 +113,6 @@ void BM_PreviewFile(benchmark::State& state) {
 BENCHMARK(BM_PlainReadCountLines)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_ReadLineNextField)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_PreviewFile)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-
-// Keeps each benchmark's time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
 
 }  // namespace
 

@@ -5,10 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "grammar/grammar_exports.h"
 #include "kernel/nucleus.h"
 #include "lexers/lexer_api.h"
@@ -113,16 +113,6 @@ void BM_P23Parse(benchmark::State& state) {
 
 BENCHMARK(BM_P23Lex)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_P23Parse)->Unit(benchmark::kMillisecond);
-
-// Keeps each benchmark's time per iteration for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
 
 }  // namespace
 
