@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/ratio_reporter.h"
@@ -18,34 +19,37 @@ GANTRY_GRAMMAR_EXPORTS(p23);
 
 namespace {
 
-// Blocks of declarations, loops, queries, DML and handlers, about 1 KB
-// each, rows ended by CR LF.
+// Blocks of declarations, loops, queries, DML and handlers, about 800
+// bytes each, rows ended by CR LF; '#' stands for the block's number.
+const char kBlock[] =
+    "<<block_#>>\r\n"
+    "DECLARE\r\n"
+    "    v_total NUMBER(10, 2) := 0;   -- running total\r\n"
+    "    CURSOR c_# (p_id IN INTEGER) IS SELECT amount FROM orders o\r\n"
+    "        WHERE o.status != 'N' AND o.id <> p_id ORDER BY amount DESC;\r\n"
+    "    e_none EXCEPTION;\r\n"
+    "BEGIN\r\n"
+    "    /* the loop of block # */\r\n"
+    "    FOR r IN c_#(#) LOOP\r\n"
+    "        v_total := v_total + r.amount ** 2 - 1.5e0 * r.amount;\r\n"
+    "        EXIT WHEN v_total >= 1000 OR r.amount IS NULL;\r\n"
+    "    END LOOP;\r\n"
+    "    UPDATE orders SET total = v_total WHERE id = #;\r\n"
+    "    INSERT INTO log (id, msg) VALUES (#, 'it''s done');\r\n"
+    "    SELECT COUNT(*) INTO v_total FROM staff START WITH mgr IS NULL CONNECT BY PRIOR emp = mgr;\r\n"
+    "    IF v_total > 10 THEN COMMIT; ELSIF v_total > 5 THEN NULL; ELSE ROLLBACK; END IF;\r\n"
+    "EXCEPTION\r\n"
+    "    WHEN e_none OR no_data_found THEN RAISE;\r\n"
+    "END block_#;\r\n";
+
 const std::vector<std::string>& Blocks() {
     static const std::vector<std::string> blocks = [] {
         std::vector<std::string> out;
         for (int i = 0; i < 2000; ++i) {
-            std::string n = std::to_string(i);
-            out.push_back(
-                "<<block_" + n +
-                ">>\r\n"
-                "DECLARE\r\n"
-                "    v_total NUMBER(10, 2) := 0;   -- running total\r\n"
-                "    CURSOR c_" + n + " (p_id IN INTEGER) IS SELECT amount FROM orders o\r\n"
-                "        WHERE o.status != 'N' AND o.id <> p_id ORDER BY amount DESC;\r\n"
-                "    e_none EXCEPTION;\r\n"
-                "BEGIN\r\n"
-                "    /* the loop of block " + n + " */\r\n"
-                "    FOR r IN c_" + n + "(" + n + ") LOOP\r\n"
-                "        v_total := v_total + r.amount ** 2 - 1.5e0 * r.amount;\r\n"
-                "        EXIT WHEN v_total >= 1000 OR r.amount IS NULL;\r\n"
-                "    END LOOP;\r\n"
-                "    UPDATE orders SET total = v_total WHERE id = " + n + ";\r\n"
-                "    INSERT INTO log (id, msg) VALUES (" + n + ", 'it''s done');\r\n"
-                "    SELECT COUNT(*) INTO v_total FROM staff START WITH mgr IS NULL CONNECT BY PRIOR emp = mgr;\r\n"
-                "    IF v_total > 10 THEN COMMIT; ELSIF v_total > 5 THEN NULL; ELSE ROLLBACK; END IF;\r\n"
-                "EXCEPTION\r\n"
-                "    WHEN e_none OR no_data_found THEN RAISE;\r\n"
-                "END block_" + n + ";\r\n");
+            std::string block;
+            for (const char* c = kBlock; *c != '\0'; ++c)
+                block += *c == '#' ? std::to_string(i) : std::string(1, *c);
+            out.push_back(std::move(block));
         }
         return out;
     }();

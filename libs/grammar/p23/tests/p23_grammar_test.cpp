@@ -40,7 +40,8 @@ const AcceptCase kAcceptCases[] = {
     {"AfterExpressionJump", "BEGIN NULL; END;", 1, TOKEN_JUMP_EXPRESSION},
     {"AfterSelectJump", "BEGIN NULL; END;", 1, TOKEN_JUMP_SELECT},
     {"EmptyStatementList", "BEGIN END;", 1},
-    {"ClausesInAnyOrderAndRepeated", "BEGIN SELECT a INTO b FROM t WHERE x = 1 GROUP BY a WHERE y = 2; END;", 0},
+    {"ClausesInAnyOrderAndRepeated", "BEGIN SELECT a INTO b FROM t WHERE x = 1 GROUP BY a WHERE y = 2; END;",
+     0},
     {"HavingBeforeWhere", "BEGIN SELECT a INTO b FROM t HAVING COUNT(*) > 1 WHERE x = 1; END;", 0},
     {"DeleteFromSubquery", "BEGIN DELETE (SELECT a FROM t) WHERE x = 1; END;", 0},
     {"DeleteCurrentOf", "BEGIN DELETE FROM t WHERE CURRENT OF c; END;", 0},
@@ -51,8 +52,10 @@ const AcceptCase kAcceptCases[] = {
     {"SetTransactionReadWrite", "BEGIN SET TRANSACTION READ WRITE; END;", 0},
     {"SetTransactionWrite", "BEGIN SET TRANSACTION WRITE; END;", 1},
     {"SetTransactionSerializable", "BEGIN SET TRANSACTION ISOLATION LEVEL SERIALIZABLE; END;", 0},
-    {"StartWithThenConnectBy", "BEGIN SELECT a INTO b FROM t START WITH a = 1 CONNECT BY PRIOR a = b; END;", 0},
-    {"ConnectByThenStartWith", "BEGIN SELECT a INTO b FROM t CONNECT BY PRIOR a = b START WITH a = 1; END;", 1},
+    {"StartWithThenConnectBy", "BEGIN SELECT a INTO b FROM t START WITH a = 1 CONNECT BY PRIOR a = b; END;",
+     0},
+    {"ConnectByThenStartWith", "BEGIN SELECT a INTO b FROM t CONNECT BY PRIOR a = b START WITH a = 1; END;",
+     1},
     {"IndexedAssignment", "BEGIN x(1) := 2; END;", 0},
     {"NamedArguments", "BEGIN p(a => 1, b => 2); END;", 0},
     {"ReverseRangeLoop", "BEGIN FOR i IN REVERSE 1..10 LOOP NULL; END LOOP; END;", 0},
@@ -70,10 +73,12 @@ const AcceptCase kAcceptCases[] = {
     {"NestedBlock", "BEGIN BEGIN NULL; END; END;", 0},
     {"ElsifWithoutIf", "BEGIN ELSIF a THEN NULL; END;", 1},
     {"IfWithoutEndIf", "BEGIN IF a THEN NULL; END; END;", 1},
-    {"NotPredicates", "BEGIN IF NOT a IS NULL AND NOT b LIKE 'x%' ESCAPE '\\' AND c NOT IN (1, 2) THEN NULL; END IF; END;",
+    {"NotPredicates",
+     "BEGIN IF NOT a IS NULL AND NOT b LIKE 'x%' ESCAPE '\\' AND c NOT IN (1, 2) THEN NULL; END IF; END;", 0},
+    {"QuantifiedSubquery",
+     "BEGIN IF a >= ALL (SELECT b FROM t UNION SELECT c FROM u) THEN NULL; END IF; END;", 0},
+    {"BetweenAndExists", "BEGIN IF a NOT BETWEEN 1 AND 2 OR EXISTS (SELECT 1 FROM t) THEN NULL; END IF; END;",
      0},
-    {"QuantifiedSubquery", "BEGIN IF a >= ALL (SELECT b FROM t UNION SELECT c FROM u) THEN NULL; END IF; END;", 0},
-    {"BetweenAndExists", "BEGIN IF a NOT BETWEEN 1 AND 2 OR EXISTS (SELECT 1 FROM t) THEN NULL; END IF; END;", 0},
     {"LockTable", "BEGIN LOCK TABLE t, s.u@link IN SHARE ROW EXCLUSIVE MODE; END;", 0},
     {"LockModeMissing", "BEGIN LOCK TABLE t IN MODE; END;", 1},
     {"TransactionControl",
@@ -139,7 +144,8 @@ const ShapeCase kShapeCases[] = {
     {"ThreeDeclarations", "DECLARE a NUMBER; b CONSTANT NUMBER := 1; c EXCEPTION; BEGIN NULL; END;",
      Part::BlockSon2, "[(a NUMBER -) ';' ((b CONSTANT NUMBER - (:= 1)) ';') ((c EXCEPTION) ';')]"},
     {"TwoStatements", "BEGIN NULL; RAISE; END;", Part::BlockSon2, "[((- NULL) ';') ((- RAISE) ';')]"},
-    {"IfTwoElsif", "BEGIN IF a THEN NULL; ELSIF b THEN NULL; ELSIF c THEN NULL; END IF; END;", Part::OnlyStatement,
+    {"IfTwoElsif", "BEGIN IF a THEN NULL; ELSIF b THEN NULL; ELSIF c THEN NULL; END IF; END;",
+     Part::OnlyStatement,
      "(IF a THEN ((- NULL) ';') ((- ELSIF b THEN ((- NULL) ';')) ELSIF c THEN ((- NULL) ';')) - END IF)"},
     {"IfElse", "BEGIN IF a THEN NULL; ELSE RAISE; END IF; END;", Part::OnlyStatement,
      "(IF a THEN ((- NULL) ';') - (ELSE ((- RAISE) ';')) END IF)"},
@@ -152,11 +158,13 @@ const ShapeCase kShapeCases[] = {
      Part::OnlyStatement,
      "((SELECT - (a -) (INTO b) (FROM (t -)) -) [(UNION ALL) (SELECT - (c -) (FROM (u -)) -) "
      "(MINUS (SELECT - (d -) (FROM (v -)) -))] - -)"},
-    {"ClauseList", "BEGIN SELECT a INTO b FROM t WHERE x = 1 GROUP BY a WHERE y = 2; END;", Part::OnlyStatement,
+    {"ClauseList", "BEGIN SELECT a INTO b FROM t WHERE x = 1 GROUP BY a WHERE y = 2; END;",
+     Part::OnlyStatement,
      "((SELECT - (a -) (INTO b) (FROM (t -)) [(WHERE (x '=' - 1)) (GROUP BY a) (WHERE (y '=' - 2))]) - - -)"},
     {"StartWithMarker", "BEGIN SELECT a INTO b FROM t START WITH a = 1 CONNECT BY PRIOR a = b; END;",
      Part::OnlyStatement,
-     "((SELECT - (a -) (INTO b) (FROM (t -)) (START - WITH (a '=' - 1) CONNECT BY ((PRIOR a) '=' - b))) - - -)"},
+     "((SELECT - (a -) (INTO b) (FROM (t -)) (START - WITH (a '=' - 1) CONNECT BY ((PRIOR a) '=' - b))) - - "
+     "-)"},
     // OR and AND on one level, from the left.
     {"OrThenAnd", "BEGIN EXIT WHEN x = 1 OR y = 2 AND z = 3; END;", Part::OnlyStatement,
      "(EXIT - WHEN (((x '=' - 1) OR (y '=' - 2)) AND (z '=' - 3)))"},
@@ -339,11 +347,13 @@ TEST_F(P23Test, RecordsNameTheLibrarysModuleAndTag) {
     const int n = FaultlogDLL_Test_ListErrors(records, 16);
     const CErrorDescription* mine = nullptr;
     for (int i = 0; i < n && i < 16; ++i)
-        if (records[i] != nullptr && std::strstr(records[i]->GetHostFile(), "YAC_PL23.") != nullptr) mine = records[i];
+        if (records[i] != nullptr && std::strstr(records[i]->GetHostFile(), "YAC_PL23.") != nullptr)
+            mine = records[i];
     ASSERT_NE(mine, nullptr);
     EXPECT_EQ(mine->GetMsgNo(), 109);
     ASSERT_NE(mine->GetErrorMsg(), nullptr);
-    EXPECT_NE(std::strstr(mine->GetErrorMsg(), "Parse_p23_DLL_PrepareToParse()"), nullptr) << mine->GetErrorMsg();
+    EXPECT_NE(std::strstr(mine->GetErrorMsg(), "Parse_p23_DLL_PrepareToParse()"), nullptr)
+        << mine->GetErrorMsg();
     FaultlogDLL_Test_Clear();
 }
 
