@@ -358,7 +358,8 @@ unit
     ;
 
 block
-    : labels_opt DECLARE declarations_opt BEGIN statement_list exception_part_opt END end_name_opt /* 145 */ { BUILD_TREE(ABSTRACT, nullptr); }
+    : labels_opt DECLARE declarations_opt BEGIN statement_list exception_part_opt END end_name_opt /* 145 */
+                                                             { BUILD_TREE(ABSTRACT, nullptr); }
     | labels_opt BEGIN statement_list exception_part_opt END end_name_opt /* 146 */ { BUILD_TREE(ABSTRACT, nullptr); }
     ;
 
@@ -497,11 +498,13 @@ cursor_declaration
 
 procedure_specification
     : PROCEDURE procedure_name parameters_opt                /* 206 */ { BUILD_TREE(ABSTRACT, nullptr); }
-    | PROCEDURE procedure_name parameters_opt WITH INTERFACE PROCEDURE procedure_name interface_parameters_opt /* 207 */ { BUILD_TREE(ABSTRACT, nullptr); }
+    | PROCEDURE procedure_name parameters_opt WITH INTERFACE PROCEDURE procedure_name interface_parameters_opt /* 207 */
+                                                             { BUILD_TREE(ABSTRACT, nullptr); }
     ;
 
 procedure_body
-    : procedure_specification is_or_as declarations_opt BEGIN statement_list exception_part_opt END procedure_end_name_opt /* 208 */ { BUILD_TREE(ABSTRACT, nullptr); }
+    : procedure_specification is_or_as declarations_opt BEGIN statement_list exception_part_opt END procedure_end_name_opt /* 208 */
+                                                             { BUILD_TREE(ABSTRACT, nullptr); }
     ;
 
 is_or_as
@@ -518,7 +521,8 @@ return_type
     ;
 
 function_body
-    : function_specification is_or_as declarations_opt BEGIN statement_list exception_part_opt END function_end_name_opt /* 213 */ { BUILD_TREE(ABSTRACT, nullptr); }
+    : function_specification is_or_as declarations_opt BEGIN statement_list exception_part_opt END function_end_name_opt /* 213 */
+                                                             { BUILD_TREE(ABSTRACT, nullptr); }
     ;
 
 parameters_opt
@@ -558,12 +562,15 @@ parameter_mode_opt
     ;
 
 package_specification
-    : PACKAGE package_name is_or_as package_declarations_opt END package_end_name_opt /* 229 */ { BUILD_TREE(ABSTRACT, nullptr); }
+    : PACKAGE package_name is_or_as package_declarations_opt END package_end_name_opt /* 229 */
+                                                             { BUILD_TREE(ABSTRACT, nullptr); }
     ;
 
 package_body
-    : PACKAGE BODY package_name is_or_as declarations_opt END package_end_name_opt /* 230 */ { BUILD_TREE(ABSTRACT, nullptr); }
-    | PACKAGE BODY package_name is_or_as declarations_opt BEGIN statement_list exception_part_opt END package_end_name_opt /* 231 */ { BUILD_TREE(ABSTRACT, nullptr); }
+    : PACKAGE BODY package_name is_or_as declarations_opt END package_end_name_opt /* 230 */
+                                                             { BUILD_TREE(ABSTRACT, nullptr); }
+    | PACKAGE BODY package_name is_or_as declarations_opt BEGIN statement_list exception_part_opt END package_end_name_opt /* 231 */
+                                                             { BUILD_TREE(ABSTRACT, nullptr); }
     ;
 
 /* ------ The statement list and the statement kinds (rules 232-261) ------ */
@@ -709,7 +716,8 @@ where_clause_opt
     ;
 
 insert_statement
-    : INSERT INTO dml_target '(' column_list ')' VALUES '(' expression_list ')' /* 301 */ { BUILD_TREE(ABSTRACT, nullptr); }
+    : INSERT INTO dml_target '(' column_list ')' VALUES '(' expression_list ')' /* 301 */
+                                                             { BUILD_TREE(ABSTRACT, nullptr); }
     | INSERT INTO dml_target VALUES '(' expression_list ')'  /* 302 */ { BUILD_TREE(ABSTRACT, nullptr); }
     | INSERT INTO dml_target '(' column_list ')' subquery_body /* 303 */ { BUILD_TREE(ABSTRACT, nullptr); }
     | INSERT INTO dml_target subquery_body                   /* 304 */ { BUILD_TREE(ABSTRACT, nullptr); }
@@ -722,7 +730,8 @@ column_list
 
 update_statement
     : UPDATE dml_target alias_opt SET set_list where_clause_opt /* 307 */ { BUILD_TREE(ABSTRACT, nullptr); }
-    | UPDATE dml_target alias_opt SET set_list WHERE CURRENT OF cursor_reference /* 308 */ { BUILD_TREE(ABSTRACT, nullptr); }
+    | UPDATE dml_target alias_opt SET set_list WHERE CURRENT OF cursor_reference /* 308 */
+                                                             { BUILD_TREE(ABSTRACT, nullptr); }
     ;
 
 set_list
@@ -739,7 +748,8 @@ set_item
 /* ------ SELECT (rules 314-372) ------ */
 
 select_statement
-    : select_into_specification set_operations_opt order_by_opt for_update_opt /* 314 */ { BUILD_TREE(ABSTRACT, nullptr); }
+    : select_into_specification set_operations_opt order_by_opt for_update_opt /* 314 */
+                                                             { BUILD_TREE(ABSTRACT, nullptr); }
     | query_specification set_operations_opt order_by_opt for_update_opt /* 315 */ { BUILD_TREE(ABSTRACT, nullptr); }
     ;
 
@@ -748,7 +758,8 @@ query_specification
     ;
 
 select_into_specification
-    : SELECT set_quantifier_opt select_list into_clause from_clause query_clauses_opt /* 317 */ { BUILD_TREE(ABSTRACT, nullptr); }
+    : SELECT set_quantifier_opt select_list into_clause from_clause query_clauses_opt /* 317 */
+                                                             { BUILD_TREE(ABSTRACT, nullptr); }
     ;
 
 select_list
@@ -1113,7 +1124,8 @@ condition
     ;
 
 predicate
-    : arithmetic_expression comparison_operator quantifier_opt arithmetic_expression /* 475 */ { BUILD_TREE(ABSTRACT, nullptr); }
+    : arithmetic_expression comparison_operator quantifier_opt arithmetic_expression /* 475 */
+                                                             { BUILD_TREE(ABSTRACT, nullptr); }
     | arithmetic_expression comparison_operator quantifier_opt subquery /* 476 */ { BUILD_TREE(ABSTRACT, nullptr); }
     | arithmetic_expression                                  /* 477 */
     | EXISTS subquery                                        /* 478 */ { BUILD_TREE(ABSTRACT, nullptr); }
@@ -1122,7 +1134,8 @@ predicate
     | null_predicate                                         /* 481 */
     | like_predicate                                         /* 482 */
     | dotted_name '.' EXISTS '(' expression ')'              /* 483 */ { BUILD_TREE(ABSTRACT, nullptr); }
-    | NOT arithmetic_expression comparison_operator quantifier_opt arithmetic_expression /* 484 */ { BUILD_TREE(ABSTRACT, nullptr); }
+    | NOT arithmetic_expression comparison_operator quantifier_opt arithmetic_expression /* 484 */
+                                                             { BUILD_TREE(ABSTRACT, nullptr); }
     | NOT arithmetic_expression comparison_operator quantifier_opt subquery /* 485 */ { BUILD_TREE(ABSTRACT, nullptr); }
     | NOT arithmetic_expression                              /* 486 */ { BUILD_TREE(ABSTRACT, nullptr); }
     | NOT EXISTS subquery                                    /* 487 */ { BUILD_TREE(ABSTRACT, nullptr); }
@@ -1164,7 +1177,8 @@ escape_opt
     ;
 
 between_predicate
-    : arithmetic_expression not_opt BETWEEN arithmetic_expression AND arithmetic_expression /* 508 */ { BUILD_TREE(ABSTRACT, nullptr); }
+    : arithmetic_expression not_opt BETWEEN arithmetic_expression AND arithmetic_expression /* 508 */
+                                                             { BUILD_TREE(ABSTRACT, nullptr); }
     ;
 
 null_predicate
