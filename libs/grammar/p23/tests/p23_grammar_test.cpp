@@ -118,6 +118,66 @@ TEST_P(P23AcceptTest, ParsesOrRejects) {
 INSTANTIATE_TEST_SUITE_P(Texts, P23AcceptTest, ::testing::ValuesIn(kAcceptCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(P23Test, KeywordsStandWhereANameMay) {
+    // The keywords that may name a variable, in any letter case; other
+    // keywords may not.
+    const char* const names[] = {"ABORT",       "ACCEPT",
+                                 "ADD",         "ARRAY",
+                                 "ARRAYLEN",    "ASSERT",
+                                 "ASSIGN",      "AUTHORIZATION",
+                                 "BASE_TABLE",  "BINARY_INTEGER",
+                                 "BODY",        "BOOLEAN",
+                                 "CHAR",        "COLUMN",
+                                 "COMMENT",     "CHAR_BASE",
+                                 "CONSTANT",    "DATE",
+                                 "DECIMAL",     "DATABASE",
+                                 "DATA_BASE",   "DBA",
+                                 "DEBUGOFF",    "DEBUGON",
+                                 "DEFINITION",  "DELAY",
+                                 "DELTA",       "DIGITS",
+                                 "DISPOSE",     "DO",
+                                 "ENTRY",       "EXCEPTION_INIT",
+                                 "FILE",        "FLOAT",
+                                 "GENERIC",     "INDICATOR",
+                                 "INTEGER",     "INTERFACE",
+                                 "IMMEDIATE",   "INCREMENT",
+                                 "INITIAL",     "LONG",
+                                 "LIMITED",     "MLSLABEL",
+                                 "MAXEXTENTS",  "MODIFY",
+                                 "NOAUDIT",     "NUMBER",
+                                 "NATURAL",     "NATURALN",
+                                 "NEW",         "NUMBER_BASE",
+                                 "OTHERS",      "OFFLINE",
+                                 "ONLINE",      "PARTITION",
+                                 "PLS_INTEGER", "POSITIVE",
+                                 "POSITIVEN",   "PRIVATE",
+                                 "RAW",         "RENAME",
+                                 "ROW",         "ROWLABEL",
+                                 "ROWS",        "REAL",
+                                 "RECORD",      "REF",
+                                 "RELEASE",     "REMR",
+                                 "ROWTYPE",     "RUN",
+                                 "SCHEMA",      "SEPARATE",
+                                 "SPACE",       "SQLCODE",
+                                 "SQLERRM",     "STATEMENT",
+                                 "SESSION",     "SMALLINT",
+                                 "SUCCESSFUL",  "SYNONYM",
+                                 "TRIGGER",     "TABLES",
+                                 "TASK",        "TERMINATE",
+                                 "VALIDATE",    "VARCHAR",
+                                 "VARCHAR2",    "WORK",
+                                 "WRITE",       "WHENEVER",
+                                 "XOR",         "Xor",
+                                 "plain_name",  "\"Quoted Name\""};
+    for (const char* name : names) {
+        const std::string n = name;
+        EXPECT_EQ(Parse("DECLARE " + n + " NUMBER; BEGIN " + n + " := " + n + " + 1; END;"), 0) << name;
+    }
+    for (const char* name :
+         {"BEGIN", "SELECT", "LOOP", "SQL", "RANGE", "EXCEPTION", "LEVEL", "PRIOR", "user"})
+        EXPECT_EQ(Parse(std::string("DECLARE ") + name + " NUMBER; BEGIN NULL; END;"), 1) << name;
+}
+
 // ---------------------------------------------------------------------------
 // Tree shapes.
 
