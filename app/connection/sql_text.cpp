@@ -24,6 +24,18 @@ std::string QuoteLiteral(std::string_view text) {
     return out;
 }
 
+std::string QuoteDoubleLiteral(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    for (char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+    return out;
+}
+
 bool IsIdentifier(std::string_view name) {
     if (name.empty() || name.size() > kMaxIdentifier || !IsFirst(name[0])) return false;
     for (char c : name)

@@ -14,6 +14,9 @@ namespace gantry::sql {
 // 'text' with every single quote doubled.
 std::string QuoteLiteral(std::string_view text);
 
+// "text" with every double quote doubled (the form of a message text).
+std::string QuoteDoubleLiteral(std::string_view text);
+
 // A regular identifier: an ASCII letter, _, @ or # first, then letters,
 // digits, _, @, # or $; at most 128 characters.
 bool IsIdentifier(std::string_view name);

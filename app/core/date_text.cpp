@@ -1,9 +1,12 @@
 #include "app/core/date_text.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "printkit/page_frame.h"
 
 namespace {
 
@@ -209,4 +212,14 @@ void SetDateTextConverter(DateTextConverter converter) { g_converter = converter
 
 bool ConvertDateText(const char* text, DateParts& out) {
     return g_converter != nullptr ? g_converter(text, out) : ParseDateText(text, out);
+}
+
+std::string FormatLongDateTime(std::time_t when) {
+    std::tm t{};
+    localtime_r(&when, &t);
+    const int hour12 = t.tm_hour % 12 == 0 ? 12 : t.tm_hour % 12;
+    char text[96];
+    std::snprintf(text, sizeof text, "%s %02d, %d at %02d:%02d %s", printkit::EnglishMonthName(t.tm_mon), t.tm_mday,
+                  t.tm_year + 1900, hour12, t.tm_min, t.tm_hour < 12 ? "AM" : "PM");
+    return text;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <string>
 
 struct DateParts {
     int32_t year = 0;
@@ -35,3 +36,7 @@ bool ConvertDateText(const char* text, DateParts& out);
 
 // Days of a month of a year of the Gregorian calendar; 0 for a month outside 1..12.
 int32_t DaysInMonth(int32_t year, int32_t month);
+
+// A local time as "%B %d, %Y at %I:%M %p" with English month names
+// whatever the locale ("December 29, 2026 at 09:05 AM").
+std::string FormatLongDateTime(std::time_t when);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/report_session.h"
 #include "app/frame/edit_view.h"
 #include "app/messages/messages_window.h"
 #include "winapi/module.h"
@@ -61,13 +62,7 @@ private:
 // taken from the newest back while the text is shorter than `limit`.
 std::string BuildViewText(const std::vector<std::string>& lines, std::size_t limit = 16384);
 
-// The session a report window owns (an extraction or a BCP session).
-class CReportSession {
-public:
-    virtual ~CReportSession() = default;
-};
-
-class CReportDoc : public CEditGenDoc {
+class CReportDoc : public CEditGenDoc, public ReportSink {
 public:
     static constexpr int32_t kKindNone = 0;
     static constexpr int32_t kKindExtraction = 1;
@@ -76,6 +71,10 @@ public:
 
     explicit CReportDoc(CMainApp& app);
     ~CReportDoc() override;
+
+    // ReportSink: the report lines of the window's session.
+    void AppendLine(const std::string& text) override { CEditGenDoc::AppendLine(text); }
+    bool IsEmpty() const override { return CEditGenDoc::IsEmpty(); }
 
     // Takes the application's preset connection, sets the title, writes the
     // welcome text into the view, becomes the current report window and

@@ -37,6 +37,10 @@ GANTRY_EXPORT PageFrame ComputePageFrame(const PageRect& drawing, int textHeight
 // The header: the document's path name, or its title when it has none.
 GANTRY_EXPORT std::string PageHeaderText(const std::string& pathName, const std::string& title);
 
+// The English name of a month, 0 January .. 11 December (taken modulo 12):
+// the one month table of printed pages, reports and script banners.
+GANTRY_EXPORT const char* EnglishMonthName(int month);
+
 // "- Page 3 - printed on Monday, March 04, 2024 at 02:05 PM -" (English
 // names whatever the locale).
 GANTRY_EXPORT std::string PageFooterText(int page, const std::tm& localTime);

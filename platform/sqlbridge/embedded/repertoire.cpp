@@ -53,6 +53,7 @@ Repertoire& Repertoire::Get() {
         RegisterCatalogueQueries(*rep);
         RegisterTableStatements(*rep);
         RegisterRepositoryStatements(*rep);
+        RegisterScriptingProcedures(*rep);
         return rep;
     }();
     return *r;

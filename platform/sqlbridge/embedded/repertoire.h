@@ -102,6 +102,7 @@ void RegisterLoginStatements(Repertoire& r);
 void RegisterCatalogueQueries(Repertoire& r);
 void RegisterTableStatements(Repertoire& r);
 void RegisterRepositoryStatements(Repertoire& r);
+void RegisterScriptingProcedures(Repertoire& r);
 
 // Helpers for handlers.
 std::string Lower(std::string s);

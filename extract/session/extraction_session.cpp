@@ -1,0 +1,355 @@
+// The session itself: profile and settings, the banners step, the run with
+// its create section, the report lines and the print statements.
+#include "extract/session/extraction_session.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <ctime>
+
+#include "app/catalogue/object_kinds.h"
+#include "app/catalogue/object_selection.h"
+#include "app/connection/host_messages.h"
+#include "app/connection/server_connection.h"
+#include "app/core/app_message.h"
+#include "app/core/confirm_overwrite.h"
+#include "app/core/date_text.h"
+#include "app/core/progress_dialog.h"
+#include "extract/profiles/release_profile.h"
+#include "winapi/prompt.h"
+
+namespace script_text {
+const char* const kApplicationTitle = "Kelm Gantry R3.6";
+const char* const kObjectNotFound = "/* Object not found on server */\r\ngo\r\n";
+const char* const kNoMemoryForRun = "Error: Insufficent memory\nto initialize the extraction process !";
+
+std::string Pad(const std::string& text, std::size_t width) {
+    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+}
+}  // namespace script_text
+
+namespace {
+
+const ReverseProcessSettings* g_settings = nullptr;
+
+const char* const kDisplayNames[kKindCount] = {"Rules",   "Default Values",    "User Data Types", "Tables",
+                                               "Keys",    "Indexes",           "Views",           "Stored Procedures",
+                                               "Triggers", "Users/Groups",     "Permissions",     "User Messages"};
+
+const char* const kActionWords[] = {"Drop", "Creation", "Alteration", "Binding", "Unbinding"};
+
+const std::string kRule(53, '=');
+
+std::string Stars(std::size_t n) { return std::string(n, '*'); }
+
+std::string Format(const char* format, int a, int b, int c, int d, int e, int f) {
+    char text[256];
+    std::snprintf(text, sizeof text, format, a, b, c, d, e, f);
+    return text;
+}
+
+}  // namespace
+
+CExtractionSession::CExtractionSession(CServerConnection* connection, ReportSink* report)
+    : connection_(connection),
+      ownedProfile_(std::make_unique<CReleaseProfile>()),
+      profile_(ownedProfile_.get()),
+      report_(report) {}
+
+CExtractionSession::~CExtractionSession() { output_.Close(); }
+
+void CExtractionSession::SetSessionSettings(const ReverseProcessSettings* settings) { g_settings = settings; }
+
+const ReverseProcessSettings& CExtractionSession::Settings() const {
+    static const ReverseProcessSettings defaults;
+    return g_settings != nullptr ? *g_settings : defaults;
+}
+
+bool CExtractionSession::GenPrint() const { return Settings().genPrint != 0 && printCounter_ != 0; }
+
+const char* CExtractionSession::GetKindDisplayName(int32_t kind) { return IsValidKind(kind) ? kDisplayNames[kind] : ""; }
+
+CObjectSelection& CExtractionSession::GetSelection() const { return profile_->GetSelection(); }
+CFileOptions& CExtractionSession::GetFileOptions() const { return profile_->GetFileOptions(); }
+DBHANDLE CExtractionSession::GetDbProcess() const { return connection_ != nullptr ? connection_->GetHandle() : nullptr; }
+
+void CExtractionSession::SetProfile(CReleaseProfile* profile) {
+    profile_ = profile != nullptr ? profile : ownedProfile_.get();
+}
+
+CKindObjectList* CExtractionSession::KindList(int32_t kind) const { return GetSelection().GetKindList(kind); }
+
+// --- progress and report helpers ---------------------------------------------
+
+int32_t CExtractionSession::Step(uint32_t flags, const std::string& text) {
+    if (progress_ == nullptr) return cancel_;
+    return progress_->Step(flags, text.empty() ? nullptr : text.c_str(), 0);
+}
+
+void CExtractionSession::SetLine(int32_t line, const std::string& text) {
+    if (progress_ == nullptr) return;
+    switch (line) {
+        case 0: progress_->SetStateText(text); break;
+        case 1: progress_->SetFileText(text); break;
+        case 2: progress_->SetTypeText(text); break;
+        default: progress_->SetObjectText(text); break;
+    }
+}
+
+void CExtractionSession::NextGaugeStep(int32_t total) {
+    if (progress_ != nullptr) progress_->GetGauge().NextStep(total);
+}
+
+void CExtractionSession::Report(const std::string& line) {
+    if (report_ != nullptr) report_->AppendLine(line);
+}
+
+void CExtractionSession::RefuseName(const std::string& what, const std::string& name) {
+    nameRefused_ = 1;
+    LogHostMessage("The " + what + " '" + name + "' has a name that cannot be scripted safely; it is left out.", false);
+}
+
+bool CExtractionSession::SendRequest(const std::string& text) {
+    DBHANDLE h = GetDbProcess();
+    return h != nullptr && dbcallrequest(h, text.c_str()) == 1;
+}
+
+void CExtractionSession::NoteFileError(CCheckedFile& file) {
+    if (file.HasError()) {
+        fileFailed_ = 1;
+        cancel_ = 1;
+    }
+}
+
+bool CExtractionSession::OpenForAppend(const std::string& path) {
+    if (output_.Open(path, CCheckedFile::modeCreate | CCheckedFile::modeNoTruncate | CCheckedFile::modeWrite |
+                               CCheckedFile::typeText) != 1) {
+        NoteFileError(output_);
+        output_.Close();
+        return false;
+    }
+    output_.SeekToEnd();
+    return true;
+}
+
+void CExtractionSession::CloseOutput() {
+    if (output_.IsOpen()) output_.Flush();
+    NoteFileError(output_);
+    output_.Close();
+}
+
+std::string CExtractionSession::ServerDateText(const char* format) {
+    const std::time_t when = connection_ != nullptr ? connection_->GetServerDate() : std::time(nullptr);
+    std::tm t{};
+    localtime_r(&when, &t);
+    return Format(format, t.tm_hour, t.tm_min, t.tm_sec, t.tm_mon + 1, t.tm_mday, t.tm_year + 1900);
+}
+
+// --- banners ------------------------------------------------------------------
+
+std::string CExtractionSession::ScriptBanner() {
+    const std::string hyphens = "** " + std::string(73, '-') + " **\r\n";
+    const std::time_t when = connection_ != nullptr ? connection_->GetServerDate() : std::time(nullptr);
+    std::string b = "/" + Stars(78) + "\r\n" + hyphens;
+    b += "** " + script_text::Pad(script_text::kApplicationTitle, 54) + " (generated script) **\r\n";
+    b += hyphens + Stars(79) + "\r\n";
+    b += "** SQL Server  : " + (connection_ != nullptr ? connection_->GetServer() : std::string()) + "\r\n";
+    b += "** Database    : " + (connection_ != nullptr ? connection_->GetDatabase() : std::string()) + "\r\n";
+    b += "** Date & Time : " + FormatLongDateTime(when) + "\r\n";
+    b += "*/\r\ngo\r\n\r\n";
+    return b;
+}
+
+std::string CExtractionSession::SectionHeader(const char* form, const std::string& kindName) const {
+    const std::string hyphens = "** " + std::string(73, '-') + " **\r\n";
+    // "%-46s" after "(create): ", "%-48s" after "(drop): ": both lines are 79 wide.
+    const std::string title = script_text::Pad(std::string("** Generated script (") + form + "): " + kindName, 76) + " **";
+    return "\r\n/" + Stars(78) + "\r\n" + title + "\r\n" + hyphens + Stars(78) + "/\r\ngo\r\n";
+}
+
+int CExtractionSession::WriteFileBanners(int32_t& answer, bool createDirectory) {
+    CFileOptions& options = GetFileOptions();
+    if (options.outputMode == CFileOptions::kMultipleFiles && createDirectory && !options.baseDirectory.empty())
+        mkdir(options.baseDirectory.c_str(), 0777);
+    const std::string banner = ScriptBanner();
+    if (answer == 0) answer = kOverwriteYes;
+    std::vector<std::string> files;
+    if (profile_->GetOutputFiles(files) == 0) return 1;
+    for (const std::string& path : files) {
+        if (Settings().promptOverwrites != 0 && answer != kOverwriteAll) answer = ConfirmOverwrite(path, true);
+        if (answer == kOverwriteCancel) return 0;
+        CCheckedFile file;
+        if (file.Open(path, CCheckedFile::modeCreate | CCheckedFile::modeWrite) != 1) return 0;
+        file.WriteString(banner.c_str());
+        file.Flush();
+        const bool failed = file.HasError();
+        file.Close();
+        if (failed) return 0;
+    }
+    return 1;
+}
+
+// --- the run --------------------------------------------------------------------
+
+bool CExtractionSession::NeedsReorder(int32_t) const { return false; }
+int CExtractionSession::ReorderObjects() { return 0; }
+int CExtractionSession::WriteAlterStatements() { return 0; }
+
+int CExtractionSession::Run(bool switchDatabase) {
+    CFileOptions& options = GetFileOptions();
+    // Drop statements come with the drop writers: such a run is refused before any file is touched.
+    if (options.dropFlag != 0) {
+        AppMessageBox("Drop statements cannot be generated yet:\nturn them off in the file options.",
+                      MB_OK | MB_ICONSTOP);
+        return 0;
+    }
+    runProgress_ = std::make_unique<CProgressDialog>(CProgressDialog::kExtraction, &cancel_);
+    if (!runProgress_->Create(HWND{})) {
+        runProgress_.reset();
+        AppMessageBox(script_text::kNoMemoryForRun, MB_OK | MB_ICONSTOP);
+        return 0;
+    }
+    progress_ = runProgress_.get();
+    fileFailed_ = 0;
+    nameRefused_ = 0;
+    if (switchDatabase && connection_ != nullptr) connection_->UseDatabase(profile_->database.c_str());
+    if (connection_ != nullptr) connection_->SetStatus(14, true);
+    printCounter_ = 1;
+    SetLine(0, "Initializing process...");
+    WriteReportHeader();
+    progress_->GetGauge().SetSteps(profile_->CountScriptSteps(), Settings().globalScale != 0);
+    if (cancel_ == 0 && options.createFlag != 0) WriteCreateScripts();
+    progress_->GetGauge().Complete();
+    const bool stopped = cancel_ != 0;
+    if (stopped) {
+        WriteAbortReport();
+    } else {
+        SetLine(0, "Extraction complete");
+        SetLine(1, "");
+        SetLine(2, "");
+        SetLine(3, "");
+        progress_->Step(0, nullptr, 1000);
+        WriteReportFooter();
+    }
+    progress_ = nullptr;
+    runProgress_->Destroy();
+    runProgress_.reset();
+    if (connection_ != nullptr) connection_->SetStatus(1, true);
+    printCounter_ = 0;
+    // The scripts go to the query tool ("ExecuteScripts") only after a
+    // completed run; the hand-over comes with the sibling-tool requests.
+    return stopped || nameRefused_ != 0 ? 0 : 1;
+}
+
+void CExtractionSession::WriteCreateScripts() {
+    CFileOptions& options = GetFileOptions();
+    CObjectSelection& selection = GetSelection();
+    std::string previous = options.GetDropFile(0);
+    for (int32_t kind = 0; kind < kKindCount && cancel_ == 0; ++kind) {
+        if (selection.GetKindState(kind) == CObjectSelection::kNone) continue;
+        const std::string file = options.GetCreateFile(kind);
+        if (file != previous) printCounter_ = 1;
+        previous = file;
+        SetLine(0, "Receiving data from server...");
+        SetLine(1, file);
+        SetLine(2, GetKindDisplayName(kind));
+        SetLine(3, "");
+        if (progress_ != nullptr && progress_->Step(0, nullptr, 0) != 0) break;
+        Report(std::string("\r\nExtracting ") + GetKindDisplayName(kind) + "...\r\nOutput file         : " + file);
+        if (!OpenForAppend(file)) break;
+        output_.WriteString(SectionHeader("create", GetKindDisplayName(kind)).c_str());
+        KindCounters counters;
+        switch (kind) {
+            case ObjectKind::Rule: WriteCreateRules(output_, counters); break;
+            case ObjectKind::Default: WriteCreateDefaults(output_, counters); break;
+            case ObjectKind::UserDataType: WriteCreateUserTypes(output_, counters); break;
+            case ObjectKind::Table: WriteCreateTables(output_, counters, false, true); break;
+            case ObjectKind::Key: WriteCreateKeys(output_, counters, true); break;
+            case ObjectKind::Index: WriteCreateIndexes(output_, counters, true); break;
+            case ObjectKind::View: WriteCreateViews(output_, counters); break;
+            case ObjectKind::Procedure: WriteCreateProcedures(output_, counters); break;
+            case ObjectKind::Trigger: WriteCreateTriggers(output_, counters); break;
+            case ObjectKind::UserGroup: WriteCreateUsers(counters); break;
+            case ObjectKind::Permission: WriteCreatePermissions(counters); break;
+            default: WriteCreateUserMessages(counters); break;
+        }
+        // Every file error ends the run, whichever writer met it.
+        if (output_.IsOpen()) output_.Flush();
+        NoteFileError(output_);
+        if (cancel_ == 0) {
+            WriteKindCounts(kind, counters);
+            if (counters.n[0] == 0 && counters.n[1] == 0 && counters.n[2] == 0)
+                output_.WriteText(script_text::kObjectNotFound);
+        }
+        CloseOutput();
+    }
+}
+
+// --- report lines -----------------------------------------------------------------
+
+void CExtractionSession::WriteReportHeader() {
+    if (report_ == nullptr) return;
+    if (!report_->IsEmpty()) Report("\r\n");
+    std::string line = ServerDateText("Starting script generation at %02d:%02d:%02d (%02d/%02d/%d)...");
+    line += "\r\n" + kRule + "\r\nFrom server '" + (connection_ ? connection_->GetServer() : std::string()) +
+            "',\r\nDatabase '" + (connection_ ? connection_->GetDatabase() : std::string()) + "',";
+    Report(line);
+    Report(GetSelection().IsFullExtraction() ? "Full extraction mode." : "Custom selection mode.");
+}
+
+void CExtractionSession::WriteKindCounts(int32_t kind, const KindCounters& c) {
+    static const char* const kLines[kKindCount] = {
+        "Rules found         : %d",
+        "Defaults found      : %d",
+        "Types found         : %d\r\nBound rules found   : %d\r\nBound default found : %d",
+        "Tables found        : %d\r\nBound rules found   : %d\r\nBound default found : %d",
+        "Primary keys found  : %d\r\nForeign keys found  : %d\r\nCommon keys found   : %d",
+        "Unique indexes      : %d\r\nClustered indexes   : %d\r\nTotal indexes found : %d",
+        "Views found         : %d",
+        "Procedures found    : %d",
+        "Triggers found      : %d",
+        "Groups found        : %d\r\nUsers found         : %d",
+        "Permissions found   : %d",
+        "User Messages found : %d",
+    };
+    if (!IsValidKind(kind)) return;
+    char text[256];
+    std::snprintf(text, sizeof text, kLines[kind], c.n[0], c.n[1], c.n[2]);
+    Report(text);
+    std::snprintf(text, sizeof text, "Total output        : %lu bytes.",
+                  static_cast<unsigned long>(static_cast<uint32_t>(output_.GetByteCount())));
+    Report(text);
+}
+
+void CExtractionSession::WriteReportFooter() {
+    Report("\r\n" + kRule + "\r\n" + ServerDateText("Script generation done at %02d:%02d:%02d (%02d/%02d/%d)"));
+}
+
+void CExtractionSession::WriteAbortReport() {
+    if (connection_ != nullptr) connection_->CancelQuery();
+    cancel_ = 0;
+    const char* form = fileFailed_ != 0 ? "FATAL ERROR, PROCESS ABORTED at %02d:%02d:%02d (%02d/%02d/%d)"
+                                        : "PROCESS CANCELLED BY USER at %02d:%02d:%02d (%02d/%02d/%d)";
+    Report("\r\n" + kRule + "\r\n" + ServerDateText(form));
+    fileFailed_ = 0;
+}
+
+// --- print statements -----------------------------------------------------------------
+
+void CExtractionSession::WritePrintLine(CCheckedFile& file, int32_t action, const char* kindWord,
+                                        const std::string& name, int32_t indent) {
+    if (!GenPrint() || action < 0 || action > 4) return;
+    const std::string blanks(static_cast<std::size_t>(indent > 0 ? indent : 0), ' ');
+    char number[16];
+    std::snprintf(number, sizeof number, "%04d", printCounter_);
+    const std::string what = std::string(kActionWords[action]) + " of the " + kindWord + " '" + name + "'";
+    file.WriteText(blanks + "if (@@error=0) print \"[GY" + number + "] " + what + " succeeded.\"\r\n");
+    file.WriteText(blanks + "else           print \"[GY" + number + "] " + what + " FAILED!\"\r\n");
+    if (indent == 0) file.WriteText("go\r\n\r\n");
+    ++printCounter_;
+}
+
+void CExtractionSession::WritePrintLineNumber(CCheckedFile& file, int32_t action, const char* kindWord, int32_t number,
+                                              int32_t indent) {
+    WritePrintLine(file, action, kindWord, std::to_string(number), indent);
+}

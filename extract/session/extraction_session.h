@@ -1,0 +1,208 @@
+// The script extraction session of one report window: it turns the object
+// selection of its release profile into create scripts, kind by kind, with
+// the progress dialog, Cancel and report lines, and offers the per-kind
+// writers to callers with a selection and progress dialog of their own (the
+// version-control check-in).
+//
+// Script texts are bytes with CR LF line ends. Every name that goes into a
+// request or a script is checked (app/connection/sql_text.h) and every
+// literal quoted; an object whose name is refused is left out with a line of
+// the messages window, and the run then reports failure.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/core/checked_file.h"
+#include "app/core/report_session.h"
+#include "app/settings/app_settings.h"
+#include "sqlbridge/sqlbridge.h"
+
+class CDbObjectInfo;
+class CFileOptions;
+class CKindObjectList;
+class CObjectSelection;
+class CProgressDialog;
+class CReleaseProfile;
+class CServerConnection;
+
+// Counts a create writer fills for the report of its kind (the last two
+// are not used).
+struct KindCounters {
+    std::array<int32_t, 5> n{};
+};
+
+class CExtractionSession : public CReportSession {
+public:
+    // Action words of the print statements.
+    static constexpr int32_t kActionDrop = 0;
+    static constexpr int32_t kActionCreation = 1;
+    static constexpr int32_t kActionAlteration = 2;
+    static constexpr int32_t kActionBinding = 3;
+    static constexpr int32_t kActionUnbinding = 4;
+
+    // `report` may be null (no report lines). Settings: those installed with
+    // SetSessionSettings, else the defaults.
+    CExtractionSession(CServerConnection* connection, ReportSink* report);
+    ~CExtractionSession() override;
+    CExtractionSession(const CExtractionSession&) = delete;
+    CExtractionSession& operator=(const CExtractionSession&) = delete;
+
+    // The settings every session reads ("GenPrint", "PromptOverwrites" ...);
+    // not owned, null restores the defaults.
+    static void SetSessionSettings(const ReverseProcessSettings* settings);
+
+    // "Rules" ... "User Messages"; "" outside 0..11.
+    static const char* GetKindDisplayName(int32_t kind);
+
+    CServerConnection* GetConnection() const { return connection_; }
+    CReleaseProfile* GetProfile() const { return profile_; }
+    CObjectSelection& GetSelection() const;
+    CFileOptions& GetFileOptions() const;
+    DBHANDLE GetDbProcess() const;
+    int32_t IsCancelled() const { return cancel_; }
+
+    // Lends another profile (not owned); null gives the owned one back.
+    void SetProfile(CReleaseProfile* profile);
+    void SetProgressDialog(CProgressDialog* dialog) { progress_ = dialog; }
+    void SetInlineXrefConstraints(int32_t on) { inlineConstraints_ = on; }
+    void SetPrintCounter(int32_t n) { printCounter_ = n; }
+    int32_t GetPrintCounter() const { return printCounter_; }
+
+    // Creates the script files a run writes, each with its banner. `answer`
+    // is the overwrite answer kept by the caller (3: overwrite all). 1 when
+    // every file was written, 0 when the user cancelled or a file failed.
+    int WriteFileBanners(int32_t& answer, bool createDirectory);
+    // One run; 1 after a completed run, 0 when it did not start, was
+    // cancelled or failed (a file error, a refused name).
+    int Run(bool switchDatabase);
+    // The create section of a run (the drop section comes with the drop writers).
+    void WriteCreateScripts();
+    // The alter statements of a delta run; they come with the delta scripts: 0.
+    int WriteAlterStatements();
+    // Reordering views and procedures by their references comes with the
+    // cross-reference library: nothing to reorder.
+    bool NeedsReorder(int32_t kind) const;
+    int ReorderObjects();
+
+    // Report lines.
+    void WriteReportHeader();
+    void WriteKindCounts(int32_t kind, const KindCounters& counters);
+    void WriteReportFooter();
+    void WriteAbortReport();
+
+    // Error-tracking print statements (only with "GenPrint" on and a
+    // counter that is not 0).
+    void WritePrintLine(CCheckedFile& file, int32_t action, const char* kindWord, const std::string& name,
+                        int32_t indent = 0);
+    void WritePrintLineNumber(CCheckedFile& file, int32_t action, const char* kindWord, int32_t number,
+                              int32_t indent = 0);
+
+    // Create writers: the selected objects of the kind, in list order. All
+    // return 1 unless the cancel flag is set; kinds 9 to 11 always 1.
+    int WriteCreateRules(CCheckedFile& file, KindCounters& counters);
+    int WriteCreateDefaults(CCheckedFile& file, KindCounters& counters);
+    int WriteCreateUserTypes(CCheckedFile& file, KindCounters& counters);
+    int WriteCreateTables(CCheckedFile& file, KindCounters& counters, bool constraintsOnly, bool progress);
+    int WriteCreateKeys(CCheckedFile& file, KindCounters& counters, bool progress);
+    int WriteCreateIndexes(CCheckedFile& file, KindCounters& counters, bool progress);
+    int WriteCreateViews(CCheckedFile& file, KindCounters& counters);
+    int WriteCreateProcedures(CCheckedFile& file, KindCounters& counters);
+    int WriteCreateTriggers(CCheckedFile& file, KindCounters& counters);
+    int WriteCreateUsers(KindCounters& counters);
+    int WriteCreatePermissions(KindCounters& counters);
+    int WriteCreateUserMessages(KindCounters& counters);
+    // The writers as the check-in calls them: the count of the kind only.
+    int WriteCreateRules(CCheckedFile& file, int32_t& count);
+    int WriteCreateDefaults(CCheckedFile& file, int32_t& count);
+    int WriteCreateUserTypes(CCheckedFile& file, int32_t& count);
+    int WriteCreateTables(CCheckedFile& file, int32_t& count, bool constraintsOnly, bool progress);
+    int WriteCreateKeys(CCheckedFile& file, int32_t& count, bool progress);
+    int WriteCreateIndexes(CCheckedFile& file, int32_t& count, bool progress);
+    int WriteCreateViews(CCheckedFile& file, int32_t& count);
+    int WriteCreateProcedures(CCheckedFile& file, int32_t& count);
+    int WriteCreateTriggers(CCheckedFile& file, int32_t& count);
+
+    // Shared operations of the writers.
+    void WriteLongText(CCheckedFile& file, const char* text, int32_t length);
+    static bool HasStandardHeader(const std::string& text);
+    static void NormalizeCodeMarkers(std::string& text);
+    // True when a block was written.
+    bool WritePreCode(CCheckedFile& file, const std::string& name, const std::string& text, int32_t kind);
+    bool WritePostCode(CCheckedFile& file, const std::string& name, const std::string& text, int32_t kind);
+
+    // Layout of the pieces of a create text and of a constraint text. The
+    // layout state belongs to one table and starts again with each.
+    void BeginTableLayout();
+    void FormatCreateTable(CCheckedFile& file, std::string piece);
+    void FormatConstraint(CCheckedFile& file, bool continuation, const std::string& table, std::string piece);
+
+    // The output file of the section that runs (kinds 9 to 11 write into it).
+    CCheckedFile& OutputFile() { return output_; }
+
+private:
+    const ReverseProcessSettings& Settings() const;
+    bool GenPrint() const;
+    // Progress helpers; each tolerates a missing dialog. Step returns the cancel flag.
+    int32_t Step(uint32_t flags, const std::string& text);
+    void SetLine(int32_t line, const std::string& text);
+    void NextGaugeStep(int32_t total);
+    void Report(const std::string& line);
+    // A name refused for a script or request: told, the object left out.
+    void RefuseName(const std::string& what, const std::string& name);
+    // Sends a request built through sql_text; false when refused.
+    bool SendRequest(const std::string& text);
+    // Opens a kind's file for appending; false on failure.
+    bool OpenForAppend(const std::string& path);
+    // Flushes and closes the output file; a file error becomes fatal.
+    void CloseOutput();
+    void NoteFileError(CCheckedFile& file);
+    std::string ServerDateText(const char* format);
+    std::string SectionHeader(const char* form, const std::string& kindName) const;
+    std::string ScriptBanner();
+
+    int WriteTextObjects(CCheckedFile& file, KindCounters& counters, int32_t kind, const char* kindWord);
+    void WriteFullObject(CCheckedFile& file, CDbObjectInfo& object, int32_t kind, bool cyclicLive);
+    bool WriteCodeBlock(CCheckedFile& file, const std::string& name, const std::string& text, int32_t kind,
+                        bool pre);
+    void WriteTableColumnBindings(CCheckedFile& file, KindCounters& counters, const char* separator);
+    bool WriteTableConstraints(CCheckedFile& file, const std::string& table, const std::string& printName);
+    void RecreateReferencingKeys(CCheckedFile& file, CDbObjectInfo& table);
+    int WriteTables600(CCheckedFile& file, KindCounters& counters, bool constraintsOnly, bool progress);
+    int WriteTables490(CCheckedFile& file, KindCounters& counters);
+    CKindObjectList* KindList(int32_t kind) const;
+
+    std::string line_;
+    CServerConnection* connection_;
+    std::unique_ptr<CReleaseProfile> ownedProfile_;
+    CReleaseProfile* profile_;
+    CProgressDialog* progress_ = nullptr;
+    std::unique_ptr<CProgressDialog> runProgress_;
+    ReportSink* report_;
+    CCheckedFile output_;
+    std::string xrefFile_;
+    int32_t inlineConstraints_ = 1;
+    int32_t cancel_ = 0;
+    int32_t printCounter_ = 0;
+    // A file error stopped the run (kept past Close, which clears the file's flag).
+    int32_t fileFailed_ = 0;
+    // A name was refused: the run leaves the object out and reports failure.
+    int32_t nameRefused_ = 0;
+    struct TableLayout {
+        int32_t depth = 0;
+        int32_t attribute = 0;
+        std::string indent = "\r\n";
+    } layout_;
+};
+
+// The script texts the session writes.
+namespace script_text {
+extern const char* const kApplicationTitle;  // "Kelm Gantry R3.6"
+extern const char* const kObjectNotFound;    // "/* Object not found on server */\r\ngo\r\n"
+extern const char* const kNoMemoryForRun;    // "Error: Insufficent memory\nto initialize the extraction process !"
+// "text" followed by blanks up to `width` characters (a longer text is not cut).
+std::string Pad(const std::string& text, std::size_t width);
+}  // namespace script_text

@@ -1,0 +1,208 @@
+// Runs of the extraction session against the embedded server: the scripts of
+// every kind byte for byte on each personality, the report, Cancel, file
+// errors, the shared overwrite answer and the writers called alone.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/catalogue/object_kinds.h"
+#include "app/core/confirm_overwrite.h"
+#include "app/core/progress_view.h"
+#include "session_fixture.h"
+
+namespace sessiontest {
+namespace {
+
+using sqlbridge::embedded::kVersion1000;
+using sqlbridge::embedded::kVersion490;
+using sqlbridge::embedded::kVersion600;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& l : lines) all += l + "\r\n";
+    return all;
+}
+
+TEST_P(SessionTest, ScriptsOfEveryKindMatchTheGoldenFiles) {
+    struct Case {
+        int32_t mode;
+        bool genPrint;
+        const char* golden;
+    };
+    for (const Case& c : {Case{CFileOptions::kSingleFile, false, "single.sql"},
+                          Case{CFileOptions::kSingleFile, true, "single_print.sql"},
+                          Case{CFileOptions::kMultipleFiles, true, "per_kind_print.sql"}}) {
+        SCOPED_TRACE(c.golden);
+        report.lines.clear();
+        auto session = MakeSession(c.mode, c.genPrint);
+        ASSERT_EQ(BannersAndRun(*session), 1) << (prompt.Count() ? prompt.Last().text : "");
+        ExpectGolden(c.golden, Scripts(*session));
+        if (c.mode == CFileOptions::kSingleFile && c.genPrint) {
+            std::string lines = Joined(report.lines);
+            for (std::size_t at; (at = lines.find(folder.root)) != std::string::npos;)
+                lines.replace(at, folder.root.size(), "<folder>");
+            ExpectGolden("single_print.report", lines);
+        }
+        EXPECT_EQ(session->GetPrintCounter(), 0);
+    }
+}
+
+TEST_P(SessionTest, OneCreateFileHoldsWhatTheSingleFileHolds) {
+    auto single = MakeSession(CFileOptions::kSingleFile, true);
+    ASSERT_EQ(BannersAndRun(*single), 1);
+    auto creates = MakeSession(CFileOptions::kDropAndCreate, true);
+    ASSERT_EQ(BannersAndRun(*creates), 1);
+    EXPECT_EQ(ReadFile(creates->GetFileOptions().createFile), ReadFile(single->GetFileOptions().singleOutputFile));
+}
+
+TEST_P(SessionTest, ReportedByteCountsAreWhatEachKindWrote) {
+    auto session = MakeSession(CFileOptions::kMultipleFiles, true);
+    ASSERT_EQ(BannersAndRun(*session), 1);
+    // Every kind's file: banner, section header, the counted statements and,
+    // for a kind with nothing found, the placeholder after the count.
+    std::vector<uint64_t> counted;
+    for (const std::string& line : report.lines) {
+        unsigned long n = 0;
+        if (std::sscanf(line.c_str(), "Total output        : %lu bytes.", &n) == 1) counted.push_back(n);
+    }
+    ASSERT_EQ(counted.size(), 12u);
+    for (int32_t kind = 0; kind < kKindCount; ++kind) {
+        const std::string text = ReadFile(session->GetFileOptions().GetCreateFile(kind));
+        const std::size_t header = text.find("/\r\ngo\r\n", text.find("** Generated script (create)")) + 7;
+        ASSERT_NE(header, std::string::npos + 7);
+        EXPECT_EQ(text.size() - header, counted[static_cast<std::size_t>(kind)]) << "kind " << kind;
+        // Numbers restart at 1 in each file.
+        if (text.find("[GY") != std::string::npos) EXPECT_NE(text.find("[GY0001]"), std::string::npos) << kind;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Personalities, SessionTest, ::testing::Values(kVersion490, kVersion600, kVersion1000),
+                         [](const auto& info) { return VersionTag(info.param); });
+
+// --- runs that stop -------------------------------------------------------------
+
+class SessionRun : public SessionTest {};
+
+TEST_P(SessionRun, CancelAtAnObjectEndsTheRunAndTheNextRunIsWhole) {
+    auto whole = MakeSession(CFileOptions::kSingleFile, true);
+    ASSERT_EQ(BannersAndRun(*whole), 1);
+    const std::string expected = ReadFile(whole->GetFileOptions().singleOutputFile);
+
+    report.lines.clear();
+    auto session = MakeSession(CFileOptions::kSingleFile, true);
+    CancellingUi ui("v_orders");
+    ProgressUi* previous = SetProgressUi(&ui);
+    EXPECT_EQ(BannersAndRun(*session), 0);
+    SetProgressUi(previous);
+    ASSERT_FALSE(report.lines.empty());
+    EXPECT_NE(report.lines.back().find("PROCESS CANCELLED BY USER at 10:05:07 (12/29/2026)"), std::string::npos);
+    const std::string cancelled = ReadFile(session->GetFileOptions().singleOutputFile);
+    EXPECT_EQ(cancelled.find("create view v_orders"), std::string::npos);
+    EXPECT_EQ(cancelled.find("Stored Procedures"), std::string::npos) << "no section after the cancelled one";
+    EXPECT_EQ(session->IsCancelled(), 0);
+
+    EXPECT_EQ(BannersAndRun(*session), 1);
+    EXPECT_EQ(ReadFile(session->GetFileOptions().singleOutputFile), expected);
+}
+
+TEST_P(SessionRun, AFailedWriteEndsTheRunWithTheFatalLine) {
+    auto session = MakeSession(CFileOptions::kSingleFile, true);
+    session->GetFileOptions().singleOutputFile = "/dev/full";
+    EXPECT_EQ(session->Run(true), 0);
+    ASSERT_FALSE(report.lines.empty());
+    EXPECT_NE(report.lines.back().find("FATAL ERROR, PROCESS ABORTED at"), std::string::npos) << report.lines.back();
+    EXPECT_EQ(Joined(report.lines).find("Extracting Default Values"), std::string::npos) << "the run stops at once";
+    EXPECT_GE(prompt.Count(), 1u);
+    EXPECT_EQ(connection->GetStatus(), 1);
+}
+
+TEST_P(SessionRun, AKindWithNothingOnTheServerSaysSo) {
+    ASSERT_EQ(connection->UseDatabase("stock"), 1);
+    auto session = std::make_unique<CExtractionSession>(connection, &report);
+    CReleaseProfile& profile = *session->GetProfile();
+    ASSERT_EQ(profile.SetFromDatabase(*connection, nullptr, false), 1);
+    profile.GetSelection().ClearAll(false);
+    profile.GetSelection().UpdateKindState(ObjectKind::Rule, CObjectSelection::kAll);
+    profile.GetFileOptions().baseDirectory = folder.root + "/";
+    profile.GetFileOptions().SetDefaultNames();
+    ASSERT_EQ(BannersAndRun(*session), 1);
+    const std::string text = ReadFile(profile.GetFileOptions().singleOutputFile);
+    EXPECT_EQ(text.substr(text.size() - 42), "go\r\n/* Object not found on server */\r\ngo\r\n");
+    EXPECT_NE(Joined(report.lines).find("Rules found         : 0\r\nTotal output        : 0 bytes."), std::string::npos);
+}
+
+TEST_P(SessionRun, AnObjectWhoseNameCannotBeScriptedIsLeftOut) {
+    auto session = MakeSession(CFileOptions::kSingleFile, false);
+    session->GetSelection().GetKindList(ObjectKind::UserDataType)->AddObject("x'; drop table y --", "dbo", 0, 1);
+    EXPECT_EQ(BannersAndRun(*session), 0);
+    EXPECT_EQ(ReadFile(session->GetFileOptions().singleOutputFile).find("drop table y"), std::string::npos);
+    bool told = false;
+    for (const std::string& line : window.Texts()) told = told || line.find("x'; drop table y --") != std::string::npos;
+    EXPECT_TRUE(told);
+    for (const std::string& r : Requests()) EXPECT_EQ(r.find("drop table"), std::string::npos) << r;
+}
+
+TEST_P(SessionRun, OverwriteAllHoldsForEveryLaterBannerStep) {
+    class AllDialog : public OverwriteDialog {
+    public:
+        int32_t Ask(const std::string&, bool offerAll) override {
+            ++asked;
+            EXPECT_TRUE(offerAll);
+            return kOverwriteAll;
+        }
+        int asked = 0;
+    } dialog;
+    OverwriteDialog* previous = SetOverwriteDialog(&dialog);
+    settings.promptOverwrites = 1;
+    auto first = MakeSession(CFileOptions::kMultipleFiles, false);
+    int32_t answer = 0;
+    ASSERT_EQ(first->WriteFileBanners(answer, true), 1);  // new files: nothing asked
+    ASSERT_EQ(dialog.asked, 0);
+    answer = 0;
+    ASSERT_EQ(first->WriteFileBanners(answer, true), 1);
+    EXPECT_EQ(dialog.asked, 1);
+    EXPECT_EQ(answer, kOverwriteAll);
+    auto second = MakeSession(CFileOptions::kMultipleFiles, false);
+    ASSERT_EQ(second->WriteFileBanners(answer, true), 1);
+    EXPECT_EQ(dialog.asked, 1);
+    SetOverwriteDialog(previous);
+}
+
+TEST_P(SessionRun, TheWritersWorkAloneForACallerWithItsOwnSelection) {
+    CExtractionSession session(connection, nullptr);
+    auto selection = std::make_unique<CObjectSelection>(0);
+    selection->ClearAll(false);
+    CKindObjectList& procs = *selection->GetKindList(ObjectKind::Procedure);
+    procs.AddObject("p_plain", "dbo", 0, 1);
+    procs.AddObject("p_header", "dbo", 0, 0);
+    session.GetProfile()->AdoptSelection(std::move(selection));
+    int32_t cancel = 0;
+    CProgressDialog progress(CProgressDialog::kExtraction, &cancel);
+    ASSERT_TRUE(progress.Create(HWND{}));
+    progress.GetGauge().SetSteps(1, false);
+    session.SetProgressDialog(&progress);
+    settings.genPrint = 1;  // print counter 0: still no print statements
+
+    CCheckedFile file;
+    ASSERT_EQ(file.Open(folder.Path("p.sql"), CCheckedFile::modeCreate | CCheckedFile::modeWrite), 1);
+    int32_t count = -1;
+    EXPECT_EQ(session.WriteCreateProcedures(file, count), 1);
+    file.Close();
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(ReadFile(folder.Path("p.sql")),
+              "\r\n/" + std::string(78, '*') + "\r\n** PROCEDURE p_plain                        ** Object from System "
+              "Catalog    **\r\n" + std::string(78, '*') + "/\r\ngo\r\ncreate procedure p_plain as select 1\r\ngo\r\n\r\n");
+    EXPECT_EQ(progress.GetLine(3), "p_plain");
+}
+
+INSTANTIATE_TEST_SUITE_P(Personalities, SessionRun, ::testing::Values(kVersion490, kVersion600, kVersion1000),
+                         [](const auto& info) { return VersionTag(info.param); });
+
+}  // namespace
+}  // namespace sessiontest
