@@ -397,7 +397,7 @@ int CExtractionSession::WriteCreateKeys(CCheckedFile& file, KindCounters& counte
             for (int32_t i = 0; i < count; ++i) {
                 TrimTrailingBlanks(cols[i]);
                 TrimTrailingBlanks(cols[8 + i]);
-                ok = ok && IsIdentifier(cols[i]) && (type == 1 || IsIdentifier(cols[8 + i]));
+                ok = ok && IsIdentifier(cols[i]) && (type != 3 || IsIdentifier(cols[8 + i]));
             }
             if (!ok) {
                 RefuseName("key", key.name);

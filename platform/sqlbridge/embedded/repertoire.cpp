@@ -54,6 +54,7 @@ Repertoire& Repertoire::Get() {
         RegisterTableStatements(*rep);
         RegisterRepositoryStatements(*rep);
         RegisterScriptingProcedures(*rep);
+        RegisterScriptStatements(*rep);
         return rep;
     }();
     return *r;

@@ -103,6 +103,11 @@ void RegisterCatalogueQueries(Repertoire& r);
 void RegisterTableStatements(Repertoire& r);
 void RegisterRepositoryStatements(Repertoire& r);
 void RegisterScriptingProcedures(Repertoire& r);
+void RegisterScriptStatements(Repertoire& r);
+// The batches of the program's create scripts that no template describes
+// (object texts, create table, constraints, indexes, permissions, comment-only
+// batches); false when the batch is none of them.
+bool RunScriptBatch(Context& ctx, const std::string& sql, const std::vector<Token>& tokens);
 
 // Helpers for handlers.
 std::string Lower(std::string s);

@@ -151,9 +151,10 @@ std::unique_ptr<Results> EmbeddedSession::Execute(const std::string& sql) {
     std::vector<Token> tokens;
     Context ctx(*server_, *this, reporter_);
     bool answered = false;
-    if (Tokenize(sql, tokens) && !tokens.empty()) {
+    if (Tokenize(sql, tokens) && sql.find_first_not_of(" \t\r\n") != std::string::npos) {
         try {
-            answered = Repertoire::Get().Dispatch(ctx, tokens);
+            // The statements of the program's create scripts first (statements_ddl.cpp).
+            answered = RunScriptBatch(ctx, sql, tokens) || Repertoire::Get().Dispatch(ctx, tokens);
         } catch (const DamagedDatabase& e) {
             ctx.Refuse(926, 14, e.what());
             answered = true;
@@ -163,6 +164,7 @@ std::unique_ptr<Results> EmbeddedSession::Execute(const std::string& sql) {
             answered = true;
         }
     }
+    lastBatchOk_ = answered && !ctx.refused;
     if (!answered) {
         server_->journal.Add("refused", normalized, database_, sql);
         reporter_.Message(15, 102, "Incorrect syntax near '" + NearWord(normalized) + "'.");

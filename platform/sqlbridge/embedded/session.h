@@ -30,6 +30,9 @@ public:
     int64_t uid() const { return uid_; }
     const std::string& login() const { return login_; }
     Server& server() { return *server_; }
+    std::shared_ptr<Server> sharedServer() const { return server_; }
+    // Whether the batch before the running one ran without failure.
+    bool lastBatchOk() const { return lastBatchOk_; }
     Reporter& reporter() { return reporter_; }
     // Checks the login's access and makes the database current.
     bool Enter(const std::string& name, bool report);
@@ -43,6 +46,7 @@ private:
     std::string database_;
     Database* current_ = nullptr;
     bool dead_ = false;
+    bool lastBatchOk_ = true;
 };
 
 }  // namespace sqlbridge::embedded
