@@ -343,6 +343,9 @@ void ConstraintInfo(Context& ctx, const ProcArgs& a) {
             rows.Add(")");
         } else {
             if (!text.empty() && text.back() == ')') text.pop_back();
+            // Blanks before the closing parenthesis would end a piece, and a
+            // piece's trailing blanks do not reach the reader.
+            while (!text.empty() && text.back() == ' ') text.pop_back();
             rows.Add(head + text);
             rows.Add(")");
         }

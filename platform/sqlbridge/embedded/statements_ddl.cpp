@@ -152,7 +152,11 @@ bool AlterTableConstraint(Context& ctx, const std::string& sql, const std::vecto
     size_t at = lowered.find("constraint");
     at = at == std::string::npos ? std::string::npos : lowered.find(Lower(name), at + 10);
     if (at == std::string::npos) return false;
-    std::string definition = Normalize(sql.substr(at + name.size()));
+    // Kept as written, but for the line break the layout puts before
+    // "references" (white space made single blanks there).
+    std::string definition = sql.substr(at + name.size());
+    definition = definition.substr(std::min(definition.size(), definition.find_first_not_of(" \t\r\n")));
+    definition.erase(definition.find_last_not_of(" \t\r\n") + 1);
     int32_t code;
     std::string references;
     if (Is(t, i, "primary") && Is(t, i + 1, "key")) {
@@ -170,7 +174,7 @@ bool AlterTableConstraint(Context& ctx, const std::string& sql, const std::vecto
         if (!NameList(t, j, cols) || !Is(t, j++, "references")) return false;
         references = NameAt(t, j);
         if (references.empty()) return false;
-        definition = definition.substr(definition.find('('));
+        definition = Normalize(definition.substr(definition.find('(')));
         // "(cols) references db..table (cols)": the stored text names the table alone.
         const size_t ref = Lower(definition).find(" references ");
         if (ref == std::string::npos) return false;
