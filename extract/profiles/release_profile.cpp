@@ -174,11 +174,15 @@ int32_t CReleaseProfile::GetOutputFiles(std::vector<std::string>& files) const {
     files.clear();
     const CFileOptions& options = *fileOptions_;
     auto takesPart = [this](int32_t kind) { return selection_->GetKindState(kind) != CObjectSelection::kNone; };
+    // Exactly the files the run writes: a file that no section uses is never
+    // truncated, and drops that go inside the create files get their banner
+    // even when the creates are off.
     switch (options.outputMode) {
     case CFileOptions::kSingleFile:
         files.push_back(options.singleOutputFile);
         break;
-    case CFileOptions::kMultipleFiles:
+    case CFileOptions::kMultipleFiles: {
+        const bool dropsInside = options.dropFlag != 0 && options.dropOption == CFileOptions::kDropsInCreate;
         if (options.dropFlag != 0) {
             if (options.dropOption == CFileOptions::kSeparateDrops) {
                 for (int32_t kind = kKindCount - 1; kind >= 0; --kind) {
@@ -188,15 +192,16 @@ int32_t CReleaseProfile::GetOutputFiles(std::vector<std::string>& files) const {
                 files.push_back(options.singleDropFile);
             }
         }
-        if (options.createFlag != 0) {
+        if (options.createFlag != 0 || dropsInside) {
             for (int32_t kind = 0; kind < kKindCount; ++kind) {
                 if (takesPart(kind)) files.push_back(options.createNames[kind]);
             }
         }
         break;
+    }
     case CFileOptions::kDropAndCreate:
-        files.push_back(options.dropFile);
-        files.push_back(options.createFile);
+        if (options.dropFlag != 0) files.push_back(options.dropFile);
+        if (options.createFlag != 0) files.push_back(options.createFile);
         break;
     default:
         break;

@@ -212,6 +212,7 @@ int CExtractionSession::Run(bool switchDatabase) {
     progress_ = runProgress_.get();
     fileFailed_ = 0;
     nameRefused_ = 0;
+    nextPrintNumber_.clear();
     if (switchDatabase && connection_ != nullptr) connection_->UseDatabase(profile_->database.c_str());
     if (connection_ != nullptr) connection_->SetStatus(14, true);
     printCounter_ = 1;
@@ -248,7 +249,7 @@ void CExtractionSession::WriteCreateScripts() {
     for (int32_t kind = 0; kind < kKindCount && cancel_ == 0; ++kind) {
         if (selection.GetKindState(kind) == CObjectSelection::kNone) continue;
         const std::string file = options.GetCreateFile(kind);
-        if (file != previous) printCounter_ = 1;
+        SwitchPrintCounter(previous, file);
         previous = file;
         SetLine(0, "Receiving data from server...");
         SetLine(1, file);
@@ -283,6 +284,14 @@ void CExtractionSession::WriteCreateScripts() {
         }
         CloseOutput();
     }
+}
+
+void CExtractionSession::SwitchPrintCounter(const std::string& from, const std::string& to) {
+    if (from == to) return;
+    // Each file keeps its own numbers: they start at 1 and never repeat in it.
+    nextPrintNumber_[from] = printCounter_;
+    const auto known = nextPrintNumber_.find(to);
+    printCounter_ = known != nextPrintNumber_.end() ? known->second : 1;
 }
 
 // --- report lines -----------------------------------------------------------------

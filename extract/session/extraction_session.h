@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -160,6 +161,8 @@ private:
     // Flushes and closes the output file; a file error becomes fatal.
     void CloseOutput();
     void NoteFileError(CCheckedFile& file);
+    // Moves the print numbering from one output file to another.
+    void SwitchPrintCounter(const std::string& from, const std::string& to);
     std::string ServerDateText(const char* format);
     std::string SectionHeader(const char* form, const std::string& kindName) const;
     std::string ScriptBanner();
@@ -191,6 +194,8 @@ private:
     int32_t fileFailed_ = 0;
     // A name was refused: the run leaves the object out and reports failure.
     int32_t nameRefused_ = 0;
+    // The next print number of each file the run has written to.
+    std::map<std::string, int32_t> nextPrintNumber_;
     struct TableLayout {
         int32_t depth = 0;
         int32_t attribute = 0;

@@ -346,7 +346,10 @@ TEST_F(Profile, OutputFilesAndScriptSteps) {
         {"multiple drops inside", 1, 1, 1, 1, {"c3", "c7", "c11"}, 6},
         {"multiple creates only", 1, 0, 1, 0, {"c3", "c7", "c11"}, 3},
         {"multiple drops only", 1, 0, 0, 1, {"d11", "d7", "d3"}, 3},
-        {"drop and create, flags clear", 2, 0, 0, 0, {"D", "C"}, 0},
+        {"drops inside, creates off", 1, 1, 0, 1, {"c3", "c7", "c11"}, 3},
+        {"drop and create", 2, 0, 1, 1, {"D", "C"}, 6},
+        {"drop and create, creates only", 2, 0, 1, 0, {"C"}, 3},
+        {"drop and create, flags clear", 2, 0, 0, 0, {}, 0},
         {"unknown mode", 3, 0, 1, 1, {}, 6},
     };
     CReleaseProfile p;

@@ -148,6 +148,20 @@ TEST_P(SessionRun, AnObjectWhoseNameCannotBeScriptedIsLeftOut) {
     for (const std::string& r : Requests()) EXPECT_EQ(r.find("drop table"), std::string::npos) << r;
 }
 
+TEST_P(SessionRun, PrintNumbersNeverRepeatInAFileThatTwoKindsShare) {
+    auto session = MakeSession(CFileOptions::kMultipleFiles, true);
+    CFileOptions& options = session->GetFileOptions();
+    options.createNames[ObjectKind::Rule] = options.createNames[ObjectKind::View] = folder.Path("shared.sql");
+    ASSERT_EQ(BannersAndRun(*session), 1);
+    const std::string shared = ReadFile(folder.Path("shared.sql"));
+    for (const char* number : {"[GY0001]", "[GY0002]", "[GY0003]", "[GY0004]"}) {
+        std::size_t count = 0;
+        for (std::size_t at = shared.find(number); at != std::string::npos; at = shared.find(number, at + 1)) ++count;
+        EXPECT_EQ(count, 2u) << number << " (its two print lines, once)";
+    }
+    EXPECT_NE(ReadFile(options.createNames[ObjectKind::Default]).find("[GY0001]"), std::string::npos);
+}
+
 TEST_P(SessionRun, OverwriteAllHoldsForEveryLaterBannerStep) {
     class AllDialog : public OverwriteDialog {
     public:
