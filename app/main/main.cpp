@@ -17,6 +17,7 @@
 #include "app/frame/main_app.h"
 #include "app/frame/main_frame.h"
 #include "app/frame/qt_shell.h"
+#include "app/main/extraction_host.h"
 #ifdef GANTRY_HAVE_PVCS
 #include "pvcs/pvcs_commands.h"
 #include "pvcs/pvcs_dialogs.h"
@@ -83,6 +84,9 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) commandLine.emplace_back(argv[i]);
 
     QtAppShell shell(app, QCoreApplication::applicationFilePath());
+    // The subsystems add their commands to the shell's table.
+    AppExtractionHost extraction(app);
+    InstallExtractionCommands(shell.Commands(), extraction);
 #ifdef GANTRY_HAVE_PVCS
     InstallPvcsCommands(shell.Commands(), app);
 #endif

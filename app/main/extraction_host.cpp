@@ -1,0 +1,54 @@
+#include "app/main/extraction_host.h"
+
+#include "app/frame/edit_gen_doc.h"
+#include "app/frame/main_app.h"
+#include "extract/session/extraction_session.h"
+
+namespace {
+
+class DocumentWindow : public ExtractionWindow {
+public:
+    explicit DocumentWindow(CReportDoc& doc) : doc_(doc) {}
+    int32_t ReportKind() const override { return doc_.GetReportKind(); }
+    bool IsBusy() const override { return doc_.IsBusy(); }
+    CServerConnection* Connection() const override { return doc_.GetConnection(); }
+    ReportSink* Report() override { return &doc_; }
+    void AttachSession(std::unique_ptr<CExtractionSession> session) override {
+        doc_.SetReportKind(CReportDoc::kKindExtraction, session.release());
+    }
+    CExtractionSession* Session() const override { return dynamic_cast<CExtractionSession*>(doc_.GetSession()); }
+    void ClearScriptDatabase() override { doc_.SetScriptDatabase(nullptr); }
+    bool Is(const ExtractionWindow& other) const override {
+        const auto* o = dynamic_cast<const DocumentWindow*>(&other);
+        return o != nullptr && &o->doc_ == &doc_;
+    }
+
+private:
+    CReportDoc& doc_;
+};
+
+}  // namespace
+
+AppExtractionHost::AppExtractionHost(CMainApp& app) : app_(app) { CExtractionSession::SetSessionSettings(&app.reverse); }
+
+AppExtractionHost::~AppExtractionHost() { CExtractionSession::SetSessionSettings(nullptr); }
+
+ExtractionWindow* AppExtractionHost::CurrentReportWindow() {
+    CReportDoc* doc = app_.currentReportWindow;
+    if (doc == nullptr) return nullptr;
+    auto& window = windows_[doc];
+    if (!window) window = std::make_unique<DocumentWindow>(*doc);
+    return window.get();
+}
+
+void AppExtractionHost::RunFileNew() { app_.OnNewConnection(); }
+
+void AppExtractionHost::RepaintCurrentFrame() {
+    if (app_.Shell() != nullptr) app_.Shell()->RepaintMainWindow();
+}
+
+void AppExtractionHost::IdlePass() { app_.OnIdle(0); }
+
+bool AppExtractionHost::AskConnection() const { return app_.askConnection == 1; }
+
+bool AppExtractionHost::OpenExtractionDialog(CExtractionSession&) { return true; }
