@@ -251,8 +251,8 @@ void InitServer(ServerBuilder& b, int32_t version) {
     b.ProcedureVersion(CurrentProcedureVersionRow());
 }
 
-Fixture::Fixture(const std::string& name, int32_t version)
-    : ServerBuilder(std::make_shared<Server>(name, "")), name_(name) {
+Fixture::Fixture(const std::string& name, int32_t version, const std::string& folder)
+    : ServerBuilder(std::make_shared<Server>(name, folder)), name_(name) {
     InitServer(*this, version);
     Login("sa", "");
     RegisterFixture(name_, shared());

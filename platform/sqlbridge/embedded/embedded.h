@@ -221,10 +221,12 @@ private:
 // An in-memory server registered under `name` for as long as the fixture
 // lives: login "sa" with an empty password, databases master, model, tempdb
 // (and sybsystemprocs for 0x1000), procedure version row of the current
-// catalogue procedures, case-insensitive.
+// catalogue procedures, case-insensitive. With a folder the server is kept
+// in SQLite files there instead (benchmarks of stored servers).
 class GANTRY_EXPORT Fixture : public ServerBuilder {
 public:
-    explicit Fixture(const std::string& name = "TESTSRV", int32_t version = kVersion1000);
+    explicit Fixture(const std::string& name = "TESTSRV", int32_t version = kVersion1000,
+                     const std::string& folder = "");
     ~Fixture() override;
     Fixture(const Fixture&) = delete;
     Fixture& operator=(const Fixture&) = delete;
