@@ -10,31 +10,24 @@ bool IsNext(char c) { return IsFirst(c) || IsDigit(c) || c == '$'; }
 
 constexpr std::size_t kMaxIdentifier = 128;
 
+// The text between two `quote` characters, each one inside doubled.
+std::string QuoteWith(std::string_view text, char quote) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += quote;
+    for (char c : text) {
+        if (c == quote) out += quote;
+        out += c;
+    }
+    out += quote;
+    return out;
+}
+
 }  // namespace
 
-std::string QuoteLiteral(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + 2);
-    out += '\'';
-    for (char c : text) {
-        if (c == '\'') out += '\'';
-        out += c;
-    }
-    out += '\'';
-    return out;
-}
+std::string QuoteLiteral(std::string_view text) { return QuoteWith(text, '\''); }
 
-std::string QuoteDoubleLiteral(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + 2);
-    out += '"';
-    for (char c : text) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    out += '"';
-    return out;
-}
+std::string QuoteDoubleLiteral(std::string_view text) { return QuoteWith(text, '"'); }
 
 bool IsIdentifier(std::string_view name) {
     if (name.empty() || name.size() > kMaxIdentifier || !IsFirst(name[0])) return false;

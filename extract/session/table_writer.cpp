@@ -158,24 +158,19 @@ void CExtractionSession::WriteTableColumnBindings(CCheckedFile& file, KindCounte
             RefuseName("binding of", target);
             continue;
         }
-        if (std::strcmp(rule, typeRule) != 0) {
-            if (*rule) {
-                file.WriteText(std::string("sp_bindrule ") + rule + separator + target + "'\r\ngo\r\n\r\n");
-                WritePrintLine(file, kActionBinding, "rule", rule);
-                ++counters.n[1];
-            } else if (*typeRule) {
-                file.WriteText("sp_unbindrule '" + target + "'\r\ngo\r\n\r\n");
+        // A column carries its own binding only where it differs from its type's.
+        auto bind = [&](const char* own, const char* ofType, const char* verb, const char* kindWord, int32_t counter) {
+            if (std::strcmp(own, ofType) == 0) return;
+            if (*own) {
+                file.WriteText(std::string("sp_bind") + verb + " " + own + separator + target + "'\r\ngo\r\n\r\n");
+                WritePrintLine(file, kActionBinding, kindWord, own);
+                ++counters.n[static_cast<std::size_t>(counter)];
+            } else if (*ofType) {
+                file.WriteText(std::string("sp_unbind") + verb + " '" + target + "'\r\ngo\r\n\r\n");
             }
-        }
-        if (std::strcmp(def, typeDef) != 0) {
-            if (*def) {
-                file.WriteText(std::string("sp_bindefault ") + def + separator + target + "'\r\ngo\r\n\r\n");
-                WritePrintLine(file, kActionBinding, "default", def);
-                ++counters.n[2];
-            } else if (*typeDef) {
-                file.WriteText("sp_unbindefault '" + target + "'\r\ngo\r\n\r\n");
-            }
-        }
+        };
+        bind(rule, typeRule, "rule", "rule", 1);
+        bind(def, typeDef, "efault", "default", 2);
         NoteFileError(file);
     }
 }

@@ -250,16 +250,7 @@ void IndexRow(Context& ctx, const ProcArgs& a) {
     Statement st = db.Prepare("select status, segment, maxrows, keys from indexes where id = ?1 and indid = ?2");
     st.Bind(1, id).Bind(2, static_cast<int64_t>(std::atoll(a.Text(1, "0").c_str())));
     if (!st.Step()) return;
-    std::vector<std::string> keys;
-    std::string list = st.Text(3), k;
-    for (char c : list + ",") {
-        if (c == ',') {
-            if (!k.empty()) keys.push_back(k);
-            k.clear();
-        } else {
-            k += c;
-        }
-    }
+    std::vector<std::string> keys = SplitNameList(st.Text(3));
     Row row = {IntCell(SQLB_INT2, st.Int(0)), TextCell(st.Text(1)), IntCell(SQLB_INT2, static_cast<int64_t>(keys.size())),
                IntCell(SQLB_INT2, st.Int(2))};
     for (size_t i = 0; i < 16; ++i) row.push_back(TextCell(i < keys.size() ? keys[i] : ""));

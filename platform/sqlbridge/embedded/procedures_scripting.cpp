@@ -54,20 +54,6 @@ namespace {
 constexpr size_t kPieceLimit = 255;
 constexpr size_t kPiecesPerRow = 7;
 
-std::vector<std::string> SplitList(const std::string& list) {
-    std::vector<std::string> out;
-    std::string k;
-    for (char c : list + ",") {
-        if (c == ',') {
-            if (!k.empty()) out.push_back(k);
-            k.clear();
-        } else {
-            k += c;
-        }
-    }
-    return out;
-}
-
 bool StartsWithWord(const std::string& s, const std::string& word) {
     return s.size() >= word.size() && Lower(s.substr(0, word.size())) == word;
 }
@@ -183,7 +169,7 @@ void KeyInfo(Context& ctx, const ProcArgs& a) {
     st.Bind(1, id);
     if (dep) st.Bind(2, dep);
     while (st.Step()) {
-        std::vector<std::string> keys = SplitList(st.Text(1)), deps = SplitList(st.Text(2));
+        std::vector<std::string> keys = SplitNameList(st.Text(1)), deps = SplitNameList(st.Text(2));
         Row r = {IntCell(SQLB_INT2, st.Int(0)), IntCell(SQLB_INT4, static_cast<int64_t>(keys.size()))};
         for (size_t i = 0; i < 8; ++i) r.push_back(TextCell(i < keys.size() ? keys[i] : ""));
         for (size_t i = 0; i < 8; ++i) r.push_back(TextCell(i < deps.size() ? deps[i] : ""));

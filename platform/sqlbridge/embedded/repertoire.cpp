@@ -156,6 +156,20 @@ int64_t FindObject(Server& server, Database& db, const std::string& qualified, c
     return st.Step() ? st.Int(0) : 0;
 }
 
+std::vector<std::string> SplitNameList(const std::string& list) {
+    std::vector<std::string> out;
+    std::string name;
+    for (char c : list + ",") {
+        if (c == ',') {
+            if (!name.empty()) out.push_back(name);
+            name.clear();
+        } else {
+            name += c;
+        }
+    }
+    return out;
+}
+
 std::string UserName(Database& db, int64_t uid) {
     Statement st = db.Prepare("select name from users where uid = ?1");
     st.Bind(1, uid);
