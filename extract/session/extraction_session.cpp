@@ -189,6 +189,50 @@ int CExtractionSession::WriteFileBanners(int32_t& answer, bool createDirectory) 
     return 1;
 }
 
+// --- the X-ref constraints file ---------------------------------------------------
+
+int CExtractionSession::BeginXrefFile(const std::string& path) {
+    xrefFile_ = path;
+    if (ConfirmOverwrite(path, false) == kOverwriteCancel) return 0;
+    CCheckedFile file;
+    if (file.Open(path, CCheckedFile::modeCreate | CCheckedFile::modeWrite) != 1) return 0;
+    file.WriteString((ScriptBanner() + SectionHeader("create", "X-Referencing Contraints")).c_str());
+    file.Flush();
+    const bool failed = file.HasError();
+    file.Close();
+    return failed ? 0 : 1;
+}
+
+int CExtractionSession::AppendXrefConstraints() {
+    if (!OpenForAppend(xrefFile_)) return 0;
+    runProgress_ = std::make_unique<CProgressDialog>(CProgressDialog::kExtraction, &cancel_);
+    if (!runProgress_->Create(HWND{})) {
+        runProgress_.reset();
+        output_.Close();
+        return 0;
+    }
+    progress_ = runProgress_.get();
+    if (connection_ != nullptr) connection_->SetStatus(14, true);
+    SetLine(1, xrefFile_);
+    progress_->GetGauge().SetSteps(1, true);
+    inlineConstraints_ = 1;
+    const std::string database = connection_ != nullptr ? connection_->GetDatabase() : std::string();
+    output_.WriteText("\r\n/" + Stars(77) + "/\r\n");
+    output_.WriteText("use " + database + "\r\ngo\r\n\r\n");
+    KindCounters scratch;
+    const int result = WriteCreateTables(output_, scratch, true, true);
+    CloseOutput();
+    progress_ = nullptr;
+    runProgress_->Destroy();
+    runProgress_.reset();
+    if (connection_ != nullptr) connection_->SetStatus(1, true);
+    return result;
+}
+
+void CExtractionSession::ReportXrefFile() {
+    Report("\r\n\r\nX-Referencing Constraints generation...\r\n" + kRule + "\r\nOutput file         : " + xrefFile_);
+}
+
 // --- the run --------------------------------------------------------------------
 
 bool CExtractionSession::NeedsReorder(int32_t) const { return false; }

@@ -84,6 +84,14 @@ public:
     void WriteCreateScripts();
     // The alter statements of a delta run; they come with the delta scripts: 0.
     int WriteAlterStatements();
+    // The X-ref constraints file of a run over several profiles: started
+    // once (banner and header; 0 when the overwrite was refused or the file
+    // did not open), the foreign keys of each profile's tables appended after
+    // its run (the tables writer's result, 0 when the file or the progress
+    // dialog failed), and the report line at the end.
+    int BeginXrefFile(const std::string& path);
+    int AppendXrefConstraints();
+    void ReportXrefFile();
     // Reordering views and procedures by their references comes with the
     // cross-reference library: nothing to reorder.
     bool NeedsReorder(int32_t kind) const;

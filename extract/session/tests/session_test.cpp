@@ -215,6 +215,30 @@ TEST_P(SessionRun, TheWritersWorkAloneForACallerWithItsOwnSelection) {
     EXPECT_EQ(progress.GetLine(3), "p_plain");
 }
 
+TEST_P(SessionRun, TheXrefFileCollectsTheConstraintsOfEachProfile) {
+    if (GetParam() == kVersion490) GTEST_SKIP() << "4.9x tables have no constraint pieces";
+    auto session = MakeSession(CFileOptions::kSingleFile, false);
+    const std::string path = folder.Path("xref.sql");
+    ASSERT_EQ(session->BeginXrefFile(path), 1);
+    session->SetInlineXrefConstraints(0);
+    ASSERT_EQ(BannersAndRun(*session), 1);
+    const std::string script = ReadFile(session->GetFileOptions().singleOutputFile);
+    EXPECT_EQ(script.find("alter table"), std::string::npos) << "the constraints wait for the X-ref file";
+    ASSERT_EQ(session->AppendXrefConstraints(), 1);
+    session->ReportXrefFile();
+    const std::string xref = ReadFile(path);
+    EXPECT_NE(xref.find("** Generated script (create): X-Referencing Contraints"), std::string::npos);
+    const std::string use = "\r\n/" + std::string(77, '*') + "/\r\nuse shop\r\ngo\r\n\r\n";
+    const std::size_t at = xref.find(use);
+    ASSERT_NE(at, std::string::npos);
+    const std::string first = "alter table dbo.customers\r\n\tadd constraint pk_customers primary key (cust_id)\r\ngo\r\n";
+    EXPECT_EQ(xref.substr(at + use.size(), first.size()), first);
+    EXPECT_EQ(xref.find("create table"), std::string::npos);
+    EXPECT_EQ(report.lines.back(), "\r\n\r\nX-Referencing Constraints generation...\r\n" + std::string(53, '=') +
+                                       "\r\nOutput file         : " + path);
+    EXPECT_EQ(connection->GetStatus(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Personalities, SessionRun, ::testing::Values(kVersion490, kVersion600, kVersion1000),
                          [](const auto& info) { return VersionTag(info.param); });
 
