@@ -24,6 +24,11 @@ int32_t CurrentErrorThreshold() {
     return h.errorThreshold ? h.errorThreshold() : kDefaultErrorThreshold;
 }
 
+void SetCurrentBulkCopyProgress(CProgressDialog* progress) {
+    const ConnectionAppHooks& h = Installed();
+    if (h.setBulkCopyProgress) h.setBulkCopyProgress(progress);
+}
+
 CProgressDialog* CurrentBulkCopyProgress() {
     const ConnectionAppHooks& h = Installed();
     return h.bulkCopyProgress ? h.bulkCopyProgress() : nullptr;

@@ -15,6 +15,8 @@ struct ConnectionAppHooks {
     std::function<int32_t()> errorThreshold;
     // The progress dialog of a running native bulk copy, null otherwise.
     std::function<CProgressDialog*()> bulkCopyProgress;
+    // Sets it (null clears it) around one bulk copy.
+    std::function<void(CProgressDialog*)> setBulkCopyProgress;
     // The application's list of root connections: a new root adds itself;
     // a root that goes is replaced by its successor (or removed: null).
     std::function<void(CServerConnection*)> addRootConnection;
@@ -31,3 +33,4 @@ const ConnectionAppHooks& CurrentConnectionAppHooks();
 
 int32_t CurrentErrorThreshold();
 CProgressDialog* CurrentBulkCopyProgress();
+void SetCurrentBulkCopyProgress(CProgressDialog* progress);

@@ -104,6 +104,7 @@ int CMainApp::InitInstance(AppShell& shell, const std::vector<std::string>& comm
     ConnectionAppHooks hooks;
     hooks.errorThreshold = [this] { return errorThreshold; };
     hooks.bulkCopyProgress = [this] { return bcpProgress; };
+    hooks.setBulkCopyProgress = [this](CProgressDialog* p) { bcpProgress = p; };
     hooks.addRootConnection = [this](CServerConnection* c) { AddRootConnection(c); };
     hooks.replaceRootConnection = [this](CServerConnection* o, CServerConnection* n) { ReplaceConnection(o, n); };
     SetConnectionAppHooks(hooks);

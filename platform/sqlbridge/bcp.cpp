@@ -108,7 +108,31 @@ bool CopyIn(SqlBridgeLogin& login, const BcpPlan& plan, int32_t& copied) {
     }
     std::unique_ptr<BulkSink> sink = login.session->WriteTable(plan.table, tableColumns);
     if (!sink) return Fail(login, "the table " + plan.table + " cannot be written.");
+    // Rejected rows go to the error file as they were read, in the native
+    // format of the data file, so that it can be loaded again once mended.
     File errors;
+    std::unique_ptr<NativeWriter> errorWriter;
+    bool errorFileFailed = false;
+    auto reject = [&](const Row& original, int64_t number, const std::string& why) {
+        RaiseMessage(&login, 10, SQLB_MSG_ROW_REJECTED,
+                     "Row " + std::to_string(number) + " of " + plan.dataFile + " rejected: " + why + ".");
+        if (plan.errorFile.empty() || errorFileFailed) return;
+        if (!errorWriter) {
+            errors.reset(std::fopen(plan.errorFile.c_str(), "wb"));
+            if (errors) errorWriter = std::make_unique<NativeWriter>(errors.get());
+            if (!errorWriter || !errorWriter->Header(fileColumns)) {
+                errorFileFailed = true;
+                return;
+            }
+        }
+        if (!errorWriter->Write(original)) errorFileFailed = true;
+    };
+    auto endErrors = [&] {
+        bool ok = !errorFileFailed && (!errorWriter || errorWriter->End());
+        if (errors && std::fclose(errors.release()) != 0) ok = false;
+        if (!ok) Fail(login, "cannot write the error file " + plan.errorFile + ".");
+        return ok;
+    };
     int32_t rejected = 0;
     int32_t allowed = plan.maxErrors > 0 ? plan.maxErrors : 10;
     int32_t inBatch = 0;
@@ -118,6 +142,7 @@ bool CopyIn(SqlBridgeLogin& login, const BcpPlan& plan, int32_t& copied) {
         if (!InRange(index, plan)) continue;
         std::string why;
         bool ok = true;
+        const Row original = r;
         for (size_t i = 0; i < r.size() && ok; ++i) {
             if (r[i].isNull) continue;
             // A value not of its type's size (or a date out of range) is damaged: its row is rejected.
@@ -139,12 +164,10 @@ bool CopyIn(SqlBridgeLogin& login, const BcpPlan& plan, int32_t& copied) {
         if (ok) ok = sink->Insert(r, why);
         if (!ok) {
             ++rejected;
-            if (!plan.errorFile.empty()) {
-                if (!errors) errors.reset(std::fopen(plan.errorFile.c_str(), "w"));
-                if (errors) std::fprintf(errors.get(), "Row %lld: %s\n", static_cast<long long>(index), why.c_str());
-            }
+            reject(original, index, why);
             if (rejected > allowed) {
                 sink.reset();
+                endErrors();
                 return Fail(login, "more than " + std::to_string(allowed) + " rows were rejected.");
             }
             continue;
@@ -156,6 +179,7 @@ bool CopyIn(SqlBridgeLogin& login, const BcpPlan& plan, int32_t& copied) {
             inBatch = 0;
         }
     }
+    if (!endErrors()) return false;
     if (!sink->Finish()) return Fail(login, "the rows could not be committed.");
     return true;
 }

@@ -50,7 +50,9 @@ int32_t dbconvertdata(DBHANDLE handle, int32_t srctype, const void* src, int32_t
     if (FixedLength(srctype) > 0 && length != static_cast<size_t>(FixedLength(srctype)))
         return fail("the source length does not match its type.");
     std::string data(static_cast<const char*>(src), length);
-    std::optional<std::string> out = Convert(srctype, data, desttype);
+    // Text keeps every digit of money and float (dbscanf's %s shows fewer).
+    std::optional<std::string> out =
+        IsCharType(desttype) && srctype != desttype ? ToExactText(srctype, data) : Convert(srctype, data, desttype);
     if (!out) {
         // A number that reads but does not fit the target is the server's overflow.
         if (IsNumberType(srctype) && IsNumberType(desttype) && !IsCharType(srctype) && IsValidValue(srctype, data))

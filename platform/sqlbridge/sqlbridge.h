@@ -86,6 +86,7 @@ enum {
     SQLB_MSG_SYNTAX = 102,            // message: statement refused ("Incorrect syntax near ...")
     SQLB_MSG_ROWS_RETRIEVED = 10049,  // message: 1000 more rows copied out by dbbcp_exec
     SQLB_MSG_ROWS_INSERTED = 10050,   // message: 1000 more rows copied in by dbbcp_exec
+    SQLB_MSG_ROW_REJECTED = 10051,    // message (severity 10): dbbcp_exec rejected a row, named by its number
     SQLB_ERR_LOGIN = 20014,           // error: login refused
     SQLB_ERR_DEAD = 20047,            // error: the connection is dead
     SQLB_ERR_USAGE = 20100,           // error: a call was used wrongly (bad format, bad argument)
@@ -275,7 +276,9 @@ GANTRY_C_EXPORT const void* dbgetcoldata(DBHANDLE handle, int32_t column);
 // text (for character types). Targets:
 //   SQLB_CHAR / SQLB_VARCHAR: text, NUL-terminated; destlen is the buffer size
 //     (-1: unbounded, the caller guarantees room); a text that does not fit
-//     fails.
+//     fails. Money gives four decimals, float 17 significant digits and real
+//     9, so that the text reads back as the same value (dbscanf's %s shows
+//     two and 15).
 //   SQLB_DATETIME (8 bytes), SQLB_DATETIME4 (4 bytes), SQLB_INT1/2/4,
 //     SQLB_FLT8, SQLB_BIT: binary value; destlen is the buffer size (-1: the
 //     type's own size); a buffer too small fails.
@@ -315,7 +318,10 @@ enum { SQLB_BCP_IN = 1, SQLB_BCP_OUT = 2 };
 enum { SQLB_BCP_MAXERRORS = 1, SQLB_BCP_FIRST = 2, SQLB_BCP_LAST = 3, SQLB_BCP_BATCH = 4 };
 
 // Prepares a copy of table ("database..table", "owner.table" or "table") to
-// or from dataFile; errorFile (or null) receives one line per rejected row.
+// or from dataFile. errorFile (or null): on import, the rows the table
+// refused, as a native file with the data file's header, written only when a
+// row is rejected (it loads again once the rows are mended); each rejected
+// row is also told by message 10051 with its row number.
 // Returns 1, 0 when an argument is wrong or the handle is not usable.
 GANTRY_C_EXPORT int dbbcp_init(DBHANDLE handle, const char* table, const char* dataFile, const char* errorFile,
                                int32_t direction);

@@ -340,6 +340,28 @@ std::optional<std::string> ToText(int32_t type, const std::string& data) {
     return std::nullopt;
 }
 
+std::optional<std::string> ToExactText(int32_t type, const std::string& data) {
+    if (IsFloatType(type)) {
+        auto v = ToFloat(type, data);
+        if (!v) return std::nullopt;
+        char buf[64];
+        std::snprintf(buf, sizeof buf, type == SQLB_REAL || (type == SQLB_FLTN && data.size() == 4) ? "%.9g" : "%.17g",
+                      *v);
+        return std::string(buf);
+    }
+    if (IsMoneyType(type)) {
+        auto v = ReadMoney(type, data);
+        if (!v) return std::nullopt;
+        bool neg = *v < 0;
+        uint64_t a = neg ? static_cast<uint64_t>(-(*v + 1)) + 1 : static_cast<uint64_t>(*v);
+        char buf[48];
+        std::snprintf(buf, sizeof buf, "%s%llu.%04llu", neg ? "-" : "", static_cast<unsigned long long>(a / 10000),
+                      static_cast<unsigned long long>(a % 10000));
+        return std::string(buf);
+    }
+    return ToText(type, data);
+}
+
 std::optional<std::string> FromText(int32_t type, const std::string& text, int32_t precision, int32_t scale) {
     if (IsCharType(type)) return text;
     if (IsIntType(type)) {

@@ -49,7 +49,12 @@ bool IsValidValue(int32_t type, const std::string& data);
 
 // Conversions of one value (type, bytes). Each fails (nullopt) when the value
 // cannot be represented.
+// ToText gives money with two decimals and float with 15 significant
+// digits, as the rows a reader shows; ToExactText keeps every digit (money
+// with four decimals, float with 17 significant digits, real with 9), so that
+// the text reads back as the same value.
 std::optional<std::string> ToText(int32_t type, const std::string& data);
+std::optional<std::string> ToExactText(int32_t type, const std::string& data);
 std::optional<int64_t> ToInteger(int32_t type, const std::string& data);
 std::optional<double> ToFloat(int32_t type, const std::string& data);
 std::optional<SQLB_DATE> ToDate(int32_t type, const std::string& data);

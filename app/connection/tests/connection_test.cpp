@@ -19,6 +19,7 @@ Environment::Environment() {
     ConnectionAppHooks hooks;
     hooks.errorThreshold = [this] { return errorThreshold; };
     hooks.bulkCopyProgress = [this] { return bulkProgress; };
+    hooks.setBulkCopyProgress = [this](CProgressDialog* p) { bulkProgress = p; };
     hooks.addRootConnection = [this](CServerConnection* c) { roots.push_back(c); };
     hooks.replaceRootConnection = [this](CServerConnection* old, CServerConnection* successor) {
         auto it = std::find(roots.begin(), roots.end(), old);

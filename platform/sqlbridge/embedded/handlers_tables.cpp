@@ -66,10 +66,18 @@ void SelectAll(Context& ctx, const std::vector<Capture>& c) {
     }
     ctx.Columns(info);
     if (cols.empty()) return;
+    const int32_t textSize = ctx.session.options().textSize;
     Statement st = db->Prepare("select " + list + " from " + Server::DataTable(ref->id) + " order by rowid");
     while (st.Step()) {
         Row row;
-        for (size_t i = 0; i < cols.size(); ++i) row.push_back(ReadCell(st, static_cast<int>(i), cols[i]));
+        for (size_t i = 0; i < cols.size(); ++i) {
+            row.push_back(ReadCell(st, static_cast<int>(i), cols[i]));
+            // Text and image values come cut to the login's text size.
+            Cell& cell = row.back();
+            if ((cols[i].baseType == SQLB_TEXT || cols[i].baseType == SQLB_IMAGE) &&
+                cell.data.size() > static_cast<size_t>(textSize))
+                cell.data.resize(static_cast<size_t>(textSize));
+        }
         ctx.Add(std::move(row));
     }
 }

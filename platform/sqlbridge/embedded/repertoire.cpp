@@ -55,6 +55,7 @@ Repertoire& Repertoire::Get() {
         RegisterRepositoryStatements(*rep);
         RegisterScriptingProcedures(*rep);
         RegisterScriptStatements(*rep);
+        RegisterBulkStatements(*rep);
         return rep;
     }();
     return *r;
@@ -68,6 +69,10 @@ void Repertoire::AddStatement(const std::string& pattern, StatementHandler handl
     e.versions = versions;
     e.otherwise = otherwise;
     statements_.push_back(std::move(e));
+}
+
+void Repertoire::AddTokenStatement(const std::string& first, TokenHandler handler) {
+    tokenStatements_.push_back({Lower(first), std::move(handler)});
 }
 
 void Repertoire::AddProcedure(const std::string& name, std::vector<std::string> params, ProcedureHandler handler) {
@@ -86,6 +91,14 @@ bool Repertoire::Dispatch(Context& ctx, const std::vector<Token>& tokens) const 
         }
         e.handler(ctx, caps);
         return true;
+    }
+    if (!tokens.empty() && tokens[0].kind == Token::Word) {
+        std::string first = Lower(tokens[0].text);
+        for (const TokenEntry& e : tokenStatements_) {
+            if (e.first != first) continue;
+            e.handler(ctx, tokens);
+            return true;
+        }
     }
     ProcedureCall call;
     if (!ParseProcedureCall(tokens, call)) return false;

@@ -65,6 +65,9 @@ struct ProcArgs {
 
 using StatementHandler = std::function<void(Context&, const std::vector<Capture>&)>;
 using ProcedureHandler = std::function<void(Context&, const ProcArgs&)>;
+// A statement whose shape no template can hold (a list of any length): the
+// handler reads the tokens itself and refuses what it cannot read.
+using TokenHandler = std::function<void(Context&, const std::vector<Token>&)>;
 
 class Repertoire {
 public:
@@ -74,6 +77,8 @@ public:
     // `otherwise` (message 207, severity 16) as a server lacking the column would.
     void AddStatement(const std::string& pattern, StatementHandler handler, uint32_t versions = kOnAll,
                       const std::string& otherwise = "");
+    // A statement beginning with the word `first`, read by its handler.
+    void AddTokenStatement(const std::string& first, TokenHandler handler);
     // A procedure with its parameter names ("@kind", ...), in order.
     void AddProcedure(const std::string& name, std::vector<std::string> params, ProcedureHandler handler);
 
@@ -93,7 +98,12 @@ private:
         std::vector<std::string> params;
         ProcedureHandler handler;
     };
+    struct TokenEntry {
+        std::string first;
+        TokenHandler handler;
+    };
     std::vector<StatementEntry> statements_;
+    std::vector<TokenEntry> tokenStatements_;
     std::vector<ProcedureEntry> procedures_;
 };
 
@@ -108,6 +118,7 @@ void RegisterScriptStatements(Repertoire& r);
 // (object texts, create table, constraints, indexes, permissions, comment-only
 // batches); false when the batch is none of them.
 bool RunScriptBatch(Context& ctx, const std::string& sql, const std::vector<Token>& tokens);
+void RegisterBulkStatements(Repertoire& r);
 
 // Helpers for handlers.
 std::string Lower(std::string s);

@@ -34,6 +34,16 @@ public:
     // Whether the batch before the running one ran without failure.
     bool lastBatchOk() const { return lastBatchOk_; }
     Reporter& reporter() { return reporter_; }
+    // The "set" options of this login: the table whose identity column takes
+    // explicit values (one at a time, 0 for none) and the longest text or
+    // image value a select returns.
+    struct Options {
+        std::string identityInsertDb;
+        int64_t identityInsertTable = 0;
+        int32_t textSize = kDefaultTextSize;
+    };
+    static constexpr int32_t kDefaultTextSize = 32768;
+    Options& options() { return options_; }
     // Checks the login's access and makes the database current.
     bool Enter(const std::string& name, bool report);
 
@@ -47,6 +57,7 @@ private:
     Database* current_ = nullptr;
     bool dead_ = false;
     bool lastBatchOk_ = true;
+    Options options_;
 };
 
 }  // namespace sqlbridge::embedded

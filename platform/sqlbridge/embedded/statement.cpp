@@ -68,7 +68,7 @@ bool Tokenize(const std::string& s, std::vector<Token>& out, bool pattern) {
                 }
                 text += s[j++];
             }
-            out.push_back({Token::String, text});
+            out.push_back({Token::String, text, c});
             i = j + 1;
         } else if (c == '[') {
             size_t end = s.find(']', i);
@@ -82,7 +82,21 @@ bool Tokenize(const std::string& s, std::vector<Token>& out, bool pattern) {
             i = j;
         } else if (std::isdigit(static_cast<unsigned char>(c))) {
             size_t j = i;
-            while (j < s.size() && (std::isdigit(static_cast<unsigned char>(s[j])) || s[j] == '.')) ++j;
+            if (c == '0' && i + 1 < s.size() && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
+                j = i + 2;
+                while (j < s.size() && std::isxdigit(static_cast<unsigned char>(s[j]))) ++j;
+            } else {
+                while (j < s.size() && (std::isdigit(static_cast<unsigned char>(s[j])) || s[j] == '.')) ++j;
+                // An exponent belongs to the number when digits follow it.
+                if (j < s.size() && (s[j] == 'e' || s[j] == 'E')) {
+                    size_t k = j + 1;
+                    if (k < s.size() && (s[k] == '+' || s[k] == '-')) ++k;
+                    if (k < s.size() && std::isdigit(static_cast<unsigned char>(s[k]))) {
+                        while (k < s.size() && std::isdigit(static_cast<unsigned char>(s[k]))) ++k;
+                        j = k;
+                    }
+                }
+            }
             out.push_back({Token::Number, s.substr(i, j - i)});
             i = j;
         } else {
@@ -148,8 +162,8 @@ bool Match(const std::vector<Token>& pattern, const std::vector<Token>& st, std:
                     neg = st[j].text == "-";
                     ++j;
                 }
-                if (j >= st.size() || st[j].kind != Token::Number || st[j].text.find('.') != std::string::npos ||
-                    st[j].text.size() > 18)
+                if (j >= st.size() || st[j].kind != Token::Number ||
+                    st[j].text.find_first_not_of("0123456789") != std::string::npos || st[j].text.size() > 18)
                     return false;
                 int64_t v = std::strtoll(st[j].text.c_str(), nullptr, 10);
                 caps.push_back({'i', (neg ? "-" : "") + st[j].text, neg ? -v : v});

@@ -7,6 +7,8 @@
 //   ?n  for an object name: identifiers joined by points ("db..t", "dbo.t")
 //   ?w  for one identifier
 // Words compare case-insensitively, white space is free, literals exact.
+// A number token holds digits with an optional fraction and exponent
+// ("1.5e-3"), or a hexadecimal constant ("0x1f").
 #pragma once
 
 #include <cstdint>
@@ -19,6 +21,7 @@ struct Token {
     enum Kind { Word, Number, String, Punct, Placeholder };
     Kind kind;
     std::string text;  // a string's content without quotes; a placeholder's letter
+    char quote = 0;    // a string's quote character (' or ")
 };
 
 // false when the text cannot be read (an unclosed literal or bracket).

@@ -106,12 +106,20 @@ TEST_F(Bcp, RejectedRowsGoToTheErrorFileAndTooManyFail) {
     ASSERT_EQ(dbbcp_init(h, "strict", file.c_str(), errors.c_str(), SQLB_BCP_IN), 1);
     dbbcp_control(h, SQLB_BCP_MAXERRORS, 1000);
     int32_t rows = 0;
+    Notes().clear();
     ASSERT_EQ(dbbcp_exec(h, &rows), 1);
     EXPECT_EQ(rows, 127);  // even ids up to 254
-    std::ifstream err(errors);
-    int lines = 0;
-    for (std::string line; std::getline(err, line);) ++lines;
-    EXPECT_EQ(lines, 300 - 127);
+    // Each rejected row is told by its number, and kept in a native error
+    // file that loads into a table that takes them.
+    EXPECT_EQ(Messages(SQLB_MSG_ROW_REJECTED), 300 - 127);
+    bool namesRow1 = false;
+    for (const Note& x : Notes())
+        namesRow1 = namesRow1 || (x.number == SQLB_MSG_ROW_REJECTED && x.text.rfind("Row 1 of ", 0) == 0);
+    EXPECT_TRUE(namesRow1);
+    ASSERT_EQ(dbbcp_init(h, "dst", errors.c_str(), nullptr, SQLB_BCP_IN), 1);
+    ASSERT_EQ(dbbcp_exec(h, &rows), 1);
+    EXPECT_EQ(rows, 300 - 127);
+    for (const auto& row : Query(h, "select * from dst")) EXPECT_TRUE(std::stoi(row[0]) > 255 || row[2] == "NULL");
 
     ASSERT_EQ(dbbcp_init(h, "strict", file.c_str(), nullptr, SQLB_BCP_IN), 1);
     Notes().clear();

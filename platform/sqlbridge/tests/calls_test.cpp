@@ -179,8 +179,12 @@ TEST_F(Calls, ConvertData) {
     uint32_t lo = static_cast<uint32_t>(money);
     std::memcpy(raw, &hi, 4);
     std::memcpy(raw + 4, &lo, 4);
-    EXPECT_EQ(dbconvertdata(nullptr, SQLB_MONEY, raw, 8, SQLB_CHAR, text, sizeof text), 5);
-    EXPECT_STREQ(text, "12.50");
+    // Text keeps every digit: money four decimals, float 17 significant digits.
+    EXPECT_EQ(dbconvertdata(nullptr, SQLB_MONEY, raw, 8, SQLB_CHAR, text, sizeof text), 7);
+    EXPECT_STREQ(text, "12.5000");
+    double third = 1.0 / 3.0;
+    EXPECT_EQ(dbconvertdata(nullptr, SQLB_FLT8, &third, 8, SQLB_CHAR, text, sizeof text), 19);
+    EXPECT_STREQ(text, "0.33333333333333331");
 }
 
 // Damaged, mis-sized and overflowing values are refused before a byte is

@@ -1,0 +1,264 @@
+// The text import: one insert statement per data line of the range, each
+// field converted by its column's type into one literal; lines the
+// conversion or the server refuse go to the error file as they were read.
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+
+#include "app/connection/server_connection.h"
+#include "app/connection/sql_text.h"
+#include "app/core/app_message.h"
+#include "app/core/checked_file.h"
+#include "app/core/progress_dialog.h"
+#include "bcp/bcp_job.h"
+#include "bcp/bcp_session.h"
+#include "bcp/bcp_settings.h"
+#include "winapi/prompt.h"
+
+namespace {
+
+// The constant of a column fed by a string: one given between quotes of
+// one kind loses them (its doubled quotes made single), then it is quoted
+// as a literal.
+std::string StringConstantLiteral(const std::string& constant) {
+    std::string text = constant;
+    if (text.size() >= 2 && (text.front() == '\'' || text.front() == '"') && text.back() == text.front()) {
+        const char quote = text.front();
+        std::string inner;
+        for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+            inner += text[i];
+            if (text[i] == quote && text[i + 1] == quote && i + 2 < text.size()) ++i;
+        }
+        text = inner;
+    }
+    return gantry::sql::QuoteLiteral(text);
+}
+
+bool IsIdentityFed(const CBcpColumn& column) {
+    if (column.assignment == CBcpColumn::kAssignClientIdentity) return true;
+    return column.identity != 0 && column.assignment != CBcpColumn::kAssignNullOrServer &&
+           column.assignment != CBcpColumn::kAssignNone;
+}
+
+}  // namespace
+
+const char* BcpConversionMessage(uint32_t id) {
+    switch (id) {
+        case kBcpTinyintRange:
+            return "[!] BCP Error    : Out of tinyint range representation (line %ld: field #%d into column '%s')";
+        case kBcpSmallintRange:
+            return "[!] BCP Error    : Out of smallint range representation (line %ld: field #%d into column '%s')";
+        case kBcpIntRange:
+            return "[!] BCP Error    : Out of integer range representation (line %ld: field #%d into column '%s')";
+        case kBcpNumeric:
+            return "[!] BCP Error    : Unable to convert numeric (line %ld: field #%d into column '%s')";
+        case kBcpDatetime:
+            return "[!] BCP Error    : Unable to convert datetime (line %ld: field #%d into column '%s')";
+        case kBcpFloatRange:
+            return "[!] BCP Error    : Out of float range representation (line %ld: field #%d into column '%s')";
+        case kBcpRealRange:
+            return "[!] BCP Error    : Out of 4-bytes float range representation (line %ld: field #%d into column '%s')";
+        case kBcpDoubleRange:
+            return "[!] BCP Error    : Out of 8-bytes float range representation (line %ld: field #%d into column '%s')";
+        case kBcpUnknownTypeMessage:
+            return "[!] BCP Error    : Unknown datatype (line %ld: field #%d into column '%s')";
+        default:
+            return "[!] BCP Error    : Convertion error (line %ld: field #%d into column '%s')";
+    }
+}
+
+int CBcpSession::ConvertFieldValue(std::string& field, const CBcpColumn& column, const CTextJobOptions& options) {
+    BcpDateFormats formats;
+    formats.dateFormat = options.dateFormat;
+    formats.timeFormat = options.timeFormat;
+    if (connection_ != nullptr && !connection_->GetMonthNames().empty())
+        formats.monthIndex = [this](const std::string& name) { return connection_->GetMonthIndex(name); };
+    const BcpFieldType type = FieldTypeOf(column);
+    if (!IsBcpConvertibleType(type.typeCode)) {
+        messageId_ = kBcpUnknownTypeMessage;
+        field = "NULL";
+        return 0;
+    }
+    const uint32_t failure = ConvertBcpField(field, type, formats);
+    if (failure == 0) return 1;
+    messageId_ = failure;
+    return 0;
+}
+
+int CBcpSession::BuildInsertPrefix(const CBcpJob& job, std::string& out) {
+    gantry::sql::Statement statement("insert ");
+    statement.Object(job.GetFullTableName()).Raw("(");
+    bool first = true;
+    for (const CBcpColumn& column : job.Columns()) {
+        if (column.assignment == CBcpColumn::kAssignNullOrServer || column.assignment == CBcpColumn::kAssignNone)
+            continue;
+        if (!first) statement.Raw(",");
+        statement.Object(column.name);
+        first = false;
+    }
+    statement.Raw(") values ");
+    if (!statement.ok() || first) {
+        out.clear();
+        if (!statement.ok())
+            Report("[!] BCP Error    : \"" + statement.refused() + "\" is not a valid name; nothing was sent.");
+        return 0;
+    }
+    out = statement.text();
+    return 1;
+}
+
+int CBcpSession::SetIdentityInsert(const CBcpJob& job, bool on, bool onlyWhenNeeded) {
+    bool needed = !onlyWhenNeeded;
+    for (const CBcpColumn& column : job.Columns()) needed = needed || IsIdentityFed(column);
+    if (!needed) return 1;
+    gantry::sql::Statement statement("set identity_insert ");
+    statement.Object(job.GetFullTableName()).Raw(on ? " on" : " off");
+    return RunStatement(statement) ? 1 : 0;
+}
+
+int CBcpSession::BuildInsertValues(const CBcpJob& job, int32_t lineIndex, int32_t inserted, const std::string& line,
+                                   std::string& out) {
+    const CTextJobOptions& options = *job.GetTextOptions();
+    int32_t fieldCount = options.fieldCount;
+    for (const CBcpColumn& column : job.Columns())
+        if (column.assignment > fieldCount) fieldCount = column.assignment;
+    std::vector<std::string> fields(static_cast<std::size_t>(fieldCount > 0 ? fieldCount : 0));
+    std::string rest = line + options.fieldSeparator;
+    for (std::string& field : fields)
+        if (CBcpJob::NextField(rest, options.fieldSeparator, field) < 0) field.clear();
+    const bool convert = CurrentBcpSettings().useInternalConvert;
+    int ok = 1;
+    out = "(";
+    for (const CBcpColumn& column : job.Columns()) {
+        std::string item;
+        if (column.assignment > 0) {
+            item = fields[static_cast<std::size_t>(column.assignment - 1)];
+            if (item.empty() || (options.nullAsText != 0 && item == "NULL")) {
+                item = "NULL";
+            } else if (!convert) {
+                item = gantry::sql::QuoteLiteral(item);
+            } else if (ConvertFieldValue(item, column, options) == 0) {
+                char text[2048];
+                std::snprintf(text, sizeof text, BcpConversionMessage(messageId_), static_cast<long>(lineIndex) + 1,
+                              static_cast<int>(column.assignment), column.name.c_str());
+                Report(text);
+                ok = 0;
+            }
+        } else if (column.assignment == CBcpColumn::kAssignString) {
+            item = StringConstantLiteral(column.stringConstant);
+        } else if (column.assignment == CBcpColumn::kAssignNumeric) {
+            if (!std::isfinite(column.numericConstant)) return 0;
+            char text[512];
+            std::snprintf(text, sizeof text, "%lf", column.numericConstant);
+            item = text;
+        } else if (column.assignment == CBcpColumn::kAssignClientIdentity) {
+            const int64_t value = int64_t{options.identityOffset} + int64_t{inserted} * options.identityIncrement;
+            item = std::to_string(value);
+            BcpFieldType type = FieldTypeOf(column);
+            if (IsBcpConvertibleType(type.typeCode) &&
+                ConvertBcpField(item, type, BcpDateFormats{}) != 0) {
+                char text[2048];
+                std::snprintf(text, sizeof text, BcpConversionMessage(kBcpIntRange), static_cast<long>(lineIndex) + 1,
+                              0, column.name.c_str());
+                Report(text);
+                ok = 0;
+            }
+        } else {
+            continue;
+        }
+        out += item;
+        out += ',';
+    }
+    if (ok == 1 && out.size() > 1) out.back() = ')';
+    return ok;
+}
+
+int CBcpSession::ExecuteInsert(const CBcpJob&, const std::string& prefix, const std::string& values) {
+    DBHANDLE h = GetDbProcess();
+    const std::string text = prefix + values;
+    return h != nullptr && dbcallrequest(h, text.c_str()) == 1 && dbendrequest(h) == 1 ? 1 : 0;
+}
+
+int CBcpSession::RunTextImport(CBcpJob& job) {
+    ResetCounters();
+    CTextJobOptions* options = job.GetTextOptions();
+    DBHANDLE h = GetDbProcess();
+    if (options == nullptr || h == nullptr) return 0;
+    if (CheckServerColumns(job, true) == 0 || CheckFedColumns(job, true) == 0) return 0;
+    if (job.OpenReadWindow() == 0) {
+        AppMessageBox("Insufficient memory to complete the BCP Job!", MB_OK | MB_ICONSTOP);
+        return 0;
+    }
+    const std::string path = job.GetFilePath();
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        AppMessageBox("Unable to find the file:\n" + path, MB_OK | MB_ICONSTOP);
+        job.CloseReadWindow();
+        return 0;
+    }
+    CCheckedFile data;
+    if (data.Open(path, CCheckedFile::modeRead | CCheckedFile::typeBinary) == 0) {
+        job.CloseReadWindow();
+        return 0;
+    }
+    std::string prefix;
+    int result = BuildInsertPrefix(job, prefix);
+    const bool identityOn = result == 1 && SetIdentityInsert(job, true) == 1;
+    if (!identityOn) result = 0;
+    dbcancelquery(h);
+
+    CCheckedFile errors;
+    bool errorsOpen = false, errorsFailed = false;
+    std::string line, values;
+    int32_t number = 0;
+    while (identityOn && cancel_ == 0) {
+        const int32_t length = job.ReadLine(data, options->lineSeparator, &line);
+        if (length == 0) break;
+        if (length < 0) {
+            result = Fail("[!] BCP Error    : Line " + std::to_string(number + 1) +
+                          " is too long or has no line separator; " + std::to_string(done_) + " rows inserted.");
+            break;
+        }
+        const int32_t n = number++;
+        if (n < firstRow_) continue;
+        if (!toEnd_ && n > lastRow_) break;
+        if (progress_ != nullptr && n % 16 == 0) progress_->SetObjectText("Inserting line #" + std::to_string(n + 1));
+        bool inserted = false;
+        if (line.find('\0') != std::string::npos) {
+            Report("[!] BCP Error    : Line " + std::to_string(n + 1) + " holds a NUL byte.");
+        } else if (BuildInsertValues(job, n, done_, line, values) == 1) {
+            inserted = ExecuteInsert(job, prefix, values) == 1;
+            if (!inserted) Report("[!] BCP Error    : Line " + std::to_string(n + 1) + " was refused by the server.");
+        }
+        if (inserted) {
+            ++done_;
+        } else {
+            ++rejected_;
+            result = 0;
+            if (!errorsOpen && !errorsFailed) {
+                errorsOpen = errors.Open(options->errorFile, CCheckedFile::modeCreate | CCheckedFile::modeWrite |
+                                                                 CCheckedFile::typeBinary) == 1;
+                errorsFailed = !errorsOpen;
+            }
+            if (errorsOpen) errors.WriteBytes(line.data(), line.size()).WriteText(options->lineSeparator);
+            if (options->stopOnError != 0) break;
+            if (dbisdead(h)) break;
+        }
+        if (progress_ != nullptr) {
+            if (n % 16 == 0) progress_->Step(CProgressDialog::kStepAdvance, nullptr, 0);
+            else progress_->GetGauge().Advance(1);
+        }
+    }
+    if (identityOn && SetIdentityInsert(job, false) != 1) result = 0;
+    data.Close();
+    if (errorsOpen) {
+        if (errors.HasError()) result = 0;
+        errors.Close();
+    }
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    bytes_ = error ? 0 : static_cast<int32_t>(std::min<std::uintmax_t>(size, std::numeric_limits<int32_t>::max()));
+    if (result == 0) dbcancelquery(h);
+    job.CloseReadWindow();
+    return result == 1 && cancel_ == 0 ? 1 : 0;
+}

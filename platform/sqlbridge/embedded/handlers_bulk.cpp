@@ -1,0 +1,324 @@
+// The statements a row-by-row transfer sends to a user table: truncate
+// table, set textsize, set identity_insert and one-row inserts with literal
+// values. Names are resolved through the catalogue, values are converted to
+// the column's type here and bound; what a server refuses (NULL into a NOT
+// NULL column, a value it cannot convert, one out of range or too long, a
+// duplicate key, an explicit identity value while identity_insert is off)
+// raises the server's error and inserts nothing.
+#include <limits>
+
+#include "sqlbridge/embedded/repertoire.h"
+#include "sqlbridge/embedded/session.h"
+
+namespace sqlbridge::embedded {
+namespace {
+
+std::optional<TableRef> Resolve(Context& ctx, const std::string& name) {
+    auto ref = ctx.server.FindTable(ctx.CurrentName(), name);
+    if (!ref) ctx.Refuse(208, 16, "Invalid object name '" + name + "'.");
+    return ref;
+}
+
+void Truncate(Context& ctx, const std::vector<Capture>& c) {
+    auto ref = Resolve(ctx, c[0].text);
+    if (!ref) return;
+    ctx.server.Db(ref->database)->Exec("delete from " + Server::DataTable(ref->id));
+}
+
+void TextSize(Context& ctx, const std::vector<Capture>& c) {
+    int64_t size = c[0].number;
+    if (size < 0 || size > std::numeric_limits<int32_t>::max()) {
+        ctx.Refuse(102, 15, "Incorrect syntax near '" + c[0].text + "'.");
+        return;
+    }
+    ctx.session.options().textSize = size == 0 ? EmbeddedSession::kDefaultTextSize : static_cast<int32_t>(size);
+}
+
+// The columns of a table without its rows.
+void ColumnsOnly(Context& ctx, const std::vector<Capture>& c) {
+    auto ref = Resolve(ctx, c[0].text);
+    if (!ref) return;
+    std::vector<ColumnInfo> info;
+    for (const TableColumn& col : ctx.server.Columns(*ctx.server.Db(ref->database), ref->id))
+        info.push_back(ResultColumn(col));
+    ctx.Columns(info);
+}
+
+void IdentityInsert(Context& ctx, const std::vector<Capture>& c, bool on) {
+    auto ref = Resolve(ctx, c[0].text);
+    if (!ref) return;
+    bool hasIdentity = false;
+    for (const TableColumn& col : ctx.server.Columns(*ctx.server.Db(ref->database), ref->id))
+        hasIdentity = hasIdentity || col.identity;
+    if (!hasIdentity) {
+        ctx.Refuse(8106, 16, "Table '" + c[0].text + "' does not have the identity property. Cannot perform SET operation.");
+        return;
+    }
+    EmbeddedSession::Options& options = ctx.session.options();
+    if (on) {
+        options.identityInsertDb = ref->database;
+        options.identityInsertTable = ref->id;
+    } else if (options.identityInsertDb == ref->database && options.identityInsertTable == ref->id) {
+        options.identityInsertDb.clear();
+        options.identityInsertTable = 0;
+    }
+}
+
+// A value of the statement: a literal, a number, a hexadecimal constant or NULL.
+struct Literal {
+    enum Kind { Null, Text, Number, Hex } kind = Null;
+    std::string text;
+};
+
+// Reads the insert statement; false when it is not one this server reads.
+struct InsertStatement {
+    std::string table;
+    std::vector<std::string> columns;
+    std::vector<Literal> values;
+};
+
+bool IsWord(const Token& t, const char* word) { return t.kind == Token::Word && Lower(t.text) == word; }
+bool IsPunct(const Token& t, const char* p) { return t.kind == Token::Punct && t.text == p; }
+
+bool ReadName(const std::vector<Token>& t, size_t& j, std::string& name) {
+    if (j >= t.size() || t[j].kind != Token::Word || !IsIdentifier(t[j].text)) return false;
+    name = t[j++].text;
+    for (;;) {
+        size_t k = j;
+        std::string dots;
+        while (k < t.size() && IsPunct(t[k], ".") && dots.size() < 2) {
+            dots += '.';
+            ++k;
+        }
+        if (dots.empty() || k >= t.size() || t[k].kind != Token::Word || !IsIdentifier(t[k].text)) return true;
+        name += dots + t[k].text;
+        j = k + 1;
+    }
+}
+
+bool ReadLiteral(const std::vector<Token>& t, size_t& j, Literal& value) {
+    if (j >= t.size()) return false;
+    std::string sign;
+    if (IsPunct(t[j], "-") || IsPunct(t[j], "+")) {
+        sign = t[j].text == "-" ? "-" : "";
+        if (++j >= t.size() || t[j].kind != Token::Number) return false;
+    }
+    const Token& v = t[j++];
+    if (v.kind == Token::String) {
+        value = {Literal::Text, v.text};
+    } else if (v.kind == Token::Number) {
+        bool hex = v.text.size() > 1 && (v.text[1] == 'x' || v.text[1] == 'X');
+        if (hex && !sign.empty()) return false;
+        value = {hex ? Literal::Hex : Literal::Number, hex ? v.text.substr(2) : sign + v.text};
+    } else if (IsWord(v, "null")) {
+        value = {Literal::Null, ""};
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool ReadInsert(const std::vector<Token>& t, InsertStatement& out) {
+    size_t j = 1;
+    if (j < t.size() && IsWord(t[j], "into")) ++j;
+    if (!ReadName(t, j, out.table)) return false;
+    if (j >= t.size() || !IsPunct(t[j++], "(")) return false;
+    for (;;) {
+        if (j >= t.size() || t[j].kind != Token::Word || !IsIdentifier(t[j].text)) return false;
+        out.columns.push_back(t[j++].text);
+        if (j < t.size() && IsPunct(t[j], ",")) {
+            ++j;
+            continue;
+        }
+        if (j >= t.size() || !IsPunct(t[j++], ")")) return false;
+        break;
+    }
+    if (j >= t.size() || !IsWord(t[j++], "values")) return false;
+    if (j >= t.size() || !IsPunct(t[j++], "(")) return false;
+    for (;;) {
+        Literal value;
+        if (!ReadLiteral(t, j, value)) return false;
+        out.values.push_back(value);
+        if (j < t.size() && IsPunct(t[j], ",")) {
+            ++j;
+            continue;
+        }
+        if (j >= t.size() || !IsPunct(t[j++], ")")) return false;
+        break;
+    }
+    return j == t.size();
+}
+
+std::string NearText(const std::vector<Token>& t) {
+    return t.empty() ? std::string() : t.back().text.substr(0, 30);
+}
+
+bool AllDigits(const std::string& text) {
+    size_t i = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    return i < text.size() && text.find_first_not_of("0123456789.", i) == std::string::npos;
+}
+
+// The cell of `value` for `col`; false with the server's error raised.
+bool ToCell(Context& ctx, const TableColumn& col, const Literal& value, Cell& cell) {
+    const int32_t t = col.baseType;
+    if (value.kind == Literal::Null) {
+        cell = NullCell();
+        return true;
+    }
+    if (t == SQLB_BINARY || t == SQLB_VARBINARY || t == SQLB_IMAGE) {
+        std::optional<std::string> bytes =
+            value.kind == Literal::Hex ? FromText(t, value.text) : std::optional<std::string>();
+        if (!bytes) {
+            ctx.Message(257, 16, "Implicit conversion from datatype 'varchar' to '" + col.baseTypeName +
+                                     "' is not allowed. Use the CONVERT function to run this query.");
+            return false;
+        }
+        cell = Cell{false, *bytes};
+    } else if (value.kind == Literal::Hex) {
+        ctx.Message(257, 16, "Implicit conversion from datatype 'varbinary' to '" + col.baseTypeName +
+                                 "' is not allowed. Use the CONVERT function to run this query.");
+        return false;
+    } else {
+        std::optional<std::string> data = FromText(t, value.text, col.precision, col.scale);
+        if (!data) {
+            if (t == SQLB_DATETIME || t == SQLB_DATETIME4)
+                ctx.Message(241, 16, "Syntax error converting datetime from character string.");
+            else if (AllDigits(value.text) || value.kind == Literal::Number)
+                ctx.Message(220, 16, "Arithmetic overflow error for data type " + col.baseTypeName + ", value = " +
+                                         value.text + ".");
+            else
+                ctx.Message(245, 16, "Syntax error converting the varchar value '" + value.text +
+                                         "' to a column of data type " + col.baseTypeName + ".");
+            return false;
+        }
+        cell = Cell{false, *data};
+    }
+    bool sized = IsCharType(t) ? t != SQLB_TEXT : (t == SQLB_BINARY || t == SQLB_VARBINARY);
+    if (sized && col.length > 0 && cell.data.size() > static_cast<size_t>(col.length)) {
+        ctx.Message(8152, 16, "String or binary data would be truncated.");
+        return false;
+    }
+    return true;
+}
+
+void Insert(Context& ctx, const std::vector<Token>& tokens) {
+    InsertStatement st;
+    if (!ReadInsert(tokens, st)) {
+        ctx.Refuse(102, 15, "Incorrect syntax near '" + NearText(tokens) + "'.");
+        return;
+    }
+    auto ref = Resolve(ctx, st.table);
+    if (!ref) return;
+    if (st.columns.size() != st.values.size()) {
+        ctx.Refuse(st.columns.size() > st.values.size() ? 120 : 121, 15,
+                   "There are fewer columns in the INSERT statement than values specified in the VALUES clause. "
+                   "The number of values in the VALUES clause must match the number of columns specified in the "
+                   "INSERT statement.");
+        return;
+    }
+    Database& db = *ctx.server.Db(ref->database);
+    std::vector<TableColumn> cols = ctx.server.Columns(db, ref->id);
+    std::vector<std::optional<Literal>> given(cols.size());
+    for (size_t i = 0; i < st.columns.size(); ++i) {
+        size_t k = 0;
+        while (k < cols.size() && Lower(cols[k].name) != Lower(st.columns[i])) ++k;
+        if (k == cols.size()) {
+            ctx.Refuse(207, 16, "Invalid column name '" + st.columns[i] + "'.");
+            return;
+        }
+        if (given[k]) {
+            ctx.Refuse(264, 16, "Column name '" + cols[k].name +
+                                    "' appears more than once in the result column list.");
+            return;
+        }
+        given[k] = st.values[i];
+    }
+    const EmbeddedSession::Options& options = ctx.session.options();
+    const bool explicitIdentity = options.identityInsertTable == ref->id && options.identityInsertDb == ref->database;
+    Row row(cols.size());
+    for (size_t k = 0; k < cols.size(); ++k) {
+        const TableColumn& col = cols[k];
+        if (col.identity) {
+            if (given[k] && !explicitIdentity) {
+                ctx.Message(544, 16, "Cannot insert explicit value for identity column in table '" + ref->name +
+                                         "' when IDENTITY_INSERT is set to OFF.");
+                return;
+            }
+            if (!given[k] && explicitIdentity) {
+                ctx.Message(545, 16, "Explicit value must be specified for identity column in table '" + ref->name +
+                                         "' when IDENTITY_INSERT is set to ON.");
+                return;
+            }
+            if (!given[k]) {
+                int64_t next = db.QueryInt("select coalesce(max(" + Server::DataColumn(col.colid) + "), 0) + 1 from " +
+                                           Server::DataTable(ref->id))
+                                   .value_or(1);
+                row[k] = IntCell(IsIntType(col.baseType) ? col.baseType : SQLB_INT4, next);
+                if (!IsIntType(col.baseType)) {
+                    auto data = FromText(col.baseType, std::to_string(next), col.precision, col.scale);
+                    row[k] = data ? Cell{false, *data} : NullCell();
+                }
+                continue;
+            }
+        }
+        if (given[k] && !ToCell(ctx, col, *given[k], row[k])) return;
+        if (row[k].isNull && !col.nullable) {
+            ctx.Message(515, 16, "Attempt to insert the value NULL into column '" + col.name + "', table '" +
+                                     ref->database + "." + ref->owner + "." + ref->name +
+                                     "'; column does not allow nulls. INSERT fails.");
+            return;
+        }
+    }
+    // Unique indexes.
+    Statement idx = db.Prepare("select name, keys from indexes where id = ?1 and (status & 2) != 0");
+    idx.Bind(1, ref->id);
+    while (idx.Step()) {
+        std::string keys = idx.Text(1), where;
+        std::vector<size_t> keyCols;
+        size_t start = 0;
+        while (start <= keys.size()) {
+            size_t comma = keys.find(',', start);
+            std::string key = keys.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+            for (size_t k = 0; k < cols.size(); ++k)
+                if (Lower(cols[k].name) == Lower(key)) keyCols.push_back(k);
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+        if (keyCols.empty()) continue;
+        for (size_t i = 0; i < keyCols.size(); ++i)
+            where += (i ? " and " : "") + Server::DataColumn(cols[keyCols[i]].colid) + " is ?" + std::to_string(i + 1);
+        Statement dup = db.Prepare("select 1 from " + Server::DataTable(ref->id) + " where " + where + " limit 1");
+        for (size_t i = 0; i < keyCols.size(); ++i)
+            BindCell(dup, static_cast<int>(i + 1), cols[keyCols[i]], row[keyCols[i]]);
+        if (dup.Step()) {
+            ctx.Message(2601, 14, "Attempt to insert duplicate key row in object '" + ref->name +
+                                      "' with unique index '" + idx.Text(0) + "'");
+            return;
+        }
+    }
+    std::string names, params;
+    for (size_t k = 0; k < cols.size(); ++k) {
+        names += (k ? ", " : "") + Server::DataColumn(cols[k].colid);
+        params += (k ? ", ?" : "?") + std::to_string(k + 1);
+    }
+    Statement ins = db.Prepare("insert into " + Server::DataTable(ref->id) + "(" + names + ") values (" + params + ")");
+    for (size_t k = 0; k < cols.size(); ++k) BindCell(ins, static_cast<int>(k + 1), cols[k], row[k]);
+    if (!ins.Run()) ctx.Message(3621, 16, "The statement has been terminated.");
+}
+
+}  // namespace
+
+void RegisterBulkStatements(Repertoire& r) {
+    r.AddStatement("truncate table ?n", Truncate);
+    r.AddStatement("set textsize ?i", TextSize);
+    r.AddStatement("select * from ?n where 1 = 0", ColumnsOnly);
+    r.AddStatement("set identity_insert ?n on", [](Context& ctx, const std::vector<Capture>& c) {
+        IdentityInsert(ctx, c, true);
+    });
+    r.AddStatement("set identity_insert ?n off", [](Context& ctx, const std::vector<Capture>& c) {
+        IdentityInsert(ctx, c, false);
+    });
+    r.AddTokenStatement("insert", Insert);
+}
+
+}  // namespace sqlbridge::embedded
