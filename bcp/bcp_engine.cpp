@@ -19,6 +19,7 @@
 #include "bcp/bcp_profile.h"
 #include "bcp/bcp_session.h"
 #include "bcp/bcp_settings.h"
+#include "winapi/diskspace.h"
 #include "winapi/prompt.h"
 
 namespace {
@@ -164,13 +165,10 @@ int CBcpSession::CheckExportSpace(CBcpJob& job) {
     }
     // An empty table copies no row: nothing to measure, the job fails.
     if (ok != 1 || copied != 1) return 0;
-    CCheckedFile file;
-    if (file.Open(path, CCheckedFile::modeRead | CCheckedFile::typeBinary) == 0) return 0;
-    const uint64_t free = file.GetFreeSpace();
-    file.Close();
+    const uint64_t free = winapi::GetFreeDiskSpace(path.c_str());
     const long long length = FileLength(path);
     const uint64_t need = static_cast<uint64_t>(length < 0 ? 0 : length) * static_cast<uint64_t>(std::max(job.GetRows(), 0)) + 16384;
-    if (free == CCheckedFile::kSpaceUnknown || free >= need) return 1;
+    if (free == winapi::kDiskSpaceUnknown || free >= need) return 1;
     char text[256];
     std::snprintf(text, sizeof text,
                   "Unable to complete BCP Export:\n\nNot enough free space on target drive\n(%lu Kb more needed).",
@@ -231,40 +229,33 @@ int CBcpSession::CheckFedColumns(const CBcpJob& job, bool checkTypes) {
     return 1;
 }
 
-int CBcpSession::CheckServerColumns(const CBcpJob& job, bool keepTypes) {
+int CBcpSession::MatchResultColumns(const CBcpJob& job, bool keepTypes) {
     DBHANDLE h = GetDbProcess();
     serverTypes_.clear();
-    if (!SendStatement(gantry::sql::Statement("select * from ").Object(job.GetFullTableName()).Raw(" where 1 = 0")))
-        return Fail("[!] BCP Error    : The columns of " + job.GetFullTableName() + " cannot be read.");
-    int ok = 1;
-    if (dbgetresult(h, 0) == 1) {
-        const int32_t count = dbgetnumcols(h);
-        if (count != static_cast<int32_t>(job.Columns().size())) {
-            ok = Fail("[!] BCP Error    : The table " + job.GetFullTableName() + " has " + std::to_string(count) +
-                      " columns, the job " + std::to_string(job.Columns().size()) + ".");
-        }
-        for (int32_t c = 1; ok == 1 && c <= count; ++c) {
-            const char* name = dbgetcolname(h, c);
-            const CBcpColumn& column = job.Columns()[static_cast<std::size_t>(c - 1)];
-            if (name == nullptr || Lower(name) != Lower(column.name)) {
-                ok = Fail("[!] BCP Error    : Column " + std::to_string(c) + " of " + job.GetFullTableName() + " is '" +
-                          (name != nullptr ? name : "") + "', the job's is '" + column.name + "'.");
-                break;
-            }
-            int32_t type = 0;
-            const int32_t length = dbgetcolinfo(h, c, nullptr, &type);
-            BcpFieldType field;
-            field.typeCode = type;
-            field.length = length;
-            field.precision = column.precision;
-            field.scale = column.scale;
-            if (keepTypes) serverTypes_.emplace_back(Lower(column.name), field);
-        }
-    } else {
-        ok = Fail("[!] BCP Error    : The columns of " + job.GetFullTableName() + " cannot be read.");
+    const int32_t count = dbgetnumcols(h);
+    if (count != static_cast<int32_t>(job.Columns().size()))
+        return Fail("[!] BCP Error    : The table " + job.GetFullTableName() + " has " + std::to_string(count) +
+                    " columns, the job " + std::to_string(job.Columns().size()) + ".");
+    for (int32_t c = 1; c <= count; ++c) {
+        const char* name = dbgetcolname(h, c);
+        const CBcpColumn& column = job.Columns()[static_cast<std::size_t>(c - 1)];
+        if (name == nullptr || Lower(name) != Lower(column.name))
+            return Fail("[!] BCP Error    : Column " + std::to_string(c) + " of " + job.GetFullTableName() + " is '" +
+                        (name != nullptr ? name : "") + "', the job's is '" + column.name + "'.");
+        int32_t type = 0;
+        const int32_t length = dbgetcolinfo(h, c, nullptr, &type);
+        if (keepTypes) serverTypes_.emplace_back(Lower(column.name), BcpFieldType{type, length, column.precision, column.scale});
     }
-    if (dbendrequest(h) != 1 && ok == 1)
-        ok = Fail("[!] BCP Error    : The columns of " + job.GetFullTableName() + " cannot be read.");
+    return 1;
+}
+
+int CBcpSession::CheckServerColumns(const CBcpJob& job) {
+    DBHANDLE h = GetDbProcess();
+    const std::string unreadable = "[!] BCP Error    : The columns of " + job.GetFullTableName() + " cannot be read.";
+    if (!SendStatement(gantry::sql::Statement("select * from ").Object(job.GetFullTableName()).Raw(" where 1 = 0")))
+        return Fail(unreadable);
+    int ok = dbgetresult(h, 0) == 1 ? MatchResultColumns(job, true) : Fail(unreadable);
+    if (dbendrequest(h) != 1 && ok == 1) ok = Fail(unreadable);
     return ok;
 }
 

@@ -31,7 +31,7 @@ void CBcpSession::ResetCounters() {
 void CBcpSession::SetRowRange(int32_t first, int32_t last) {
     firstRow_ = first < 0 ? 0 : first;
     lastRow_ = last;
-    toEnd_ = false;
+    toEnd_ = last < 0;
     rowsToDo_ = lastRow_ >= firstRow_ ? lastRow_ - firstRow_ + 1 : 0;
     ResetCounters();
 }

@@ -47,8 +47,9 @@ public:
     // The dialog of a run the caller drives (not owned); null for none.
     void SetProgressDialog(CProgressDialog* dialog) { progress_ = dialog; }
     CProgressDialog* GetProgressDialog() const { return progress_; }
-    // The 0-based inclusive row range of the next text export; the counters
-    // of the job start again at 0.
+    // The 0-based inclusive row range of the next text export (a last row
+    // below 0: to the end, as a new session starts); the counters of the
+    // job start again at 0.
     void SetRowRange(int32_t first, int32_t last);
 
     // The checks before a run: 1 to go on, 0 to stop (nothing is truncated
@@ -105,9 +106,11 @@ private:
     bool SendStatement(const gantry::sql::Statement& statement);
     // The job's columns: none at -1, at least one fed, every fed type known.
     int CheckFedColumns(const CBcpJob& job, bool checkTypes);
-    // The table's columns as the server gives them match the job's (count,
-    // names); an import keeps their types and lengths.
-    int CheckServerColumns(const CBcpJob& job, bool keepTypes);
+    // The columns of the current result set match the job's (count, names);
+    // `keepTypes` keeps their types and lengths for the conversion of fields.
+    int MatchResultColumns(const CBcpJob& job, bool keepTypes);
+    // The same for the table of an import, read without its rows.
+    int CheckServerColumns(const CBcpJob& job);
     BcpFieldType FieldTypeOf(const CBcpColumn& column) const;
 
     std::string line_;
@@ -123,7 +126,7 @@ private:
     int32_t bytes_ = 0;
     int32_t done_ = 0;
     int32_t rejected_ = 0;
-    bool toEnd_ = false;  // the range runs to the end of the table or file
+    bool toEnd_ = true;  // the range runs to the end of the table or file
     // The server's view of the columns of the current import, by lower-case
     // name: type code, length, precision and scale.
     std::vector<std::pair<std::string, BcpFieldType>> serverTypes_;

@@ -83,8 +83,7 @@ int CBcpSession::RunTextExport(CBcpJob& job) {
     ResetCounters();
     const CTextJobOptions* options = job.GetTextOptions();
     DBHANDLE h = GetDbProcess();
-    if (options == nullptr || h == nullptr || CheckFedColumns(job, false) == 0 || CheckServerColumns(job, false) == 0)
-        return 0;
+    if (options == nullptr || h == nullptr || CheckFedColumns(job, false) == 0) return 0;
     CCheckedFile file;
     if (file.Open(job.GetFilePath(), CCheckedFile::modeCreate | CCheckedFile::modeWrite | CCheckedFile::typeBinary) == 0)
         return 0;
@@ -103,6 +102,7 @@ int CBcpSession::RunTextExport(CBcpJob& job) {
     std::string value, lineText;
     int32_t row = 0;
     if (dbgetresult(h, 0) == 1) {
+        result = MatchResultColumns(job, false);
         int next = -1;
         while (result == 1 && (next = dbgetnextrow(h, 0)) == -1) {
             if (row < firstRow_) {

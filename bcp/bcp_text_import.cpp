@@ -185,7 +185,7 @@ int CBcpSession::RunTextImport(CBcpJob& job) {
     CTextJobOptions* options = job.GetTextOptions();
     DBHANDLE h = GetDbProcess();
     if (options == nullptr || h == nullptr) return 0;
-    if (CheckServerColumns(job, true) == 0 || CheckFedColumns(job, true) == 0) return 0;
+    if (CheckServerColumns(job) == 0 || CheckFedColumns(job, true) == 0) return 0;
     if (job.OpenReadWindow() == 0) {
         AppMessageBox("Insufficient memory to complete the BCP Job!", MB_OK | MB_ICONSTOP);
         return 0;
