@@ -348,6 +348,7 @@ TEST_F(SessionTest, TextExportRangesNullsAndFailures) {
         if (session->GetDone() >= 5) *session->CancelFlag() = 1;
     });
     session->GetJobList().Jobs().resize(1);
+    job->GetTextOptions()->lastRow = 0;
     report.lines.clear();
     EXPECT_EQ(session->RunJobs(), 0);
     clock.SetPumpCallback(nullptr);
