@@ -1,0 +1,131 @@
+// The statements of row-by-row transfers on the embedded server: inserts
+// with literal values, what a server refuses in them, identity_insert,
+// truncate table and set textsize.
+#include "bridge_test.h"
+
+using namespace bridgetest;
+namespace emb = sqlbridge::embedded;
+
+namespace {
+
+class BulkStatements : public BridgeTest {
+protected:
+    BulkStatements() {
+        fx->Login("joe", "pw");
+        fx->Database("shop")
+            .User("joe", "joe")
+            .Table("dbo.t", {"id int", "small tinyint null", "name char(5) null", "price money null", "f float null",
+                             "d decimal(5,2) null", "day datetime null", "bin varbinary(2) null", "note text null"})
+            .Table("joe.ident", {"id int identity", "name varchar(10) null"})
+            .Table("dbo.keyed", {"k int", "v int null"})
+            .Index("dbo.keyed", "keyed_k", {"k"}, 0x2);
+        EXPECT_EQ(fx->Error(), "");
+        h = Login();
+        dbusedb(h, "master", 0);
+    }
+    // 1 when the statement ran, 0 when it failed; the message numbers raised.
+    int Run(const std::string& sql, std::vector<int32_t>* numbers = nullptr) {
+        Notes().clear();
+        int ok = dbcallrequest(h, sql.c_str()) == 1 && dbendrequest(h) == 1;
+        if (numbers != nullptr)
+            for (const Note& n : Notes())
+                if (!n.error && n.severity > 10) numbers->push_back(n.number);
+        return ok;
+    }
+    // The length of the note of the first row.
+    int32_t NoteLength() {
+        int32_t length = -1;
+        if (dbcallrequest(h, "select * from shop..t") == 1 && dbgetresult(h, 0) == 1 && dbgetnextrow(h, 0) == -1)
+            length = dbgetcollen(h, 9);
+        dbendrequest(h);
+        return length;
+    }
+    DBHANDLE h;
+};
+
+TEST_F(BulkStatements, InsertsTakeEveryLiteralForm) {
+    ASSERT_EQ(Run("insert shop..t(id,small,name,price,f,d,day,bin,note) values (-5,255,'it''s',12.3456,-1.5e3,"
+                  "-12.5,'10-31-1997 14:05:00:000',0x0aff,\"long text\")"),
+              1);
+    ASSERT_EQ(Run("insert into shop.dbo.t(id) values (+7)"), 1);
+    Table rows = Query(h, "select * from shop..t");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"-5", "255", "it's", "12.3456", "-1500", "-12.50",
+                                                 "Oct 31 1997  2:05:00:000PM", "0aff", "long text"}));
+    EXPECT_EQ(rows[1][0], "7");
+    EXPECT_EQ(rows[1][1], "NULL");
+}
+
+TEST_F(BulkStatements, WhatAServerRefusesRaisesItsErrorAndInsertsNothing) {
+    struct Case {
+        const char* sql;
+        int32_t number;
+    };
+    const Case cases[] = {
+        {"insert shop..t(id,name) values (NULL,'a')", 515},
+        {"insert shop..t(id) values ('abc')", 245},
+        {"insert shop..t(id,small) values (1,256)", 220},
+        {"insert shop..t(id,name) values (1,'toolong')", 8152},
+        {"insert shop..t(id,bin) values (1,0x0aff00)", 8152},
+        {"insert shop..t(id,bin) values (1,'0aff')", 257},
+        {"insert shop..t(id,day) values (1,'02-30-1997')", 241},
+        {"insert shop..t(id,nope) values (1,2)", 207},
+        {"insert shop..t(id) values (1,2)", 121},
+        {"insert shop..nothing(id) values (1)", 208},
+        {"insert shop..t(id) values (1); drop table t", 102},
+        {"insert shop..t(id) values (1) insert shop..t(id) values (2)", 102},
+        {"insert shop..t(id) values (f(1))", 102},
+        {"insert shop.joe.ident(id,name) values (5,'x')", 544},
+    };
+    for (const Case& c : cases) {
+        std::vector<int32_t> numbers;
+        EXPECT_EQ(Run(c.sql, &numbers), 0) << c.sql;
+        EXPECT_EQ(numbers, std::vector<int32_t>{c.number}) << c.sql;
+    }
+    EXPECT_TRUE(Query(h, "select * from shop..t").empty());
+    // The next statement works.
+    EXPECT_EQ(Run("insert shop..t(id) values (1)"), 1);
+    EXPECT_EQ(Query(h, "select * from shop..t").size(), 1u);
+}
+
+TEST_F(BulkStatements, UniqueIndexesRefuseDuplicateKeys) {
+    EXPECT_EQ(Run("insert shop..keyed(k,v) values (1,1)"), 1);
+    std::vector<int32_t> numbers;
+    EXPECT_EQ(Run("insert shop..keyed(k,v) values (1,2)", &numbers), 0);
+    EXPECT_EQ(numbers, std::vector<int32_t>{2601});
+    EXPECT_EQ(Run("insert shop..keyed(k,v) values (2,2)"), 1);
+}
+
+TEST_F(BulkStatements, IdentityValuesComeFromTheServerUnlessIdentityInsertIsOn) {
+    EXPECT_EQ(Run("insert shop.joe.ident(name) values ('a')"), 1);
+    EXPECT_EQ(Run("set identity_insert shop.joe.ident on"), 1);
+    EXPECT_EQ(Run("insert shop.joe.ident(id,name) values (100,'b')"), 1);
+    std::vector<int32_t> numbers;
+    EXPECT_EQ(Run("insert shop.joe.ident(name) values ('c')", &numbers), 0);
+    EXPECT_EQ(numbers, std::vector<int32_t>{545});
+    EXPECT_EQ(Run("set identity_insert shop.joe.ident off"), 1);
+    EXPECT_EQ(Run("insert shop.joe.ident(name) values ('d')"), 1);
+    EXPECT_EQ(Query(h, "select * from shop.joe.ident"),
+              (Table{{"1", "a"}, {"100", "b"}, {"101", "d"}}));
+    numbers.clear();
+    EXPECT_EQ(Run("set identity_insert shop..t on", &numbers), 0);
+    EXPECT_EQ(numbers, std::vector<int32_t>{8106});
+}
+
+TEST_F(BulkStatements, TruncateAndTextSize) {
+    ASSERT_EQ(Run("insert shop..t(id,note) values (1,'" + std::string(40000, 'x') + "')"), 1);
+    // Text comes cut to the login's text size: 32768 until it is set.
+    EXPECT_EQ(NoteLength(), 32768);
+    EXPECT_EQ(Run("set textsize 2147483647"), 1);
+    EXPECT_EQ(NoteLength(), 40000);
+    EXPECT_EQ(Run("set textsize 10"), 1);
+    EXPECT_EQ(NoteLength(), 10);
+    EXPECT_EQ(Query(h, "select * from shop..t where 1 = 0").size(), 0u);
+    EXPECT_EQ(Run("truncate table shop..t"), 1);
+    EXPECT_TRUE(Query(h, "select * from shop..t").empty());
+    std::vector<int32_t> numbers;
+    EXPECT_EQ(Run("truncate table shop..none", &numbers), 0);
+    EXPECT_EQ(numbers, std::vector<int32_t>{208});
+}
+
+}  // namespace
