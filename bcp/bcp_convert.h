@@ -38,7 +38,7 @@ struct BcpDateFormats {
     std::function<int(const std::string&)> monthIndex;
 };
 
-// True for the types a text import converts.
+// True for the types a text export writes and a text import converts.
 bool IsBcpConvertibleType(int32_t typeCode);
 
 // Converts `field` (not empty) in place; 0 on success, else the message id

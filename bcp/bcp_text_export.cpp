@@ -15,19 +15,6 @@
 
 namespace {
 
-bool IsExportType(int32_t t) {
-    switch (t) {
-        case SQLB_IMAGE: case SQLB_TEXT: case SQLB_VARBINARY: case SQLB_INTN: case SQLB_VARCHAR:
-        case SQLB_BINARY: case SQLB_CHAR: case SQLB_INT1: case SQLB_BIT: case SQLB_INT2: case SQLB_INT4:
-        case SQLB_DATETIME4: case SQLB_REAL: case SQLB_MONEY: case SQLB_DATETIME: case SQLB_FLT8:
-        case SQLB_DECIMAL: case SQLB_NUMERIC: case SQLB_FLTN: case SQLB_MONEYN: case SQLB_DATETIMN:
-        case SQLB_MONEY4:
-            return true;
-        default:
-            return false;
-    }
-}
-
 bool Holds(const std::string& value, const std::string& separator) {
     return !separator.empty() && value.find(separator) != std::string::npos;
 }
@@ -45,7 +32,7 @@ int CBcpSession::ConvertColumnToText(int32_t column, std::string& out, bool null
         if (nullAsText) out = "NULL";
         return 1;
     }
-    if (!IsExportType(type)) {
+    if (!IsBcpConvertibleType(type)) {
         AppMessageBox("Error while converting SQL datatypes:\nunrecognized datatype !", MB_OK | MB_ICONSTOP);
         return 0;
     }

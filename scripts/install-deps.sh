@@ -8,7 +8,7 @@ PACKAGES=(
   clang
   qt6-base-dev qt6-base-dev-tools libgl-dev
   freetds-dev freetds-bin
-  libsqlite3-dev
+  libsqlite3-dev sqlite3
   bison flex
   rcs
   libsodium-dev

@@ -1,6 +1,6 @@
 // The statements a row-by-row transfer sends to a user table: truncate
-// table, set textsize, set identity_insert and one-row inserts with literal
-// values. Names are resolved through the catalogue, values are converted to
+// table, set textsize, set identity_insert, "select * from t where 1 = 0"
+// (the columns without the rows) and one-row inserts with literal values. Names are resolved through the catalogue, values are converted to
 // the column's type here and bound; what a server refuses (NULL into a NOT
 // NULL column, a value it cannot convert, one out of range or too long, a
 // duplicate key, an explicit identity value while identity_insert is off)
