@@ -53,11 +53,14 @@ protected:
     SessionTest() {
         SetBcpSettings(BcpSettings{});
         std::vector<std::string> columns(std::begin(kTypes), std::end(kTypes));
+        std::vector<std::string> strict = columns;
+        strict[1] = "t tinyint";  // row 2 holds NULL there
         server->FixedClock("2026-03-04 05:06:07");
         server->Database("shop")
             .Table("kinds", columns)
             .Table("kinds_copy", columns)
             .Table("kinds_native", columns)
+            .Table("kinds_strict", strict)
             .Rows("kinds", {{"1", "255", "-32768", "1", "-12.50", "0.1", "1.5", "12.3456", "1997-10-31 14:05:00",
                              "1997-10-31 14:05:00", "ab", "it's \"quoted\"", "0x0aff"},
                             {"2", emb::kNull, emb::kNull, "0", emb::kNull, emb::kNull, emb::kNull, emb::kNull,
@@ -394,6 +397,21 @@ TEST_F(SessionTest, NativeImportKeepsRejectedRowsAndRefusesCutFiles) {
     EXPECT_EQ(session->RunNativeImport(*cut), 0);
     EXPECT_EQ(session->GetDone(), 0);
     EXPECT_EQ(Export("kinds_copy", "none.txt"), "");
+
+    // A refused row goes to the error file as a native file, which loads
+    // once the table takes it; the maximum of errors fails the copy.
+    CBcpJob* strict = AddJob(CBcpJob::kNativeImport, "kinds_strict", "k.dat");
+    strict->GetNativeOptions()->errorFile = folder / "k.err";
+    ASSERT_EQ(session->RunNativeImport(*strict), 1);
+    EXPECT_EQ(session->GetDone(), 2);
+    CBcpJob* mended = AddJob(CBcpJob::kNativeImport, "kinds_copy", "k.err");
+    ASSERT_EQ(session->RunNativeImport(*mended), 1);
+    EXPECT_EQ(session->GetDone(), 1);
+    EXPECT_EQ(Export("kinds_copy", "mended.txt").substr(0, 3), "2\t\t");
+    strict->GetNativeOptions()->maxErrors = 0;
+    strict->GetNativeOptions()->firstRow = 2;
+    strict->GetNativeOptions()->lastRow = 2;
+    EXPECT_EQ(session->RunNativeImport(*strict), 1);  // 0 allows ten
 }
 
 }  // namespace
