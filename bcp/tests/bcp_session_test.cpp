@@ -291,6 +291,52 @@ TEST_F(SessionTest, TextImportStatements) {
     EXPECT_EQ(session->GetRejected(), 1);
 }
 
+TEST_F(SessionTest, ConstantsAreQuotedOnceAndUncheckedFieldsGoAsStrings) {
+    WriteFile(folder / "p.txt", "5\r\nabc\r\n");
+    CBcpJob* job = AddJob(CBcpJob::kTextImport, "plain", "p.txt");
+    job->GetTextOptions()->fieldCount = 1;
+    struct Case {
+        int16_t assignment;
+        const char* constant;
+        const char* value;
+    };
+    const Case cases[] = {
+        {CBcpColumn::kAssignString, "'it''s'", "'it''s'"},
+        {CBcpColumn::kAssignString, "\"say \"\"hi\"\"\"", "'say \"hi\"'"},
+        {CBcpColumn::kAssignString, "x'); drop table t --", "'x''); drop table t --'"},
+    };
+    for (const Case& c : cases) {
+        job->Columns()[1].assignment = c.assignment;
+        job->Columns()[1].stringConstant = c.constant;
+        std::string values;
+        EXPECT_EQ(session->BuildInsertValues(*job, 0, 0, "5", values), 1);
+        EXPECT_EQ(values, std::string("(5,") + c.value + ")") << c.constant;
+    }
+    // Without local conversion the fields go as strings and the server judges them.
+    BcpSettings raw;
+    raw.useInternalConvert = false;
+    SetBcpSettings(raw);
+    job->Columns()[1].assignment = CBcpColumn::kAssignNumeric;
+    job->Columns()[1].numericConstant = 2.5;
+    EXPECT_EQ(RunAlone(*job), 0);
+    EXPECT_EQ(session->GetDone(), 1);
+    std::vector<std::string> requests = Requests();
+    EXPECT_NE(std::find(requests.begin(), requests.end(), "insert shop..plain(id,name) values ('5',2.500000)"),
+              requests.end());
+    EXPECT_EQ(ReadFile(folder / "p.err"), "abc\r\n");
+}
+
+TEST_F(SessionTest, LinesTooLongOrHoldingNulBytes) {
+    const std::string nul = std::string("2\tb\0c\r\n", 7);
+    WriteFile(folder / "p.txt", "1\ta\r\n" + nul + "3\tc\r\n" + std::string(40000, 'x') + "\r\n");
+    CBcpJob* job = AddJob(CBcpJob::kTextImport, "plain", "p.txt");
+    EXPECT_EQ(RunAlone(*job), 0);
+    EXPECT_EQ(session->GetDone(), 2);
+    EXPECT_EQ(ReadFile(folder / "p.err"), nul);
+    EXPECT_TRUE(report.Has("Line 2 holds a NUL byte."));
+    EXPECT_TRUE(report.Has("Line 4 is too long or has no line separator; 2 rows inserted."));
+}
+
 TEST_F(SessionTest, TruncationIsAskedOncePerNonEmptyTable) {
     BcpSettings dumps;
     dumps.promptTableDumps = true;
