@@ -195,16 +195,23 @@ TEST_F(Bcp, DamagedValuesRejectTheirRowNeverLoadAsZero) {
         std::remove(errors.c_str());
         ASSERT_EQ(dbbcp_init(h, c.table, file.c_str(), errors.c_str(), SQLB_BCP_IN), 1);
         int32_t rows = 0;
+        Notes().clear();
         ASSERT_EQ(dbbcp_exec(h, &rows), 1);
         EXPECT_EQ(rows, static_cast<int32_t>(c.values.size() - c.rejected.size()));
         EXPECT_EQ(Query(h, std::string("select * from ") + c.table), c.loaded);
-        std::ifstream err(errors);
-        std::vector<int> lines;
-        for (std::string line; std::getline(err, line);) {
-            EXPECT_NE(line.find("damaged"), std::string::npos) << line;
-            lines.push_back(std::stoi(line.substr(4)));
+        // Each rejected row is told with its number and why.
+        std::vector<int> numbers;
+        for (const Note& n : Notes()) {
+            if (n.error || n.number != SQLB_MSG_ROW_REJECTED) continue;
+            EXPECT_NE(n.text.find("damaged"), std::string::npos) << n.text;
+            numbers.push_back(std::stoi(n.text.substr(4)));
         }
-        EXPECT_EQ(lines, c.rejected);
+        EXPECT_EQ(numbers, c.rejected);
+        // The error file holds them as a native file: loading it rejects them again.
+        ASSERT_EQ(dbbcp_init(h, c.table, errors.c_str(), nullptr, SQLB_BCP_IN), 1);
+        dbbcp_control(h, SQLB_BCP_MAXERRORS, 100);
+        ASSERT_EQ(dbbcp_exec(h, &rows), 1);
+        EXPECT_EQ(rows, 0);
     }
 }
 
