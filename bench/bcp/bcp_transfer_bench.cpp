@@ -12,7 +12,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -20,6 +19,7 @@
 #include <vector>
 
 #include "app/connection/connectivity_layer.h"
+#include "bench/ratio_reporter.h"
 #include "app/connection/server_connection.h"
 #include "bcp/bcp_job.h"
 #include "bcp/bcp_session.h"
@@ -114,16 +114,12 @@ Setup& TheSetup() {
     return setup;
 }
 
-double exportSeconds = 0, importSeconds = 0, peerSeconds = 0;
-
 void TextExport(benchmark::State& state) {
     Setup& s = TheSetup();
     auto job = s.Job(CBcpJob::kTextExport, "rows");
     for (auto _ : state) {
         CBcpSession session(s.connection.get(), nullptr);
-        auto start = std::chrono::steady_clock::now();
         if (session.RunTextExport(*job) != 1 || session.GetDone() != kRows) state.SkipWithError("export failed");
-        exportSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     state.counters["rows/s"] = benchmark::Counter(kRows, benchmark::Counter::kIsIterationInvariantRate);
 }
@@ -142,9 +138,7 @@ void TextImport(benchmark::State& state) {
         dbendrequest(s.connection->GetHandle());
         state.ResumeTiming();
         CBcpSession session(s.connection.get(), nullptr);
-        auto start = std::chrono::steady_clock::now();
         if (session.RunTextImport(*job) != 1 || session.GetDone() != kRows) state.SkipWithError("import failed");
-        importSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     state.counters["rows/s"] = benchmark::Counter(kRows, benchmark::Counter::kIsIterationInvariantRate);
 }
@@ -160,30 +154,32 @@ void Sqlite3Csv(benchmark::State& state) {
         std::string program = "sqlite3", csv = "-csv", file = s.sqliteFile, sql = "select * from t";
         char* argv[] = {program.data(), csv.data(), file.data(), sql.data(), nullptr};
         pid_t pid = 0;
-        auto start = std::chrono::steady_clock::now();
         int status = 0;
         if (posix_spawnp(&pid, "sqlite3", &actions, nullptr, argv, environ) != 0 || waitpid(pid, &status, 0) < 0 ||
             !WIFEXITED(status) || WEXITSTATUS(status) != 0)
             state.SkipWithError("sqlite3 failed");
-        peerSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         posix_spawn_file_actions_destroy(&actions);
     }
     state.counters["rows/s"] = benchmark::Counter(kRows, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 BENCHMARK(Sqlite3Csv)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(TextExport)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(TextImport)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(TextExport)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(TextImport)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (peerSeconds > 0) {
-        std::printf("text export / sqlite3 -csv: %.2fx\n", exportSeconds / peerSeconds);
-        std::printf("text import / sqlite3 -csv: %.2fx\n", importSeconds / peerSeconds);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto peer = reporter.times.find("Sqlite3Csv");
+    if (peer != reporter.times.end() && peer->second > 0) {
+        for (const char* name : {"TextExport", "TextImport"}) {
+            const auto it = reporter.times.find(name);
+            if (it != reporter.times.end()) std::printf("%-12s %.2f x sqlite3 -csv\n", name, it->second / peer->second);
+        }
     }
+    benchmark::Shutdown();
     return 0;
 }
