@@ -20,7 +20,7 @@ namespace {
 
 namespace emb = sqlbridge::embedded;
 
-class RecordingLines : public ReportLines {
+class RecordingLines : public ReportSink {
 public:
     bool IsEmpty() const override { return lines.empty(); }
     void AppendLine(const std::string& text) override { lines.push_back(text); }
