@@ -77,6 +77,11 @@ bool Release(int32_t memHandler, void* block);
 void* Allocate(int32_t memHandler, size_t size);
 
 // Internal steps shared between the source files.
+
+// Whether the chain of elements of `list`, followed forwards (next) or
+// backwards (prev), ends; a chain that loops back on itself files
+// kMsgListLoops. Every walk checks a list so before it goes along it.
+bool ListChainEnds(const ListHead* list, bool backwards = false);
 int32_t AppendToListOfTrees(TreeHandler* h, void* element);
 int32_t IsAmongElts(int32_t labelOrCommand, const int32_t* labels);
 int32_t LabelTableLoad(const int32_t* labels);  // 1 loaded (or left to an outer walk), 0 refused

@@ -190,6 +190,7 @@ void* ArborDLL_Find1stMatchingEltWidthwise(int32_t handler, uint32_t kind, int32
             for (int32_t i = 0; queued && n->sons != nullptr && i < n->nSons; ++i)
                 if (n->sons[i] != nullptr) queued = QueuePush(n->sons[i]);
         } else if (k == LIST) {
+            if (!ListChainEnds(static_cast<ListHead*>(element))) return nullptr;
             for (ListElt* e = static_cast<ListHead*>(element)->first; queued && e != nullptr; e = e->next)
                 if (e->son != nullptr) queued = QueuePush(e->son);
         }

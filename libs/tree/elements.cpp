@@ -110,7 +110,9 @@ bool DeleteLeaf(TreeHandler* h, void* leaf) {
 // Releases a tree from any root. A node's sons go last to first, and son 0,
 // when it is a node, is released after its father; a list's elements go
 // first to last, and the son list of the last element after its head. The
-// walk keeps its own stack, and a failed release does not stop it.
+// walk keeps its own stack, and a failed release does not stop it. A list
+// whose chain loops is left whole: releasing along it would come back to
+// released elements.
 int32_t DeleteWalk(TreeHandler* h, void* root, int killedRootMessage) {
     if (root == nullptr) return 1;
     SonKind rootKind = KindOf(root);
@@ -139,6 +141,10 @@ int32_t DeleteWalk(TreeHandler* h, void* root, int killedRootMessage) {
     int32_t result = 1;
     WalkStack<Frame> stack;
     auto push = [&](void* element) {
+        if (KindOf(element) == LIST && !ListChainEnds(static_cast<const ListHead*>(element))) {
+            result = 0;
+            return;
+        }
         if (!stack.Push(frameOf(element))) {
             File(kMsgWalkNoMemory, __LINE__);
             result = 0;
@@ -346,6 +352,7 @@ int32_t ArborDLL_DeleteListNotSons(int32_t handler, void* root) {
         return 0;
     }
     auto* list = static_cast<ListHead*>(root);
+    if (!ListChainEnds(list)) return 0;
     int32_t result = 1;
     ListElt* elt = list->first;
     while (elt != nullptr) {
@@ -401,8 +408,9 @@ int32_t ArborDLL_DelListOfTrees(int32_t handler, void* first) {
         void* next = static_cast<TreeElt*>(element)->next;
         if (kind == NODE) {
             if (!KillNode(h, static_cast<Node*>(element))) result = 0;
+        } else if (auto* list = static_cast<ListHead*>(element); !ListChainEnds(list)) {
+            result = 0;  // left whole, as a tree deletion leaves it
         } else {
-            auto* list = static_cast<ListHead*>(element);
             for (ListElt* elt = list->first; elt != nullptr;) {
                 ListElt* nextElt = elt->next;
                 if (!Release(h->memHandler, elt)) {
@@ -419,21 +427,13 @@ int32_t ArborDLL_DelListOfTrees(int32_t handler, void* first) {
     return result;
 }
 
-namespace {
-
-// Whether `list` can be walked: a live list whose chain of elements ends
-// (Brent's cycle detection, so a damaged chain neither hangs a count nor
-// overflows it). The failure is filed.
-bool WalkableList(const ListHead* list) {
-    SonKind kind = KindOf(list);
-    if (kind != LIST) {
-        File(kind == KILLED ? kMsgTypeKilled : kMsgNotAList, __LINE__);
-        return false;
-    }
-    const ListElt* mark = list->first;
+// Brent's cycle detection: linear in the chain, constant memory, so that a
+// damaged chain neither hangs a walk nor overflows a count.
+bool arbor::ListChainEnds(const ListHead* list, bool backwards) {
+    const ListElt* mark = backwards ? list->last : list->first;
     const ListElt* e = mark;
     for (size_t power = 1, steps = 0; e != nullptr;) {
-        e = e->next;
+        e = backwards ? e->prev : e->next;
         if (e == mark && e != nullptr) {
             File(kMsgListLoops, __LINE__);
             return false;
@@ -445,6 +445,19 @@ bool WalkableList(const ListHead* list) {
         }
     }
     return true;
+}
+
+namespace {
+
+// Whether `list` can be walked: a live list whose chain of elements ends.
+// The failure is filed.
+bool WalkableList(const ListHead* list) {
+    SonKind kind = KindOf(list);
+    if (kind != LIST) {
+        File(kind == KILLED ? kMsgTypeKilled : kMsgNotAList, __LINE__);
+        return false;
+    }
+    return ListChainEnds(list);
 }
 
 template <typename Counted>
@@ -463,7 +476,8 @@ int32_t ArborDLL_CountListSons(const ListHead* list) {
 }
 
 int32_t ArborDLL_CountListSonsByKind(const ListHead* list, SonKind kind) {
-    return CountElements(list, [kind](const ListElt* e) { return e->son != nullptr && KindOf(e->son) == kind; });
+    return CountElements(list,
+                         [kind](const ListElt* e) { return e->son != nullptr && KindOf(e->son) == kind; });
 }
 
 int32_t ArborDLL_GetListLength(const ListHead* list) {

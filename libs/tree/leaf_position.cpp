@@ -52,7 +52,7 @@ void* ArborDLL_LeafFromTxtPtr(int32_t handler, void* root, const char* text, con
     Area area;
     WalkStack<LeafEnd> ends;
     bool recorded = true;
-    bool written = WriteMeasured(
+    WalkEnd written = WriteMeasured(
         h, area, root, kMsgWriteKilledRoot,
         [&] {
             while (!ends.Empty()) ends.Pop();
@@ -62,7 +62,9 @@ void* ArborDLL_LeafFromTxtPtr(int32_t handler, void* root, const char* text, con
             if (!ends.Push(LeafEnd{leaf, after})) recorded = false;
         });
     void* found = nullptr;
-    if (!written || !recorded) {
+    if (written == WalkEnd::Looped) {
+        // refused, its message filed
+    } else if (written != WalkEnd::Completed || !recorded) {
         File(kMsgLeafWorkArea, __LINE__);
     } else if (std::strcmp(area.text, text) != 0) {
         File(kMsgLeafTextDiffers, __LINE__);

@@ -31,10 +31,14 @@ void* FatherOf(const void* element) {
     return static_cast<const TreeElt*>(element)->father;
 }
 
+// Whether `element` is one of the elements of `list`; the refusal (a
+// chain that loops, an element elsewhere) is filed.
 bool Belongs(const ListHead* list, const ListElt* element) {
     if (element == list->first || element == list->last) return true;
+    if (!ListChainEnds(list)) return false;
     for (const ListElt* e = list->first; e != nullptr; e = e->next)
         if (e == element) return true;
+    File(kMsgNotInList, __LINE__);
     return false;
 }
 
@@ -190,6 +194,7 @@ void* ArborDLL_IterateListSons(void* list, int32_t action) {
                 File(KindOf(list) == KILLED ? kMsgIterateKilled : kMsgIterateNotAList, __LINE__);
                 break;
             }
+            if (!ListChainEnds(static_cast<ListHead*>(list), action == GET_LAST)) break;
             it.current = action == GET_1ST ? NonNullFrom(static_cast<ListHead*>(list)->first, true)
                                            : NonNullFrom(static_cast<ListHead*>(list)->last, false);
             break;
@@ -225,10 +230,7 @@ int32_t ArborDLL_SetEltAs1stOfList(ListHead* list, ListElt* element) {
         return 0;
     }
     if (element == list->first) return 1;
-    if (!Belongs(list, element)) {
-        File(kMsgNotInList, __LINE__);
-        return 0;
-    }
+    if (!Belongs(list, element)) return 0;
     Unlink(list, element);
     element->next = list->first;
     element->prev = nullptr;
@@ -253,10 +255,7 @@ ListHead* ArborDLL_InsertInList(int32_t handler, ListHead* list, ListElt* elemen
     }
     if (list->first == nullptr || element == nullptr)
         return ArborDLL_CreateList(handler, list->label, list, son);
-    if (!Belongs(list, element)) {
-        File(kMsgNotInList, __LINE__);
-        return nullptr;
-    }
+    if (!Belongs(list, element)) return nullptr;
     auto* fresh = static_cast<ListElt*>(Allocate(h->memHandler, sizeof(ListElt)));
     if (fresh == nullptr) {
         File(kMsgListEltNoMemory, __LINE__);
@@ -274,7 +273,7 @@ ListHead* ArborDLL_InsertInList(int32_t handler, ListHead* list, ListElt* elemen
 }
 
 ListElt* ArborDLL_FindEltBySonPtr(const ListHead* list, const void* son) {
-    if (list == nullptr || KindOf(list) != LIST) return nullptr;
+    if (list == nullptr || KindOf(list) != LIST || !ListChainEnds(list)) return nullptr;
     for (ListElt* e = list->first; e != nullptr; e = e->next)
         if (e->son == son) return e;
     return nullptr;
@@ -292,16 +291,13 @@ int32_t ArborDLL_DetachListEltFromList(int32_t handler, ListHead* list, ListElt*
         File(kMsgNotAList, __LINE__);
         return 2;
     }
-    if (!Belongs(list, element)) {
-        File(kMsgNotInList, __LINE__);
-        return 2;
-    }
+    if (!Belongs(list, element)) return 2;
     return UnlinkAndRelease(handler, list, element, kMsgDetachEltRelease);
 }
 
 uint32_t ArborDLL_GetTreeMaxDepth(void* root) {
     uint32_t deepest = 0;
-    Walk(root, false, [&](void* element, void*, uint32_t depth) {
+    WalkEnd end = Walk(root, false, [&](void* element, void*, uint32_t depth) {
         if (KindOf(element) == KILLED) {
             File(kMsgDepthKilled, __LINE__);
             return Step::Skip;
@@ -309,7 +305,7 @@ uint32_t ArborDLL_GetTreeMaxDepth(void* root) {
         if (depth > deepest) deepest = depth;
         return Step::Descend;
     });
-    return deepest;
+    return end == WalkEnd::Completed ? deepest : 0;
 }
 
 int32_t ArborDLL_CountLeaves(void* element) {

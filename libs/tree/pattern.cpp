@@ -174,7 +174,7 @@ int32_t PatternWalk(int32_t handler, int32_t mode, void* root) {
             return Step::Skip;
         return Step::Descend;
     });
-    if (end == WalkEnd::NoMemory) return -1;
+    if (end == WalkEnd::NoMemory || end == WalkEnd::Looped) return -1;
     return result;
 }
 

@@ -42,10 +42,12 @@ constexpr size_t kUnbounded = SIZE_MAX;
 // the root itself). onLeaf(leaf, lengthBefore, lengthAfter) follows each
 // leaf. With a capacity, a text that does not fit stops the walk and the
 // outcome tells what was needed; the text stays terminated inside the
-// capacity.
+// capacity. A list whose chain loops ends the walk (its message filed) and
+// the text is cut back to what it was.
 struct WriteOutcome {
     bool fits;
     size_t needed;
+    bool looped = false;
 };
 
 // Length of `text` (at most `capacity`) after a writer appended to a text of
@@ -64,7 +66,8 @@ WriteOutcome WriteLeaves(TreeHandler* h, char* text, size_t capacity, void* root
     LimitScope scope(capacity == kUnbounded ? nullptr : text, capacity);
     WriteLimit& limit = scope.Limit();
     size_t length = TextLength(text, capacity, 0);
-    Walk(root, false, [&](void* element, void* parent, uint32_t) {
+    const size_t start = length;
+    WalkEnd end = Walk(root, false, [&](void* element, void* parent, uint32_t) {
         SonKind kind = KindOf(element);
         if (kind == KILLED) {
             int message = parent == nullptr        ? killedRoot
@@ -92,6 +95,10 @@ WriteOutcome WriteLeaves(TreeHandler* h, char* text, size_t capacity, void* root
         length = after;
         return Step::Skip;
     });
+    if (end == WalkEnd::Looped) {
+        if (start < capacity) text[start] = '\0';
+        return WriteOutcome{false, 0, true};
+    }
     return WriteOutcome{!limit.overflow, limit.needed};
 }
 
@@ -108,20 +115,21 @@ bool Reserve(Area& area, size_t bytes);
 void Free(Area& area);
 
 // Writes the text of `root` into `area`, growing it until the text fits.
-// onStart() runs before each try, onLeaf as for WriteLeaves. False when
-// memory runs out.
+// onStart() runs before each try, onLeaf as for WriteLeaves. Completed,
+// NoMemory when the area cannot grow (nothing filed) or Looped.
 template <typename OnStart, typename OnLeaf>
-bool WriteMeasured(TreeHandler* h, Area& area, void* root, int killedRoot, OnStart&& onStart,
-                   OnLeaf&& onLeaf) {
-    if (!Reserve(area, kFirstAreaSize)) return false;
+WalkEnd WriteMeasured(TreeHandler* h, Area& area, void* root, int killedRoot, OnStart&& onStart,
+                      OnLeaf&& onLeaf) {
+    if (!Reserve(area, kFirstAreaSize)) return WalkEnd::NoMemory;
     for (;;) {
         area.text[0] = '\0';
         onStart();
         WriteOutcome outcome = WriteLeaves(h, area.text, area.capacity, root, killedRoot, onLeaf);
-        if (outcome.fits) return true;
+        if (outcome.fits) return WalkEnd::Completed;
+        if (outcome.looped) return WalkEnd::Looped;
         size_t grown = area.capacity * 2;
         if (outcome.needed > grown) grown = outcome.needed;
-        if (grown > kLargestArea || !Reserve(area, grown)) return false;
+        if (grown > kLargestArea || !Reserve(area, grown)) return WalkEnd::NoMemory;
     }
 }
 

@@ -125,19 +125,23 @@ const char* NextMatch(const Aborting& test, const char* from, const char* patter
     return candidate;
 }
 
+// A refusal whose message has already been filed.
+constexpr int kFiled = -1;
+
 // Writes the subtree into the work area and gives the caller's copy.
-// Returns 0 or the number of the message that refuses the search.
+// Returns 0, the number of the message that refuses the search, or kFiled.
 int BuildTexts(TreeHandler* h, void* root, bool backwards) {
     TextSearchState& s = h->search;
     s.lastRoot = root;
     s.position = nullptr;
     Area work{s.workText, s.workCapacity};
     int errorsBefore = FaultlogDLL_GetErrorsCount(nullptr, ERRHUB_SEV_ALL);
-    bool written = WriteMeasured(
+    WalkEnd written = WriteMeasured(
         h, work, root, kMsgWriteKilledRoot, [] {}, [](void*, size_t, size_t) {});
     s.workText = work.text;
     s.workCapacity = work.capacity;
-    if (!written) return kMsgFindWorkArea;
+    if (written == WalkEnd::Looped) return kFiled;
+    if (written != WalkEnd::Completed) return kMsgFindWorkArea;
     size_t length = std::strlen(s.workText);
     if (FaultlogDLL_GetErrorsCount(nullptr, ERRHUB_SEV_ALL) != errorsBefore) {
         s.workText[0] = '\0';
@@ -173,7 +177,7 @@ char* ArborDLL_FindTsqlString(int32_t handler, void* root, int32_t textLength, c
                               int32_t abortingPaired, int32_t kind, HINSTANCE module,
                               const char* callbackName) {
     auto refuse = [&](int message) -> char* {
-        File(message, __LINE__);
+        if (message != kFiled) File(message, __LINE__);
         if (userText != nullptr) *userText = nullptr;
         ArborDLL_FinishTsqlStringSearch(handler);
         return nullptr;

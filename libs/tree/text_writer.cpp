@@ -95,6 +95,7 @@ bool WriteStructure(Out& out, void* root, Leaf&& leaf) {
             return true;
         }
         if (kind == LIST) {
+            if (!ListChainEnds(static_cast<const ListHead*>(element))) return false;
             out.Put('(');
             if (!stack.Push(Frame{element, 0, static_cast<ListHead*>(element)->first})) {
                 File(kMsgWalkNoMemory, __LINE__);
@@ -250,8 +251,9 @@ char* ArborDLL_StrWriteTreeBounded(int32_t handler, char* text, size_t capacity,
         return nullptr;
     }
     text[0] = '\0';
-    if (!WriteLeaves(h, text, capacity, root, kMsgWriteKilledRoot, NoLeaf).fits) {
-        File(kMsgTextTooLong, __LINE__);
+    WriteOutcome outcome = WriteLeaves(h, text, capacity, root, kMsgWriteKilledRoot, NoLeaf);
+    if (!outcome.fits) {
+        if (!outcome.looped) File(kMsgTextTooLong, __LINE__);
         return nullptr;
     }
     return text;
@@ -308,11 +310,12 @@ int32_t ArborDLL_StrWriteTreeLength(int32_t handler, void* root) {
     }
     if (root == nullptr) return 0;
     Area area;
-    bool written = WriteMeasured(
+    WalkEnd written = WriteMeasured(
         h, area, root, kMsgWriteKilledRoot, [] {}, NoLeaf);
-    size_t length = written ? std::strlen(area.text) : 0;
+    size_t length = written == WalkEnd::Completed ? std::strlen(area.text) : 0;
     Free(area);
-    if (!written || length > INT32_MAX) {
+    if (written == WalkEnd::Looped) return -1;
+    if (written != WalkEnd::Completed || length > INT32_MAX) {
         File(kMsgWalkNoMemory, __LINE__);
         return -1;
     }

@@ -18,6 +18,7 @@ enum class WalkEnd {
     Completed,
     Stopped,
     NoMemory,  // the stack could not grow (a message has been filed)
+    Looped,    // the chain of a list loops back on itself (a message has been filed)
 };
 
 struct WalkFrame {
@@ -29,7 +30,7 @@ struct WalkFrame {
 // Calls visit(element, parent, depth) for the root (parent nullptr, depth 0)
 // and every non-null element below it, before the element's own sons.
 // Killed elements and leaves are visited like the others; only nodes and
-// lists are descended into.
+// lists are descended into, a list only once its chain is known to end.
 template <typename Visit>
 WalkEnd Walk(void* root, bool reverse, Visit&& visit) {
     if (root == nullptr) return WalkEnd::Completed;
@@ -51,6 +52,8 @@ WalkEnd Walk(void* root, bool reverse, Visit&& visit) {
     };
 
     WalkStack<WalkFrame> stack;
+    if (rootKind == LIST && !ListChainEnds(static_cast<const ListHead*>(root), reverse))
+        return WalkEnd::Looped;
     if (!stack.Push(frameOf(root))) {
         File(kMsgWalkNoMemory, __LINE__);
         return WalkEnd::NoMemory;
@@ -82,6 +85,8 @@ WalkEnd Walk(void* root, bool reverse, Visit&& visit) {
         if (step == Step::Stop) return WalkEnd::Stopped;
         SonKind kind = KindOf(son);
         if (step == Step::Descend && (kind == NODE || kind == LIST)) {
+            if (kind == LIST && !ListChainEnds(static_cast<const ListHead*>(son), reverse))
+                return WalkEnd::Looped;
             if (!stack.Push(frameOf(son))) {
                 File(kMsgWalkNoMemory, __LINE__);
                 return WalkEnd::NoMemory;
