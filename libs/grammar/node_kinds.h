@@ -1083,3 +1083,6 @@ inline constexpr Kind NK_WHILE_STATEMENT = 30071;
 inline constexpr Kind NK_WRITETEXT_STATEMENT = 30072;
 
 }  // namespace node_kinds
+
+// The codes only the s10 grammar writes.
+#include "grammar/s10/s10_node_kinds.h"
