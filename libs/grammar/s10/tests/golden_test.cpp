@@ -26,11 +26,13 @@ const Golden kGoldens[] = {
      "(A - - {A (30002 (3001 (30063 (2118 SELECT - (2119 (9001 (A 1))) - - - - - - - - - -)))) (A go (30002 "
      "(3001 (30063 (2118 SELECT - (2119 (9001 (A 2))) - - - - - - - - - -)))))} -)"},
     {kFull, "p 1", "(A - - (30002 (30038 (2088 (2101 (9100 p) (3002 (2047 1))) -)) -) -)"},
-    {kFull, "exec p 1", ".(2045 EXEC (2101 (9100 p) (3002 (2047 1))) -)"},
+    {kFull, "exec p 1", "(A - - (30002 (3001 (30038 (2045 EXEC (2101 (9100 p) (3002 (2047 1))) -)))) -)"},
     {kFull, "grant select on t to public",
-     ".(4033 GRANT (4037 SELECT -) ON (9150 (9100 t)) - (A TO PUBLIC) -)"},
+     "(A - - (30002 (3001 (30041 (4033 GRANT (4037 SELECT -) ON (9150 (9100 t)) - (A TO PUBLIC) -)))) -)"},
     {kFull, "revoke grant option for select on t from u",
-     ".(4059 REVOKE GRANT OPTION FOR (4037 SELECT -) ON (9150 (9100 t)) - (A FROM u) -)"},
+     "(A - - (30002 (3001 (30057 (4059 REVOKE GRANT OPTION FOR (4037 SELECT -) ON (9150 (9100 t)) - (A FROM "
+     "u) "
+     "-)))) -)"},
     {kFull, "select a into t2 from t",
      ".(2118 SELECT - (2119 (9001 (A (9100 <a>)))) (2085 INTO (9101 (9100 t2))) (2060 FROM (2007 (2145 (9102 "
      "(9100 t))) - -)) - - - - - - - -)"},
