@@ -129,6 +129,36 @@ TEST_F(S10Test, AnArgumentListEndsWithItsUsingPart) {
     EXPECT_EQ(SARG_GetIfCste(call), 1);
 }
 
+// The arithmetic and bit operators share one level, grouping from the left;
+// AND binds tighter than OR; NOT takes one predicate.
+TEST_F(S10Test, OperatorsGroupFromTheLeft) {
+    struct Case {
+        int jump;
+        const char* text;
+        const char* tree;
+    };
+    const Case cases[] = {
+        {TOKEN_JUMP_EXPRESSION, "a + b * c",
+         "(A (9001 (9001 (9001 (A (9100 <a>))) + (A (9100 <b>))) * (A (9100 <c>))))"},
+        {TOKEN_JUMP_EXPRESSION, "a - - 1", "(A (9001 (9001 (A (9100 <a>))) - (A - 1)))"},
+        {TOKEN_JUMP_CONDITION, "a = 1 or b = 2 and c = 3",
+         "(A (9111 (9113 (9120 (9001 (A (9100 <a>))) (A =) (9001 (A 1)))) OR (9110 (9113 (9120 (9001 (A "
+         "(9100 <b>))) (A =) (9001 (A 2)))) AND (9113 (9120 (9001 (A (9100 <c>))) (A =) (9001 (A 3)))))))"},
+        {TOKEN_JUMP_CONDITION, "not a = 1 and b = 2",
+         "(A (9110 (9112 NOT (9120 (9001 (A (9100 <a>))) (A =) (9001 (A 1)))) AND (9113 (9120 (9001 (A "
+         "(9100 <b>))) (A =) (9001 (A 2))))))"},
+        {TOKEN_JUMP_SELECT, "select a from t",
+         "(A (2118 SELECT - (2119 (9001 (A (9100 <a>)))) - (2060 FROM (2007 (2145 (9102 (9100 t))) - -)) - - "
+         "- "
+         "- - - - -))"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(Parse(c.text, {.jump = c.jump}), 0) << c.text;
+        EXPECT_EQ(RootDump(), c.tree) << c.text;
+        EXPECT_EQ(SonCountFaults(), std::vector<std::string>{}) << c.text;
+    }
+}
+
 std::string Prompt(void* leaf) {
     return leaf == nullptr ? "-" : tree_dump::LeafText(leaf);
 }
