@@ -1,7 +1,7 @@
 // The s10 grammar's tests: texts lexed by the real syblexer through the token
 // kernel and parsed by sybgrammar, with fresh memory handlers and an empty
 // error log for each test. After each test every memory handler is
-// balanced.
+// balanced and nothing was filed.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "grammar/tests/parse_heaps.h"
 #include "kernel/nucleus.h"
-#include "tree_dump.h"
+#include "s10_tree.h"
 
 // Parse options: build a tree, annotate it, the dialect value, the parser
 // jump queued ahead of the text (0: none).
@@ -21,18 +22,19 @@ struct S10Options {
     int jump = 0;
 };
 
-class S10Test : public ::testing::Test {
+class S10Test : public ::testing::Test, protected ParseHeaps {
 protected:
     void SetUp() override;
     void TearDown() override;
 
     // Lexes and parses `text`; the parse's result (0 accepted, 1 rejected).
+    // Every node of an accepted tree must have a son count of the s10 table.
     int Parse(const std::string& text, S10Options options = {});
     // The text as one expression, search condition or SELECT statement.
     int ParseCondition(const std::string& text) { return Parse(text, {.jump = TOKEN_JUMP_CONDITION}); }
 
     Node* Root() const;
-    std::string RootDump() const { return tree_dump::Dump(Root()); }
+    std::string RootDump() const { return s10_tree::Dump(Root()); }
     // The tree of the first statement of the first batch: son 0 of the
     // batch's statement-list node, below the statement node.
     const void* FirstStatement() const;
@@ -43,11 +45,5 @@ protected:
     // Number of records in the error log.
     static int Records();
 
-    // Releases what the last parse built.
-    void Finish();
-
-    int hNodes = -1, hTokens = -1, hTables = -1;
-    int treeHandler = -1;
-    tbl_symb* symbols = nullptr;
     std::string text;
 };

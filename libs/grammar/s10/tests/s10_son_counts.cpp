@@ -4,8 +4,8 @@
 
 using namespace node_kinds;
 
-const tree_dump::SonCounts& S10SonCounts() {
-    static const tree_dump::SonCounts table = {
+const s10_tree::SonCounts& S10SonCounts() {
+    static const s10_tree::SonCounts table = {
         {NK_AVG_AGGREGATE, {5}},
         {NK_COUNT_OF_AN_EXPRESSION, {5}},
         {NK_COUNT_STAR, {4}},

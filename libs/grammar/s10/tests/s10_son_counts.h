@@ -3,6 +3,6 @@
 // has one son fewer than its length).
 #pragma once
 
-#include "tree_dump.h"
+#include "s10_tree.h"
 
-const tree_dump::SonCounts& S10SonCounts();
+const s10_tree::SonCounts& S10SonCounts();

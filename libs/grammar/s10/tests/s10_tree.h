@@ -1,5 +1,6 @@
-// Readable forms of the trees the grammars build, and the check of every
-// node's son count against a grammar's table.
+// What the s10 tests read of a tree beyond its dump: the first node of a
+// kind, a node's son, and the check of every node's son count against the
+// s10 table.
 #pragma once
 
 #include <cstdint>
@@ -8,15 +9,10 @@
 #include <string>
 #include <vector>
 
-namespace tree_dump {
+namespace s10_tree {
 
-// An S-expression: a node is (label sons...), a list {label elements...},
-// ABSTRACT is A, a null son -, a leaf its text (keywords in capitals, a
-// quoted string with its quotes), a leaf with the column mark <text>.
+// The tree on one line (the shared S-expression form).
 std::string Dump(const void* element);
-
-// The text of a leaf, as Dump writes it.
-std::string LeafText(const void* leaf);
 
 // The son counts each labelled node may have; ABSTRACT nodes are free.
 using SonCounts = std::map<int32_t, std::set<int32_t>>;
@@ -25,11 +21,10 @@ using SonCounts = std::map<int32_t, std::set<int32_t>>;
 // count it does not allow: "label: n sons".
 std::vector<std::string> SonCountFaults(const void* element, const SonCounts& table);
 
-// The first node of `label` in a walk of the tree (sons in order, a node
-// before its sons), or null.
+// The first node of `label` in prefix order, or null.
 const void* Find(const void* element, int32_t label);
 
 // Son `i` of a node, or null when the element is not a node of that many.
 const void* Son(const void* node, int i);
 
-}  // namespace tree_dump
+}  // namespace s10_tree
