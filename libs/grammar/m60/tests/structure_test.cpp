@@ -5,38 +5,20 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <regex>
-#include <sstream>
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include "grammar/tests/parser_source.h"
 
 namespace {
 
 std::string ParserSource() {
-    std::ifstream in(M60_PARSER_SOURCE);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return parser_source::Read(M60_PARSER_SOURCE);
 }
 
-int Define(const std::string& source, const std::string& name) {
-    std::smatch m;
-    if (!std::regex_search(source, m, std::regex("#define " + name + " +([0-9]+)"))) return -1;
-    return std::stoi(m[1]);
-}
-
-// The right-side lengths, yyr2[1..]: entry 1 is the generator's own start
-// rule, entry n + 1 the grammar's rule n.
-std::vector<int> RightSideLengths(const std::string& source) {
-    std::vector<int> lengths;
-    std::size_t at = source.find("yyr2[] =");
-    if (at == std::string::npos) return lengths;
-    std::size_t open = source.find('{', at), close = source.find('}', at);
-    std::istringstream numbers(source.substr(open + 1, close - open - 1));
-    for (std::string item; std::getline(numbers, item, ',');) lengths.push_back(std::stoi(item));
-    return lengths;
-}
+using parser_source::Define;
+using parser_source::RightSideLengths;
 
 TEST(M60Structure, RulesNonterminalsEmptyRulesAndLongestRightSide) {
     std::string source = ParserSource();

@@ -1,55 +1,63 @@
 // The shape of the generated s10 parser: its rules, nonterminals, empty
-// rules and longest right side, read from the generated source.
+// rules and longest right side, and the rules that gates, markers and the
+// context word refer to by number in their place. The state count and table
+// sizes are the generator's and are not pinned.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "grammar/tests/parser_source.h"
+
 namespace {
 
-std::string Source() {
-    std::ifstream in(S10_PARSER_SOURCE);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-int Define(const std::string& source, const std::string& name) {
-    std::smatch m;
-    if (!std::regex_search(source, m, std::regex("#define " + name + " +([0-9]+)"))) return -1;
-    return std::stoi(m[1]);
-}
-
-// The rule lengths, rule 0 (the generator's start rule) first.
-std::vector<int> RuleLengths(const std::string& source) {
-    std::smatch m;
-    if (!std::regex_search(source, m, std::regex(R"(yyr2\[\] =\s*\{([^}]*)\})"))) return {};
-    std::vector<int> lengths;
-    std::stringstream values(m[1].str());
-    std::string value;
-    while (std::getline(values, value, ',')) lengths.push_back(std::stoi(value));
-    // The table starts with an unused entry before rule 0.
-    lengths.erase(lengths.begin());
-    return lengths;
-}
-
-TEST(S10Structure, TheParserHasTheGrammarsRules) {
-    const std::string source = Source();
+TEST(S10Structure, RulesNonterminalsEmptyRulesAndLongestRightSide) {
+    const std::string source = parser_source::Read(S10_PARSER_SOURCE);
     ASSERT_FALSE(source.empty()) << S10_PARSER_SOURCE;
-    // The generator counts its own start rule and start symbol.
-    EXPECT_EQ(Define(source, "YYNRULES"), 819 + 1);
-    EXPECT_EQ(Define(source, "YYNNTS"), 289 + 1);
-    const std::vector<int> lengths = RuleLengths(source);
-    ASSERT_EQ(lengths.size(), 820u);
-    EXPECT_EQ(std::count(lengths.begin(), lengths.end(), 0), 9);
-    EXPECT_EQ(*std::max_element(lengths.begin(), lengths.end()), 13);
-    // The markers sit at their rule numbers.
-    for (int rule : {6, 241, 243, 252, 281, 325, 536, 538, 741}) EXPECT_EQ(lengths[rule], 0) << rule;
-    EXPECT_EQ(lengths[274], 13);
+    EXPECT_EQ(parser_source::Define(source, "YYNRULES"), 819 + 1);  // and the generator's start rule
+    EXPECT_EQ(parser_source::Define(source, "YYNNTS"), 289 + 1);    // and the generator's start symbol
+    const std::vector<int> lengths = parser_source::RightSideLengths(source);
+    ASSERT_EQ(lengths.size(), 821u);
+    // Entry n + 1 is rule n.
+    const std::vector<int> rules(lengths.begin() + 2, lengths.end());
+    EXPECT_EQ(std::count(rules.begin(), rules.end(), 0), 9);
+    EXPECT_EQ(*std::max_element(rules.begin(), rules.end()), 13);
+    for (int rule : {6, 241, 243, 252, 281, 325, 536, 538, 741}) EXPECT_EQ(lengths[rule + 1], 0) << rule;
+}
+
+TEST(S10Structure, RulesKeepTheirNumbers) {
+    const std::string source = parser_source::Read(S10_PARSER_SOURCE);
+    // The generator numbers its action cases from its own start rule.
+    struct Pin {
+        int rule;
+        const char* production;
+    } pins[] = {
+        {1, "sentence: meta_block_opt separators_opt batch_list separators_opt"},
+        {6, "empty: %empty"},
+        {50, "statement_list: statement"},
+        {173, "function_call: USER"},
+        {241, "noholdlock_argument_marker: %empty"},
+        {243, "holdlock_argument_marker: %empty"},
+        {252, "index_hint_marker: %empty"},
+        {281, "isolation_marker: %empty"},
+        {325, "browse_marker: %empty"},
+        {509, "parameter: variable name"},
+        {536, "table_count_marker: %empty"},
+        {538, "read_level_marker: %empty"},
+        {540, "set_statement: SET tran_keyword ISOLATION LEVEL name"},
+        {541, "set_statement: SET ROWCOUNT variable"},
+        {669, "column_name: name"},
+        {741, "cursor_query_start: %empty"},
+        {742,
+         "declare_cursor_statement: DECLARE cursor_name CURSOR cursor_query_start FOR union_query "
+         "order_by_opt for_clause_opt"},
+        {819, "load_database_statement: LOAD DATABASE database_name FROM dump_device_list dump_options_opt"},
+    };
+    for (const Pin& p : pins) {
+        const std::string caseLine = "case " + std::to_string(p.rule + 1) + ": /* " + p.production + "  */";
+        EXPECT_NE(source.find(caseLine), std::string::npos) << p.rule << " " << p.production;
+    }
 }
 
 }  // namespace
