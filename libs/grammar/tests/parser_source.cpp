@@ -29,4 +29,9 @@ std::vector<int> RightSideLengths(const std::string& source) {
     return lengths;
 }
 
+bool HasActionRule(const std::string& source, int rule, const std::string& production) {
+    return source.find("case " + std::to_string(rule + 1) + ": /* " + production + "  */") !=
+           std::string::npos;
+}
+
 }  // namespace parser_source

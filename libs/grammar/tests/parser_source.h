@@ -18,4 +18,9 @@ int Define(const std::string& source, const std::string& name);
 // n.
 std::vector<int> RightSideLengths(const std::string& source);
 
+// Whether rule `rule` of the grammar is `production` ("lhs: rhs", as the
+// generator writes it) and has an action: the generator numbers its action
+// cases from its own start rule.
+bool HasActionRule(const std::string& source, int rule, const std::string& production);
+
 }  // namespace parser_source

@@ -38,7 +38,6 @@ TEST(M60Structure, RulesNonterminalsEmptyRulesAndLongestRightSide) {
 
 TEST(M60Structure, RulesKeepTheirNumbers) {
     std::string source = ParserSource();
-    // The generator numbers its action cases from its own start rule.
     struct Pin {
         int rule;
         const char* production;
@@ -56,8 +55,8 @@ TEST(M60Structure, RulesKeepTheirNumbers) {
         {903, "dump_table_keyword: TABLE"},
     };
     for (const Pin& p : pins) {
-        std::string caseLine = "case " + std::to_string(p.rule + 1) + ": /* " + p.production + "  */";
-        EXPECT_NE(source.find(caseLine), std::string::npos) << p.rule << " " << p.production;
+        EXPECT_TRUE(parser_source::HasActionRule(source, p.rule, p.production))
+            << p.rule << " " << p.production;
     }
 }
 

@@ -28,7 +28,6 @@ TEST(S10Structure, RulesNonterminalsEmptyRulesAndLongestRightSide) {
 
 TEST(S10Structure, RulesKeepTheirNumbers) {
     const std::string source = parser_source::Read(S10_PARSER_SOURCE);
-    // The generator numbers its action cases from its own start rule.
     struct Pin {
         int rule;
         const char* production;
@@ -55,8 +54,8 @@ TEST(S10Structure, RulesKeepTheirNumbers) {
         {819, "load_database_statement: LOAD DATABASE database_name FROM dump_device_list dump_options_opt"},
     };
     for (const Pin& p : pins) {
-        const std::string caseLine = "case " + std::to_string(p.rule + 1) + ": /* " + p.production + "  */";
-        EXPECT_NE(source.find(caseLine), std::string::npos) << p.rule << " " << p.production;
+        EXPECT_TRUE(parser_source::HasActionRule(source, p.rule, p.production))
+            << p.rule << " " << p.production;
     }
 }
 
