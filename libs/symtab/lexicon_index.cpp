@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "memkeeper/memkeeper.h"
+#include "symtab/chain_order.h"
 #include "symtab/symbol_order.h"
 
 // The header of the block; `capacity` slots follow it.
@@ -12,15 +13,9 @@ struct lexicon_index {
     uint32_t used;      // slots holding an element or a removal mark
     uint32_t live;      // slots holding an element
     uint32_t padding;
-    // Per chain, null until the chain grows long: elements of the chain in
-    // its order, about every kFenceGap-th one, where a walk may start.
-    struct lexicon_fence** fences;
-};
-
-// Sampled elements of one chain, ascending; `capacity` entries follow.
-struct lexicon_fence {
-    uint32_t count;
-    uint32_t capacity;
+    // Per chain, null until the chain grows long: the tree of its order,
+    // where a new text finds its place (see chain_order.h).
+    lexicon::OrderNode** orders;
 };
 
 namespace lexicon {
@@ -32,41 +27,8 @@ struct Slot {
 };
 static_assert(sizeof(lexicon_index) % alignof(Slot) == 0, "slots follow the header aligned");
 
-// A walk of a chain longer than this leaves a fence at its middle.
-constexpr uint32_t kFenceGap = 16;
-
-// A fence: the element, and the first 8 bytes of its text as the table
-// compares them (folded in the case-blind mode, zeros past the end), high
-// byte first, so that most steps of a search compare two integers and read
-// no element.
-struct FencePost {
-    uint64_t key;
-    symbol_elt* element;
-};
-
-FencePost* Fences(lexicon_fence& fence) {
-    return reinterpret_cast<FencePost*>(&fence + 1);
-}
-
-uint64_t KeyOf(const tbl_symb& table, const char* text) {
-    const bool fold = table.bCase_Sensitive == CONFOND_UPPER_AND_LOWER_CASES;
-    uint64_t key = 0;
-    int k = 0;
-    if (text != nullptr) {
-        for (; k < 8 && text[k] != '\0'; ++k) {
-            unsigned char c = static_cast<unsigned char>(text[k]);
-            if (fold && c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c - 'A' + 'a');
-            key = key << 8 | c;
-        }
-    }
-    return k == 0 ? 0 : key << (8 * (8 - k));
-}
-
-// < 0, 0 or > 0 as the fence sorts before, with or after `text` (of key `key`).
-int CompareFence(const tbl_symb& table, const FencePost& fence, uint64_t key, const char* text) {
-    if (fence.key != key) return fence.key < key ? -1 : 1;
-    return CompareTexts(table, fence.element->text, text);
-}
+// A chain whose walk from its head takes this many steps gets its tree.
+constexpr uint32_t kOrderAfter = 16;
 
 Slot* Slots(lexicon_index& index) {
     return reinterpret_cast<Slot*>(&index + 1);
@@ -106,7 +68,7 @@ void Place(lexicon_index& index, uint64_t hash, symbol_elt* element) {
 lexicon_index* Rebuilt(const tbl_symb& table, const lexicon_index& old, uint32_t capacity) {
     lexicon_index* index = Allocate(table.memHandler, capacity);
     if (index == nullptr) return nullptr;
-    index->fences = old.fences;
+    index->orders = old.orders;
     for (uint32_t i = 0; i < old.capacity; ++i) {
         const Slot& slot = Slots(old)[i];
         if (slot.element != nullptr && slot.element != kRemoved) Place(*index, slot.hash, slot.element);
@@ -114,52 +76,33 @@ lexicon_index* Rebuilt(const tbl_symb& table, const lexicon_index& old, uint32_t
     return index;
 }
 
-// Frees the fences of every chain; false when a free failed.
-bool FreeFences(const tbl_symb& table, lexicon_index& index) {
-    if (index.fences == nullptr) return true;
+// Frees the tree of every chain; false when a free failed.
+bool FreeOrders(const tbl_symb& table, lexicon_index& index) {
+    if (index.orders == nullptr) return true;
     bool freed = true;
-    for (int32_t chain = 0; chain < table.nMax; ++chain)
-        if (index.fences[chain] != nullptr)
-            freed = HeapwardDLL_BytesFree(table.memHandler, index.fences[chain], 0, nullptr) != 0 && freed;
-    freed = HeapwardDLL_BytesFree(table.memHandler, index.fences, 0, nullptr) != 0 && freed;
-    index.fences = nullptr;
+    for (int32_t chain = 0; chain < table.nMax; ++chain) freed = OrderFree(table, index.orders[chain]) && freed;
+    freed = HeapwardDLL_BytesFree(table.memHandler, index.orders, 0, nullptr) != 0 && freed;
+    index.orders = nullptr;
     return freed;
 }
 
 void Drop(tbl_symb& table) {
-    FreeFences(table, *table.index);
+    FreeOrders(table, *table.index);
     HeapwardDLL_BytesFree(table.memHandler, table.index, 0, nullptr);
     table.index = nullptr;
 }
 
-// Puts `element` at `position` of the chain's fences, growing them; nothing
-// changes when memory runs out (the walks are only longer).
-void AddFence(tbl_symb& table, int32_t chain, uint32_t position, symbol_elt* element) {
+// The tree of `chain`, built from the chain when it has none; null when it
+// cannot be made (the chain is walked instead).
+OrderNode* OrderOf(tbl_symb& table, int32_t chain) {
     lexicon_index& index = *table.index;
-    if (index.fences == nullptr) {
-        const std::size_t size = static_cast<std::size_t>(table.nMax) * sizeof(lexicon_fence*);
-        index.fences =
-            static_cast<lexicon_fence**>(HeapwardDLL_BytesAlloc(table.memHandler, size, 0, nullptr));
-        if (index.fences == nullptr) return;
+    if (index.orders == nullptr) {
+        const std::size_t size = static_cast<std::size_t>(table.nMax) * sizeof(OrderNode*);
+        index.orders = static_cast<OrderNode**>(HeapwardDLL_BytesAlloc(table.memHandler, size, 0, nullptr));
+        if (index.orders == nullptr) return nullptr;
     }
-    lexicon_fence* fence = index.fences[chain];
-    if (fence == nullptr || fence->count == fence->capacity) {
-        const uint32_t capacity = fence == nullptr ? 8 : fence->capacity * 2;
-        auto* grown = static_cast<lexicon_fence*>(HeapwardDLL_BytesAlloc(
-            table.memHandler, sizeof(lexicon_fence) + capacity * sizeof(FencePost), 0, nullptr));
-        if (grown == nullptr) return;
-        grown->capacity = capacity;
-        if (fence != nullptr) {
-            grown->count = fence->count;
-            std::memcpy(Fences(*grown), Fences(*fence), fence->count * sizeof(FencePost));
-            HeapwardDLL_BytesFree(table.memHandler, fence, 0, nullptr);
-        }
-        index.fences[chain] = fence = grown;
-    }
-    FencePost* at = Fences(*fence);
-    std::memmove(at + position + 1, at + position, (fence->count - position) * sizeof(FencePost));
-    at[position] = {KeyOf(table, element->text), element};
-    ++fence->count;
+    if (index.orders[chain] == nullptr) index.orders[chain] = OrderBuild(table, table.heads[chain]);
+    return index.orders[chain];
 }
 
 }  // namespace
@@ -228,49 +171,42 @@ void IndexRemove(tbl_symb& table, uint64_t hash, const symbol_elt* element) {
 }
 
 symbol_elt** IndexFindLink(tbl_symb& table, int32_t chain, const char* text) {
+    OrderNode* const* orders = table.index->orders;
+    if (orders != nullptr && orders[chain] != nullptr) {
+        symbol_elt* before = OrderBefore(table, orders[chain], OrderKey(table, text), text);
+        return before != nullptr ? &before->next : &table.heads[chain];
+    }
     symbol_elt** link = &table.heads[chain];
-    lexicon_fence* fence = table.index->fences != nullptr ? table.index->fences[chain] : nullptr;
-    // The first fence not lower than `text`; the walk starts after the one before.
-    uint32_t position = 0;
-    if (fence != nullptr && fence->count > 0) {
-        const FencePost* at = Fences(*fence);
-        const uint64_t key = KeyOf(table, text);
-        uint32_t high = fence->count;
-        while (position < high) {
-            const uint32_t middle = position + (high - position) / 2;
-            if (CompareFence(table, at[middle], key, text) < 0)
-                position = middle + 1;
-            else
-                high = middle;
-        }
-        if (position > 0) link = &at[position - 1].element->next;
-    }
     uint32_t steps = 0;
-    symbol_elt* halfway = nullptr;
     while (*link != nullptr && CompareTexts(table, (*link)->text, text) < 0) {
-        if (++steps == kFenceGap / 2) halfway = *link;
         link = &(*link)->next;
+        ++steps;
     }
-    if (steps >= kFenceGap && halfway != nullptr) AddFence(table, chain, position, halfway);
+    // A long walk gives the chain its tree, for the next texts.
+    if (steps >= kOrderAfter) OrderOf(table, chain);
     return link;
 }
 
-void IndexForget(tbl_symb& table, int32_t chain, const symbol_elt* element) {
-    lexicon_fence* fence = table.index->fences != nullptr ? table.index->fences[chain] : nullptr;
-    if (fence == nullptr) return;
-    FencePost* at = Fences(*fence);
-    for (uint32_t i = 0; i < fence->count; ++i) {
-        if (at[i].element != element) continue;
-        std::memmove(at + i, at + i + 1, (fence->count - i - 1) * sizeof(FencePost));
-        --fence->count;
-        return;
+void IndexLinked(tbl_symb& table, int32_t chain, symbol_elt* element) {
+    OrderNode** orders = table.index->orders;
+    if (orders == nullptr || orders[chain] == nullptr) return;
+    if (!OrderInsert(table, orders[chain], element)) {
+        // The tree may lack the element: it goes, and the chain is walked
+        // until a walk builds it again.
+        OrderFree(table, orders[chain]);
+        orders[chain] = nullptr;
     }
+}
+
+void IndexForget(tbl_symb& table, int32_t chain, const symbol_elt* element) {
+    OrderNode** orders = table.index->orders;
+    if (orders != nullptr) OrderRemove(table, orders[chain], element);
 }
 
 bool IndexRelease(tbl_symb& table) {
     lexicon_index* index = table.index;
     if (index == nullptr) return true;
-    bool freed = FreeFences(table, *index);
+    bool freed = FreeOrders(table, *index);
     freed = HeapwardDLL_BytesFree(table.memHandler, index, 0, nullptr) != 0 && freed;
     table.index = nullptr;
     return freed;
@@ -278,9 +214,11 @@ bool IndexRelease(tbl_symb& table) {
 
 void IndexClear(tbl_symb& table) {
     lexicon_index& index = *table.index;
-    if (index.fences != nullptr)
-        for (int32_t chain = 0; chain < table.nMax; ++chain)
-            if (index.fences[chain] != nullptr) index.fences[chain]->count = 0;
+    if (index.orders != nullptr)
+        for (int32_t chain = 0; chain < table.nMax; ++chain) {
+            OrderFree(table, index.orders[chain]);
+            index.orders[chain] = nullptr;
+        }
     std::memset(Slots(index), 0, static_cast<std::size_t>(index.capacity) * sizeof(Slot));
     index.used = 0;
     index.live = 0;

@@ -33,17 +33,21 @@ void IndexAdd(tbl_symb& table, uint64_t hash, symbol_elt* element);
 void IndexRemove(tbl_symb& table, uint64_t hash, const symbol_elt* element);
 
 // The link of `chain` that holds the first element not lower than `text`,
-// as a walk of the chain from its head finds it. Long chains keep fences
-// (sampled elements in chain order) so that the walk starts near its end.
+// as a walk of the chain from its head finds it. A chain whose walk grows
+// long gets a tree of its order (chain_order.h), which finds the link
+// without the walk from then on.
 symbol_elt** IndexFindLink(tbl_symb& table, int32_t chain, const char* text);
 
-// Takes an element about to be unlinked out of its chain's fences.
+// Adds an element just linked into `chain` to the chain's tree.
+void IndexLinked(tbl_symb& table, int32_t chain, symbol_elt* element);
+
+// Takes an element about to be unlinked out of its chain's tree.
 void IndexForget(tbl_symb& table, int32_t chain, const symbol_elt* element);
 
 // Forgets every element, keeping the index's room.
 void IndexClear(tbl_symb& table);
 
-// Frees the index (fences included) of a table being deleted; false when a
+// Frees the index (trees included) of a table being deleted; false when a
 // free failed.
 bool IndexRelease(tbl_symb& table);
 

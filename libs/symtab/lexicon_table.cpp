@@ -182,7 +182,10 @@ GANTRY_C_EXPORT symbol_elt* LexiconDLL_Symbol_Inserts(const char* text, tbl_symb
     element->value = 0;
     element->next = *link;
     *link = element;
-    if (table->index != nullptr) lexicon::IndexAdd(*table, hash, element);
+    if (table->index != nullptr) {
+        lexicon::IndexLinked(*table, static_cast<int32_t>(head - table->heads), element);
+        lexicon::IndexAdd(*table, hash, element);
+    }
     return element;
 }
 

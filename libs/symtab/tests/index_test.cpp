@@ -157,7 +157,28 @@ Texts Every(const Texts& names, size_t step, size_t from = 0) {
     return out;
 }
 
+Texts Range(const Texts& names, size_t from, size_t to) {
+    return Texts(names.begin() + static_cast<std::ptrdiff_t>(from), names.begin() + static_cast<std::ptrdiff_t>(to));
+}
+
+Texts Reversed(Texts names) {
+    std::reverse(names.begin(), names.end());
+    return names;
+}
+
+// 3 000 names in one chain whose first eight bytes are alike in both case
+// modes (they differ after "Customer"), given in no order.
+Texts SharedPrefixNames() {
+    Texts names;
+    for (int i = 0; i < 3000; ++i) {
+        const int n = (i * 7919) % 3000;
+        names.push_back((n % 2 ? "CUSTOMER" : "customer") + std::to_string(n) + (n % 3 ? "_ID" : "_id"));
+    }
+    return names;
+}
+
 const Texts kOneSum = OneSumNames();
+const Texts kShared = SharedPrefixNames();
 
 INSTANTIATE_TEST_SUITE_P(
     Scripts, IndexAgreesWithChains,
@@ -180,7 +201,24 @@ INSTANTIATE_TEST_SUITE_P(
                                       {false, Every(kOneSum, 3)},
                                       {true, Every(kOneSum, 6)},
                                       {false, Every(kOneSum, 2, 1)},
-                                      {true, Every(kOneSum, 7, 1)}}}),
+                                      {true, Every(kOneSum, 7, 1)}}},
+                           // The first names of the chain go, then its last, then all of it, and
+                           // it fills again in the other order.
+                           IndexCase{"OneSumChainEmptiedFromBothEnds",
+                                     16,
+                                     {{true, kOneSum},
+                                      {false, Range(kOneSum, 0, 4000)},
+                                      {false, Reversed(Range(kOneSum, 7000, 10000))},
+                                      {true, Every(kOneSum, 5)},
+                                      {false, kOneSum},
+                                      {true, Reversed(kOneSum)}}},
+                           IndexCase{"SharedPrefixInOneChain",
+                                     1,
+                                     {{true, kShared},
+                                      {false, Every(kShared, 2)},
+                                      {true, Every(kShared, 4, 1)},
+                                      {false, Every(kShared, 3, 1)},
+                                      {true, kShared}}}),
                        ::testing::Values(CONFOND_UPPER_AND_LOWER_CASES, DISTINCT_UPPER_AND_LOWER_CASES)),
     [](const ::testing::TestParamInfo<std::tuple<IndexCase, int32_t>>& info) {
         return std::string(std::get<0>(info.param).name) +
@@ -220,6 +258,36 @@ TEST_F(LexiconTest, AFailedGrowthOfTheIndexLosesNothing) {
     ExpectNothingFiled();
     EXPECT_EQ(DeleteTable(table), 1);
     EXPECT_EQ(Balance(), 0);
+}
+
+// An allocation that fails while a long chain's order grows loses nothing:
+// whichever allocation fails, the chain stays in order and holds every name
+// whose insertion succeeded.
+TEST_F(LexiconTest, AFailedAllocationInALongChainKeepsItsOrder) {
+    for (int failing = 1; failing <= 60; ++failing) {
+        SCOPED_TRACE("allocation " + std::to_string(failing));
+        tbl_symb* table = MakeTable(1, CONFOND_UPPER_AND_LOWER_CASES);
+        ASSERT_NE(table, nullptr);
+        std::map<std::string, std::string> model;
+        for (size_t i = 0; i < 600; ++i) {
+            if (i == 200) HeapwardDLL_Test_FailNthAlloc(failing);
+            const std::string& name = kShared[(i * 37) % kShared.size()];
+            if (LexiconDLL_Symbol_Inserts(name.c_str(), table) != nullptr)
+                model.emplace(Folded(name, CONFOND_UPPER_AND_LOWER_CASES), name);
+        }
+        HeapwardDLL_Test_FailNthAlloc(0);
+        Texts chain;
+        for (const symbol_elt* e = table->heads[0]; e != nullptr; e = e->next) chain.emplace_back(e->text);
+        Texts want;
+        for (const auto& [key, spelling] : model) want.push_back(spelling);
+        EXPECT_EQ(chain, want);
+        for (const auto& [key, spelling] : model) EXPECT_NE(LexiconDLL_Symbol_Exists(key.c_str(), table), nullptr);
+        for (size_t i = 0; i < want.size(); i += 2) EXPECT_EQ(LexiconDLL_Symbol_Deletes(want[i].c_str(), table), 1);
+        EXPECT_EQ(DeleteTable(table), 1);
+        EXPECT_EQ(Balance(), 0);
+        lexicon_test::DrainErrors();
+        if (HasFailure()) return;
+    }
 }
 
 }  // namespace

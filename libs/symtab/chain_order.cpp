@@ -1,0 +1,353 @@
+#include "symtab/chain_order.h"
+
+#include <cstddef>
+#include <cstring>
+
+#include "memkeeper/memkeeper.h"
+#include "symtab/symbol_order.h"
+
+namespace lexicon {
+
+namespace {
+
+struct Entry {
+    uint64_t key;
+    symbol_elt* element;
+};
+
+// Entries a node holds before it splits; one more fits, for the moment
+// between an insertion and the split it causes.
+constexpr uint32_t kFanout = 32;
+// A tree built from a chain fills its leaves this far, so that the next
+// insertions do not split them at once.
+constexpr uint32_t kBuildFill = 24;
+// Deeper than any tree can grow: a node splits only when full, so a tree of
+// depth d has held at least 16^(d-1) elements.
+constexpr int kMaxDepth = 24;
+
+}  // namespace
+
+// A leaf holds the elements; an inner node holds `count` children, and
+// entries[i] (i >= 1) is the first element of children[i] (entries[0] is not
+// read). Inner nodes are allocated with the children after the entries.
+struct OrderNode {
+    uint32_t count;
+    uint32_t leaf;  // 1 for a leaf
+    Entry entries[kFanout + 1];
+};
+
+namespace {
+
+OrderNode** Children(OrderNode* node) {
+    return reinterpret_cast<OrderNode**>(node + 1);
+}
+OrderNode* const* Children(const OrderNode* node) {
+    return reinterpret_cast<OrderNode* const*>(node + 1);
+}
+static_assert(sizeof(OrderNode) % alignof(OrderNode*) == 0, "children follow the entries aligned");
+
+OrderNode* NewNode(const tbl_symb& table, bool leaf) {
+    const std::size_t size = sizeof(OrderNode) + (leaf ? 0 : (kFanout + 1) * sizeof(OrderNode*));
+    auto* node = static_cast<OrderNode*>(HeapwardDLL_BytesAlloc(table.memHandler, size, 0, nullptr));
+    if (node != nullptr) node->leaf = leaf ? 1 : 0;
+    return node;
+}
+
+void FreeNode(const tbl_symb& table, OrderNode* node) {
+    HeapwardDLL_BytesFree(table.memHandler, node, 0, nullptr);
+}
+
+// < 0, 0 or > 0 as the entry sorts before, with or after `text` (key `key`).
+int Compare(const tbl_symb& table, const Entry& entry, uint64_t key, const char* text) {
+    if (entry.key != key) return entry.key < key ? -1 : 1;
+    return CompareTexts(table, entry.element->text, text);
+}
+
+// The first entry of a leaf not lower than `text`.
+uint32_t LowerBound(const tbl_symb& table, const OrderNode& leaf, uint64_t key, const char* text) {
+    uint32_t low = 0, high = leaf.count;
+    while (low < high) {
+        const uint32_t middle = low + (high - low) / 2;
+        if (Compare(table, leaf.entries[middle], key, text) < 0)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+// The child of an inner node whose elements `text` falls among: the last
+// whose first element is not above it (the first child when there is none).
+uint32_t ChildOf(const tbl_symb& table, const OrderNode& node, uint64_t key, const char* text) {
+    uint32_t low = 1, high = node.count;
+    while (low < high) {
+        const uint32_t middle = low + (high - low) / 2;
+        if (Compare(table, node.entries[middle], key, text) <= 0)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low - 1;
+}
+
+struct Step {
+    OrderNode* node;
+    uint32_t child;
+};
+
+// The inner nodes from the root down to the leaf of `text`, and that leaf.
+struct Path {
+    Step steps[kMaxDepth];
+    int depth = 0;
+    OrderNode* leaf = nullptr;
+};
+
+bool Descend(const tbl_symb& table, OrderNode* root, uint64_t key, const char* text, Path& path) {
+    OrderNode* node = root;
+    while (node->leaf == 0) {
+        if (path.depth == kMaxDepth) return false;
+        const uint32_t child = ChildOf(table, *node, key, text);
+        path.steps[path.depth++] = {node, child};
+        node = Children(node)[child];
+    }
+    path.leaf = node;
+    return true;
+}
+
+// The last element of the subtree.
+symbol_elt* Last(const OrderNode* node) {
+    while (node->leaf == 0) node = Children(node)[node->count - 1];
+    return node->entries[node->count - 1].element;
+}
+
+// Makes `entry` the first element of the subtree that the path's steps below
+// `depth` lead to: the separator of the nearest step that is not its
+// parent's first child.
+void NewFirst(Path& path, int depth, const Entry& entry) {
+    for (int d = depth - 1; d >= 0; --d) {
+        if (path.steps[d].child > 0) {
+            path.steps[d].node->entries[path.steps[d].child] = entry;
+            return;
+        }
+    }
+}
+
+// Splits a node holding kFanout + 1 entries into itself and a new right
+// sibling, whose first element is written to `first`; null when the
+// allocation failed.
+OrderNode* Split(const tbl_symb& table, OrderNode& node, Entry& first) {
+    OrderNode* right = NewNode(table, node.leaf != 0);
+    if (right == nullptr) return nullptr;
+    const uint32_t keep = node.count / 2;
+    right->count = node.count - keep;
+    std::memcpy(right->entries, node.entries + keep, right->count * sizeof(Entry));
+    if (node.leaf == 0)
+        std::memcpy(Children(right), Children(&node) + keep, right->count * sizeof(OrderNode*));
+    node.count = keep;
+    first = right->entries[0];
+    return right;
+}
+
+// Puts `child` (first element `first`) right after position `at` of an
+// inner node.
+void InsertChild(OrderNode& node, uint32_t at, OrderNode* child, const Entry& first) {
+    const uint32_t to = at + 1;
+    std::memmove(node.entries + to + 1, node.entries + to, (node.count - to) * sizeof(Entry));
+    std::memmove(Children(&node) + to + 1, Children(&node) + to, (node.count - to) * sizeof(OrderNode*));
+    node.entries[to] = first;
+    Children(&node)[to] = child;
+    ++node.count;
+}
+
+}  // namespace
+
+uint64_t OrderKey(const tbl_symb& table, const char* text) {
+    const bool fold = table.bCase_Sensitive == CONFOND_UPPER_AND_LOWER_CASES;
+    uint64_t key = 0;
+    int k = 0;
+    if (text != nullptr) {
+        for (; k < 8 && text[k] != '\0'; ++k) {
+            unsigned char c = static_cast<unsigned char>(text[k]);
+            if (fold && c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c - 'A' + 'a');
+            key = key << 8 | c;
+        }
+    }
+    return k == 0 ? 0 : key << (8 * (8 - k));
+}
+
+OrderNode* OrderBuild(const tbl_symb& table, const symbol_elt* head) {
+    OrderNode* root = nullptr;
+    // Leaves are filled from the chain in order and each is hung on the
+    // rightmost path, which splits as it fills: the tree is built by
+    // appending, but leaves stay kBuildFill full.
+    OrderNode* leaf = nullptr;
+    for (const symbol_elt* e = head; e != nullptr; e = e->next) {
+        const Entry entry{OrderKey(table, e->text), const_cast<symbol_elt*>(e)};
+        if (leaf != nullptr && leaf->count < kBuildFill) {
+            leaf->entries[leaf->count++] = entry;
+            continue;
+        }
+        OrderNode* fresh = NewNode(table, true);
+        if (fresh == nullptr) {
+            OrderFree(table, root);
+            return nullptr;
+        }
+        fresh->entries[0] = entry;
+        fresh->count = 1;
+        if (root == nullptr) {
+            root = leaf = fresh;
+            continue;
+        }
+        // Hang the new leaf right of the last one, splitting full nodes of
+        // the rightmost path on the way back up.
+        Path path;
+        OrderNode* node = root;
+        while (node->leaf == 0 && path.depth < kMaxDepth) {
+            path.steps[path.depth++] = {node, node->count - 1};
+            node = Children(node)[node->count - 1];
+        }
+        OrderNode* child = fresh;
+        Entry first = entry;
+        int d = path.depth - 1;
+        for (; child != nullptr && d >= 0; --d) {
+            OrderNode& parent = *path.steps[d].node;
+            InsertChild(parent, parent.count - 1, child, first);
+            child = parent.count > kFanout ? Split(table, parent, first) : nullptr;
+            if (parent.count > kFanout) {  // the split failed
+                OrderFree(table, root);
+                return nullptr;
+            }
+        }
+        if (child != nullptr) {
+            OrderNode* top = NewNode(table, false);
+            if (top == nullptr) {
+                OrderFree(table, root);
+                OrderFree(table, child);
+                return nullptr;
+            }
+            top->entries[0] = root->entries[0];
+            Children(top)[0] = root;
+            top->entries[1] = first;
+            Children(top)[1] = child;
+            top->count = 2;
+            root = top;
+        }
+        leaf = fresh;
+    }
+    return root;
+}
+
+symbol_elt* OrderBefore(const tbl_symb& table, const OrderNode* root, uint64_t key, const char* text) {
+    if (root == nullptr) return nullptr;
+    Path path;
+    if (!Descend(table, const_cast<OrderNode*>(root), key, text, path)) return nullptr;
+    const uint32_t at = LowerBound(table, *path.leaf, key, text);
+    if (at > 0) return path.leaf->entries[at - 1].element;
+    // The leaf's first element is not below `text`: the element before is
+    // the last of the subtree left of the nearest step that has one.
+    for (int d = path.depth - 1; d >= 0; --d)
+        if (path.steps[d].child > 0) return Last(Children(path.steps[d].node)[path.steps[d].child - 1]);
+    return nullptr;
+}
+
+bool OrderInsert(const tbl_symb& table, OrderNode*& root, symbol_elt* element) {
+    const Entry entry{OrderKey(table, element->text), element};
+    if (root == nullptr) {
+        root = NewNode(table, true);
+        if (root == nullptr) return false;
+        root->entries[0] = entry;
+        root->count = 1;
+        return true;
+    }
+    Path path;
+    if (!Descend(table, root, entry.key, element->text, path)) return false;
+    OrderNode& leaf = *path.leaf;
+    const uint32_t at = LowerBound(table, leaf, entry.key, element->text);
+    std::memmove(leaf.entries + at + 1, leaf.entries + at, (leaf.count - at) * sizeof(Entry));
+    leaf.entries[at] = entry;
+    ++leaf.count;
+    if (at == 0) NewFirst(path, path.depth, entry);
+    // Splits go up the path as far as nodes overflow.
+    OrderNode* node = &leaf;
+    for (int d = path.depth; node->count > kFanout; --d) {
+        Entry first;
+        OrderNode* right = Split(table, *node, first);
+        if (right == nullptr) return false;
+        if (d == 0) {
+            OrderNode* top = NewNode(table, false);
+            if (top == nullptr) {
+                // The root takes its entries back (they are still in place).
+                const uint32_t moved = right->count;
+                FreeNode(table, right);
+                node->count += moved;
+                return false;
+            }
+            top->entries[0] = node->entries[0];
+            Children(top)[0] = node;
+            top->entries[1] = first;
+            Children(top)[1] = right;
+            top->count = 2;
+            root = top;
+            return true;
+        }
+        const Step& step = path.steps[d - 1];
+        InsertChild(*step.node, step.child, right, first);
+        node = step.node;
+    }
+    return true;
+}
+
+void OrderRemove(const tbl_symb& table, OrderNode*& root, const symbol_elt* element) {
+    if (root == nullptr) return;
+    const uint64_t key = OrderKey(table, element->text);
+    Path path;
+    if (!Descend(table, root, key, element->text, path)) return;
+    OrderNode* node = path.leaf;
+    const uint32_t at = LowerBound(table, *node, key, element->text);
+    if (at == node->count || node->entries[at].element != element) return;
+    std::memmove(node->entries + at, node->entries + at + 1, (node->count - at - 1) * sizeof(Entry));
+    --node->count;
+    int depth = path.depth;
+    if (node->count > 0) {
+        if (at == 0) NewFirst(path, depth, node->entries[0]);
+        return;
+    }
+    // An emptied node leaves its parent, and so on up.
+    for (;;) {
+        FreeNode(table, node);
+        if (depth == 0) {
+            root = nullptr;
+            return;
+        }
+        const Step step = path.steps[--depth];
+        OrderNode& parent = *step.node;
+        const uint32_t gone = step.child;
+        std::memmove(parent.entries + gone, parent.entries + gone + 1,
+                     (parent.count - gone - 1) * sizeof(Entry));
+        std::memmove(Children(&parent) + gone, Children(&parent) + gone + 1,
+                     (parent.count - gone - 1) * sizeof(OrderNode*));
+        --parent.count;
+        if (parent.count > 0) {
+            // The first child went: the next one's first element (now
+            // entries[0]) is the parent's first.
+            if (gone == 0) NewFirst(path, depth, parent.entries[0]);
+            // An inner root of one child gives way to it.
+            if (depth == 0 && parent.count == 1) {
+                root = Children(&parent)[0];
+                FreeNode(table, &parent);
+            }
+            return;
+        }
+        node = &parent;
+    }
+}
+
+bool OrderFree(const tbl_symb& table, OrderNode* root) {
+    if (root == nullptr) return true;
+    bool freed = true;
+    if (root->leaf == 0)
+        for (uint32_t i = 0; i < root->count; ++i) freed = OrderFree(table, Children(root)[i]) && freed;
+    return HeapwardDLL_BytesFree(table.memHandler, root, 0, nullptr) != 0 && freed;
+}
+
+}  // namespace lexicon
