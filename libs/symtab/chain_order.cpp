@@ -27,13 +27,27 @@ constexpr int kMaxDepth = 24;
 
 }  // namespace
 
-// A leaf holds the elements; an inner node holds `count` children, and
-// entries[i] (i >= 1) is the first element of children[i] (entries[0] is not
-// read). Inner nodes are allocated with the children after the entries.
+// A leaf holds the elements; an inner node holds `count` children, and entry
+// i (i >= 1) is the first element of children[i] (entry 0 is not read).
+// The keys lie together ahead of the elements, so that a search reads a
+// node's keys in one sweep of a few cache lines; inner nodes are allocated
+// with the children after the elements.
 struct OrderNode {
     uint32_t count;
     uint32_t leaf;  // 1 for a leaf
-    Entry entries[kFanout + 1];
+    uint64_t keys[kFanout + 1];
+    symbol_elt* elements[kFanout + 1];
+
+    Entry At(uint32_t i) const { return {keys[i], elements[i]}; }
+    void Set(uint32_t i, const Entry& entry) {
+        keys[i] = entry.key;
+        elements[i] = entry.element;
+    }
+    // Moves entries [from, count) to start at `to`.
+    void Shift(uint32_t from, uint32_t to) {
+        std::memmove(keys + to, keys + from, (count - from) * sizeof(uint64_t));
+        std::memmove(elements + to, elements + from, (count - from) * sizeof(symbol_elt*));
+    }
 };
 
 namespace {
@@ -57,37 +71,31 @@ void FreeNode(const tbl_symb& table, OrderNode* node) {
     HeapwardDLL_BytesFree(table.memHandler, node, 0, nullptr);
 }
 
-// < 0, 0 or > 0 as the entry sorts before, with or after `text` (key `key`).
-int Compare(const tbl_symb& table, const Entry& entry, uint64_t key, const char* text) {
-    if (entry.key != key) return entry.key < key ? -1 : 1;
-    return CompareTexts(table, entry.element->text, text);
+// The number of keys of entries [from, count) below `key`, plus `from`:
+// where `key` starts among them. A plain sweep, which the compiler turns
+// into vector compares.
+uint32_t KeysBelow(const OrderNode& node, uint32_t from, uint64_t key) {
+    uint32_t below = from;
+    for (uint32_t i = from; i < node.count; ++i) below += node.keys[i] < key ? 1 : 0;
+    return below;
 }
 
-// The first entry of a leaf not lower than `text`.
+// The first entry of a leaf not lower than `text` (key `key`).
 uint32_t LowerBound(const tbl_symb& table, const OrderNode& leaf, uint64_t key, const char* text) {
-    uint32_t low = 0, high = leaf.count;
-    while (low < high) {
-        const uint32_t middle = low + (high - low) / 2;
-        if (Compare(table, leaf.entries[middle], key, text) < 0)
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    return low;
+    uint32_t at = KeysBelow(leaf, 0, key);
+    while (at < leaf.count && leaf.keys[at] == key && CompareTexts(table, leaf.elements[at]->text, text) < 0)
+        ++at;
+    return at;
 }
 
 // The child of an inner node whose elements `text` falls among: the last
 // whose first element is not above it (the first child when there is none).
 uint32_t ChildOf(const tbl_symb& table, const OrderNode& node, uint64_t key, const char* text) {
-    uint32_t low = 1, high = node.count;
-    while (low < high) {
-        const uint32_t middle = low + (high - low) / 2;
-        if (Compare(table, node.entries[middle], key, text) <= 0)
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    return low - 1;
+    uint32_t after = KeysBelow(node, 1, key);
+    while (after < node.count && node.keys[after] == key &&
+           CompareTexts(table, node.elements[after]->text, text) <= 0)
+        ++after;
+    return after - 1;
 }
 
 struct Step {
@@ -117,7 +125,7 @@ bool Descend(const tbl_symb& table, OrderNode* root, uint64_t key, const char* t
 // The last element of the subtree.
 symbol_elt* Last(const OrderNode* node) {
     while (node->leaf == 0) node = Children(node)[node->count - 1];
-    return node->entries[node->count - 1].element;
+    return node->elements[node->count - 1];
 }
 
 // Makes `entry` the first element of the subtree that the path's steps below
@@ -126,7 +134,7 @@ symbol_elt* Last(const OrderNode* node) {
 void NewFirst(Path& path, int depth, const Entry& entry) {
     for (int d = depth - 1; d >= 0; --d) {
         if (path.steps[d].child > 0) {
-            path.steps[d].node->entries[path.steps[d].child] = entry;
+            path.steps[d].node->Set(path.steps[d].child, entry);
             return;
         }
     }
@@ -140,11 +148,12 @@ OrderNode* Split(const tbl_symb& table, OrderNode& node, Entry& first) {
     if (right == nullptr) return nullptr;
     const uint32_t keep = node.count / 2;
     right->count = node.count - keep;
-    std::memcpy(right->entries, node.entries + keep, right->count * sizeof(Entry));
+    std::memcpy(right->keys, node.keys + keep, right->count * sizeof(uint64_t));
+    std::memcpy(right->elements, node.elements + keep, right->count * sizeof(symbol_elt*));
     if (node.leaf == 0)
         std::memcpy(Children(right), Children(&node) + keep, right->count * sizeof(OrderNode*));
     node.count = keep;
-    first = right->entries[0];
+    first = right->At(0);
     return right;
 }
 
@@ -152,9 +161,9 @@ OrderNode* Split(const tbl_symb& table, OrderNode& node, Entry& first) {
 // inner node.
 void InsertChild(OrderNode& node, uint32_t at, OrderNode* child, const Entry& first) {
     const uint32_t to = at + 1;
-    std::memmove(node.entries + to + 1, node.entries + to, (node.count - to) * sizeof(Entry));
     std::memmove(Children(&node) + to + 1, Children(&node) + to, (node.count - to) * sizeof(OrderNode*));
-    node.entries[to] = first;
+    node.Shift(to, to + 1);
+    node.Set(to, first);
     Children(&node)[to] = child;
     ++node.count;
 }
@@ -184,7 +193,7 @@ OrderNode* OrderBuild(const tbl_symb& table, const symbol_elt* head) {
     for (const symbol_elt* e = head; e != nullptr; e = e->next) {
         const Entry entry{OrderKey(table, e->text), const_cast<symbol_elt*>(e)};
         if (leaf != nullptr && leaf->count < kBuildFill) {
-            leaf->entries[leaf->count++] = entry;
+            leaf->Set(leaf->count++, entry);
             continue;
         }
         OrderNode* fresh = NewNode(table, true);
@@ -192,7 +201,7 @@ OrderNode* OrderBuild(const tbl_symb& table, const symbol_elt* head) {
             OrderFree(table, root);
             return nullptr;
         }
-        fresh->entries[0] = entry;
+        fresh->Set(0, entry);
         fresh->count = 1;
         if (root == nullptr) {
             root = leaf = fresh;
@@ -225,9 +234,9 @@ OrderNode* OrderBuild(const tbl_symb& table, const symbol_elt* head) {
                 OrderFree(table, child);
                 return nullptr;
             }
-            top->entries[0] = root->entries[0];
+            top->Set(0, root->At(0));
             Children(top)[0] = root;
-            top->entries[1] = first;
+            top->Set(1, first);
             Children(top)[1] = child;
             top->count = 2;
             root = top;
@@ -242,7 +251,7 @@ symbol_elt* OrderBefore(const tbl_symb& table, const OrderNode* root, uint64_t k
     Path path;
     if (!Descend(table, const_cast<OrderNode*>(root), key, text, path)) return nullptr;
     const uint32_t at = LowerBound(table, *path.leaf, key, text);
-    if (at > 0) return path.leaf->entries[at - 1].element;
+    if (at > 0) return path.leaf->elements[at - 1];
     // The leaf's first element is not below `text`: the element before is
     // the last of the subtree left of the nearest step that has one.
     for (int d = path.depth - 1; d >= 0; --d)
@@ -255,7 +264,7 @@ bool OrderInsert(const tbl_symb& table, OrderNode*& root, symbol_elt* element) {
     if (root == nullptr) {
         root = NewNode(table, true);
         if (root == nullptr) return false;
-        root->entries[0] = entry;
+        root->Set(0, entry);
         root->count = 1;
         return true;
     }
@@ -263,8 +272,8 @@ bool OrderInsert(const tbl_symb& table, OrderNode*& root, symbol_elt* element) {
     if (!Descend(table, root, entry.key, element->text, path)) return false;
     OrderNode& leaf = *path.leaf;
     const uint32_t at = LowerBound(table, leaf, entry.key, element->text);
-    std::memmove(leaf.entries + at + 1, leaf.entries + at, (leaf.count - at) * sizeof(Entry));
-    leaf.entries[at] = entry;
+    leaf.Shift(at, at + 1);
+    leaf.Set(at, entry);
     ++leaf.count;
     if (at == 0) NewFirst(path, path.depth, entry);
     // Splits go up the path as far as nodes overflow.
@@ -282,9 +291,9 @@ bool OrderInsert(const tbl_symb& table, OrderNode*& root, symbol_elt* element) {
                 node->count += moved;
                 return false;
             }
-            top->entries[0] = node->entries[0];
+            top->Set(0, node->At(0));
             Children(top)[0] = node;
-            top->entries[1] = first;
+            top->Set(1, first);
             Children(top)[1] = right;
             top->count = 2;
             root = top;
@@ -304,12 +313,12 @@ void OrderRemove(const tbl_symb& table, OrderNode*& root, const symbol_elt* elem
     if (!Descend(table, root, key, element->text, path)) return;
     OrderNode* node = path.leaf;
     const uint32_t at = LowerBound(table, *node, key, element->text);
-    if (at == node->count || node->entries[at].element != element) return;
-    std::memmove(node->entries + at, node->entries + at + 1, (node->count - at - 1) * sizeof(Entry));
+    if (at == node->count || node->elements[at] != element) return;
+    node->Shift(at + 1, at);
     --node->count;
     int depth = path.depth;
     if (node->count > 0) {
-        if (at == 0) NewFirst(path, depth, node->entries[0]);
+        if (at == 0) NewFirst(path, depth, node->At(0));
         return;
     }
     // An emptied node leaves its parent, and so on up.
@@ -322,15 +331,14 @@ void OrderRemove(const tbl_symb& table, OrderNode*& root, const symbol_elt* elem
         const Step step = path.steps[--depth];
         OrderNode& parent = *step.node;
         const uint32_t gone = step.child;
-        std::memmove(parent.entries + gone, parent.entries + gone + 1,
-                     (parent.count - gone - 1) * sizeof(Entry));
         std::memmove(Children(&parent) + gone, Children(&parent) + gone + 1,
                      (parent.count - gone - 1) * sizeof(OrderNode*));
+        parent.Shift(gone + 1, gone);
         --parent.count;
         if (parent.count > 0) {
             // The first child went: the next one's first element (now
-            // entries[0]) is the parent's first.
-            if (gone == 0) NewFirst(path, depth, parent.entries[0]);
+            // entry 0) is the parent's first.
+            if (gone == 0) NewFirst(path, depth, parent.At(0));
             // An inner root of one child gives way to it.
             if (depth == 0 && parent.count == 1) {
                 root = Children(&parent)[0];

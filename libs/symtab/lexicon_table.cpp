@@ -162,7 +162,8 @@ GANTRY_C_EXPORT symbol_elt* LexiconDLL_Symbol_Inserts(const char* text, tbl_symb
     symbol_elt** link = table->index != nullptr
                             ? lexicon::IndexFindLink(*table, static_cast<int32_t>(head - table->heads), text)
                             : FindLink(*table, head, text);
-    if (Matches(*table, *link, text)) return *link;
+    // (The index has already said that the text is new.)
+    if (table->index == nullptr && Matches(*table, *link, text)) return *link;
 
     auto* element =
         static_cast<symbol_elt*>(HeapwardDLL_BytesAlloc(table->memHandler, sizeof(symbol_elt), 0, nullptr));
