@@ -79,6 +79,22 @@ const char* TokenText(const KernelState& s, int32_t code) {
     return text != nullptr ? text : "";
 }
 
+// Whether the token's text is read: by the echo window, and by the leaf of
+// a comment, name, constant or string, or of a keyword kept in the letter
+// case it was typed in. The lexers copy a token's text only when asked.
+bool NeedsText(const KernelState& s, int32_t code, bool keepCase) {
+    if (s.echoWindow != nullptr) return true;
+    switch (TokenClassOf(code)) {
+        case TokenClass::Keyword:
+            return keepCase;
+        case TokenClass::SingleChar:
+        case TokenClass::NoLeaf:
+            return false;
+        default:
+            return true;
+    }
+}
+
 void Echo(const KernelState& s, const char* text, const TokInfo& position) {
     if (s.echoWindow != nullptr) NucleusDLL_DisplayToken(0, text, s.echoWindow, &position);
 }
@@ -147,7 +163,7 @@ int32_t FetchList(KernelState& s) {
         position.comments = s.pendingFirst;
         ++s.tokenCount;
         if (code == 0 || code == TOKEN_END_OF_TEXT) return TOKEN_END_OF_TEXT;
-        const char* text = TokenText(s, code);
+        const char* text = NeedsText(s, code, true) ? TokenText(s, code) : "";
         Echo(s, text, position);
         void* leaf = nullptr;
         switch (MakeLeaf(s, code, text, position, true, &leaf)) {
@@ -190,7 +206,7 @@ int32_t FetchParser(KernelState& s) {
         }
         if (!failed) {
             if (code == 0 || code == TOKEN_END_OF_TEXT) return TOKEN_END_OF_TEXT;
-            const char* text = TokenText(s, code);
+            const char* text = NeedsText(s, code, false) ? TokenText(s, code) : "";
             Echo(s, text, position);
             if (!s.treeFlag) {
                 TokenClass cls = TokenClassOf(code);

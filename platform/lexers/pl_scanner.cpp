@@ -62,7 +62,6 @@ int32_t PlScanner::ScanToken() {
 int32_t PlScanner::TakeWord() {
     TakeWhile(InName);
     std::string_view word = Taken();
-    token_.text.assign(word);
     int32_t code = P23Keywords().Find(word);
     return code != 0 ? code : TOKEN_IDENTIFIER;
 }
@@ -86,7 +85,6 @@ int32_t PlScanner::TakeNumber() {
             TakeWhile(IsDigit);
         }
     }
-    token_.text.assign(Taken());
     return decimal ? TOKEN_NUMBER_416 : TOKEN_INTEGER;
 }
 

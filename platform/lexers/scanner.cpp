@@ -22,6 +22,7 @@ Position TextCursor::Where() const {
 void Scanner::Prepare(const char* text, std::size_t length) {
     cursor_.Reset(text, length);
     token_ = Token{};
+    copied_ = false;
     tokenStart_ = 0;
 }
 
@@ -34,7 +35,8 @@ int32_t Scanner::Scan() {
     while (!cursor_.AtEnd() && IsBlank(cursor_.Peek())) cursor_.Advance();
     tokenStart_ = cursor_.Offset();
     token_.first = token_.next = cursor_.Where();
-    token_.text.clear();
+    token_.text = {};
+    copied_ = false;
     if (cursor_.PastLimits()) return Fail(LEXERR_POSITION_TOO_FAR);
     if (cursor_.AtEnd()) {
         token_.code = TOKEN_END;
@@ -46,6 +48,7 @@ int32_t Scanner::Scan() {
     }
     token_.code = ScanToken();
     token_.next = cursor_.Where();
+    token_.text = Taken();
     if (cursor_.PastLimits()) return Fail(LEXERR_POSITION_TOO_FAR);
     return token_.code;
 }
@@ -57,13 +60,12 @@ std::string_view Scanner::Taken() const {
 int32_t Scanner::Fail(int32_t code) {
     token_.code = code;
     token_.next = cursor_.Where();
-    token_.text.assign(Taken());
+    token_.text = Taken();
     return code;
 }
 
 int32_t Scanner::TakeBytes(std::size_t count, int32_t code) {
     for (std::size_t i = 0; i < count; ++i) cursor_.Advance();
-    token_.text.assign(Taken());
     return code;
 }
 
@@ -73,7 +75,6 @@ int32_t Scanner::TakeLineComment() {
     while (!cursor_.AtEnd() && cursor_.Peek() != '\n' && cursor_.Peek() != 0 &&
            !(cursor_.Peek() == '\r' && cursor_.Peek(1) == '\n' && !cursor_.PastEnd(1)))
         cursor_.Advance();
-    token_.text.assign(Taken());
     return TOKEN_COMMENT;
 }
 
@@ -92,7 +93,6 @@ int32_t Scanner::TakeBlockComment(bool nested) {
             cursor_.Advance();
             cursor_.Advance();
             if (--depth == 0) {
-                token_.text.assign(Taken());
                 return TOKEN_COMMENT;
             }
             continue;
@@ -113,7 +113,6 @@ int32_t Scanner::TakeQuoted(unsigned char close, int32_t code) {
                 cursor_.Advance();  // a doubled closer stands for itself
                 continue;
             }
-            token_.text.assign(Taken());
             return code;
         }
     }

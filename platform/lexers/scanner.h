@@ -78,7 +78,7 @@ struct Token {
     int32_t code = 0;
     Position first;
     Position next;
-    std::string text;
+    std::string_view text;  // the token's bytes in the scanned text
 };
 
 // The scanner of one dialect family. Scan() reads the next token into
@@ -93,12 +93,20 @@ public:
 
     int32_t Scan();
     const Token& Current() const { return token_; }
-    // The token's text, valid until the next Scan().
-    char* Text() { return token_.text.data(); }
+    // The token's text as a NUL-terminated copy, valid until the next
+    // Scan(); made when first asked for, so that a caller that needs only the
+    // code and position copies nothing.
+    char* Text() {
+        if (!copied_) {
+            copy_.assign(token_.text);
+            copied_ = true;
+        }
+        return copy_.data();
+    }
 
 protected:
     // Reads one token from the cursor (blanks already skipped, not at the
-    // end); writes its code and text into token_ and returns the code.
+    // end) and returns its code; the token's text is what it took.
     virtual int32_t ScanToken() = 0;
 
     // Shared pieces of the two scanners.
@@ -117,6 +125,8 @@ protected:
 
     TextCursor cursor_;
     Token token_;
+    std::string copy_;     // Text() of the current token once made
+    bool copied_ = false;  // copy_ holds the current token's text
     std::size_t tokenStart_ = 0;
     bool goMatching_ = false;
     int32_t dialect_ = 0;

@@ -52,13 +52,11 @@ int32_t TsqlScanner::ScanToken() {
         cursor_.Advance();
         cursor_.Advance();
         TakeWhile(InName);
-        token_.text.assign(Taken());
         return TOKEN_VARIABLE_419;
     }
     if (c == '@' && n != 0 && InName(n) && n != '@') {
         cursor_.Advance();
         TakeWhile(InName);
-        token_.text.assign(Taken());
         return TOKEN_VARIABLE_418;
     }
     if (StartsName(c)) return TakeWord();
@@ -75,7 +73,6 @@ int32_t TsqlScanner::ScanToken() {
 int32_t TsqlScanner::TakeWord() {
     TakeWhile(InName);
     std::string_view word = Taken();
-    token_.text.assign(word);
     int32_t code = keywords_.Find(word);
     // "go" is the batch separator only alone on its row; anywhere else it is
     // a plain name (and so may be a label).
@@ -97,7 +94,6 @@ int32_t TsqlScanner::TakeNumber() {
         cursor_.Advance();
         cursor_.Advance();
         TakeWhile(IsHexDigit);
-        token_.text.assign(Taken());
         return TOKEN_HEX_CONSTANT;
     }
     bool money = c == '$';
@@ -119,7 +115,6 @@ int32_t TsqlScanner::TakeNumber() {
             TakeWhile(IsDigit);
         }
     }
-    token_.text.assign(Taken());
     return money ? TOKEN_NUMBER_416 : decimal ? TOKEN_NUMBER_415 : TOKEN_INTEGER;
 }
 
