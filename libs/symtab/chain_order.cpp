@@ -122,6 +122,23 @@ bool Descend(const tbl_symb& table, OrderNode* root, uint64_t key, const char* t
     return true;
 }
 
+// Every change of any tree of the thread counts here, so that a place found
+// before it is known to be stale. (A table is used by one thread at a time;
+// each thread keeps its own place.)
+thread_local uint64_t gGeneration = 1;
+
+// Where OrderBefore last looked, kept for the insertion that follows it (a
+// symbol table's insertion looks for its text's place, makes the element,
+// then adds it): the insertion takes the same path without descending again.
+struct LastPlace {
+    uint64_t generation = 0;
+    const OrderNode* root = nullptr;
+    uint64_t key = 0;
+    const char* text = nullptr;  // the text looked for; read only while the place is current
+    Path path;
+};
+thread_local LastPlace gLast;
+
 // The last element of the subtree.
 symbol_elt* Last(const OrderNode* node) {
     while (node->leaf == 0) node = Children(node)[node->count - 1];
@@ -185,6 +202,7 @@ uint64_t OrderKey(const tbl_symb& table, const char* text) {
 }
 
 OrderNode* OrderBuild(const tbl_symb& table, const symbol_elt* head) {
+    ++gGeneration;
     OrderNode* root = nullptr;
     // Leaves are filled from the chain in order and each is hung on the
     // rightmost path, which splits as it fills: the tree is built by
@@ -248,8 +266,14 @@ OrderNode* OrderBuild(const tbl_symb& table, const symbol_elt* head) {
 
 symbol_elt* OrderBefore(const tbl_symb& table, const OrderNode* root, uint64_t key, const char* text) {
     if (root == nullptr) return nullptr;
-    Path path;
+    Path& path = gLast.path;
+    path.depth = 0;
+    gLast.generation = 0;
     if (!Descend(table, const_cast<OrderNode*>(root), key, text, path)) return nullptr;
+    gLast.generation = gGeneration;
+    gLast.root = root;
+    gLast.key = key;
+    gLast.text = text;
     const uint32_t at = LowerBound(table, *path.leaf, key, text);
     if (at > 0) return path.leaf->elements[at - 1];
     // The leaf's first element is not below `text`: the element before is
@@ -261,6 +285,9 @@ symbol_elt* OrderBefore(const tbl_symb& table, const OrderNode* root, uint64_t k
 
 bool OrderInsert(const tbl_symb& table, OrderNode*& root, symbol_elt* element) {
     const Entry entry{OrderKey(table, element->text), element};
+    const bool placed = gLast.generation == gGeneration && gLast.root == root && gLast.key == entry.key &&
+                        CompareTexts(table, gLast.text, element->text) == 0;
+    ++gGeneration;
     if (root == nullptr) {
         root = NewNode(table, true);
         if (root == nullptr) return false;
@@ -269,7 +296,10 @@ bool OrderInsert(const tbl_symb& table, OrderNode*& root, symbol_elt* element) {
         return true;
     }
     Path path;
-    if (!Descend(table, root, entry.key, element->text, path)) return false;
+    if (placed)
+        path = gLast.path;
+    else if (!Descend(table, root, entry.key, element->text, path))
+        return false;
     OrderNode& leaf = *path.leaf;
     const uint32_t at = LowerBound(table, leaf, entry.key, element->text);
     leaf.Shift(at, at + 1);
@@ -306,27 +336,28 @@ bool OrderInsert(const tbl_symb& table, OrderNode*& root, symbol_elt* element) {
     return true;
 }
 
-void OrderRemove(const tbl_symb& table, OrderNode*& root, const symbol_elt* element) {
-    if (root == nullptr) return;
+bool OrderRemove(const tbl_symb& table, OrderNode*& root, const symbol_elt* element) {
+    if (root == nullptr) return true;
+    ++gGeneration;
     const uint64_t key = OrderKey(table, element->text);
     Path path;
-    if (!Descend(table, root, key, element->text, path)) return;
+    if (!Descend(table, root, key, element->text, path)) return false;
     OrderNode* node = path.leaf;
     const uint32_t at = LowerBound(table, *node, key, element->text);
-    if (at == node->count || node->elements[at] != element) return;
+    if (at == node->count || node->elements[at] != element) return false;
     node->Shift(at + 1, at);
     --node->count;
     int depth = path.depth;
     if (node->count > 0) {
         if (at == 0) NewFirst(path, depth, node->At(0));
-        return;
+        return true;
     }
     // An emptied node leaves its parent, and so on up.
     for (;;) {
         FreeNode(table, node);
         if (depth == 0) {
             root = nullptr;
-            return;
+            return true;
         }
         const Step step = path.steps[--depth];
         OrderNode& parent = *step.node;
@@ -344,7 +375,7 @@ void OrderRemove(const tbl_symb& table, OrderNode*& root, const symbol_elt* elem
                 root = Children(&parent)[0];
                 FreeNode(table, &parent);
             }
-            return;
+            return true;
         }
         node = &parent;
     }
@@ -352,6 +383,7 @@ void OrderRemove(const tbl_symb& table, OrderNode*& root, const symbol_elt* elem
 
 bool OrderFree(const tbl_symb& table, OrderNode* root) {
     if (root == nullptr) return true;
+    ++gGeneration;
     bool freed = true;
     if (root->leaf == 0)
         for (uint32_t i = 0; i < root->count; ++i) freed = OrderFree(table, Children(root)[i]) && freed;

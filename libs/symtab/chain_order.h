@@ -37,8 +37,9 @@ bool OrderInsert(const tbl_symb& table, OrderNode*& root, symbol_elt* element);
 
 // Takes out an element about to be unlinked; the root becomes null when the
 // tree is left empty. A node that fails to be freed is dropped all the same
-// (its handler releases it).
-void OrderRemove(const tbl_symb& table, OrderNode*& root, const symbol_elt* element);
+// (its handler releases it). False when the element is not where its text
+// sorts (a user changed the text): the tree must then be freed.
+bool OrderRemove(const tbl_symb& table, OrderNode*& root, const symbol_elt* element);
 
 // Frees every node; false when a free failed.
 bool OrderFree(const tbl_symb& table, OrderNode* root);

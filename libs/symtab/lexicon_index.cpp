@@ -200,7 +200,10 @@ void IndexLinked(tbl_symb& table, int32_t chain, symbol_elt* element) {
 
 void IndexForget(tbl_symb& table, int32_t chain, const symbol_elt* element) {
     OrderNode** orders = table.index->orders;
-    if (orders != nullptr) OrderRemove(table, orders[chain], element);
+    if (orders != nullptr && !OrderRemove(table, orders[chain], element)) {
+        OrderFree(table, orders[chain]);
+        orders[chain] = nullptr;
+    }
 }
 
 bool IndexRelease(tbl_symb& table) {
