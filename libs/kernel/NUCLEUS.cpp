@@ -149,6 +149,7 @@ const winapi::ExportEntry kExports[] = {
     // Restitution, mapping and positions.
     NUCLEUS_EXPORT(NucleusDLL_Append_Token),
     NUCLEUS_EXPORT(NucleusDLL_Append_Length),
+    NUCLEUS_EXPORT(NucleusDLL_GetAppendedLength),
     NUCLEUS_EXPORT(NucleusDLL_SetMappingEnv),
     NUCLEUS_EXPORT(NucleusDLL_Tree_2_Text),
     NUCLEUS_EXPORT(NucleusDLL_Tree_2_Length),

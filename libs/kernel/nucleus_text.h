@@ -12,6 +12,9 @@ GANTRY_C_EXPORT void NucleusDLL_Append_Token(char* output, void* leaf);
 // Counts what NucleusDLL_Append_Token would write, mapping included; a null
 // first argument resets the count.
 GANTRY_C_EXPORT void NucleusDLL_Append_Length(char* output, void* leaf);
+// What NucleusDLL_Append_Length has counted since its last reset, so that
+// a caller writing leaf by leaf can size its output first.
+GANTRY_C_EXPORT long NucleusDLL_GetAppendedLength(void);
 
 // The identifier mapping of the writer: renaming pairs, or a referenced and
 // a mapped symbols table with a hugetext character map. Four nulls clear it.

@@ -190,6 +190,10 @@ void NucleusDLL_Append_Length(char* output, void* leaf) {
     LengthWriter().Append(output, leaf);
 }
 
+long NucleusDLL_GetAppendedLength(void) {
+    return Writer().counter;
+}
+
 int32_t NucleusDLL_Tree_2_Text(int32_t handler, char* output, void* root, Comment* trailing) {
     if (output == nullptr) {
         File(kMsgTextNullOutput, __LINE__);

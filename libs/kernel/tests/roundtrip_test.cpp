@@ -104,6 +104,20 @@ TEST_P(RoundTrip, LeavesGiveTheTextBack) {
     EXPECT_EQ(RestituteLeaves(), ExpandTabs(source));
 }
 
+TEST_P(RoundTrip, LeafByLeafLengthIsTheWrittenLength) {
+    const std::string source = Crlf(GetParam().text);
+    ASSERT_EQ(Lex(GetParam().dialect, source), -1);
+    char placeholder[1] = {'\0'};
+    NucleusDLL_Append_Length(nullptr, nullptr);
+    for (void* leaf = NucleusDLL_GetListOfLeaves(); leaf != nullptr; leaf = static_cast<TreeElt*>(leaf)->next)
+        NucleusDLL_Append_Length(placeholder, leaf);
+    Keyword pseudo{};
+    pseudo.kind = COMMENT_PSEUDO_LEAF;
+    pseudo.pos.comments = NucleusDLL_GetCommentList();
+    NucleusDLL_Append_Length(placeholder, &pseudo);
+    EXPECT_EQ(NucleusDLL_GetAppendedLength(), static_cast<long>(RestituteLeaves().size()));
+}
+
 TEST_P(RoundTrip, TreeGivesTheTextBackAndItsLength) {
     const std::string source = Crlf(GetParam().text);
     ASSERT_EQ(Lex(GetParam().dialect, source), -1);
