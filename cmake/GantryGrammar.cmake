@@ -1,9 +1,10 @@
 # A grammar library: one bison grammar on the shared parser engine.
 #
 #   gantry_grammar_library(NAME <target> KEY <module key> TAG <tag> Y <grammar.y>
-#                          [SOURCES ...] [DEPS ...])
+#                          [PREFIX <prefix>] [SOURCES ...] [DEPS ...])
 #
-# The grammar is generated with the prefix <tag>_yy and the token prefix T_
+# The grammar is generated with the prefix <tag>_yy (or PREFIX, for a tag
+# that does not start an identifier) and the token prefix T_
 # (bison's yacc.c skeleton compiled as C++, LALR tables with default
 # reductions, no lookahead correction); the source <KEY>.cpp of the calling
 # folder holds the library's module (GANTRY_GRAMMAR_LIBRARY). The library
@@ -11,25 +12,29 @@
 include_guard(GLOBAL)
 
 find_package(BISON 3.8 REQUIRED)
-set(GANTRY_GRAMMAR_PATCH ${CMAKE_CURRENT_LIST_DIR}/GantryGrammarPatch.cmake)
 
 function(gantry_grammar_library)
-  cmake_parse_arguments(G "" "NAME;KEY;TAG;Y" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(G "" "NAME;KEY;TAG;Y;PREFIX" "SOURCES;DEPS" ${ARGN})
+  if(NOT G_PREFIX)
+    set(G_PREFIX ${G_TAG}_yy)
+  endif()
   foreach(arg NAME KEY TAG Y)
     if(NOT G_${arg})
       message(FATAL_ERROR "gantry_grammar_library: ${arg} is missing")
     endif()
   endforeach()
+  # Found beside this file, so that any folder may make a grammar library.
+  set(patch ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/GantryGrammarPatch.cmake)
   get_filename_component(grammar ${G_Y} ABSOLUTE)
   set(raw ${CMAKE_CURRENT_BINARY_DIR}/${G_TAG}_parser.generated.cpp)
   set(parser ${CMAKE_CURRENT_BINARY_DIR}/${G_TAG}_parser.cpp)
   add_custom_command(OUTPUT ${parser}
     COMMAND ${BISON_EXECUTABLE} -Wall
-            -Dapi.prefix={${G_TAG}_yy} -Dapi.token.prefix={T_}
+            -Dapi.prefix={${G_PREFIX}} -Dapi.token.prefix={T_}
             -Flr.type=lalr -Flr.default-reduction=most -Fparse.lac=none
             -o ${raw} ${grammar}
-    COMMAND ${CMAKE_COMMAND} -DIN=${raw} -DOUT=${parser} -P ${GANTRY_GRAMMAR_PATCH}
-    DEPENDS ${grammar} ${GANTRY_GRAMMAR_PATCH}
+    COMMAND ${CMAKE_COMMAND} -DIN=${raw} -DOUT=${parser} -P ${patch}
+    DEPENDS ${grammar} ${patch}
     COMMENT "Generating the ${G_TAG} parser"
     VERBATIM)
   gantry_shared_library(NAME ${G_NAME}

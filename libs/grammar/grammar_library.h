@@ -8,7 +8,7 @@
 //   GANTRY_GRAMMAR_LIBRARY("msgrammar", "YAC_MS60", m60)
 //
 // The generated parse routine must be named <tag>_yyparse (the build gives
-// the grammar the prefix <tag>_yy).
+// the grammar the prefix <tag>_yy unless told another).
 #pragma once
 
 #include <iterator>
@@ -63,9 +63,13 @@
      "be called only after having already successfully called function NucleusDLL_Init() !"}
 // clang-format on
 
-#define GANTRY_GRAMMAR_LIBRARY(LIBRARY, KEY, TAG)                                                             \
+#define GANTRY_GRAMMAR_LIBRARY(LIBRARY, KEY, TAG) GANTRY_GRAMMAR_LIBRARY_PARSER(LIBRARY, KEY, TAG, TAG##_yyparse)
+
+// The same, for a grammar whose generated parse routine is named otherwise
+// (a tag that does not start an identifier, such as 49x).
+#define GANTRY_GRAMMAR_LIBRARY_PARSER(LIBRARY, KEY, TAG, PARSER)                                              \
     GANTRY_GRAMMAR_EXPORTS(TAG);                                                                              \
-    int TAG##_yyparse(void);                                                                                  \
+    int PARSER(void);                                                                                         \
     namespace {                                                                                               \
     const winapi::StringEntry kGrammarStrings[] = {GANTRY_GRAMMAR_STRINGS(#TAG)};                             \
     const winapi::ExportEntry kGrammarExports[] = {                                                           \
@@ -92,7 +96,7 @@
         return gantry::grammar::PrepareToParse(nAction, nBuildTree, nComputeSarg, nTSQL_Version);             \
     }                                                                                                         \
     int32_t Parse_##TAG##_DLL_yyparse(void) {                                                                 \
-        return gantry::grammar::Parse(&TAG##_yyparse);                                                        \
+        return gantry::grammar::Parse(&PARSER);                                                               \
     }                                                                                                         \
     Node* Parse_##TAG##_DLL_GetRoot(void) {                                                                   \
         return gantry::grammar::State().root;                                                                 \
