@@ -95,6 +95,14 @@ void CKindObjectList::ClearReferences() {
     }
 }
 
+bool CKindObjectList::Remove(const CDbObjectInfo* record) {
+    const int32_t index = IndexOf(record);
+    if (index < 0) return false;
+    records_[static_cast<std::size_t>(index)]->ClearReferences();
+    records_.erase(records_.begin() + index);
+    return true;
+}
+
 CDbObjectInfo* CKindObjectList::Append(std::unique_ptr<CDbObjectInfo> record) {
     if (!record) {
         return nullptr;

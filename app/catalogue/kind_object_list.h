@@ -47,6 +47,9 @@ public:
     // An archive version whose object is no longer on the server, owner "dbo".
     CDbObjectInfo* AddArchiveOnly(const std::string& name, int32_t repositoryId, int32_t archiveVersion,
                                   const std::string& repositoryText, int32_t selected);
+    // Takes the record out of the list and deletes it; every record of any
+    // list that linked to it forgets it. False when it is not in the list.
+    bool Remove(const CDbObjectInfo* record);
     // Appends a record made elsewhere (a profile reader, the delta comparison).
     CDbObjectInfo* Append(std::unique_ptr<CDbObjectInfo> record);
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "app/catalogue/kind_object_list.h"
 #include "app/catalogue/object_kinds.h"
 #include "app/catalogue/object_selection.h"
 #include "app/connection/host_messages.h"
@@ -241,12 +242,6 @@ int CExtractionSession::WriteAlterStatements() { return 0; }
 
 int CExtractionSession::Run(bool switchDatabase) {
     CFileOptions& options = GetFileOptions();
-    // Drop statements come with the drop writers: such a run is refused before any file is touched.
-    if (options.dropFlag != 0) {
-        AppMessageBox("Drop statements cannot be generated yet:\nturn them off in the file options.",
-                      MB_OK | MB_ICONSTOP);
-        return 0;
-    }
     runProgress_ = std::make_unique<CProgressDialog>(CProgressDialog::kExtraction, &cancel_);
     if (!runProgress_->Create(HWND{})) {
         runProgress_.reset();
@@ -262,7 +257,15 @@ int CExtractionSession::Run(bool switchDatabase) {
     printCounter_ = 1;
     SetLine(0, "Initializing process...");
     WriteReportHeader();
+    // The table drops take down the foreign keys of other databases that
+    // point at them: their references are read again.
+    if (switchDatabase && connection_ != nullptr && options.dropFlag != 0 &&
+        GetSelection().GetKindState(ObjectKind::Table) != CObjectSelection::kNone) {
+        if (CKindObjectList* tables = KindList(ObjectKind::Table)) tables->ClearReferences();
+        profile_->BuildDatabaseImage(*connection_, true);
+    }
     progress_->GetGauge().SetSteps(profile_->CountScriptSteps(), Settings().globalScale != 0);
+    if (cancel_ == 0 && options.dropFlag != 0) WriteDropScripts();
     if (cancel_ == 0 && options.createFlag != 0) WriteCreateScripts();
     progress_->GetGauge().Complete();
     const bool stopped = cancel_ != 0;

@@ -80,7 +80,10 @@ public:
     // One run; 1 after a completed run, 0 when it did not start, was
     // cancelled or failed (a file error, a refused name).
     int Run(bool switchDatabase);
-    // The create section of a run (the drop section comes with the drop writers).
+    // The two sections of a run: the drop statements of every kind in drop
+    // order (permissions and messages first, users and groups last), then
+    // the create statements in kind order.
+    void WriteDropScripts();
     void WriteCreateScripts();
     // The alter statements of a delta run; they come with the delta scripts: 0.
     int WriteAlterStatements();
@@ -135,6 +138,25 @@ public:
     int WriteCreateProcedures(CCheckedFile& file, int32_t& count);
     int WriteCreateTriggers(CCheckedFile& file, int32_t& count);
 
+    // Drop writers: each drop guarded by a test that the object exists.
+    // Kinds 0 to 8 walk the selected objects of their list, 9 to 11 read
+    // the server and write into the output file. The tables writer returns
+    // 0 once the cancel flag is set; the others always 1. A table with the
+    // sub-item-differences mark loses only its differing constraints and
+    // bindings, and its record leaves the Tables list.
+    int WriteDropRules(CCheckedFile& file);
+    int WriteDropDefaults(CCheckedFile& file);
+    int WriteDropUserTypes(CCheckedFile& file);
+    int WriteDropTables(CCheckedFile& file);
+    int WriteDropKeys(CCheckedFile& file);
+    int WriteDropIndexes(CCheckedFile& file);
+    int WriteDropViews(CCheckedFile& file);
+    int WriteDropProcedures(CCheckedFile& file);
+    int WriteDropTriggers(CCheckedFile& file);
+    int WriteDropUsers();
+    int WriteDropPermissions();
+    int WriteDropUserMessages();
+
     // Shared operations of the writers.
     void WriteLongText(CCheckedFile& file, const char* text, int32_t length);
     static bool HasStandardHeader(const std::string& text);
@@ -175,6 +197,14 @@ private:
     std::string SectionHeader(const char* form, const std::string& kindName) const;
     std::string ScriptBanner();
 
+    // The existence test, then the order: with print statements inside
+    // "begin" ... "end" and the print pair at indent 2, else with "go" alone.
+    void WriteGuardedDrop(CCheckedFile& file, const std::string& test, const std::string& order,
+                          const char* kindWord, const std::string& printName, int32_t action = kActionDrop);
+    int WriteDropBoundObjects(CCheckedFile& file, int32_t kind);
+    int WriteDropCodeObjects(CCheckedFile& file, int32_t kind);
+    void WriteDropTable(CCheckedFile& file, CDbObjectInfo& table);
+    void WriteDropTableDelta(CCheckedFile& file, CDbObjectInfo& table);
     int WriteTextObjects(CCheckedFile& file, KindCounters& counters, int32_t kind, const char* kindWord);
     void WriteFullObject(CCheckedFile& file, CDbObjectInfo& object, int32_t kind, bool cyclicLive);
     bool WriteCodeBlock(CCheckedFile& file, const std::string& name, const std::string& text, int32_t kind,
