@@ -210,7 +210,10 @@ TEST_P(DropTest, UsersPermissionsAndMessagesFromTheServer) {
     EXPECT_NE(text.find("if exists (select *\r\n           from sysusers\r\n           where suid = -1)\r\n"
                         "  exec sp_dropuser guest\r\ngo\r\n"),
               std::string::npos);
-    EXPECT_NE(text.find("  exec sp_dropuser 'clerk_l'\r\n"), std::string::npos);
+    // A user with a login of another name is dropped by its name in the database.
+    EXPECT_NE(text.find("where name='clerk'\r\n"), std::string::npos);
+    EXPECT_NE(text.find("  exec sp_dropuser 'clerk'\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("clerk_l"), std::string::npos);
     // The owner's login is never dropped as a user.
     EXPECT_EQ(text.find("sp_dropuser 'owner_l'"), std::string::npos);
     EXPECT_NE(text.find("  exec sp_dropgroup 'clerks'\r\n"), std::string::npos);
