@@ -261,7 +261,7 @@ int CExtractionSession::WriteDropKeys(CCheckedFile& file) {
             const bool foreign = letter == 'f';
             WriteGuardedDrop(file,
                              ExistsTest("id", "syskeys", "object_name(id)='" + table + "'",
-                                        {"object_name(depid)='" + dependent + "'", foreign ? "type=3" : "type=2"}),
+                                        {"object_name(depid)='" + dependent + "'", foreign ? "type=2" : "type=3"}),
                              std::string("  exec sp_dropkey '") + (foreign ? "foreign" : "common") + "', '" + table +
                                  "', '" + dependent + "'\r\n",
                              foreign ? "foreign key" : "common key", table + "," + dependent);

@@ -5,6 +5,9 @@
 
 #include <fstream>
 
+#include "app/catalogue/kind_object_list.h"
+#include "app/catalogue/object_kinds.h"
+#include "app/catalogue/object_selection.h"
 #include "session_fixture.h"
 
 namespace sessiontest {
@@ -84,6 +87,54 @@ TEST_P(RoundTrip, ScriptsRunIntoAFreshServerAndExtractAgainToTheSameBytes) {
         const std::size_t from = script.rfind("\r\n", i) == std::string::npos ? 0 : script.rfind("\r\n", i);
         FAIL() << "differs at byte " << i << ":\nfirst:  " << script.substr(from, 200)
                << "\nsecond: " << second.substr(from, 200);
+    }
+}
+
+TEST_P(RoundTrip, TheDropScriptRemovesTheSelectedObjectsOnceAndTheCreateScriptBringsThemBack) {
+    auto full = MakeSession(CFileOptions::kSingleFile, true);
+    ASSERT_EQ(BannersAndRun(*full), 1);
+    const std::string before = ReadFile(full->GetFileOptions().singleOutputFile);
+    full.reset();
+
+    // Drops and creates of everything but one view and one procedure.
+    auto session = MakeSession(CFileOptions::kDropAndCreate, true);
+    CObjectSelection& selection = session->GetSelection();
+    selection.GetKindList(ObjectKind::View)->FindByName("v_orders")->selected = 0;
+    selection.GetKindList(ObjectKind::Procedure)->FindByName("p_header")->selected = 0;
+    session->GetFileOptions().dropFlag = 1;
+    ASSERT_EQ(BannersAndRun(*session), 1);
+    const std::string drops = ReadFile(session->GetFileOptions().dropFile);
+    const std::string creates = ReadFile(session->GetFileOptions().createFile);
+    session.reset();
+
+    EXPECT_EQ(RunScript(connection->GetHandle(), drops), std::vector<std::string>{});
+    auto left = MakeSession(CFileOptions::kSingleFile, false);
+    for (int32_t kind = 0; kind < kListedKindCount; ++kind) {
+        const int32_t count = left->GetSelection().GetKindList(kind)->GetCount();
+        const int32_t kept = kind == ObjectKind::View ? 1 : kind == ObjectKind::Procedure ? 1 : 0;
+        EXPECT_EQ(count, kept) << left->GetKindDisplayName(kind);
+    }
+    // A second run finds nothing to drop; only the rights, which no test
+    // guards, name grantees that are gone, and the server says so.
+    EXPECT_EQ(RunScript(connection->GetHandle(), drops),
+              (std::vector<std::string>{"revoke select on orders from clerks", "revoke select on customers from clerks",
+                                         "revoke create table from clerk"}));
+
+    // The view and procedure that stayed exist already; the archive version is refused as before.
+    const std::vector<std::string> failed = RunScript(connection->GetHandle(), creates);
+    EXPECT_EQ(failed, (std::vector<std::string>{"sp_bindrule r_qty, 'qty_t'", "sp_bindrule r_qty, 'orders.cust_id'",
+                                                 "sp_bindefault d_zero, 'qty_t'",
+                                                 "sp_bindefault d_zero, 'orders.cust_id'",
+                                                 "create procedure p_plain as select 2"}));
+    auto again = MakeSession(CFileOptions::kSingleFile, true);
+    ASSERT_EQ(BannersAndRun(*again), 1);
+    const std::string after = ReadFile(again->GetFileOptions().singleOutputFile);
+    if (after != before) {
+        std::size_t i = 0;
+        while (i < before.size() && i < after.size() && before[i] == after[i]) ++i;
+        const std::size_t from = before.rfind("\r\n", i) == std::string::npos ? 0 : before.rfind("\r\n", i);
+        FAIL() << "differs at byte " << i << ":\nbefore: " << before.substr(from, 200)
+               << "\nafter:  " << after.substr(from, 200);
     }
 }
 

@@ -313,7 +313,7 @@ DatabaseBuilder& DatabaseBuilder::Dated(const std::string& date) {
 DatabaseBuilder& DatabaseBuilder::Group(const std::string& name) {
     BUILD(int64_t uid = std::max<int64_t>(16384, db.QueryInt("select max(uid) + 1 from users where uid >= 16384")
                                                      .value_or(16384));
-          db.Prepare("insert into users(uid, suid, gid, name) values (?1, -2, ?1, ?2)").Bind(1, uid).Bind(2, name).Run();)
+          db.Prepare("insert into users(uid, suid, gid, name) values (?1, -?1, ?1, ?2)").Bind(1, uid).Bind(2, name).Run();)
 }
 
 DatabaseBuilder& DatabaseBuilder::User(const std::string& name, const std::string& login, const std::string& group) {
@@ -558,6 +558,144 @@ DatabaseBuilder& DatabaseBuilder::Message(int32_t number, int32_t severity, cons
               .Bind(3, language)
               .Bind(4, text)
               .Run();)
+}
+
+// --- drops ----------------------------------------------------------------------
+
+DatabaseBuilder& DatabaseBuilder::DropObject(const std::string& name, const std::string& type) {
+    BUILD(int64_t id = FindObject(srv, db, name, {type});
+          if (!id) throw std::runtime_error("Cannot drop '" + name + "', because it does not exist in the system catalog.");
+          std::string owner, plain; SplitQualified(name, owner, plain);
+          if (type == "R" || type == "D") {
+              const bool rule = type == "R";
+              const std::string col = rule ? "domain" : "cdefault", tcol = rule ? "domain" : "tdefault";
+              const int64_t bound = db.QueryInt("select count(*) from columns where " + col + " = " + std::to_string(id))
+                                        .value_or(0) +
+                                    db.QueryInt("select count(*) from types where " + tcol + " = " + std::to_string(id))
+                                        .value_or(0);
+              if (bound > 0) throw std::runtime_error("The " + std::string(rule ? "rule" : "default") + " '" + plain +
+                                                      "' cannot be dropped because it is bound to one or more column or type.");
+          }
+          if (type == "U") {
+              // A foreign key of this database or of another one that still points here.
+              bool referenced = false;
+              for (const std::string& dbName : srv.DatabaseNames()) {
+                  Database* other = srv.Db(dbName);
+                  if (!other) continue;
+                  const bool here = srv.caseInsensitive() ? Lower(dbName) == Lower(database_) : dbName == database_;
+                  Statement st = other->Prepare("select refdb, reftable, id from constraints where code = 0");
+                  while (st.Step()) {
+                      std::string refDb = st.Text(0).empty() ? dbName : st.Text(0);
+                      std::string refOwner, refName; SplitQualified(st.Text(1), refOwner, refName);
+                      const bool sameDb = srv.caseInsensitive() ? Lower(refDb) == Lower(database_) : refDb == database_;
+                      const bool sameTable = srv.caseInsensitive() ? Lower(refName) == Lower(plain) : refName == plain;
+                      if (sameDb && sameTable && !(here && st.Int(2) == id)) referenced = true;
+                  }
+              }
+              if (referenced) throw std::runtime_error("Could not drop object '" + plain +
+                                                       "' because it is referenced by a FOREIGN KEY constraint.");
+              Statement trig = db.Prepare("select id from objects where type = 'TR' and parent = ?1");
+              trig.Bind(1, id);
+              std::vector<int64_t> triggers;
+              while (trig.Step()) triggers.push_back(trig.Int(0));
+              for (int64_t t : triggers) {
+                  db.Prepare("delete from comments where id = ?1").Bind(1, t).Run();
+                  db.Prepare("delete from objects where id = ?1").Bind(1, t).Run();
+              }
+              for (const char* table : {"columns", "indexes", "constraints"})
+                  db.Prepare(std::string("delete from ") + table + " where id = ?1").Bind(1, id).Run();
+              db.Prepare("delete from keys where id = ?1 or depid = ?1").Bind(1, id).Run();
+              db.Exec("drop table if exists " + Server::DataTable(id));
+          }
+          db.Prepare("delete from permissions where objid = ?1").Bind(1, id).Run();
+          db.Prepare("delete from comments where id = ?1").Bind(1, id).Run();
+          db.Prepare("delete from objects where id = ?1").Bind(1, id).Run();)
+}
+
+DatabaseBuilder& DatabaseBuilder::DropIndex(const std::string& table, const std::string& index) {
+    BUILD(int64_t id = NeedObject(srv, db, table, {"U"});
+          Statement st = db.Prepare("select indid from indexes where id = ?1 and indid > 0 and name = ?2" + srv.Ci());
+          st.Bind(1, id).Bind(2, index);
+          if (!st.Step()) throw std::runtime_error("Cannot drop the index '" + table + "." + index +
+                                                   "', because it does not exist in the system catalog.");
+          db.Prepare("delete from indexes where id = ?1 and indid = ?2").Bind(1, id).Bind(2, st.Int(0)).Run();)
+}
+
+DatabaseBuilder& DatabaseBuilder::DropConstraint(const std::string& table, const std::string& name) {
+    BUILD(std::optional<TableRef> ref = srv.FindTable(database_, table);
+          if (!ref) throw std::runtime_error("no table '" + table + "'");
+          Database* owner = srv.Db(ref->database);
+          if (!owner) throw std::runtime_error("no database " + ref->database);
+          Statement st = owner->Prepare("select seq from constraints where id = ?1 and name = ?2" + srv.Ci());
+          st.Bind(1, ref->id).Bind(2, name);
+          if (!st.Step()) throw std::runtime_error("'" + name + "' is not a constraint.");
+          owner->Prepare("delete from constraints where seq = ?1").Bind(1, st.Int(0)).Run();)
+}
+
+DatabaseBuilder& DatabaseBuilder::DropType(const std::string& name) {
+    BUILD(Statement st = db.Prepare("select usertype from types where usertype >= 100 and name = ?1" + srv.Ci());
+          st.Bind(1, name);
+          if (!st.Step()) throw std::runtime_error("The type '" + name + "' does not exist.");
+          const int64_t usertype = st.Int(0);
+          if (db.QueryInt("select count(*) from columns where usertype = " + std::to_string(usertype)).value_or(0) > 0)
+              throw std::runtime_error("Cannot drop the type '" + name + "' because it is being used.");
+          db.Prepare("delete from types where usertype = ?1").Bind(1, usertype).Run();)
+}
+
+DatabaseBuilder& DatabaseBuilder::DropKey(const std::string& table, int32_t type, const std::string& dependent) {
+    BUILD(int64_t id = NeedObject(srv, db, table, {"U"}); int64_t dep = type == 1 ? 0 : NeedObject(srv, db, dependent, {"U"});
+          Statement st = db.Prepare("select seq from keys where id = ?1 and type = ?2 and depid = ?3");
+          st.Bind(1, id).Bind(2, int64_t{type}).Bind(3, dep);
+          if (!st.Step()) throw std::runtime_error("No such key on '" + table + "'.");
+          db.Prepare("delete from keys where seq = ?1").Bind(1, st.Int(0)).Run();)
+}
+
+DatabaseBuilder& DatabaseBuilder::DropUser(const std::string& name) {
+    BUILD(Statement st = db.Prepare("select uid from users where name = ?1" + srv.Ci() + " and uid > 1 and uid <> gid");
+          st.Bind(1, name);
+          if (!st.Step()) throw std::runtime_error("User '" + name + "' does not exist in the current database.");
+          const int64_t uid = st.Int(0);
+          if (db.QueryInt("select count(*) from objects where uid = " + std::to_string(uid)).value_or(0) > 0)
+              throw std::runtime_error("User '" + name + "' owns objects and cannot be dropped.");
+          db.Prepare("delete from permissions where uid = ?1").Bind(1, uid).Run();
+          db.Prepare("delete from users where uid = ?1").Bind(1, uid).Run();)
+}
+
+DatabaseBuilder& DatabaseBuilder::DropGroup(const std::string& name) {
+    BUILD(Statement st = db.Prepare("select uid from users where name = ?1" + srv.Ci() + " and uid = gid and uid > 0");
+          st.Bind(1, name);
+          if (!st.Step()) throw std::runtime_error("No group with the specified name exists.");
+          const int64_t uid = st.Int(0);
+          if (db.QueryInt("select count(*) from users where gid = " + std::to_string(uid) + " and uid <> gid").value_or(0) > 0)
+              throw std::runtime_error("Group '" + name + "' has members. It must be empty before it can be dropped.");
+          db.Prepare("delete from permissions where uid = ?1").Bind(1, uid).Run();
+          db.Prepare("delete from users where uid = ?1").Bind(1, uid).Run();)
+}
+
+DatabaseBuilder& DatabaseBuilder::DropMessage(int32_t number) {
+    BUILD(if (db.QueryInt("select count(*) from usermessages where error = " + std::to_string(number)).value_or(0) == 0)
+              throw std::runtime_error("Message number " + std::to_string(number) + " does not exist.");
+          db.Prepare("delete from usermessages where error = ?1").Bind(1, int64_t{number}).Run();)
+}
+
+DatabaseBuilder& DatabaseBuilder::Revoke(const std::string& privilege, const std::string& object,
+                                         const std::string& grantee, const std::string& column) {
+    BUILD(int64_t obj = object.empty() ? 0 : NeedObject(srv, db, object, {}); int64_t uid = UidOf(srv, db, grantee);
+          const std::string match = " from permissions where privilege = ?1" + srv.Ci() +
+                                    " and objid = ?2 and col = ?3" + srv.Ci() + " and uid = ?4";
+          auto run = [&](const std::string& head, const char* action) {
+              Statement st = db.Prepare(head + match + " and action = '" + action + "'");
+              st.Bind(1, privilege).Bind(2, obj).Bind(3, column).Bind(4, uid);
+              return st.Step() ? st.Int(0) : 0;
+          };
+          if (run("select count(*)", "grant") > 0) run("delete", "grant");
+          else if (run("select count(*)", "revoke") == 0)
+              db.Prepare("insert into permissions(action, privilege, objid, col, uid) values ('revoke', ?1, ?2, ?3, ?4)")
+                  .Bind(1, privilege)
+                  .Bind(2, obj)
+                  .Bind(3, column)
+                  .Bind(4, uid)
+                  .Run();)
 }
 
 }  // namespace sqlbridge::embedded

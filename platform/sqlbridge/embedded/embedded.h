@@ -173,6 +173,27 @@ public:
     DatabaseBuilder& Message(int32_t number, int32_t severity, const std::string& text,
                              const std::string& language = "us_english");
 
+    // The counterparts, as a server refuses them: an object that does not
+    // exist, a table a foreign key still points at, a rule or default still
+    // bound, a type still in use, a group that still has users.
+    // Object types: "R", "D", "V", "P", "TR", "U" (a table goes with its
+    // columns, indexes, keys, constraints, triggers and rights).
+    DatabaseBuilder& DropObject(const std::string& name, const std::string& type);
+    DatabaseBuilder& DropIndex(const std::string& table, const std::string& index);
+    // `table` may name another database ("db..t").
+    DatabaseBuilder& DropConstraint(const std::string& table, const std::string& name);
+    DatabaseBuilder& DropType(const std::string& name);
+    // type 1 primary, 2 foreign, 3 common.
+    DatabaseBuilder& DropKey(const std::string& table, int32_t type, const std::string& dependent = "");
+    // "guest" or a user by its name in the database, with its rights.
+    DatabaseBuilder& DropUser(const std::string& name);
+    DatabaseBuilder& DropGroup(const std::string& name);
+    DatabaseBuilder& DropMessage(int32_t number);
+    // Takes back a grant; a right that was never granted is stored as
+    // revoked, once.
+    DatabaseBuilder& Revoke(const std::string& privilege, const std::string& object, const std::string& grantee,
+                            const std::string& column = "");
+
 private:
     ServerBuilder& server_;
     std::string database_;

@@ -222,13 +222,16 @@ void ReferencingRows(Context& ctx, const ProcArgs& a) {
     std::string owner, table;
     SplitQualified(a.Text(0), owner, table);
     std::string here = ctx.CurrentName();
-    for (const std::string& dbName : ctx.server.DatabaseNames()) {
-        if (Lower(dbName) == Lower(here)) continue;
+    // The foreign keys of every database that point at the table, its own database's first.
+    std::vector<std::string> names = ctx.server.DatabaseNames();
+    std::stable_partition(names.begin(), names.end(), [&](const std::string& n) { return Lower(n) == Lower(here); });
+    for (const std::string& dbName : names) {
+        const bool own = Lower(dbName) == Lower(here);
         Database* db = ctx.server.Db(dbName);
         if (!db) continue;
         Statement st = db->Prepare(
             "select k.name, o.name, k.reftable from constraints k join objects o on o.id = k.id where k.code = 0 and "
-            "k.refdb = ?1" + ctx.server.Ci() + " order by k.seq");
+            "(k.refdb = ?1" + ctx.server.Ci() + (own ? " or k.refdb = ''" : "") + ") order by k.seq");
         st.Bind(1, here);
         while (st.Step()) {
             std::string refOwner, refName;

@@ -56,6 +56,7 @@ Repertoire& Repertoire::Get() {
         RegisterScriptingProcedures(*rep);
         RegisterScriptStatements(*rep);
         RegisterBulkStatements(*rep);
+        RegisterDropProcedures(*rep);
         return rep;
     }();
     return *r;

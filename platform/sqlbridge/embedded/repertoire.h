@@ -114,6 +114,7 @@ void RegisterTableStatements(Repertoire& r);
 void RegisterRepositoryStatements(Repertoire& r);
 void RegisterScriptingProcedures(Repertoire& r);
 void RegisterScriptStatements(Repertoire& r);
+void RegisterDropProcedures(Repertoire& r);
 // The batches of the program's create scripts that no template describes
 // (object texts, create table, constraints, indexes, permissions, comment-only
 // batches); false when the batch is none of them.

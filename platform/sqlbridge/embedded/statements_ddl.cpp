@@ -11,6 +11,7 @@
 //   sp_addtype, sp_bindrule, sp_bindefault, sp_unbindrule, sp_unbindefault,
 //   sp_primarykey, sp_foreignkey, sp_commonkey, sp_addgroup, sp_adduser,
 //   sp_changedbowner, sp_addmessage, drop proc
+//   the guarded drops of the drop scripts (statements_drop.cpp)
 //   print "text"; the print pair "if (@@error=0) print ... else print ...",
 //       judged on the batch before it; the text comes as message 0
 //   a batch of comments only: nothing to do
@@ -22,53 +23,11 @@
 
 #include "sqlbridge/embedded/embedded.h"
 #include "sqlbridge/embedded/repertoire.h"
+#include "sqlbridge/embedded/script_tokens.h"
 #include "sqlbridge/embedded/session.h"
 
 namespace sqlbridge::embedded {
 namespace {
-
-bool Is(const std::vector<Token>& t, size_t i, const char* word) {
-    return i < t.size() && t[i].kind == Token::Word && Lower(t[i].text) == word;
-}
-bool IsPunct(const std::vector<Token>& t, size_t i, const char* p) {
-    return i < t.size() && t[i].kind == Token::Punct && t[i].text == p;
-}
-
-// A name of identifiers joined by points, from token i; "" when none.
-std::string NameAt(const std::vector<Token>& t, size_t& i) {
-    if (i >= t.size() || t[i].kind != Token::Word) return "";
-    std::string name = t[i++].text;
-    while (IsPunct(t, i, ".")) {
-        name += ".";
-        ++i;
-        if (IsPunct(t, i, ".")) continue;
-        if (i >= t.size() || t[i].kind != Token::Word) return "";
-        name += t[i++].text;
-    }
-    return name;
-}
-
-// "(a, b)" from token i (at the "("); false when malformed.
-bool NameList(const std::vector<Token>& t, size_t& i, std::vector<std::string>& names) {
-    if (!IsPunct(t, i++, "(")) return false;
-    for (;;) {
-        std::string n = NameAt(t, i);
-        if (n.empty()) return false;
-        names.push_back(n);
-        if (IsPunct(t, i, ")")) return ++i, true;
-        if (!IsPunct(t, i++, ",")) return false;
-    }
-}
-
-// Runs one builder call against the current database; refuses with the
-// builder's reason when it fails.
-template <typename F>
-void Build(Context& ctx, F call) {
-    ServerBuilder builder(ctx.session.sharedServer());
-    DatabaseBuilder db(builder, ctx.CurrentName());
-    call(db);
-    if (!builder.Error().empty()) ctx.Refuse(2714, 16, builder.Error());
-}
 
 bool Exists(Context& ctx, const std::string& name) {
     return FindObject(ctx.server, ctx.Current(), name, {}) != 0;
@@ -247,7 +206,10 @@ bool Permissions(Context& ctx, const std::vector<Token>& t) {
         grants.push_back(g);
     }
     for (const Grant& g : grants) {
-        Build(ctx, [&](DatabaseBuilder& db) { db.Permission(g.action, g.privilege, g.object, g.grantee, g.column); });
+        Build(ctx, [&](DatabaseBuilder& db) {
+            if (g.action == "revoke") db.Revoke(g.privilege, g.object, g.grantee, g.column);
+            else db.Permission(g.action, g.privilege, g.object, g.grantee, g.column);
+        });
         if (ctx.refused) break;
     }
     return true;
@@ -277,7 +239,7 @@ std::vector<std::string> Params(const char* head, int count) {
 
 bool RunScriptBatch(Context& ctx, const std::string& sql, const std::vector<Token>& tokens) {
     if (tokens.empty()) return true;  // comments only
-    return CreateObjectText(ctx, sql, tokens) || CreateTable(ctx, tokens) || AlterTableConstraint(ctx, sql, tokens) ||
+    return RunDropBatch(ctx, tokens) || CreateObjectText(ctx, sql, tokens) || CreateTable(ctx, tokens) || AlterTableConstraint(ctx, sql, tokens) ||
            CreateIndex(ctx, tokens) || Permissions(ctx, tokens);
 }
 

@@ -192,7 +192,7 @@ if exists (select id
            from syskeys
            where object_name(id)='orders'
              and object_name(depid)='customers'
-             and type=2)
+             and type=3)
 begin
   exec sp_dropkey 'common', 'orders', 'customers'
   if (@@error=0) print "[GY0014] Drop of the common key 'orders,customers' succeeded."
@@ -204,7 +204,7 @@ if exists (select id
            from syskeys
            where object_name(id)='orders'
              and object_name(depid)='customers'
-             and type=3)
+             and type=2)
 begin
   exec sp_dropkey 'foreign', 'orders', 'customers'
   if (@@error=0) print "[GY0015] Drop of the foreign key 'orders,customers' succeeded."
@@ -235,6 +235,9 @@ if exists (select name
              and uid=user_id('dbo')
              and type='U')
 begin
+  if object_id('orders') is not null
+    alter table orders
+    drop constraint fk_orders_cust
   drop table dbo.customers
   if (@@error=0) print "[GY0017] Drop of the table 'customers' succeeded."
   else           print "[GY0017] Drop of the table 'customers' FAILED!"

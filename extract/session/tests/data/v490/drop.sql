@@ -140,7 +140,7 @@ if exists (select id
            from syskeys
            where object_name(id)='orders'
              and object_name(depid)='customers'
-             and type=2)
+             and type=3)
   exec sp_dropkey 'common', 'orders', 'customers'
 go
 
@@ -148,7 +148,7 @@ if exists (select id
            from syskeys
            where object_name(id)='orders'
              and object_name(depid)='customers'
-             and type=3)
+             and type=2)
   exec sp_dropkey 'foreign', 'orders', 'customers'
 go
 
@@ -171,6 +171,9 @@ if exists (select name
              and uid=user_id('dbo')
              and type='U')
 begin
+  if object_id('orders') is not null
+    alter table orders
+    drop constraint fk_orders_cust
   drop table dbo.customers
 end
 go
