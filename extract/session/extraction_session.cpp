@@ -27,6 +27,18 @@ const char* const kNoMemoryForRun = "Error: Insufficent memory\nto initialize th
 std::string Pad(const std::string& text, std::size_t width) {
     return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
 }
+
+std::string Banner(const std::string& server, const std::string& database, std::time_t when) {
+    const std::string hyphens = "** " + std::string(73, '-') + " **\r\n";
+    std::string b = "/" + std::string(78, '*') + "\r\n" + hyphens;
+    b += "** " + Pad(kApplicationTitle, 54) + " (generated script) **\r\n";
+    b += hyphens + std::string(79, '*') + "\r\n";
+    b += "** SQL Server  : " + server + "\r\n";
+    b += "** Database    : " + database + "\r\n";
+    b += "** Date & Time : " + FormatLongDateTime(when) + "\r\n";
+    b += "*/\r\ngo\r\n\r\n";
+    return b;
+}
 }  // namespace script_text
 
 namespace {
@@ -149,16 +161,9 @@ std::string CExtractionSession::ServerDateText(const char* format) {
 // --- banners ------------------------------------------------------------------
 
 std::string CExtractionSession::ScriptBanner() {
-    const std::string hyphens = "** " + std::string(73, '-') + " **\r\n";
     const std::time_t when = connection_ != nullptr ? connection_->GetServerDate() : std::time(nullptr);
-    std::string b = "/" + Stars(78) + "\r\n" + hyphens;
-    b += "** " + script_text::Pad(script_text::kApplicationTitle, 54) + " (generated script) **\r\n";
-    b += hyphens + Stars(79) + "\r\n";
-    b += "** SQL Server  : " + (connection_ != nullptr ? connection_->GetServer() : std::string()) + "\r\n";
-    b += "** Database    : " + (connection_ != nullptr ? connection_->GetDatabase() : std::string()) + "\r\n";
-    b += "** Date & Time : " + FormatLongDateTime(when) + "\r\n";
-    b += "*/\r\ngo\r\n\r\n";
-    return b;
+    return script_text::Banner(connection_ != nullptr ? connection_->GetServer() : std::string(),
+                               connection_ != nullptr ? connection_->GetDatabase() : std::string(), when);
 }
 
 std::string CExtractionSession::SectionHeader(const char* form, const std::string& kindName) const {

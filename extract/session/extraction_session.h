@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -248,4 +249,6 @@ extern const char* const kObjectNotFound;    // "/* Object not found on server *
 extern const char* const kNoMemoryForRun;    // "Error: Insufficent memory\nto initialize the extraction process !"
 // "text" followed by blanks up to `width` characters (a longer text is not cut).
 std::string Pad(const std::string& text, std::size_t width);
+// The banner at the head of every script file, "Date & Time" in the long form.
+std::string Banner(const std::string& server, const std::string& database, std::time_t when);
 }  // namespace script_text

@@ -396,6 +396,18 @@ void RegisterCatalogueQueries(Repertoire& r) {
     r.AddProcedure("sp_a_tablebindinginfo", {"@objname"}, TableBindingRows);
     r.AddProcedure("sp_a_referencing_constraint", {"@objname"}, ReferencingRows);
     r.AddProcedure("sp_a_indexinfo", {"@tabname", "@indid"}, IndexRow);
+    // The index ids of a table of the check script, found by its qualified name.
+    r.AddStatement("select indid from sysindexes where indid between 1 and 254 and id = object_id ( ?s ) order by indid",
+                   [](Context& ctx, const std::vector<Capture>& c) {
+                       ctx.Columns({Col("indid", SQLB_INT2)});
+                       Database& db = ctx.Current();
+                       const int64_t id = FindObject(ctx.server, db, c[0].text, {"U"});
+                       if (!id) return;
+                       Statement st = db.Prepare(
+                           "select indid from indexes where id = ?1 and indid between 1 and 254 order by indid");
+                       st.Bind(1, id);
+                       while (st.Step()) ctx.Add({IntCell(SQLB_INT2, st.Int(0))});
+                   });
 
     r.AddStatement(
         "select user_name(TR.uid) + '.' + TR.name from sysobjects TR, sysobjects U where U.type = 'U' and U.id = "

@@ -109,3 +109,84 @@ TEST_F(Scripting, TableRowsFollowThePersonality) {
 }
 
 }  // namespace
+
+// The drops of the drop scripts: guarded drops run or do nothing, and a drop
+// in the wrong order is refused as a server refuses it.
+TEST_F(Scripting, GuardedDropsRunOnceAndAWrongOrderIsRefused) {
+    const char* setup[] = {
+        "create rule r_pos as @v > 0",
+        "create default d_one as 1",
+        "exec sp_addtype 'code_t', 'varchar(8)', 'null'",
+        "sp_bindrule r_pos, 'code_t'",
+        "create table dbo.parent (id int not null, code code_t null)",
+        "create table dbo.child (id int not null, pid int not null)",
+        "alter table dbo.parent add constraint pk_parent primary key (id)",
+        "alter table dbo.child add constraint fk_child foreign key (pid) references parent (id)",
+        "sp_bindefault d_one, 'child.pid'",
+        "create index ix_child on dbo.child (pid)",
+        "exec sp_primarykey parent, id",
+        "exec sp_foreignkey child, parent, pid",
+        "exec sp_addgroup clerks",
+        "exec sp_adduser 'ghost','ghost','clerks'",
+        "grant select on parent to clerks",
+        "sp_addmessage 50001, \"gone\", us_english",
+    };
+    for (const char* sql : setup) ASSERT_EQ(Run(sql), 1) << sql;
+    const std::string table = "if exists (select name\r\n           from sysobjects\r\n           where name='%s'\r\n"
+                              "             and uid=user_id('dbo')\r\n             and type='U')\r\n";
+    auto tableTest = [&](const std::string& name) {
+        std::string t = table;
+        return t.replace(t.find("%s"), 2, name);
+    };
+    struct Case {
+        std::string sql;
+        int ok;
+    } cases[] = {
+        // Still bound, still used, still referenced, still has members.
+        {"drop rule r_pos", 0},
+        {"exec sp_droptype 'code_t'", 0},
+        {tableTest("parent") + "begin\r\n  drop table dbo.parent\r\nend\r\n", 0},
+        {"exec sp_dropgroup 'clerks'", 0},
+        {"drop default d_one", 0},
+        // The right order.
+        {"revoke select on parent from clerks\r\n", 1},
+        {"if exists (select error\r\n           from sysusermessages\r\n           where error=50001)\r\n"
+         "  exec sp_dropmessage 50001\r\n", 1},
+        {"if exists (select name\r\n           from sysindexes\r\n           where name='ix_child'\r\n"
+         "             and indid>0\r\n             and object_name(id)='child')\r\n drop index child.ix_child\r\n", 1},
+        {"if exists (select id\r\n           from syskeys\r\n           where object_name(id)='child'\r\n"
+         "             and object_name(depid)='parent'\r\n             and type=2)\r\n"
+         "  exec sp_dropkey 'foreign', 'child', 'parent'\r\n", 1},
+        {"if exists (select id\r\n           from syskeys\r\n           where object_name(id)='parent'\r\n"
+         "             and type=1)\r\n  exec sp_dropkey 'primary', 'parent'\r\n", 1},
+        {tableTest("parent") + "begin\r\n  if object_id('child') is not null\r\n    alter table child\r\n"
+                               "    drop constraint fk_child\r\n  drop table dbo.parent\r\n"
+                               "  if (@@error=0) print \"dropped\"\r\n  else           print \"FAILED!\"\r\nend\r\n", 1},
+        {tableTest("parent") + "begin\r\n  drop table dbo.parent\r\nend\r\n", 1},  // nothing to do
+        {tableTest("child") + "begin\r\n  drop table dbo.child\r\nend\r\n", 1},
+        {"if exists (select name\r\n           from systypes\r\n           where name='code_t')\r\n"
+         "  exec sp_unbindrule 'code_t'\r\n", 1},
+        {"exec sp_droptype 'code_t'", 1},
+        {"if exists (select name\r\n           from sysobjects\r\n           where name='r_pos'\r\n"
+         "             and type='R')\r\n  drop rule r_pos\r\n", 1},
+        {"drop default d_one", 1},
+        {"drop default d_one", 0},  // unguarded: gone
+        {"if exists (select name\r\n           from sysusers\r\n           where name='ghost'\r\n"
+         "             and uid > 1\r\n             and uid != gid)\r\n  exec sp_dropuser 'ghost'\r\n", 1},
+        {"if exists (select name\r\n           from sysusers\r\n           where name='clerks'\r\n"
+         "             and uid = gid\r\n             and gid = -suid\r\n             and suid != -2)\r\n"
+         "  exec sp_dropgroup 'clerks'\r\n", 1},
+        // Only the tests the drop scripts send.
+        {"if exists (select secret from somewhere)\r\n  drop table dbo.x\r\n", 0},
+        {"if exists (select name\r\n           from sysobjects\r\n           where name='x'\r\n"
+         "             and type='U')\r\n  delete from x\r\n", 1},  // false: the statement is not read
+    };
+    Notes().clear();
+    for (const Case& c : cases) EXPECT_EQ(Run(c.sql), c.ok) << c.sql;
+    bool printed = false;
+    for (const Note& n : Notes()) printed = printed || (!n.error && n.text == "dropped");
+    EXPECT_TRUE(printed);
+    EXPECT_TRUE(Query(h, "sp_a_usermsginfo").empty());
+    EXPECT_TRUE(Query(h, "sp_a_groupinfo").empty());
+    EXPECT_TRUE(Query(h, "sp_a_perminfo").empty());
+}
