@@ -292,7 +292,7 @@ void RegisterDropProcedures(Repertoire& r) {
 
 bool RunDropBatch(Context& ctx, const std::vector<Token>& t) {
     // A print pair alone is judged on the batch before it (statements_ddl.cpp).
-    const bool guarded = Is(t, 0, "if") && !(t.size() > 1 && IsPunct(t, 1, "("));
+    const bool guarded = Is(t, 0, "if") && (Is(t, 1, "exists") || Is(t, 1, "object_id"));
     const bool alterDrop = Is(t, 0, "alter") && Is(t, 1, "table") && t.size() > 3 &&
                            [&] {
                                for (size_t i = 2; i < t.size(); ++i)
