@@ -1,7 +1,11 @@
 #include "app/main/extraction_host.h"
 
+#include <QApplication>
+
 #include "app/frame/edit_gen_doc.h"
 #include "app/frame/main_app.h"
+#include "extract/check/check_script_process.h"
+#include "extract/qt/check_script_dialog.h"
 #include "extract/session/extraction_session.h"
 
 namespace {
@@ -18,6 +22,7 @@ public:
     }
     CExtractionSession* Session() const override { return dynamic_cast<CExtractionSession*>(doc_.GetSession()); }
     void ClearScriptDatabase() override { doc_.SetScriptDatabase(nullptr); }
+    void SetBusy(bool busy) override { doc_.SetBusy(busy); }
     bool Is(const ExtractionWindow& other) const override {
         const auto* o = dynamic_cast<const DocumentWindow*>(&other);
         return o != nullptr && &o->doc_ == &doc_;
@@ -52,3 +57,10 @@ void AppExtractionHost::IdlePass() { app_.OnIdle(0); }
 bool AppExtractionHost::AskConnection() const { return app_.askConnection == 1; }
 
 bool AppExtractionHost::OpenExtractionDialog(CExtractionSession&) { return true; }
+
+void AppExtractionHost::RunCheckScriptDialog(CCheckScriptProcess& process) {
+    CCheckScriptDialog dialog(process, QApplication::activeWindow());
+    dialog.exec();
+}
+
+bool AppExtractionHost::UseNames83() const { return app_.useNames83 != 0; }

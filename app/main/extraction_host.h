@@ -23,6 +23,8 @@ public:
     bool AskConnection() const override;
     // The Script Extraction dialog comes with its own work: nothing to show yet.
     bool OpenExtractionDialog(CExtractionSession& session) override;
+    void RunCheckScriptDialog(CCheckScriptProcess& process) override;
+    bool UseNames83() const override;
 
 private:
     CMainApp& app_;

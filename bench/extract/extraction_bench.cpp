@@ -56,9 +56,10 @@ sqlbridge::embedded::Fixture& Server() {
     return *fx;
 }
 
-double g_extractSeconds = 0, g_loadSeconds = 0;
+double g_extractSeconds = 0, g_dropSeconds = 0, g_loadSeconds = 0;
 
-void FullCreateRun(benchmark::State& state) {
+// One full run over every object; with `drops` the drop section comes first.
+void FullRun(benchmark::State& state, bool drops, double& seconds) {
     Server();
     winapi::ScriptedPrompt prompt(1);
     winapi::PromptScope promptScope(prompt);
@@ -79,18 +80,22 @@ void FullCreateRun(benchmark::State& state) {
         for (int32_t kind = 0; kind < kListedKindCount; ++kind) profile.GetSelection().GetKindList(kind)->SetSelected(-1, 1);
         profile.GetFileOptions().baseDirectory = Folder() + "/";
         profile.GetFileOptions().SetDefaultNames();
+        profile.GetFileOptions().dropFlag = drops ? 1 : 0;
         int32_t answer = 3;
         session.WriteFileBanners(answer, true);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         if (session.Run(true) != 1) state.SkipWithError("the run failed");
-        g_extractSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         objects += 10 * kGroups;
         bytes += static_cast<int64_t>(std::filesystem::file_size(profile.GetFileOptions().singleOutputFile));
     }
     state.counters["objects/s"] = benchmark::Counter(static_cast<double>(objects), benchmark::Counter::kIsRate);
     state.counters["MB/s"] = benchmark::Counter(static_cast<double>(bytes) / 1e6, benchmark::Counter::kIsRate);
 }
+
+void FullCreateRun(benchmark::State& state) { FullRun(state, false, g_extractSeconds); }
+void DropAndCreateRun(benchmark::State& state) { FullRun(state, true, g_dropSeconds); }
 
 // The peer: the texts of the same procedures, views and triggers, listed and
 // loaded through sqlbridge with nothing written.
@@ -125,6 +130,7 @@ void LoadTextsThroughSqlbridge(benchmark::State& state) {
 }
 
 BENCHMARK(FullCreateRun)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(DropAndCreateRun)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(LoadTextsThroughSqlbridge)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
@@ -136,6 +142,9 @@ int main(int argc, char** argv) {
     if (g_loadSeconds > 0)
         std::printf("full create run of %d objects: %.2f s; loading the %d texts alone: %.2f s; ratio %.2f\n",
                     10 * kGroups, g_extractSeconds, 7 * kGroups, g_loadSeconds, g_extractSeconds / g_loadSeconds);
+    if (g_loadSeconds > 0 && g_dropSeconds > 0)
+        std::printf("drop and create run of %d objects: %.2f s; ratio to loading the texts alone %.2f\n", 10 * kGroups,
+                    g_dropSeconds, g_dropSeconds / g_loadSeconds);
     std::error_code ec;
     std::filesystem::remove_all(Folder(), ec);
     return 0;

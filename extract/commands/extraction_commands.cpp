@@ -5,6 +5,7 @@
 #include "app/commands/command_ids.h"
 #include "app/commands/command_table.h"
 #include "app/core/app_message.h"
+#include "extract/check/check_script_process.h"
 #include "extract/session/extraction_session.h"
 #include "winapi/prompt.h"
 
@@ -33,6 +34,22 @@ void RunScriptExtraction(ExtractionCommandHost& host) {
     if (!host.OpenExtractionDialog(*window->Session())) AppMessageBox(kNoMemoryForSession, MB_OK);
 }
 
+void RunDatabaseCheckScript(ExtractionCommandHost& host) {
+    ExtractionWindow* window = host.CurrentReportWindow();
+    if (window == nullptr || window->IsBusy() || window->Connection() == nullptr) return;
+    CServerConnection& connection = *window->Connection();
+    {
+        CCheckScriptProcess process(connection, host.UseNames83());
+        window->SetBusy(true);
+        host.IdlePass();
+        host.RunCheckScriptDialog(process);
+        // The copy shares the login: a database chosen in the dialog is current until now.
+        connection.UseDatabase(nullptr);
+        window->SetBusy(false);
+    }
+}
+
 void InstallExtractionCommands(CCommandTable& table, ExtractionCommandHost& host) {
     table.SetHandler(cmd::kScriptExtraction, [&host] { RunScriptExtraction(host); });
+    table.SetHandler(cmd::kDatabaseCheckScript, [&host] { RunDatabaseCheckScript(host); });
 }

@@ -1,4 +1,4 @@
-// The Script Extraction command of the main menu: it attaches an extraction
+// The Script Extraction and Database Check Script commands of the main menu: it attaches an extraction
 // session to the current report window (a BCP window first gets a new
 // window of its own through File New) and, when the program asks for
 // connections, opens the Script Extraction dialog on it. The frame reaches
@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+class CCheckScriptProcess;
 class CCommandTable;
 class CExtractionSession;
 class CServerConnection;
@@ -26,6 +27,8 @@ public:
     virtual void AttachSession(std::unique_ptr<CExtractionSession> session) = 0;
     virtual CExtractionSession* Session() const = 0;
     virtual void ClearScriptDatabase() = 0;
+    // The window's busy flag: set while a dialog or process of the window runs.
+    virtual void SetBusy(bool busy) = 0;
     // Same window (the host hands out one object per window).
     virtual bool Is(const ExtractionWindow& other) const { return this == &other; }
 };
@@ -44,12 +47,20 @@ public:
     // session; false when it could not. The dialog comes with its own work:
     // until then the host shows nothing and returns true.
     virtual bool OpenExtractionDialog(CExtractionSession& session) = 0;
+    // Runs dialog 4000 modally on the check process.
+    virtual void RunCheckScriptDialog(CCheckScriptProcess& process) = 0;
+    // The "UseNames8.3" setting.
+    virtual bool UseNames83() const = 0;
 };
 
 inline constexpr const char* kNoMemoryForSession = "Insufficient memory for a new Extraction Session !";
 
 // The command itself.
 void RunScriptExtraction(ExtractionCommandHost& host);
-// Gives the table's Script Extraction command its handler; `host` must
+// Database Check Script: on a check process, a child copy of the current
+// report window's connection, with the window busy; afterwards the window's
+// connection is back in its own current database.
+void RunDatabaseCheckScript(ExtractionCommandHost& host);
+// Gives the table's Script Extraction and Database Check Script commands their handlers; `host` must
 // outlive the table's use of it.
 void InstallExtractionCommands(CCommandTable& table, ExtractionCommandHost& host);

@@ -27,6 +27,7 @@ public:
     }
     CExtractionSession* Session() const override { return session_.get(); }
     void ClearScriptDatabase() override { ++cleared; }
+    void SetBusy(bool busy) override { busy_ = busy; }
     int cleared = 0;
 
 private:
@@ -50,6 +51,8 @@ public:
         dialogSession = &session;
         return dialogOk;
     }
+    void RunCheckScriptDialog(CCheckScriptProcess&) override { calls.push_back("check dialog"); }
+    bool UseNames83() const override { return false; }
     FakeWindow* current = nullptr;
     FakeWindow* opens = nullptr;
     bool ask = true, dialogOk = true;

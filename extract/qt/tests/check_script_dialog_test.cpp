@@ -1,0 +1,50 @@
+// Dialog 4000 offscreen on the embedded server: it opens on the process's
+// database and options, OK follows the checks, Browse takes the chosen
+// path, and OK writes the script with its box while the dialog stays open.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/catalogue/tests/stored_bytes.h"
+#include "app/connection/tests/connection_test.h"
+#include "extract/check/check_script_process.h"
+#include "extract/qt/check_script_dialog.h"
+
+namespace {
+
+class CheckDialog : public conntest::ServerTest {
+protected:
+    void SetUp() override {
+        server->Database("shop").Table("customers", {"id int"});
+        ASSERT_EQ(server->Error(), "");
+        connection = &Login();
+        ASSERT_EQ(connection->UseDatabase("shop"), 1);
+    }
+    ScratchFolder folder;
+    CServerConnection* connection = nullptr;
+};
+
+TEST_F(CheckDialog, OpensOnTheProcessAndWritesTheScript) {
+    CCheckScriptProcess process(*connection, false);
+    CCheckScriptDialog dialog(process);
+    EXPECT_EQ(dialog.DatabaseBox()->currentText().toStdString(), "shop");
+    EXPECT_TRUE(dialog.OkButton()->isEnabled());
+    for (int i = 0; i < 5; ++i) dialog.Check(i)->setChecked(false);
+    EXPECT_FALSE(dialog.OkButton()->isEnabled());
+    dialog.Check(1)->setChecked(true);
+    EXPECT_TRUE(dialog.OkButton()->isEnabled());
+
+    const std::string path = folder.Path("check.sql");
+    dialog.chooseFile = [&](const std::string&) { return path; };
+    dialog.BrowseButton()->click();
+    EXPECT_EQ(dialog.PathEdit()->text().toStdString(), path);
+    dialog.OkButton()->click();
+    EXPECT_EQ(prompt.Last().text, std::string(CCheckScriptLogic::kSuccess) + path);
+    EXPECT_EQ(process.checkDb, 1);
+    EXPECT_EQ(process.updateStatistics, 0);
+}
+
+}  // namespace
