@@ -89,6 +89,13 @@ void CKindObjectList::DeleteAll() {
     records_.clear();
 }
 
+bool CKindObjectList::DeleteAt(int32_t index) {
+    if (index < 0 || index >= GetCount()) return false;
+    records_[static_cast<std::size_t>(index)]->ClearReferences();
+    records_.erase(records_.begin() + index);
+    return true;
+}
+
 void CKindObjectList::ClearReferences() {
     for (auto& record : records_) {
         record->ClearReferences();

@@ -38,6 +38,9 @@ public:
     // Clears the references of every record, then deletes every record.
     void DeleteAll();
     void ClearReferences();
+    // Clears the references of the record at `index` and deletes it; false
+    // for an index outside the list.
+    bool DeleteAt(int32_t index);
 
     CDbObjectInfo* AddObject(const std::string& name, const std::string& owner, std::time_t date, int32_t selected);
     // A new archive version of `live` (its name and owner), inserted right
