@@ -46,6 +46,7 @@ inline constexpr int32_t kOptionsScriptExtraction = 111;
 inline constexpr int32_t kOptionsGeneral = 112;
 inline constexpr int32_t kOptionsBcpTransfer = 113;
 inline constexpr int32_t kProgress = 114;
+inline constexpr int32_t kBcpTransfer = 121;
 inline constexpr int32_t kBcpTableFilter = 122;
 inline constexpr int32_t kBcpFileMask = 123;
 inline constexpr int32_t kBcpJobDetails = 124;

@@ -133,6 +133,7 @@ CommandState AppCommandState(const CMainApp& app) {
     }
     state.window = CurrentWindow::Report;
     state.busy = report->IsBusy();
+    state.sessionDialogOpen = report->IsDialogOpen();
     if (const CServerConnection* connection = report->GetConnection()) {
         state.connectionStatus = connection->GetStatus();
         state.pvcsConnection = CReportDoc::IsPvcsPseudoConnection(connection);

@@ -146,7 +146,7 @@ bool CReportDoc::GetSelectedText(std::string& text) const {
 }
 
 bool CReportDoc::SaveModified() {
-    if (IsBusy()) {
+    if (IsBusy() || IsDialogOpen()) {
         const char* text =
             reportKind_ == kKindExtraction
                 ? "This document cannot be closed now.\r\nAn Extraction Session associated with this Report is still "

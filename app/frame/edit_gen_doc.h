@@ -94,9 +94,13 @@ public:
 
     bool IsBusy() const { return busy_ != 0; }
     void SetBusy(bool busy) { busy_ = busy ? 1 : 0; }
+    // Set while the modeless dialog of the window's session is open.
+    bool IsDialogOpen() const { return dialogOpen_; }
+    void SetDialogOpen(bool open) { dialogOpen_ = open; }
 
-    // Asked before closing: false (with a message) while busy; otherwise
-    // the save question for a modified report.
+    // Asked before closing: false (with a message) while busy or while the
+    // session's dialog is open; otherwise the save question for a modified
+    // report.
     bool SaveModified();
     // Writes every line followed by CR LF; false (told to the user by the
     // checked file) when the file cannot be written.
@@ -108,6 +112,7 @@ private:
     CServerConnection* connection_ = nullptr;  // owned
     bool counted_ = false;  // OnNewDocument counted this window
     int32_t busy_ = 0;
+    bool dialogOpen_ = false;
     int32_t reportKind_ = kKindNone;
     std::string scriptDatabase_;
     std::unique_ptr<CReportSession> session_;

@@ -138,6 +138,12 @@ TEST_F(DemoLoginTest, FileNewLogsInToDemoAndOpensAReportWindow) {
     const CommandState state = AppCommandState(app);
     EXPECT_EQ(state.window, CurrentWindow::Report);
     EXPECT_EQ(state.connectionStatus, 1);
+    EXPECT_TRUE(RuleAllows(EnableRule::ReportAvailableConnection, state));
+    // While the window's session dialog is open, no other session dialog opens.
+    windows[0]->SetDialogOpen(true);
+    EXPECT_TRUE(AppCommandState(app).sessionDialogOpen);
+    EXPECT_FALSE(RuleAllows(EnableRule::ReportAvailableConnection, AppCommandState(app)));
+    windows[0]->SetDialogOpen(false);
 
     // A second window reuses the login through the Connection Manager.
     OnNextDialog<CConnectionManagerDialog>([](CConnectionManagerDialog& dialog) {

@@ -132,16 +132,21 @@ TEST_F(DocumentTest, BusyReportRefusesToCloseWithTheMessageOfItsKind) {
         {CReportDoc::kKindBcp, "A BCP Session associated with this Report is still active."},
         {CReportDoc::kKindNone, "A process using the associated connection is still active."},
     };
-    doc->SetBusy(true);
-    for (const Case& c : cases) {
-        prompt.Clear();
-        doc->SetReportKind(c.kind, nullptr);
-        EXPECT_FALSE(doc->SaveModified());
-        ASSERT_EQ(prompt.Messages().size(), 1u);
-        EXPECT_EQ(prompt.Messages()[0], std::string("Gantry|This document cannot be closed now.\r\n") + c.middle +
-                                            "\r\nPlease use Close/Cancel button instead.");
+    // Busy, or with its session's dialog open.
+    for (const bool busy : {true, false}) {
+        doc->SetBusy(busy);
+        doc->SetDialogOpen(!busy);
+        for (const Case& c : cases) {
+            prompt.Clear();
+            doc->SetReportKind(c.kind, nullptr);
+            EXPECT_FALSE(doc->SaveModified());
+            ASSERT_EQ(prompt.Messages().size(), 1u);
+            EXPECT_EQ(prompt.Messages()[0], std::string("Gantry|This document cannot be closed now.\r\n") +
+                                                c.middle + "\r\nPlease use Close/Cancel button instead.");
+        }
     }
     doc->SetBusy(false);
+    doc->SetDialogOpen(false);
     prompt.Clear();
     EXPECT_TRUE(doc->SaveModified());  // nothing to save
     doc->AppendLine("line");
