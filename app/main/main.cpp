@@ -18,6 +18,9 @@
 #include "app/frame/main_frame.h"
 #include "app/frame/qt_shell.h"
 #include "app/main/extraction_host.h"
+#ifdef GANTRY_HAVE_BCP
+#include "bcp/qt/bcp_commands.h"
+#endif
 #ifdef GANTRY_HAVE_PVCS
 #include "pvcs/pvcs_commands.h"
 #include "pvcs/pvcs_dialogs.h"
@@ -87,6 +90,9 @@ int main(int argc, char** argv) {
     // The subsystems add their commands to the shell's table.
     AppExtractionHost extraction(app);
     InstallExtractionCommands(shell.Commands(), extraction);
+#ifdef GANTRY_HAVE_BCP
+    InstallBcpCommands(shell.Commands(), app, [&shell]() -> QWidget* { return shell.MainFrame(); });
+#endif
 #ifdef GANTRY_HAVE_PVCS
     InstallPvcsCommands(shell.Commands(), app);
 #endif

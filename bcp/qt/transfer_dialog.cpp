@@ -70,6 +70,12 @@ CBcpTransferDialog::CBcpTransferDialog(TransferSession& session, const TransferO
     CentreOver(this, parent);
 }
 
+CBcpTransferDialog::CBcpTransferDialog(std::unique_ptr<TransferSession> session, const TransferOptions& options,
+                                       bool backupRestore, ReleaseTableLoader* releaseLoader, QWidget* parent)
+    : CBcpTransferDialog(*session, options, backupRestore, releaseLoader, parent) {
+    ownedSession_ = std::move(session);
+}
+
 CBcpTransferDialog::~CBcpTransferDialog() = default;
 
 QWidget* CBcpTransferDialog::Control(int32_t id) const {
@@ -328,6 +334,11 @@ void CBcpTransferDialog::reject() {
 
 void CBcpTransferDialog::Finish(int result) {
     QDialog::done(result);
+    if (onClosed) {
+        const std::function<void()> closed = std::move(onClosed);
+        onClosed = nullptr;
+        closed();
+    }
     if (!model_->IsBackupRestore()) deleteLater();
 }
 

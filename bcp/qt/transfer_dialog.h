@@ -10,6 +10,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -27,6 +28,9 @@ public:
     // The session and the loader (may be null) must outlive the dialog.
     CBcpTransferDialog(TransferSession& session, const TransferOptions& options, bool backupRestore,
                        ReleaseTableLoader* releaseLoader, QWidget* parent = nullptr);
+    // The same on a session the dialog keeps for its lifetime.
+    CBcpTransferDialog(std::unique_ptr<TransferSession> session, const TransferOptions& options, bool backupRestore,
+                       ReleaseTableLoader* releaseLoader, QWidget* parent = nullptr);
     ~CBcpTransferDialog() override;
 
     BcpTransferModel& Model() { return *model_; }
@@ -40,6 +44,9 @@ public:
     QListWidget* fileList;
     QListWidget* jobList;
     QLineEdit* description;
+
+    // Called once when the dialog ends (after a start or Close).
+    std::function<void()> onClosed;
 
     // "&Start Job List !" and "Close"/"Cancel".
     void accept() override;
@@ -74,6 +81,7 @@ private:
     void TakeSelection(QListWidget* list, bool tables);
     void Finish(int result);
 
+    std::unique_ptr<TransferSession> ownedSession_;
     std::unique_ptr<HWND__> handle_;
     std::unique_ptr<QtOwnerWindow> owner_;
     std::unique_ptr<BcpTransferModel> model_;

@@ -33,20 +33,6 @@
 
 namespace {
 
-// Runs `step` on the next modal dialog of type T once it is up.
-template <typename T>
-void OnNextDialog(std::function<void(T&)> step) {
-    QTimer::singleShot(0, [step] {
-        auto* dialog = dynamic_cast<T*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            // Not up yet: look again.
-            OnNextDialog<T>(step);
-            return;
-        }
-        step(*dialog);
-    });
-}
-
 class DemoLoginTest : public ::testing::Test {
 protected:
     void SetUp() override {
