@@ -102,6 +102,8 @@ void CBcpTransferDialog::Build() {
     databaseCombo = static_cast<QComboBox*>(add(kDatabaseCombo, new QComboBox));
     tableList = static_cast<QListWidget*>(add(kTableList, new QListWidget));
     tableList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // The lines end at the last tab stop.
+    tableList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* tablesLabel = static_cast<QLabel*>(add(kTablesLabel, new QLabel));
     tablesLabel->setBuddy(tableList);
     auto* databaseRow = new QHBoxLayout;
@@ -119,6 +121,7 @@ void CBcpTransferDialog::Build() {
     directoryField = static_cast<QLineEdit*>(add(kDirectoryField, new QLineEdit));
     fileList = static_cast<QListWidget*>(add(kFileList, new QListWidget));
     fileList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    fileList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* filesLabel = static_cast<QLabel*>(add(kFilesLabel, new QLabel));
     filesLabel->setBuddy(fileList);
     auto* directoryRow = new QHBoxLayout;

@@ -218,6 +218,14 @@ TEST_F(TransferRoadTest, ExportThenImportWithABadDateOnDemo) {
     auto* session = dynamic_cast<CBcpSession*>(report.GetSession());
     ASSERT_NE(session, nullptr);
     EXPECT_EQ(session->GetConnection()->GetRowCount("customers_copy", false), 2);
+
+    // Close clears the window's dialog-open flag too.
+    dialog = OpenTransfer();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(report.IsDialogOpen());
+    dialog->Button(kClose)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(report.IsDialogOpen());
 }
 
 }  // namespace
