@@ -96,6 +96,16 @@ void SelectOnly(BcpTransferModel::List& list, int32_t line) {
     for (std::size_t i = 0; i < list.lines.size(); ++i) list.lines[i].selected = static_cast<int32_t>(i) == line;
 }
 
+// An Open box for one kind of file ("*.RPF", "RPF"); the path chosen or empty.
+std::string AskOpenPath(const char* title, const char* extension, const char* filter) {
+    winapi::FileDialogRequest request;
+    request.title = title;
+    request.initialPath = std::string("*.") + extension;
+    request.filter = filter;
+    request.defaultExtension = extension;
+    return winapi::OpenFileDialog(request);
+}
+
 void TakeSelection(BcpTransferModel::List& list, const std::vector<int32_t>& lines, int32_t caret) {
     for (auto& line : list.lines) line.selected = false;
     for (int32_t i : lines) {
@@ -322,12 +332,8 @@ void BcpTransferModel::OnTableFilter() {
 void BcpTransferModel::OnLoadReleaseProfile() {
     if (releaseLoader_ == nullptr) return;
     StoreFields();
-    winapi::FileDialogRequest request;
-    request.title = "Load Release Profile...";
-    request.initialPath = "*.RPF";
-    request.filter = "Release Profile (*.rpf)|*.rpf|All files (*.*)|*.*||";
-    request.defaultExtension = "RPF";
-    const std::string path = winapi::OpenFileDialog(request);
+    const std::string path =
+        AskOpenPath("Load Release Profile...", "RPF", "Release Profile (*.rpf)|*.rpf|All files (*.*)|*.*||");
     if (path.empty()) return;
     CServerConnection& connection = Connection();
     ReleaseTableLoader::Tables loaded;
@@ -431,12 +437,7 @@ void BcpTransferModel::OnBrowseDirectory() {
 
 void BcpTransferModel::OnLoadProfile() {
     StoreFields();
-    winapi::FileDialogRequest request;
-    request.title = "Load Profile...";
-    request.initialPath = "*.BPF";
-    request.filter = "BCP Profile (*.bpf)|*.bpf|All files (*.*)|*.*||";
-    request.defaultExtension = "BPF";
-    const std::string path = winapi::OpenFileDialog(request);
+    const std::string path = AskOpenPath("Load Profile...", "BPF", "BCP Profile (*.bpf)|*.bpf|All files (*.*)|*.*||");
     if (path.empty()) return;
     profile_.confirmLoad = view_.ProfileLoadConfirmation();
     const int loaded = profile_.Load(Connection(), path, view_.Owner());

@@ -22,6 +22,7 @@
 #include "app/connection/connectivity_layer.h"
 #include "app/connection/server_connection.h"
 #include "bcp/bcp_profile.h"
+#include "bcp/dialogs/tests/transfer_test_support.h"
 #include "bcp/dialogs/transfer_model.h"
 #include "sqlbridge/embedded/embedded.h"
 #include "sqlbridge/sqlbridge.h"
@@ -30,36 +31,6 @@
 namespace {
 
 constexpr int kEntries = 10000;
-
-class BenchSession : public TransferSession {
-public:
-    explicit BenchSession(CServerConnection& connection) : connection_(connection) {}
-    CServerConnection& Connection() override { return connection_; }
-    CBcpProfile& JobList() override { return jobList; }
-    int CheckJobs() override { return 1; }
-    int RunJobs() override { return 1; }
-    CBcpProfile jobList;
-
-private:
-    CServerConnection& connection_;
-};
-
-class BenchView : public TransferView {
-public:
-    int32_t TextWidth(const std::string& text) override { return static_cast<int32_t>(text.size()) * 4; }
-    OwnerWindow* Owner() override { return nullptr; }
-    HWND KeyWindow() override { return nullptr; }
-    void HideForRun() override {}
-    bool RunJobDetails(JobDetailsModel&) override { return true; }
-    bool RunTextOptions(TextJobOptionsModel&) override { return true; }
-    bool RunNativeOptions(NativeJobOptionsModel&) override { return true; }
-    void RunColumnAssignments(CBcpJob&) override {}
-    bool RunTableFilter(TableFilterModel&) override { return true; }
-    bool RunFileMask(FileMaskModel&) override { return true; }
-    bool RunProfileSave(ProfileSaveModel&) override { return true; }
-    bool RunJobDeletion(JobDeletionModel&) override { return true; }
-    ConfirmProfileLoad ProfileLoadConfirmation() override { return nullptr; }
-};
 
 // One server with a database of 10 000 tables and one logged-in connection,
 // made on first use and kept for the run.
@@ -103,10 +74,10 @@ void Report(benchmark::State& state, int64_t entries) {
 
 void BM_TableList(benchmark::State& state) {
     Server& server = TheServer();
-    BenchView view;
+    bcptest::FakeView view;
     int64_t tables = 0;
     for (auto _ : state) {
-        BenchSession session(*server.connection);
+        bcptest::FakeSession session(*server.connection);
         BcpTransferModel model(session, view, TransferOptions{});
         model.FillTableList();
         tables += static_cast<int64_t>(model.Tables().lines.size());
@@ -130,8 +101,8 @@ void BM_TableListFloor(benchmark::State& state) {
 
 void BM_FileList(benchmark::State& state) {
     Server& server = TheServer();
-    BenchView view;
-    BenchSession session(*server.connection);
+    bcptest::FakeView view;
+    bcptest::FakeSession session(*server.connection);
     session.jobList.dataDirectory = Folder();
     session.jobList.tableListLoaded = 1;
     BcpTransferModel model(session, view, TransferOptions{});

@@ -26,6 +26,7 @@
 #include "app/dialogs/connection_dialogs.h"
 #include "app/frame/edit_gen_doc.h"
 #include "app/frame/main_app.h"
+#include "demo_app_test.h"
 #include "qt_test_app.h"
 #include "sqlbridge/embedded/embedded.h"
 #include "winapi/profile.h"
@@ -33,68 +34,7 @@
 
 namespace {
 
-class DemoLoginTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        TestApp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "gantry-demo-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-        setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
-        sqlbridge::embedded::SetDemoCatalogueFile(GANTRY_DEMO_CATALOGUE_SOURCE);
-
-        ConnectionAppHooks connectionHooks;
-        connectionHooks.addRootConnection = [this](CServerConnection* c) { app.AddRootConnection(c); };
-        connectionHooks.replaceRootConnection = [this](CServerConnection* o, CServerConnection* n) {
-            app.ReplaceConnection(o, n);
-        };
-        previousHooks = SetConnectionAppHooks(connectionHooks);
-        layer = std::make_unique<CConnectivityLayer>();
-        layer->loginTimeout = 30;
-
-        hooks.openReportWindow = [this](CMainApp& a) {
-            auto document = std::make_unique<CReportDoc>(a);
-            if (!document->OnNewDocument()) {
-                return false;
-            }
-            windows.push_back(std::move(document));
-            return true;
-        };
-        InstallAppCommands(table, app, hooks);
-    }
-
-    void TearDown() override {
-        windows.clear();
-        messages.reset();
-        layer.reset();
-        SetConnectionAppHooks(previousHooks);
-        unsetenv("XDG_CONFIG_HOME");
-        unsetenv("XDG_DATA_HOME");
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
-    }
-
-    void LogInAsSaOnDemo() {
-        OnNextDialog<CConnectionDialog>([](CConnectionDialog& dialog) {
-            dialog.Server()->setEditText("DEMO");
-            dialog.User()->setText("sa");
-            dialog.Password()->clear();
-            dialog.OkButton()->click();
-        });
-    }
-
-    std::string root;
-    winapi::ScriptedPrompt prompt;
-    winapi::PromptScope promptScope{prompt};
-    CMainApp app{AppServices{}};
-    std::unique_ptr<CErrorDoc> messages = std::make_unique<CErrorDoc>(app);
-    ConnectionAppHooks previousHooks;
-    std::unique_ptr<CConnectivityLayer> layer;
-    FrameCommandHooks hooks;
-    CCommandTable table;
-    std::vector<std::unique_ptr<CReportDoc>> windows;
-};
+using DemoLoginTest = DemoAppTest;
 
 TEST_F(DemoLoginTest, FileNewLogsInToDemoAndOpensAReportWindow) {
     ASSERT_TRUE(layer->IsPresent());

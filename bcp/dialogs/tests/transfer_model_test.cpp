@@ -49,22 +49,15 @@ protected:
         prompt.Clear();
         return *model;
     }
-    int32_t TableLineOf(const std::string& name) const {
-        const auto& lines = model->Tables().lines;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (LineName(lines[i].text) == name) return static_cast<int32_t>(i);
+    static int32_t LineOf(const BcpTransferModel::List& list, const std::string& name) {
+        for (std::size_t i = 0; i < list.lines.size(); ++i) {
+            if (LineName(list.lines[i].text) == name) return static_cast<int32_t>(i);
         }
-        ADD_FAILURE() << "no table line " << name;
+        ADD_FAILURE() << "no line " << name;
         return -1;
     }
-    int32_t FileLineOf(const std::string& name) const {
-        const auto& lines = model->Files().lines;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (LineName(lines[i].text) == name) return static_cast<int32_t>(i);
-        }
-        ADD_FAILURE() << "no file line " << name;
-        return -1;
-    }
+    int32_t TableLineOf(const std::string& name) const { return LineOf(model->Tables(), name); }
+    int32_t FileLineOf(const std::string& name) const { return LineOf(model->Files(), name); }
     // Selects tables and files by name, as the user clicks them.
     void Pick(const std::vector<std::string>& tables, const std::vector<std::string>& files) {
         std::vector<int32_t> t, f;

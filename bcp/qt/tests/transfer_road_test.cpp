@@ -24,6 +24,7 @@
 #include "app/connection/server_connection.h"
 #include "app/dialogs/app_commands.h"
 #include "app/dialogs/connection_dialogs.h"
+#include "app/dialogs/tests/demo_app_test.h"
 #include "app/dialogs/tests/qt_test_app.h"
 #include "app/frame/edit_gen_doc.h"
 #include "app/frame/main_app.h"
@@ -41,50 +42,21 @@ using namespace transfer;
 using bcptest::ReadFile;
 using bcptest::WriteFile;
 
-class TransferRoadTest : public ::testing::Test {
+class TransferRoadTest : public DemoAppTest {
 protected:
     void SetUp() override {
-        TestApp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "gantry-bcproad-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
+        DemoAppTest::SetUp();
         data = root + "/files/";
         std::filesystem::create_directory(data);
-        setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
-        // The demo catalogue with an empty copy of the customers.
+        layer->hostName = "WS01";
+        InstallBcpCommands(table, app, [] { return nullptr; });
+    }
+    // The demo catalogue with an empty copy of the customers.
+    std::string DemoCatalogue() override {
         WriteFile(root + "/demo.catalogue", ReadFile(GANTRY_DEMO_CATALOGUE_SOURCE) +
                                                 "\ntable customers_copy <<END\ncust_id int\nname varchar(40)\ncity "
                                                 "varchar(30) null\nsince datetime\nEND\n");
-        sqlbridge::embedded::SetDemoCatalogueFile(root + "/demo.catalogue");
-        ConnectionAppHooks connectionHooks;
-        connectionHooks.addRootConnection = [this](CServerConnection* c) { app.AddRootConnection(c); };
-        connectionHooks.replaceRootConnection = [this](CServerConnection* o, CServerConnection* n) {
-            app.ReplaceConnection(o, n);
-        };
-        previousHooks = SetConnectionAppHooks(connectionHooks);
-        layer = std::make_unique<CConnectivityLayer>();
-        layer->loginTimeout = 30;
-        layer->hostName = "WS01";
-        hooks.openReportWindow = [this](CMainApp& a) {
-            auto document = std::make_unique<CReportDoc>(a);
-            if (!document->OnNewDocument()) return false;
-            windows.push_back(std::move(document));
-            return true;
-        };
-        InstallAppCommands(table, app, hooks);
-        InstallBcpCommands(table, app, [] { return nullptr; });
-    }
-    void TearDown() override {
-        windows.clear();
-        messages.reset();
-        layer.reset();
-        SetConnectionAppHooks(previousHooks);
-        sqlbridge::embedded::SetDemoCatalogueFile("");
-        unsetenv("XDG_CONFIG_HOME");
-        unsetenv("XDG_DATA_HOME");
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
+        return root + "/demo.catalogue";
     }
 
     bool Run(int32_t command) { return table.Execute(command, AppCommandState(app)); }
@@ -125,26 +97,11 @@ protected:
         return text;
     }
 
-    std::string root;
     std::string data;
-    winapi::ScriptedPrompt prompt;
-    winapi::PromptScope promptScope{prompt};
-    CMainApp app{AppServices{}};
-    std::unique_ptr<CErrorDoc> messages = std::make_unique<CErrorDoc>(app);
-    ConnectionAppHooks previousHooks;
-    std::unique_ptr<CConnectivityLayer> layer;
-    FrameCommandHooks hooks;
-    CCommandTable table;
-    std::vector<std::unique_ptr<CReportDoc>> windows;
 };
 
 TEST_F(TransferRoadTest, ExportThenImportWithABadDateOnDemo) {
-    OnNextDialog<CConnectionDialog>([](CConnectionDialog& dialog) {
-        dialog.Server()->setEditText("DEMO");
-        dialog.User()->setText("sa");
-        dialog.Password()->clear();
-        dialog.OkButton()->click();
-    });
+    LogInAsSaOnDemo();
     ASSERT_TRUE(Run(cmd::kFileNew));
     ASSERT_EQ(windows.size(), 1u);
     CReportDoc& report = *windows[0];
