@@ -97,42 +97,38 @@ void CBcpTransferDialog::Build() {
         controls_[id] = widget;
         return widget;
     };
-    // The database side.
-    auto* databaseBox = static_cast<QGroupBox*>(add(kDatabaseBox, new QGroupBox));
-    databaseCombo = static_cast<QComboBox*>(add(kDatabaseCombo, new QComboBox));
-    tableList = static_cast<QListWidget*>(add(kTableList, new QListWidget));
-    tableList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    // The lines end at the last tab stop.
-    tableList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* tablesLabel = static_cast<QLabel*>(add(kTablesLabel, new QLabel));
-    tablesLabel->setBuddy(tableList);
-    auto* databaseRow = new QHBoxLayout;
-    databaseRow->addWidget(AddButton(kLoadReleaseProfile));
-    databaseRow->addWidget(AddButton(kTableFilter));
-    auto* databaseLayout = new QVBoxLayout(databaseBox);
-    databaseLayout->addWidget(databaseCombo);
-    databaseLayout->addLayout(databaseRow);
-    databaseLayout->addWidget(add(kDatabaseRule, Rule()));
-    databaseLayout->addWidget(tablesLabel);
-    databaseLayout->addWidget(tableList);
-
-    // The file side.
-    auto* directoryBox = static_cast<QGroupBox*>(add(kDirectoryBox, new QGroupBox));
-    directoryField = static_cast<QLineEdit*>(add(kDirectoryField, new QLineEdit));
-    fileList = static_cast<QListWidget*>(add(kFileList, new QListWidget));
-    fileList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    fileList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* filesLabel = static_cast<QLabel*>(add(kFilesLabel, new QLabel));
-    filesLabel->setBuddy(fileList);
-    auto* directoryRow = new QHBoxLayout;
-    directoryRow->addWidget(AddButton(kBrowse));
-    directoryRow->addWidget(AddButton(kFileMask));
-    auto* directoryLayout = new QVBoxLayout(directoryBox);
-    directoryLayout->addWidget(directoryField);
-    directoryLayout->addLayout(directoryRow);
-    directoryLayout->addWidget(add(kDirectoryRule, Rule()));
-    directoryLayout->addWidget(filesLabel);
-    directoryLayout->addWidget(fileList);
+    // One side: its box, the field on top, two buttons, a rule, the list
+    // under its label. The lines end at the last tab stop.
+    struct Side {
+        int32_t box, field, first, second, rule, label, list;
+    };
+    auto side = [this, &add](const Side& ids, QWidget* field, QListWidget*& list) {
+        auto* box = static_cast<QGroupBox*>(add(ids.box, new QGroupBox));
+        add(ids.field, field);
+        list = static_cast<QListWidget*>(add(ids.list, new QListWidget));
+        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        auto* label = static_cast<QLabel*>(add(ids.label, new QLabel));
+        label->setBuddy(list);
+        auto* row = new QHBoxLayout;
+        row->addWidget(AddButton(ids.first));
+        row->addWidget(AddButton(ids.second));
+        auto* layout = new QVBoxLayout(box);
+        layout->addWidget(field);
+        layout->addLayout(row);
+        layout->addWidget(add(ids.rule, Rule()));
+        layout->addWidget(label);
+        layout->addWidget(list);
+        return box;
+    };
+    databaseCombo = new QComboBox;
+    QGroupBox* databaseBox = side({kDatabaseBox, kDatabaseCombo, kLoadReleaseProfile, kTableFilter, kDatabaseRule,
+                                   kTablesLabel, kTableList},
+                                  databaseCombo, tableList);
+    directoryField = new QLineEdit;
+    QGroupBox* directoryBox = side(
+        {kDirectoryBox, kDirectoryField, kBrowse, kFileMask, kDirectoryRule, kFilesLabel, kFileList}, directoryField,
+        fileList);
 
     // Making jobs, between the two sides.
     auto* making = new QVBoxLayout;
