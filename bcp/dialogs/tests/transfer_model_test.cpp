@@ -10,7 +10,11 @@
 #include "app/core/message_loop.h"
 #include "bcp/bcp_job.h"
 #include "bcp/bcp_settings.h"
+#include "app/catalogue/object_kinds.h"
+#include "app/catalogue/object_selection.h"
+#include "bcp/dialogs/release_tables.h"
 #include "bcp/dialogs/transfer_model.h"
+#include "extract/profiles/release_profile.h"
 #include "bcp/tests/bcp_test_support.h"
 #include "transfer_test_support.h"
 
@@ -596,6 +600,31 @@ TEST_F(TransferTest, AReleaseProfileWithoutAListKeepsTheJobListAndGoesBack) {
     EXPECT_EQ(connection->GetDatabase(), "shop");
     EXPECT_EQ(session->jobList.database, "shop");
     EXPECT_EQ(model->Tables().lines.size(), 4u);
+}
+
+TEST_F(TransferTest, AReleaseProfileFileGivesItsTablesAndDatabase) {
+    CReleaseProfile saved;
+    ASSERT_EQ(saved.SetFromDatabase(*connection, nullptr, false), 1);
+    CKindObjectList& tables = *saved.GetSelection().GetKindList(ObjectKind::Table);
+    for (int32_t i = 0; i < tables.GetCount(); ++i) tables.GetAt(i)->selected = tables.GetAt(i)->name == "items";
+    saved.GetSelection().UpdateKindState(ObjectKind::Table, CObjectSelection::kDerive);
+    ASSERT_EQ(saved.Save(folder / "shop.rpf"), 1);
+    EXPECT_EQ(connection->UseDatabase("stock"), 1);
+    ReleaseProfileTables loader;
+    model = std::make_unique<BcpTransferModel>(*session, view, options, false, &loader);
+    model->OnInitDialog();
+    prompt.QueuePath(folder / "shop.rpf");
+    model->OnLoadReleaseProfile();
+    EXPECT_EQ(connection->GetDatabase(), "shop");
+    EXPECT_EQ(session->jobList.database, "shop");
+    ASSERT_EQ(model->Tables().lines.size(), 1u);
+    EXPECT_EQ(LineName(model->Tables().lines[0].text), "items");
+    // A file that is no release profile changes nothing.
+    WriteFile(folder / "bad.rpf", "nothing");
+    prompt.QueuePath(folder / "bad.rpf");
+    model->OnLoadReleaseProfile();
+    EXPECT_EQ(model->Tables().lines.size(), 1u);
+    EXPECT_EQ(connection->GetDatabase(), "shop");
 }
 
 TEST_F(TransferTest, WithoutAReleaseProfileLoaderTheButtonIsDisabled) {
