@@ -1,6 +1,7 @@
 #include "app/catalogue/kind_object_list.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "app/catalogue/catalogue_source.h"
 #include "app/core/date_text.h"
@@ -73,6 +74,30 @@ CDbObjectInfo* CKindObjectList::GetAt(int32_t index) const {
         return nullptr;
     }
     return records_[static_cast<std::size_t>(index)].get();
+}
+
+std::vector<CDbObjectInfo*> CKindObjectList::GetOrder() const {
+    std::vector<CDbObjectInfo*> order;
+    order.reserve(records_.size());
+    for (const auto& record : records_) order.push_back(record.get());
+    return order;
+}
+
+void CKindObjectList::SetOrder(const std::vector<CDbObjectInfo*>& order) {
+    std::unordered_map<const CDbObjectInfo*, std::size_t> at;
+    at.reserve(records_.size());
+    for (std::size_t i = 0; i < records_.size(); ++i) at.emplace(records_[i].get(), i);
+    std::vector<std::unique_ptr<CDbObjectInfo>> sorted;
+    sorted.reserve(records_.size());
+    for (CDbObjectInfo* record : order) {
+        const auto found = at.find(record);
+        if (found == at.end() || records_[found->second] == nullptr) continue;
+        sorted.push_back(std::move(records_[found->second]));
+    }
+    for (auto& record : records_) {
+        if (record != nullptr) sorted.push_back(std::move(record));
+    }
+    records_ = std::move(sorted);
 }
 
 int32_t CKindObjectList::IndexOf(const CDbObjectInfo* record) const {

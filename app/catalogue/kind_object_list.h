@@ -34,6 +34,12 @@ public:
     int16_t GetKind() const { return kind_; }
     const std::string& GetLabel() const { return label_; }
     int32_t GetCount() const { return static_cast<int32_t>(records_.size()); }
+    // The records in list order (not owned).
+    std::vector<CDbObjectInfo*> GetOrder() const;
+    // Puts the records that `order` names first, in its order; the others
+    // follow in their present order. Pointers to records of other lists and
+    // repeated pointers are ignored, so no record is lost or doubled.
+    void SetOrder(const std::vector<CDbObjectInfo*>& order);
 
     // Clears the references of every record, then deletes every record.
     void DeleteAll();

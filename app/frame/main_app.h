@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/frame/app_shell.h"
-#include "app/frame/objxref_services.h"
+#include "app/core/objxref_services.h"
 #include "app/frame/pvcs_services.h"
 #include "app/settings/app_settings.h"
 

@@ -241,8 +241,6 @@ void CExtractionSession::ReportXrefFile() {
 
 // --- the run --------------------------------------------------------------------
 
-bool CExtractionSession::NeedsReorder(int32_t) const { return false; }
-int CExtractionSession::ReorderObjects() { return 0; }
 int CExtractionSession::WriteAlterStatements() { return 0; }
 
 int CExtractionSession::Run(bool switchDatabase) {
@@ -262,6 +260,7 @@ int CExtractionSession::Run(bool switchDatabase) {
     printCounter_ = 1;
     SetLine(0, "Initializing process...");
     WriteReportHeader();
+    ReorderForRun();
     // The table drops take down the foreign keys of other databases that
     // point at them: their references are read again.
     if (switchDatabase && connection_ != nullptr && options.dropFlag != 0 &&
@@ -289,6 +288,7 @@ int CExtractionSession::Run(bool switchDatabase) {
     runProgress_.reset();
     if (connection_ != nullptr) connection_->SetStatus(1, true);
     printCounter_ = 0;
+    RestoreRunOrder();
     // The scripts go to the query tool ("ExecuteScripts") only after a
     // completed run; the hand-over comes with the sibling-tool requests.
     return stopped || nameRefused_ != 0 ? 0 : 1;

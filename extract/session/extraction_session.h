@@ -96,10 +96,22 @@ public:
     int BeginXrefFile(const std::string& path);
     int AppendXrefConstraints();
     void ReportXrefFile();
-    // Reordering views and procedures by their references comes with the
-    // cross-reference library: nothing to reorder.
+    // Reordering views (kind 6) and procedures (kind 7) by their references
+    // through the cross-reference library, so that referenced objects come
+    // first (reorder.cpp). NeedsReorder(-1): either of them.
     bool NeedsReorder(int32_t kind) const;
+    // 1 when every needed list was reordered, 0 when a parse failed or was
+    // cancelled (that list keeps its order).
     int ReorderObjects();
+    // Links each selected live object of the list to the selected objects of
+    // the same list that its text references; 0 on a cancel or a failure.
+    int ParseReferences(CKindObjectList& list, char letter);
+    // Places referenced objects before the objects that reference them; an
+    // object of a cycle is placed early and gets the cyclic mark.
+    void ReorderByReferences(CKindObjectList& list);
+    // [[[server.]database.]owner.]name: the name part, and 1 when the
+    // reference names the connection's current database and server.
+    int SplitReferenceName(const std::string& reference, std::string& name) const;
 
     // Report lines.
     void WriteReportHeader();
@@ -216,6 +228,14 @@ private:
     int WriteTables600(CCheckedFile& file, KindCounters& counters, bool constraintsOnly, bool progress);
     int WriteTables490(CCheckedFile& file, KindCounters& counters);
     CKindObjectList* KindList(int32_t kind) const;
+    // Step 4 of a run: remember both lists' order, then reorder. Step 10:
+    // the order back, the references and cyclic marks cleared.
+    void ReorderForRun();
+    void RestoreRunOrder();
+    int32_t Dialect() const;
+    bool SameName(const std::string& a, const std::string& b) const;
+    // Empties the cross-reference library's error records.
+    void DrainXrefErrors();
 
     std::string line_;
     CServerConnection* connection_;
@@ -235,6 +255,11 @@ private:
     int32_t nameRefused_ = 0;
     // The next print number of each file the run has written to.
     std::map<std::string, int32_t> nextPrintNumber_;
+    // The order of the Views and Stored Procedures lists before a run
+    // reordered them.
+    bool reordered_ = false;
+    std::vector<CDbObjectInfo*> viewOrder_;
+    std::vector<CDbObjectInfo*> procedureOrder_;
     struct TableLayout {
         int32_t depth = 0;
         int32_t attribute = 0;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frame/objxref_services.h"
+#include "app/core/objxref_services.h"
 #include "app/frame/pvcs_services.h"
 #include "frame_fixture.h"
 #include "winapi/module.h"

@@ -96,7 +96,11 @@ void BuildShop(Fixture& server) {
                           "create procedure p_plain as select 2");
 }
 
-SessionTest::SessionTest() : conntest::ServerTest(GetParam()) { CExtractionSession::SetSessionSettings(&settings); }
+SessionTest::SessionTest() : conntest::ServerTest(GetParam()) {
+    // The runs keep the catalogue order; the reordering tests turn it on.
+    settings.procedureOrder = 1;
+    CExtractionSession::SetSessionSettings(&settings);
+}
 
 SessionTest::~SessionTest() { CExtractionSession::SetSessionSettings(nullptr); }
 

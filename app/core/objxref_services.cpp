@@ -1,4 +1,4 @@
-#include "app/frame/objxref_services.h"
+#include "app/core/objxref_services.h"
 
 #include "winapi/module.h"
 
@@ -26,4 +26,16 @@ int ObjXrefServices::ReinitObjDictMngr() {
     using Reinit = int (*)();
     FARPROC proc = Bind("ObjXref_ReinitObjDictMngr");
     return proc != nullptr ? reinterpret_cast<Reinit>(proc)() : 0;
+}
+
+int ObjXrefServices::LoadAndParseOneObj(void* connection, int dialect, unsigned char kind, const char* name) {
+    using Load = int (*)(void*, int, unsigned char, const char*);
+    FARPROC proc = Bind("ObjXref_LoadAndParseOneObj");
+    return proc != nullptr ? reinterpret_cast<Load>(proc)(connection, dialect, kind, name) : 0;
+}
+
+int ObjXrefServices::SendErrorMessages(ObjXrefMessageCallback callback) {
+    using Send = int (*)(ObjXrefMessageCallback);
+    FARPROC proc = Bind("ObjXref_SendErrorMessages");
+    return proc != nullptr ? reinterpret_cast<Send>(proc)(callback) : 0;
 }
