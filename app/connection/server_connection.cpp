@@ -8,6 +8,7 @@
 #include "app/connection/host_messages.h"
 #include "app/connection/month_names.h"
 #include "app/connection/sql_text.h"
+#include "hugetext/ascii.h"
 
 namespace {
 
@@ -121,6 +122,16 @@ int CServerConnection::CompareNamesN(const char* a, const char* b, std::size_t n
     if (IsMap(caseMap_)) return _hmapstrncmp(caseMap_, a, b, n);
     if (caseInsensitive_) return _hstrnicmp(a, b, n);
     return std::strncmp(a != nullptr ? a : "", b != nullptr ? b : "", n);
+}
+
+std::string CServerConnection::NameKey(const char* name) const {
+    std::string key = name != nullptr ? name : "";
+    if (IsMap(caseMap_)) {
+        _hmapstrcpy(caseMap_, key.data(), key.c_str());
+    } else if (caseInsensitive_) {
+        for (char& c : key) c = static_cast<char>(hugetext::ToLower(static_cast<unsigned char>(c)));
+    }
+    return key;
 }
 
 const char* CServerConnection::FindCharInName(const char* text, int c) const {

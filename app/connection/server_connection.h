@@ -64,6 +64,10 @@ public:
     // else ignoring case on a case-insensitive server, else byte for byte.
     int CompareNames(const char* a, const char* b) const override;
     int CompareNamesN(const char* a, const char* b, std::size_t n) const;
+    // A text that is the same for two names exactly when CompareNames calls
+    // them equal (each character replaced by its class's representative), for
+    // looking names up in hashed indexes.
+    std::string NameKey(const char* name) const;
     const char* FindCharInName(const char* text, int c) const;
     const char* FindTextInName(const char* text, const char* part) const;
 

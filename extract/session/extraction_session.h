@@ -234,6 +234,7 @@ private:
     void RestoreRunOrder();
     int32_t Dialect() const;
     bool SameName(const std::string& a, const std::string& b) const;
+    std::string NameKey(const std::string& name) const;
     // Empties the cross-reference library's error records.
     void DrainXrefErrors();
 

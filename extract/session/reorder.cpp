@@ -63,6 +63,10 @@ int32_t CExtractionSession::Dialect() const {
     return version == 0x600 ? 5 : version == 0x1000 ? 4 : 1;
 }
 
+std::string CExtractionSession::NameKey(const std::string& name) const {
+    return connection_ != nullptr ? connection_->NameKey(name.c_str()) : name;
+}
+
 bool CExtractionSession::SameName(const std::string& a, const std::string& b) const {
     return connection_ != nullptr ? connection_->CompareNames(a.c_str(), b.c_str()) == 0 : a == b;
 }
@@ -126,18 +130,15 @@ void CExtractionSession::DrainXrefErrors() {
 
 int CExtractionSession::ParseReferences(CKindObjectList& list, char letter) {
     const bool tell = Settings().showReorderFailure != 0;
-    // A referenced name resolves to the same record every time in one parse.
-    std::unordered_map<std::string, CDbObjectInfo*> resolved;
+    // The first selected record of each name, as the server compares names.
+    std::unordered_map<std::string, CDbObjectInfo*> byName;
+    for (ListPosition pos = list.GetHeadPosition(); pos != 0;) {
+        CDbObjectInfo* record = list.GetNext(pos);
+        if (record->selected != 0) byName.emplace(NameKey(record->name), record);
+    }
     auto find = [&](const std::string& name) -> CDbObjectInfo* {
-        const auto known = resolved.find(name);
-        if (known != resolved.end()) return known->second;
-        CDbObjectInfo* found = nullptr;
-        for (ListPosition pos = list.GetHeadPosition(); pos != 0 && found == nullptr;) {
-            CDbObjectInfo* candidate = list.GetNext(pos);
-            if (candidate->selected != 0 && SameName(candidate->name, name)) found = candidate;
-        }
-        resolved.emplace(name, found);
-        return found;
+        const auto found = byName.find(NameKey(name));
+        return found != byName.end() ? found->second : nullptr;
     };
     for (ListPosition pos = list.GetHeadPosition(); pos != 0;) {
         CDbObjectInfo& object = *list.GetNext(pos);
@@ -211,22 +212,26 @@ int CExtractionSession::SplitReferenceName(const std::string& reference, std::st
 
 void CExtractionSession::ReorderByReferences(CKindObjectList& list) {
     const bool tell = Settings().showReorderFailure != 0;
-    std::vector<CDbObjectInfo*> order = list.GetOrder();
-    const std::size_t n = order.size();
-    // Each object's references that can block it (selected, not itself, of
-    // this list) by slot, and a cursor past those already placed: placed
-    // marks only ever go on, so every link is passed over once in all.
-    std::unordered_map<const CDbObjectInfo*, std::size_t> slot;
-    slot.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) slot.emplace(order[i], i);
+    const std::vector<CDbObjectInfo*> records = list.GetOrder();
+    const std::size_t n = records.size();
+    // The walk works on record numbers. Each record's references that can
+    // block it (selected, not itself, of this list), and a cursor past those
+    // already placed: placed marks only ever go on, so every link is passed
+    // over once in all the passes.
+    std::unordered_map<const CDbObjectInfo*, std::size_t> number;
+    number.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) number.emplace(records[i], i);
     std::vector<std::vector<std::size_t>> blockers(n);
     for (std::size_t i = 0; i < n; ++i) {
-        for (const CDbObjectInfo* ref : order[i]->References()) {
-            if (ref == order[i] || ref->selected == 0) continue;
-            const auto at = slot.find(ref);
-            if (at != slot.end()) blockers[i].push_back(at->second);
+        for (const CDbObjectInfo* ref : records[i]->References()) {
+            if (ref == records[i] || ref->selected == 0) continue;
+            const auto at = number.find(ref);
+            if (at != number.end()) blockers[i].push_back(at->second);
         }
     }
+    // Link counts do not change while placing: each ratio is taken once.
+    std::vector<float> ratio(n);
+    for (std::size_t i = 0; i < n; ++i) ratio[i] = ReferenceRatio(*records[i]);
     std::vector<std::size_t> cursor(n, 0);
     std::vector<char> placed(n, 0);
     auto blocked = [&](std::size_t s) {
@@ -234,7 +239,9 @@ void CExtractionSession::ReorderByReferences(CKindObjectList& list) {
         while (c < blockers[s].size() && placed[blockers[s][c]] != 0) ++c;
         return c < blockers[s].size();
     };
-    std::vector<CDbObjectInfo*> waiting;
+    std::vector<std::size_t> order(n);
+    for (std::size_t i = 0; i < n; ++i) order[i] = i;
+    std::vector<std::size_t> waiting;
     std::size_t f = 0;  // order[0, f) is placed
     while (f < n) {
         const std::size_t from = f;
@@ -242,12 +249,11 @@ void CExtractionSession::ReorderByReferences(CKindObjectList& list) {
         // the blocked ones keep their relative order behind them.
         waiting.clear();
         for (std::size_t i = from; i < n; ++i) {
-            CDbObjectInfo* x = order[i];
-            const std::size_t s = slot[x];
-            if (blocked(s)) {
+            const std::size_t x = order[i];
+            if (blocked(x)) {
                 waiting.push_back(x);
             } else {
-                placed[s] = 1;
+                placed[x] = 1;
                 order[f++] = x;
             }
         }
@@ -256,22 +262,24 @@ void CExtractionSession::ReorderByReferences(CKindObjectList& list) {
         // Nothing placed: the tail blocks itself. The first object with the
         // greatest ratio of referencing to references is placed, cyclic.
         std::size_t best = f;
-        float bestRatio = ReferenceRatio(*order[f]);
+        float bestRatio = ratio[order[f]];
         for (std::size_t i = f + 1; i < n; ++i) {
-            const float r = ReferenceRatio(*order[i]);
+            const float r = ratio[order[i]];
             if (r > bestRatio) {
                 best = i;
                 bestRatio = r;
             }
         }
-        CDbObjectInfo* chosen = order[best];
+        const std::size_t chosen = order[best];
         std::rotate(order.begin() + static_cast<std::ptrdiff_t>(f), order.begin() + static_cast<std::ptrdiff_t>(best),
                     order.begin() + static_cast<std::ptrdiff_t>(best) + 1);
-        placed[slot[chosen]] = 1;
-        chosen->cyclicMark = 1;
+        placed[chosen] = 1;
+        records[chosen]->cyclicMark = 1;
         ++f;
-        if (tell) Report("Cyclic Ref. Warning : '" + chosen->name + "' is part of a cross-reference cycle.");
+        if (tell) Report("Cyclic Ref. Warning : '" + records[chosen]->name + "' is part of a cross-reference cycle.");
         assert(f > from && "every pass places at least one object");
     }
-    list.SetOrder(order);
+    std::vector<CDbObjectInfo*> placedOrder(n);
+    for (std::size_t i = 0; i < n; ++i) placedOrder[i] = records[order[i]];
+    list.SetOrder(placedOrder);
 }

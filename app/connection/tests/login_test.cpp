@@ -1,5 +1,7 @@
 // The login sequence against embedded servers of each version, statement by
 // statement, and the checks that can stop it or warn.
+#include <utility>
+
 #include "connection_test.h"
 
 #include "app/connection/month_names.h"
@@ -185,6 +187,15 @@ INSTANTIATE_TEST_SUITE_P(
         ProcedureCase{"no comma here", "Gantry has not been able to find the version", ""},
         ProcedureCase{"", "Gantry requires stored procedures which have not been installed", ""}));
 
+// Name keys are equal exactly when the names compare equal.
+void ExpectKeysFollowTheComparison(const CServerConnection& c) {
+    const std::pair<const char*, const char*> pairs[] = {{"Orders", "ORDERS"}, {"orders", "orders"}, {"a", "b"},
+                                                         {"Orders", "orders"}, {"dbo.Orders", "DBO.ORDERS"},
+                                                         {"ab", "abc"},        {"", ""}};
+    for (const auto& [a, b] : pairs)
+        EXPECT_EQ(c.NameKey(a) == c.NameKey(b), c.CompareNames(a, b) == 0) << a << " / " << b;
+}
+
 TEST_F(ServerTest, CaseSensitiveServerComparesNamesExactly) {
     server->CaseSensitive(true);
     CServerConnection& c = Login();
@@ -192,6 +203,7 @@ TEST_F(ServerTest, CaseSensitiveServerComparesNamesExactly) {
     EXPECT_NE(c.CompareNames("Orders", "orders"), 0);
     EXPECT_EQ(c.CompareNames("orders", "orders"), 0);
     EXPECT_LT(c.CompareNames("a", "b"), 0);
+    ExpectKeysFollowTheComparison(c);
 }
 
 TEST_F(ServerTest, CaseInsensitiveServerComparesThroughItsMap) {
@@ -203,6 +215,7 @@ TEST_F(ServerTest, CaseInsensitiveServerComparesThroughItsMap) {
     const char* text = "dbo.Orders";
     EXPECT_EQ(c.FindCharInName(text, 'O'), text + 2);  // the 'o' of dbo is in the class of 'O'
     EXPECT_EQ(c.FindTextInName(text, "ORDERS"), text + 4);
+    ExpectKeysFollowTheComparison(c);
 }
 
 TEST_F(ServerTest, WithoutMapRowsTheCaseInsensitiveFlagDecides) {
@@ -212,6 +225,7 @@ TEST_F(ServerTest, WithoutMapRowsTheCaseInsensitiveFlagDecides) {
     EXPECT_EQ(c.GetCaseMap(), nullptr);
     EXPECT_TRUE(c.IsCaseInsensitive());
     EXPECT_EQ(c.CompareNames("Orders", "ORDERS"), 0);
+    ExpectKeysFollowTheComparison(c);
     const std::string first =
         "Host Message: Case-sensitivity map could not be retrieved using the sp_helpsort-like query.";
     ASSERT_EQ(window.Count(first), 1);
