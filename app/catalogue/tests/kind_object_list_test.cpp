@@ -86,6 +86,30 @@ TEST_F(TableList, IteratesInOrderAndCounts) {
     EXPECT_EQ(list.FindByName(nullptr), nullptr);
 }
 
+TEST_F(TableList, SetOrderMovesTheNamedRecordsFirstAndLosesNone) {
+    const std::vector<CDbObjectInfo*> records = list.GetOrder();
+    ASSERT_EQ(records.size(), 4u);
+    CDbObjectInfo stranger;
+    struct Case {
+        const char* title;
+        std::vector<CDbObjectInfo*> order;
+        std::vector<std::string> names;
+    };
+    const std::vector<Case> cases = {
+        {"reversed", {records[3], records[2], records[1], records[0]},
+         {"dbo.a.b", "dbo.orders", "sales.orders", "dbo.customers"}},
+        {"part of the list", {records[2]}, {"dbo.orders", "dbo.customers", "sales.orders", "dbo.a.b"}},
+        {"a repeat and a stranger", {records[1], &stranger, records[1], nullptr},
+         {"sales.orders", "dbo.customers", "dbo.orders", "dbo.a.b"}},
+        {"nothing named", {}, {"dbo.customers", "sales.orders", "dbo.orders", "dbo.a.b"}},
+    };
+    for (const Case& c : cases) {
+        list.SetOrder(records);
+        list.SetOrder(c.order);
+        EXPECT_EQ(Names(list), c.names) << c.title;
+    }
+}
+
 TEST_F(TableList, SetSelectedOneOrAll) {
     list.SetSelected(1, 1);
     EXPECT_EQ(list.GetAt(1)->selected, 1);
