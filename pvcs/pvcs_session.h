@@ -9,10 +9,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/frame/pvcs_services.h"
+#include "pvcs/checkin_engine.h"
 #include "pvcs/toolkit_entries.h"
 
 class CPvcsLoginLogic;
@@ -94,6 +96,13 @@ public:
     bool UseNames83() const { return ui_.UseNames83(); }
     // The bound entries; valid while the toolkit is loaded.
     const PvcsToolkitEntries& Toolkit() const { return entries_; }
+
+    // Writes the items' workfiles and checks them in (see checkin_engine.h);
+    // an empty workfile directory of `context` is the session's. 1.
+    int CheckIn(CServerConnection& connection, std::unique_ptr<CObjectSelection> selection, CheckInItemList& items,
+                bool tableData, CheckInContext context);
+    // The archive file name of a workfile; empty when the toolkit fails.
+    std::string GetArchiveFileName(const std::string& workfile) const;
 
     // What the configuration dialog confirmed.
     void TakeConfiguration(const CPvcsConfigLogic& dialog);

@@ -136,13 +136,18 @@ bool CRevisionAttributeSet::Edit(bool superUser) {
 }
 
 bool CRevisionAttributeSet::PutValues(const PvcsToolkitEntries& toolkit, intptr_t archive, const char* revision,
-                                      const std::vector<std::string>& values) const {
-    if (toolkit.PvcsPutExtRevAttribute == nullptr) return false;
+                                      const std::vector<std::string>& values, int32_t* failedCode) const {
+    auto fail = [failedCode](int32_t code) {
+        if (failedCode != nullptr) *failedCode = code;
+        return false;
+    };
+    if (toolkit.PvcsPutExtRevAttribute == nullptr) return fail(kPvcsErrBadArgument);
     PvcsAttributeBuffer buffer;
     for (int32_t i = 0; i < Count(); ++i) {
         const auto k = static_cast<size_t>(i);
-        if (!buffer.Set(names_[k], k < values.size() ? values[k] : std::string())) return false;
-        if (toolkit.PvcsPutExtRevAttribute(archive, nullptr, revision, &buffer.Record(), 1) != 0) return false;
+        if (!buffer.Set(names_[k], k < values.size() ? values[k] : std::string())) return fail(kPvcsErrBufferTooSmall);
+        const int32_t code = toolkit.PvcsPutExtRevAttribute(archive, nullptr, revision, &buffer.Record(), 1);
+        if (code != 0) return fail(code);
     }
     return true;
 }

@@ -58,9 +58,11 @@ public:
     // The dialog on a copy; after Save the copy is taken and saved.
     bool Edit(bool superUser) override;
 
-    // One value per definition onto `revision` (null: the tip) of an open archive.
+    // One value per definition onto `revision` (null: the tip) of an open
+    // archive. On failure `failedCode` (when given) receives the toolkit's
+    // code, or kPvcsErrBufferTooSmall for a value too long for its record.
     bool PutValues(const PvcsToolkitEntries& toolkit, intptr_t archive, const char* revision,
-                   const std::vector<std::string>& values) const;
+                   const std::vector<std::string>& values, int32_t* failedCode = nullptr) const;
     // The values of `revision`; `values` must hold one slot per definition.
     bool GetValues(const PvcsToolkitEntries& toolkit, const std::string& archivePath, const char* revision,
                    std::vector<std::string>& values) const;

@@ -20,7 +20,10 @@ int32_t ConfirmOverwrite(const std::string& path, bool allowOverwriteAll) {
     if (!FileExists(path)) {
         return kOverwriteYes;
     }
-    const std::string text = FormatText(kOverwriteQuestion, path.c_str());
+    return AskOverwrite(FormatText(kOverwriteQuestion, path.c_str()), allowOverwriteAll);
+}
+
+int32_t AskOverwrite(const std::string& text, bool allowOverwriteAll) {
     if (g_dialog != nullptr) {
         const int32_t answer = g_dialog->Ask(text, allowOverwriteAll);
         if (answer == kOverwriteYes || (answer == kOverwriteAll && allowOverwriteAll)) {

@@ -26,3 +26,5 @@ OverwriteDialog* SetOverwriteDialog(OverwriteDialog* dialog);
 // 1 when the file does not exist (nothing is shown); otherwise the answer of
 // the File Overwrite dialog.
 int32_t ConfirmOverwrite(const std::string& path, bool allowOverwriteAll);
+// The File Overwrite dialog with a text of the caller's ("The archive: %s ...").
+int32_t AskOverwrite(const std::string& text, bool allowOverwriteAll);
