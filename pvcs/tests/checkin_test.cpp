@@ -17,6 +17,7 @@
 #include "app/core/confirm_overwrite.h"
 #include "app/core/progress_dialog.h"
 #include "app/core/report_session.h"
+#include "pvcs/checkin_dialog_logic.h"
 #include "pvcs/checkin_engine.h"
 #include "pvcs/revision_attributes.h"
 #include "pvcstoolkit/config_file.h"
@@ -438,6 +439,188 @@ TEST_F(CheckInTest, TableDataGoesIntoTheArchive) {
 TEST_F(CheckInTest, ArchiveFileNameIsTheToolkitsAfterItsFolder) {
     EXPECT_EQ(ArchiveFileName(toolkit, "/some/dir/t.tab"), "t.tab,v");
     EXPECT_EQ(ArchiveFileName(toolkit, "t.tab"), "t.tab,v");
+}
+
+}  // namespace
+
+namespace {
+
+class RecordingHost : public CheckInDialogHost {
+public:
+    std::unique_ptr<CObjectSelection> ChooseObjects(CServerConnection&, const CObjectSelection& current) override {
+        ++choices;
+        if (!chooseOk) return nullptr;
+        auto copy = std::make_unique<CObjectSelection>(current);
+        for (int32_t kind = 0; kind < kListedKindCount; ++kind) {
+            CKindObjectList* list = copy->GetKindList(kind);
+            for (int32_t i = 0; i < list->GetCount(); ++i) list->GetAt(i)->selected = list->GetAt(i)->name == keep;
+            copy->UpdateKindState(kind, CObjectSelection::kDerive);
+        }
+        return copy;
+    }
+    int CheckIn(CServerConnection&, std::unique_ptr<CObjectSelection> selection, CheckInItemList& items,
+                bool tableData) override {
+        ++checkIns;
+        tookSelection = selection != nullptr;
+        itemCount = items.size();
+        withData = tableData;
+        return 1;
+    }
+    bool chooseOk = true;
+    std::string keep;
+    int choices = 0;
+    int checkIns = 0;
+    bool tookSelection = false;
+    std::size_t itemCount = 0;
+    bool withData = false;
+};
+
+class CheckInDialogTest : public CheckInTest {
+protected:
+    std::unique_ptr<CCheckInDialogLogic> Open(const CRevisionAttributeSet* set) {
+        CheckInDialogSetup setup;
+        setup.workfileDirectory = folder.root + "/wk";
+        setup.archiveDirectories = "/arch/one;/arch/two";
+        setup.attributes = set;
+        auto dialog = std::make_unique<CCheckInDialogLogic>(*connection, setup, host);
+        dialog->LoadSelection();
+        dialog->Initialise();
+        return dialog;
+    }
+    const CCheckInItem& ItemOf(const CCheckInDialogLogic& d, const std::string& name) {
+        for (const auto& item : d.Items()) {
+            if (item->object->name == name) return *item;
+        }
+        throw std::runtime_error("no item " + name);
+    }
+    RecordingHost host;
+};
+
+TEST_F(CheckInDialogTest, ItemsComeFromTheSelection) {
+    auto d = Open(nullptr);
+    ASSERT_EQ(d->Items().size(), 5u);
+    const CCheckInItem& t = ItemOf(*d, "t");
+    EXPECT_EQ(t.kind, checkin_kind::kTable);
+    EXPECT_EQ(t.workfile, folder.root + "/wk/t.tab");
+    EXPECT_EQ(t.archiveDescription, "Table 't'");
+    EXPECT_EQ(t.revisionDescription, "Extracted from TESTSRV.shop");
+    EXPECT_EQ(t.versionLabel, "R1.0");
+    EXPECT_EQ(t.archiveDirectory, "/arch/one");
+    EXPECT_TRUE(t.attributeValues.empty());
+    EXPECT_EQ(d->SelectedLabel(), "5 &Selected Objects");
+    EXPECT_EQ(d->SelectedRows(), (std::vector<int32_t>{0}));
+    d->SetObjectType(checkin_kind::kProcedure);
+    EXPECT_EQ(d->Rows(), (std::vector<std::string>{"dbo.p", "dbo.q"}));
+    EXPECT_EQ(d->SelectedLabel(), "2 &Selected Stored Procedures");
+    d->SetObjectType(checkin_kind::kRule);
+    EXPECT_EQ(d->Rows(), (std::vector<std::string>{kNoneRow}));
+    EXPECT_FALSE(d->IsListEnabled());
+    EXPECT_EQ(d->SelectedLabel(), "0 &Selected Rule");
+    // No attribute definitions: the panel is collapsed and the check passes.
+    EXPECT_FALSE(d->IsPanelShown());
+    EXPECT_FALSE(d->IsPanelToggleEnabled());
+    EXPECT_TRUE(d->CheckMandatoryAttributes());
+    EXPECT_EQ(d->ArchiveDirectoryChoices(), (std::vector<std::string>{"/arch/one", "/arch/two"}));
+}
+
+TEST_F(CheckInDialogTest, SeveralRowsMergeAndAssignOnlyWhatIsGiven) {
+    auto d = Open(nullptr);
+    d->SetObjectType(checkin_kind::kProcedure);
+    d->fields.versionLabel = "R2.0";
+    d->FieldEdited();
+    EXPECT_TRUE(d->IsAssignEnabled());
+    d->Assign();  // to p alone; the selection moves on to q
+    EXPECT_EQ(ItemOf(*d, "p").versionLabel, "R2.0");
+    EXPECT_EQ(ItemOf(*d, "q").versionLabel, "R1.0");
+    EXPECT_EQ(d->SelectedRows(), (std::vector<int32_t>{1}));
+
+    d->SelectRows({0, 1});
+    EXPECT_EQ(d->fields.versionLabel, "");
+    EXPECT_EQ(d->fields.revisionDescription, "Extracted from TESTSRV.shop");
+    EXPECT_EQ(d->fields.workfile, folder.root + "/wk/*.*");
+    d->fields.workfile = "/elsewhere/*.*";
+    d->fields.revisionDescription = "nightly";
+    d->FieldEdited();
+    d->Assign();
+    EXPECT_EQ(ItemOf(*d, "p").workfile, "/elsewhere/p.pro");
+    EXPECT_EQ(ItemOf(*d, "q").workfile, "/elsewhere/q.pro");
+    EXPECT_EQ(ItemOf(*d, "p").revisionDescription, "nightly");
+    EXPECT_EQ(ItemOf(*d, "p").versionLabel, "R2.0");
+    EXPECT_EQ(ItemOf(*d, "q").versionLabel, "R1.0");
+    EXPECT_EQ(ItemOf(*d, "p").archiveDescription, "Procedure 'p'");
+    EXPECT_FALSE(d->IsModified());
+
+    // Workfiles in different folders give no common workfile field.
+    d->SetObjectType(0);
+    d->SelectRows({0, 1, 2, 3, 4});
+    EXPECT_EQ(d->fields.workfile, "");
+}
+
+TEST_F(CheckInDialogTest, RemoveDownToNone) {
+    auto d = Open(nullptr);
+    d->SetObjectType(checkin_kind::kProcedure);
+    prompt.QueueAnswer(IDYES);
+    EXPECT_TRUE(d->Remove());
+    EXPECT_EQ(d->SelectedLabel(), "1 &Selected Stored Procedure");
+    prompt.QueueAnswer(IDNO);
+    EXPECT_FALSE(d->Remove());
+    EXPECT_EQ(d->Rows(), (std::vector<std::string>{"dbo.q"}));
+    d->SetObjectType(0);
+    d->SelectRows({0, 1, 2, 3});
+    prompt.QueueAnswer(IDYES);
+    EXPECT_TRUE(d->Remove());
+    EXPECT_EQ(d->Rows(), (std::vector<std::string>{kNoneRow}));
+    EXPECT_FALSE(d->IsStartEnabled());
+    EXPECT_FALSE(d->IsRemoveEnabled());
+    EXPECT_EQ(d->Selection()->GetKindState(ObjectKind::Procedure), CObjectSelection::kNone);
+}
+
+TEST_F(CheckInDialogTest, MandatoryValueMissingOnOneItemBlocksStart) {
+    CRevisionAttributeSet set;
+    set.Add("Ticket", false, false, "T-1");
+    set.Add("Release", true, false, "");
+    auto d = Open(&set);
+    EXPECT_TRUE(d->IsPanelShown());
+    EXPECT_EQ(d->AttributeRows(), (std::vector<std::string>{"Ticket\tNo\t\"T-1\"", "Release\tYes\t\"\""}));
+    // Release on every item, then emptied on one.
+    d->SelectRows({0, 1, 2, 3, 4});
+    d->SelectAttribute(1);
+    d->SetAttribute("3.6");
+    d->Assign();
+    d->SelectRows({2});
+    d->SelectAttribute(1);
+    d->SetAttribute("");
+    EXPECT_FALSE(d->OnOK());  // not assigned yet
+    d->Assign();
+    prompt.Clear();
+    EXPECT_FALSE(d->OnOK());
+    ASSERT_EQ(prompt.Messages().size(), 1u);
+    EXPECT_NE(prompt.Messages()[0].find("The mandatory attribute \"Release\" has not been supplied\nfor some (or all) "
+                                        "objects."),
+              std::string::npos);
+    EXPECT_EQ(host.checkIns, 0);
+    d->SelectRows({2});
+    d->SelectAttribute(1);
+    d->SetAttribute("3.6");
+    d->Assign();
+    d->checkInTableData = true;
+    EXPECT_TRUE(d->OnOK());
+    EXPECT_EQ(host.checkIns, 1);
+    EXPECT_TRUE(host.tookSelection);
+    EXPECT_EQ(host.itemCount, 5u);
+    EXPECT_TRUE(host.withData);
+}
+
+TEST_F(CheckInDialogTest, ObjectSelectionReplacesTheItems) {
+    auto d = Open(nullptr);
+    host.keep = "q";
+    d->ChooseObjects();
+    ASSERT_EQ(d->Items().size(), 1u);
+    EXPECT_EQ(d->Items().front()->object->name, "q");
+    host.chooseOk = false;
+    d->ChooseObjects();
+    EXPECT_EQ(d->Items().size(), 1u);
+    EXPECT_EQ(host.choices, 2);
 }
 
 }  // namespace
