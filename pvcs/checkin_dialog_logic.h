@@ -51,7 +51,6 @@ inline constexpr const char* kCheckInObjectTypes[8] = {"<All Objects>", "Rules",
                                                        "User Data Types", "Tables", "Views",
                                                        "Stored Procedures", "Triggers"};
 inline constexpr const char* kNoneRow = "<none>";
-inline constexpr int32_t kCheckInHelpContext = 217;
 
 class CCheckInDialogLogic {
 public:
@@ -117,6 +116,7 @@ public:
     bool IsAssignEnabled() const { return assignEnabled_; }
     bool IsRemoveEnabled() const { return !selectedRows_.empty(); }
     const CheckInItemList& Items() const { return items_; }
+    CServerConnection& Connection() const { return connection_; }
     CObjectSelection* Selection() const { return selection_.get(); }
     const std::string& GetDatabase() const { return database_; }
     const std::string& GetWorkfileDirectory() const { return workfileDirectory_; }

@@ -1,7 +1,9 @@
 #include "pvcs/pvcs_commands.h"
 
 #include "app/commands/command_ids.h"
+#include "app/catalogue/object_selection.h"
 #include "app/core/app_message.h"
+#include "app/frame/edit_gen_doc.h"
 #include "winapi/prompt.h"
 
 void RunPvcsNewLogin(CMainApp& app) {
@@ -31,6 +33,49 @@ void RunPvcsRevisionAttributes(CMainApp& app) {
         }
     }
     AppMessageBox(kAttributesUnavailableText, MB_OK | MB_ICONSTOP);
+}
+
+std::unique_ptr<CObjectSelection> CProgramCheckInHost::ChooseObjects(CServerConnection& connection,
+                                                                   const CObjectSelection& current) {
+    return chooser_ ? chooser_(connection, current) : nullptr;
+}
+
+int CProgramCheckInHost::CheckIn(CServerConnection& connection, std::unique_ptr<CObjectSelection> selection,
+                                 CheckInItemList& items, bool tableData) {
+    auto* session = dynamic_cast<CPvcsSession*>(app_.pvcsSession.get());
+    if (session == nullptr) return 0;
+    CheckInContext context;
+    context.report = app_.pvcsReportWindow;
+    context.attributes = dynamic_cast<const CRevisionAttributeSet*>(app_.revisionAttributes.get());
+    context.options = app_.pvcsOptions;
+    context.mainWindow = mainWindow_;
+    return session->CheckIn(connection, std::move(selection), items, tableData, context);
+}
+
+CheckInDialogSetup MakeCheckInSetup(CMainApp& app) {
+    CheckInDialogSetup setup;
+    if (auto* session = dynamic_cast<CPvcsSession*>(app.pvcsSession.get())) {
+        setup.workfileDirectory = session->GetWorkfileDirectory();
+        setup.archiveDirectories = session->GetArchiveDirectories();
+    }
+    setup.useNames83 = app.useNames83 != 0;
+    setup.showWarnings = app.reverse.showWarnings != 0;
+    setup.attributes = dynamic_cast<const CRevisionAttributeSet*>(app.revisionAttributes.get());
+    return setup;
+}
+
+void RunPvcsCheckIn(CMainApp& app, ConnectionChoiceHost& connections, CheckInDialogHost& dialogHost,
+                    const CheckInDialogRunner& run) {
+    if (!app.pvcsSession || !app.pvcsSession->IsToolkitLoaded()) return;
+    CServerConnection* connection = ChooseConnection(connections);
+    if (connection == nullptr) return;
+    {
+        CCheckInDialogLogic dialog(*connection, MakeCheckInSetup(app), dialogHost);
+        dialog.LoadSelection();
+        dialog.Initialise();
+        run(dialog);
+    }
+    connections.DeleteConnection(connection);
 }
 
 void InstallPvcsCommands(CCommandTable& table, CMainApp& app) {

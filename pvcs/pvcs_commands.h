@@ -2,8 +2,13 @@
 // Revision Attributes, and the program's PVCS services.
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "app/commands/command_table.h"
+#include "app/commands/file_new.h"
 #include "app/frame/main_app.h"
+#include "pvcs/checkin_dialog_logic.h"
 #include "pvcs/pvcs_session.h"
 #include "pvcs/revision_attributes.h"
 
@@ -18,6 +23,38 @@ void RunPvcsNewLogin(CMainApp& app);
 void RunPvcsConfiguration(CMainApp& app);
 // Revision Attributes: the attribute dialog once logged in.
 void RunPvcsRevisionAttributes(CMainApp& app);
+
+// The check-in dialog's host in the program: the check-in runs on the
+// application's PVCS session and reports to its PVCS report window.
+class CProgramCheckInHost : public CheckInDialogHost {
+public:
+    // Runs the SQL Object Selection dialog (list mode 1); null after Cancel.
+    using ObjectChooser =
+        std::function<std::unique_ptr<CObjectSelection>(CServerConnection&, const CObjectSelection&)>;
+
+    explicit CProgramCheckInHost(CMainApp& app, ObjectChooser chooser = {}, HWND mainWindow = nullptr)
+        : app_(app), chooser_(std::move(chooser)), mainWindow_(mainWindow) {}
+    bool CanChooseObjects() const { return static_cast<bool>(chooser_); }
+    std::unique_ptr<CObjectSelection> ChooseObjects(CServerConnection& connection,
+                                                    const CObjectSelection& current) override;
+    int CheckIn(CServerConnection& connection, std::unique_ptr<CObjectSelection> selection, CheckInItemList& items,
+                bool tableData) override;
+
+private:
+    CMainApp& app_;
+    ObjectChooser chooser_;
+    HWND mainWindow_;
+};
+
+// The dialog's setup from the application's session and settings.
+CheckInDialogSetup MakeCheckInSetup(CMainApp& app);
+
+// Check-In SQL Objects: a connection chosen as File New does, the check-in
+// dialog (`run`, modal) on it, and the connection deleted afterwards.
+// Nothing opens without a PVCS session or when the choice was cancelled.
+using CheckInDialogRunner = std::function<void(CCheckInDialogLogic&)>;
+void RunPvcsCheckIn(CMainApp& app, ConnectionChoiceHost& connections, CheckInDialogHost& dialogHost,
+                    const CheckInDialogRunner& run);
 
 // Sets the handlers of the three commands. `table` and `app` must outlive
 // the table's use.

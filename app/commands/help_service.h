@@ -59,5 +59,6 @@ inline constexpr int32_t kOptionsPvcs = 130;
 inline constexpr int32_t kBcpProfileDetails = 130;
 inline constexpr int32_t kBcpJobDeletion = 130;
 inline constexpr int32_t kTargetDatabase = 203;
+inline constexpr int32_t kPvcsCheckIn = 217;
 inline constexpr int32_t kChangeIdentification = 219;
 }  // namespace help

@@ -22,6 +22,7 @@
 #include "bcp/qt/bcp_commands.h"
 #endif
 #ifdef GANTRY_HAVE_PVCS
+#include "pvcs/checkin_dialog.h"
 #include "pvcs/pvcs_commands.h"
 #include "pvcs/pvcs_dialogs.h"
 #endif
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
 #endif
 #ifdef GANTRY_HAVE_PVCS
     InstallPvcsCommands(shell.Commands(), app);
+    InstallPvcsCheckIn(shell.Commands(), app);
 #endif
     CloseOnSignals(shell);
     int code = 0;

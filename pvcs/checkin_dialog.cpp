@@ -1,0 +1,305 @@
+#include "pvcs/checkin_dialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/commands/command_ids.h"
+#include "app/commands/help_service.h"
+#include "app/connection/server_connection.h"
+#include "app/dialogs/app_commands.h"
+#include "app/dialogs/app_dialogs.h"
+#include "app/dialogs/connection_dialogs.h"
+#include "app/dialogs/dialog_help.h"
+#include "pvcs/pvcs_commands.h"
+#include "winapi/prompt.h"
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+const char* const kWorkfileFilter =
+    "All Files (*.*)|*.*|Procedure Files (*.PRO)|*.pro|Trigger Files (*.TRG)|*.trg|Rule Files (*.RUL)|*.rul|Default "
+    "Files (*.DEF)|*.def|UDT Files (*.UDT)|*.udt|Table Files (*.TAB)|*.tab|View Files (*.VW)|*.vw||";
+
+}  // namespace
+
+CCheckInDialog::CCheckInDialog(CCheckInDialogLogic& logic, CServerConnection& connection, bool canChooseObjects,
+                               QWidget* parent)
+    : QDialog(parent), logic_(logic) {
+    setWindowTitle(QStringLiteral("SQL Object Check-In"));
+    auto* grid = new QGridLayout;
+    databaseList = new QComboBox;
+    QtTextList databases(databaseList);
+    connection.FillDatabaseCombo(databases);
+    const int current = databaseList->findText(Q(logic_.GetDatabase()), Qt::MatchStartsWith);
+    databaseList->setCurrentIndex(current >= 0 ? current : 0);
+    typeList = new QComboBox;
+    for (const char* type : kCheckInObjectTypes) typeList->addItem(QString::fromUtf8(type));
+    grid->addWidget(new QLabel(QStringLiteral("&Database")), 0, 0);
+    grid->addWidget(databaseList, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("&Object Type")), 1, 0);
+    grid->addWidget(typeList, 1, 1);
+    selectedLabel = new QLabel;
+    objectList = new QListWidget;
+    objectList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    grid->addWidget(selectedLabel, 2, 0, 1, 2);
+    grid->addWidget(objectList, 3, 0, 1, 2);
+
+    auto* fieldsGrid = new QGridLayout;
+    workfileEdit = new QLineEdit;
+    workfileButton = new QPushButton(QStringLiteral("..."));
+    archiveDescriptionEdit = new QLineEdit;
+    revisionDescriptionEdit = new QLineEdit;
+    labelEdit = new QLineEdit;
+    archiveDirectoryBox = new QComboBox;
+    archiveDirectoryBox->setEditable(true);
+    for (const std::string& d : logic_.ArchiveDirectoryChoices()) archiveDirectoryBox->addItem(Q(d));
+    archiveDirectoryBox->model()->sort(0);
+    archiveDirectoryButton = new QPushButton(QStringLiteral("..."));
+    fieldsGrid->addWidget(new QLabel(QStringLiteral("&Workfile Path")), 0, 0);
+    fieldsGrid->addWidget(workfileEdit, 0, 1);
+    fieldsGrid->addWidget(workfileButton, 0, 2);
+    fieldsGrid->addWidget(new QLabel(QStringLiteral("&Archive Description")), 1, 0);
+    fieldsGrid->addWidget(archiveDescriptionEdit, 1, 1, 1, 2);
+    fieldsGrid->addWidget(new QLabel(QStringLiteral("&Revision Description")), 2, 0);
+    fieldsGrid->addWidget(revisionDescriptionEdit, 2, 1, 1, 2);
+    fieldsGrid->addWidget(new QLabel(QStringLiteral("Version &Label")), 3, 0);
+    fieldsGrid->addWidget(labelEdit, 3, 1, 1, 2);
+    fieldsGrid->addWidget(new QLabel(QStringLiteral("Archive Directory")), 4, 0);
+    fieldsGrid->addWidget(archiveDirectoryBox, 4, 1);
+    fieldsGrid->addWidget(archiveDirectoryButton, 4, 2);
+    tableDataBox = new QCheckBox(QStringLiteral("Check In Table Data"));
+    fieldsGrid->addWidget(tableDataBox, 5, 1);
+
+    assignButton = new QPushButton(QStringLiteral("A&ssign"));
+    removeButton = new QPushButton(QStringLiteral("Remo&ve..."));
+    selectionButton = new QPushButton(QStringLiteral("O&bject Selection..."));
+    selectionButton->setEnabled(canChooseObjects);
+    startButton = new QPushButton(QStringLiteral("Start Check-In!"));
+    startButton->setDefault(true);
+    attributesButton = new QPushButton(QStringLiteral("<< A&ttributes"));
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"));
+    auto* help = new QPushButton(QStringLiteral("&Help"));
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {startButton, cancel, assignButton, removeButton, selectionButton, attributesButton, help}) {
+        buttons->addWidget(b);
+    }
+    buttons->addStretch();
+
+    attributePanel = new QGroupBox;
+    auto* panel = new QGridLayout(attributePanel);
+    valueEdit = new QLineEdit;
+    setButton = new QPushButton(QStringLiteral("Set"));
+    defaultButton = new QPushButton(QStringLiteral("D&efault"));
+    attributeList = new QListWidget;
+    panel->addWidget(new QLabel(QStringLiteral("Enter &Value:")), 0, 0);
+    panel->addWidget(valueEdit, 0, 1);
+    panel->addWidget(setButton, 0, 2);
+    panel->addWidget(defaultButton, 0, 3);
+    panel->addWidget(attributeList, 1, 0, 1, 4);
+
+    auto* top = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addLayout(grid);
+    left->addLayout(fieldsGrid);
+    top->addLayout(left);
+    top->addLayout(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(attributePanel);
+
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(startButton, &QPushButton::clicked, this, &CCheckInDialog::accept);
+    connect(typeList, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (showing_) return;
+        Take();
+        logic_.SetObjectType(index);
+        ShowRows();
+    });
+    connect(objectList, &QListWidget::itemSelectionChanged, this, [this] {
+        if (showing_) return;
+        Take();
+        std::vector<int32_t> rows;
+        for (int i = 0; i < objectList->count(); ++i) {
+            if (objectList->item(i)->isSelected()) rows.push_back(i);
+        }
+        logic_.SelectRows(rows);
+        ShowFields();
+    });
+    connect(objectList, &QListWidget::itemDoubleClicked, this, [this] { objectList->selectAll(); });
+    for (QLineEdit* edit : {workfileEdit, archiveDescriptionEdit, revisionDescriptionEdit, labelEdit}) {
+        connect(edit, &QLineEdit::textEdited, this, [this] {
+            logic_.FieldEdited();
+            assignButton->setEnabled(true);
+        });
+    }
+    connect(archiveDirectoryBox, &QComboBox::editTextChanged, this, [this] {
+        if (showing_) return;
+        logic_.FieldEdited();
+        assignButton->setEnabled(true);
+    });
+    connect(assignButton, &QPushButton::clicked, this, [this] {
+        Take();
+        logic_.Assign();
+        ShowRows();
+    });
+    connect(removeButton, &QPushButton::clicked, this, [this] {
+        Take();
+        if (logic_.Remove()) ShowRows();
+    });
+    connect(selectionButton, &QPushButton::clicked, this, [this] {
+        Take();
+        logic_.ChooseObjects();
+        ShowRows();
+    });
+    connect(databaseList, &QComboBox::currentTextChanged, this, [this](const QString& name) {
+        if (showing_) return;
+        Take();
+        logic_.ChangeDatabase(S(name));
+        showing_ = true;
+        const int index = databaseList->findText(Q(logic_.GetDatabase()), Qt::MatchStartsWith);
+        if (index >= 0) databaseList->setCurrentIndex(index);
+        showing_ = false;
+        ShowRows();
+    });
+    connect(workfileButton, &QPushButton::clicked, this, [this] {
+        winapi::FileDialogRequest request;
+        request.title = "Select a Workfile";
+        request.filter = kWorkfileFilter;
+        request.initialPath = PathDirectory(logic_.fields.workfile);
+        Take();
+        logic_.ChooseWorkfile(winapi::SaveFileDialog(request));
+        ShowFields();
+        assignButton->setEnabled(logic_.IsAssignEnabled());
+    });
+    connect(archiveDirectoryButton, &QPushButton::clicked, this, [this] {
+        Take();
+        logic_.ChooseArchiveDirectory(winapi::ChooseDirectory(
+            nullptr, "Select an Archive Directory", logic_.fields.archiveDirectory));
+        ShowFields();
+        assignButton->setEnabled(logic_.IsAssignEnabled());
+    });
+    connect(attributeList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (showing_ || row < 0) return;
+        logic_.SelectAttribute(row);
+        attributePanel->setTitle(Q(logic_.AttributeName()));
+        valueEdit->setText(Q(logic_.AttributeValue()));
+        valueEdit->setFocus();
+    });
+    connect(setButton, &QPushButton::clicked, this, [this] {
+        logic_.SetAttribute(S(valueEdit->text()));
+        ShowAttributes();
+        assignButton->setEnabled(logic_.IsAssignEnabled());
+    });
+    connect(defaultButton, &QPushButton::clicked, this, [this] {
+        valueEdit->setText(Q(logic_.DefaultAttribute()));
+        valueEdit->setFocus();
+    });
+    connect(attributesButton, &QPushButton::clicked, this, [this] {
+        logic_.TogglePanel();
+        ShowPanel();
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        const bool editing = now == valueEdit;
+        setButton->setDefault(editing);
+        startButton->setDefault(!editing);
+    });
+
+    AttachHelp(this, help, help::kPvcsCheckIn);
+    attributesButton->setEnabled(logic_.IsPanelToggleEnabled());
+    ShowPanel();
+    ShowRows();
+    CentreOver(this, parent);
+}
+
+void CCheckInDialog::Take() {
+    logic_.fields.workfile = S(workfileEdit->text());
+    logic_.fields.archiveDescription = S(archiveDescriptionEdit->text());
+    logic_.fields.revisionDescription = S(revisionDescriptionEdit->text());
+    logic_.fields.versionLabel = S(labelEdit->text());
+    logic_.fields.archiveDirectory = S(archiveDirectoryBox->currentText());
+    logic_.checkInTableData = tableDataBox->isChecked();
+}
+
+void CCheckInDialog::ShowRows() {
+    showing_ = true;
+    typeList->setCurrentIndex(typeList->currentIndex());
+    objectList->clear();
+    for (const std::string& row : logic_.Rows()) objectList->addItem(Q(row));
+    objectList->setEnabled(logic_.IsListEnabled());
+    for (int32_t row : logic_.SelectedRows()) objectList->item(row)->setSelected(true);
+    selectedLabel->setText(Q(logic_.SelectedLabel()));
+    startButton->setEnabled(logic_.IsStartEnabled());
+    showing_ = false;
+    ShowFields();
+}
+
+void CCheckInDialog::ShowFields() {
+    showing_ = true;
+    const CheckInFields& f = logic_.fields;
+    auto show = [](QLineEdit* edit, const std::string& text) {
+        edit->setText(Q(text));
+        edit->setEnabled(!text.empty());
+    };
+    show(workfileEdit, f.workfile);
+    workfileButton->setEnabled(!f.workfile.empty());
+    show(archiveDescriptionEdit, f.archiveDescription);
+    show(revisionDescriptionEdit, f.revisionDescription);
+    show(labelEdit, f.versionLabel);
+    archiveDirectoryBox->setEditText(Q(f.archiveDirectory));
+    archiveDirectoryBox->setEnabled(!f.archiveDirectory.empty());
+    archiveDirectoryButton->setEnabled(!f.archiveDirectory.empty());
+    removeButton->setEnabled(logic_.IsRemoveEnabled());
+    assignButton->setEnabled(logic_.IsAssignEnabled());
+    showing_ = false;
+    ShowAttributes();
+}
+
+void CCheckInDialog::ShowAttributes() {
+    showing_ = true;
+    attributeList->clear();
+    for (const std::string& row : logic_.AttributeRows()) attributeList->addItem(Q(row));
+    if (logic_.CurrentAttribute() >= 0 && logic_.CurrentAttribute() < attributeList->count()) {
+        attributeList->setCurrentRow(logic_.CurrentAttribute());
+    }
+    attributePanel->setTitle(Q(logic_.AttributeName()));
+    valueEdit->setText(Q(logic_.AttributeValue()));
+    showing_ = false;
+}
+
+void CCheckInDialog::ShowPanel() {
+    // Collapsed, the panel is hidden and the dialog shrinks to what is left.
+    attributePanel->setVisible(logic_.IsPanelShown());
+    attributesButton->setText(logic_.IsPanelShown() ? QStringLiteral("<< A&ttributes")
+                                                    : QStringLiteral("A&ttributes >>"));
+    adjustSize();
+}
+
+void CCheckInDialog::accept() {
+    Take();
+    if (logic_.OnOK()) QDialog::accept();
+}
+
+void InstallPvcsCheckIn(CCommandTable& table, CMainApp& app) {
+    table.SetHandler(cmd::kPvcsCheckIn, [&app] {
+        static const FrameCommandHooks hooks{[] { return QApplication::activeWindow(); }, {}, {}};
+        AppFileNewHost connections(app, hooks);
+        CProgramCheckInHost host(app);
+        RunPvcsCheckIn(app, connections, host, [&](CCheckInDialogLogic& logic) {
+            CCheckInDialog dialog(logic, logic.Connection(), host.CanChooseObjects(), QApplication::activeWindow());
+            dialog.exec();
+        });
+    });
+}
