@@ -24,11 +24,6 @@ const char* const kDatabaseQuestion =
     "You have made object selections in the current database.\nChoosing a new database implies these ones to be "
     "lost.\nContinue anyway ?";
 
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // Loads every kind list of `selection` from the connection's current database.
 void LoadFromDatabase(CServerConnection& connection, CObjectSelection& selection) {
     CWaitBox wait(&connection, nullptr);
@@ -279,7 +274,8 @@ bool CCheckInDialogLogic::ChangeDatabase(const std::string& name) {
 
 void CCheckInDialogLogic::ChooseWorkfile(const std::string& path) {
     if (path.empty()) return;
-    fields.workfile = setup_.useNames83 ? Lower(path) : path;
+    // A path the user chose keeps its case, whatever "UseNames8.3" says.
+    fields.workfile = path;
     FieldEdited();
 }
 
@@ -287,7 +283,7 @@ void CCheckInDialogLogic::ChooseArchiveDirectory(const std::string& directory) {
     if (directory.empty()) return;
     std::string chosen = directory;
     while (chosen.size() > 1 && chosen.back() == '/') chosen.pop_back();
-    fields.archiveDirectory = setup_.useNames83 ? Lower(chosen) : chosen;
+    fields.archiveDirectory = chosen;
     FieldEdited();
 }
 

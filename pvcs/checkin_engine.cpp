@@ -225,8 +225,9 @@ void CCheckInEngine::Extract(CServerConnection& connection, CExtractionSession& 
                 default:
                     break;
                 }
+                const bool failed = file.HasError();
                 file.Close();
-                if (file.HasError()) notWritten_.insert(&item);
+                if (failed || file.HasError()) notWritten_.insert(&item);
             }
         }
         // The companions of a table were inserted behind it: the kind that
@@ -315,8 +316,9 @@ void CCheckInEngine::WriteCompanion(CExtractionSession& session, const CCheckInI
         break;
     }
     if (file.GetByteCount() == 0) file.WriteText(kCompanionPlaceholders[index]);
+    const bool failed = file.HasError();
     file.Close();
-    if (file.HasError()) notWritten_.insert(&companion);
+    if (failed || file.HasError()) notWritten_.insert(&companion);
 }
 
 void CCheckInEngine::ExportData(CServerConnection& connection, CProgressDialog& progress, CheckInItemList& items) {

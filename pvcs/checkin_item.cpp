@@ -6,6 +6,7 @@
 
 #include "app/catalogue/db_object_info.h"
 #include "app/catalogue/object_kinds.h"
+#include "app/core/file_utils.h"
 
 namespace {
 
@@ -27,11 +28,6 @@ bool IsVowel(char c) {
     case 'a': case 'e': case 'i': case 'o': case 'u': return true;
     default: return false;
     }
-}
-
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
 }
 
 bool IsUsed(const CheckInItemList& items, const std::string& path) {
@@ -108,7 +104,7 @@ std::string MakeWorkfileName(int32_t kind, const CDbObjectInfo& object, const st
     for (int n = 1;; ++n) {
         const std::string number = n == 1 ? std::string() : std::to_string(n);
         const std::size_t keep = number.size() < 8 ? 8 - number.size() : 0;
-        const std::string path = directory + Lower(shortBase.substr(0, keep) + number + extension);
+        const std::string path = directory + GeneratedName(shortBase.substr(0, keep) + number + extension, true);
         if (!IsUsed(items, path)) return path;
     }
 }

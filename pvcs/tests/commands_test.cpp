@@ -1,6 +1,7 @@
 #include "app/frame/tests/fake_shell.h"
 #include "app/settings/tests/settings_fixture.h"
 #include "app/commands/command_ids.h"
+#include "app/catalogue/object_selection.h"
 #include "pvcs/pvcs_commands.h"
 
 namespace {
@@ -130,6 +131,67 @@ TEST_F(PvcsCommandsTest, TheTableRunsTheThreeCommands) {
         for (int32_t id : {cmd::kPvcsConfiguration, cmd::kPvcsNewLogin}) EXPECT_TRUE(table.Execute(id, state)) << id;
     });
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"new session", "configuration", "login", "file-new(pvcs)"}));
+}
+
+// Answers the connection choice with Cancel at the connection dialog.
+class CancellingChoice : public ConnectionChoiceHost {
+public:
+    CServerConnection* FindAvailableConnection() override { return nullptr; }
+    ManagerAnswer RunConnectionManager(CServerConnection*) override { return {}; }
+    CServerConnection* MakeChildCopy(CServerConnection*) override { return nullptr; }
+    CServerConnection* NewRootConnection(const LoginValues&) override {
+        ++made;
+        return reinterpret_cast<CServerConnection*>(&token_);
+    }
+    bool RunConnectionDialog(CServerConnection*) override { return false; }
+    void DeleteConnection(CServerConnection* connection) override {
+        if (connection == reinterpret_cast<CServerConnection*>(&token_)) ++deleted;
+    }
+    LoginValues LoginOf(CServerConnection*) override { return {}; }
+    AppSettings& Settings() override { return settings_; }
+    int made = 0;
+    int deleted = 0;
+
+private:
+    int token_ = 0;
+    AppSettings settings_;
+};
+
+class UnusedDialogHost : public CheckInDialogHost {
+public:
+    std::unique_ptr<CObjectSelection> ChooseObjects(CServerConnection&, const CObjectSelection&) override {
+        return nullptr;
+    }
+    int CheckIn(CServerConnection&, std::unique_ptr<CObjectSelection>, CheckInItemList&, bool) override { return 0; }
+};
+
+TEST_F(PvcsCommandsTest, ACancelledConnectionChoiceOpensNoCheckIn) {
+    for (bool toolkit : {true, false}) {
+        CancellingChoice choice;
+        UnusedDialogHost host;
+        int dialogs = 0;
+        Run({toolkit, {true}, true, true}, [&](CMainApp& app) {
+            RunPvcsCheckIn(app, choice, host, [&](CCheckInDialogLogic&) { ++dialogs; });
+        });
+        EXPECT_EQ(dialogs, 0);
+        EXPECT_EQ(choice.made, toolkit ? 1 : 0) << "without a toolkit nothing is asked";
+        EXPECT_EQ(choice.deleted, choice.made);
+    }
+}
+
+TEST_F(PvcsCommandsTest, CheckInIsOfferedOnlyOnThePvcsReportWindow) {
+    CCommandTable table;
+    table.SetHandler(cmd::kPvcsCheckIn, [] {});
+    CommandState pvcs;
+    pvcs.window = CurrentWindow::Report;
+    pvcs.pvcsConnection = true;
+    CommandState server = pvcs;
+    server.pvcsConnection = false;
+    server.connectionStatus = 1;
+    CommandState none;
+    EXPECT_TRUE(table.IsEnabled(cmd::kPvcsCheckIn, pvcs));
+    EXPECT_FALSE(table.IsEnabled(cmd::kPvcsCheckIn, server));
+    EXPECT_FALSE(table.IsEnabled(cmd::kPvcsCheckIn, none));
 }
 
 }  // namespace

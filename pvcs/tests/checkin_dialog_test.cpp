@@ -1,0 +1,100 @@
+// The check-in dialog offscreen on a small embedded-server database.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/catalogue/object_selection.h"
+#include "app/connection/tests/connection_test.h"
+#include "pvcs/checkin_dialog.h"
+#include "pvcs/revision_attributes.h"
+
+namespace {
+
+class NoHost : public CheckInDialogHost {
+public:
+    std::unique_ptr<CObjectSelection> ChooseObjects(CServerConnection&, const CObjectSelection&) override {
+        return nullptr;
+    }
+    int CheckIn(CServerConnection&, std::unique_ptr<CObjectSelection>, CheckInItemList&, bool) override {
+        return 1;
+    }
+};
+
+class CheckInDialogGuiTest : public conntest::ServerTest {
+protected:
+    void SetUp() override {
+        server->Database("shop", "1995-01-02")
+            .Procedure("p", "create procedure p as select 1")
+            .Procedure("q", "create procedure q as select 2");
+        ASSERT_EQ(server->Error(), "");
+        connection = &Login();
+        ASSERT_EQ(connection->UseDatabase("shop"), 1);
+    }
+    std::unique_ptr<CCheckInDialogLogic> Open(const CRevisionAttributeSet* set) {
+        CheckInDialogSetup setup;
+        setup.workfileDirectory = "/work";
+        setup.archiveDirectories = "/archives";
+        setup.attributes = set;
+        auto logic = std::make_unique<CCheckInDialogLogic>(*connection, setup, host);
+        logic->LoadSelection();
+        logic->Initialise();
+        return logic;
+    }
+    CServerConnection* connection = nullptr;
+    NoHost host;
+};
+
+TEST_F(CheckInDialogGuiTest, ThePanelCollapsesByHiding) {
+    CRevisionAttributeSet set;
+    set.Add("Release", false, false, "3.6");
+    auto logic = Open(&set);
+    CCheckInDialog dialog(*logic, *connection, false);
+    dialog.show();
+    EXPECT_TRUE(dialog.attributePanel->isVisible());
+    EXPECT_EQ(dialog.attributeList->count(), 1);
+    const int expanded = dialog.height();
+    QTest::mouseClick(dialog.attributesButton, Qt::LeftButton);
+    EXPECT_FALSE(dialog.attributePanel->isVisible());
+    EXPECT_EQ(dialog.attributesButton->text(), QStringLiteral("A&ttributes >>"));
+    EXPECT_LT(dialog.height(), expanded);
+    QTest::mouseClick(dialog.attributesButton, Qt::LeftButton);
+    EXPECT_TRUE(dialog.attributePanel->isVisible());
+    EXPECT_EQ(dialog.attributesButton->text(), QStringLiteral("<< A&ttributes"));
+
+    auto bare = Open(nullptr);
+    CCheckInDialog without(*bare, *connection, false);
+    without.show();
+    EXPECT_FALSE(without.attributePanel->isVisible());
+    EXPECT_FALSE(without.attributesButton->isEnabled());
+}
+
+TEST_F(CheckInDialogGuiTest, AssignAfterAnEditAndStartNeedsItems) {
+    auto logic = Open(nullptr);
+    CCheckInDialog dialog(*logic, *connection, false);
+    dialog.show();
+    EXPECT_EQ(dialog.objectList->count(), 2);
+    EXPECT_EQ(dialog.labelEdit->text(), QStringLiteral("R1.0"));
+    EXPECT_FALSE(dialog.assignButton->isEnabled());
+    EXPECT_FALSE(dialog.selectionButton->isEnabled());
+    QTest::keyClicks(dialog.labelEdit, "b");
+    EXPECT_TRUE(dialog.assignButton->isEnabled());
+    QTest::mouseClick(dialog.assignButton, Qt::LeftButton);
+    EXPECT_EQ(logic->Items().front()->versionLabel, "R1.0b");
+    EXPECT_FALSE(dialog.assignButton->isEnabled());
+
+    EXPECT_TRUE(dialog.startButton->isEnabled());
+    dialog.objectList->selectAll();
+    prompt.QueueAnswer(IDYES);
+    QTest::mouseClick(dialog.removeButton, Qt::LeftButton);
+    EXPECT_EQ(dialog.objectList->count(), 1);
+    EXPECT_EQ(dialog.objectList->item(0)->text(), QStringLiteral("<none>"));
+    EXPECT_FALSE(dialog.objectList->isEnabled());
+    EXPECT_FALSE(dialog.startButton->isEnabled());
+    EXPECT_EQ(dialog.selectedLabel->text(), QStringLiteral("0 &Selected Object"));
+}
+
+}  // namespace
