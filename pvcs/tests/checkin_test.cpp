@@ -334,6 +334,13 @@ TEST_F(CheckInTest, SecondCheckInAddsARevisionWithItsAttributes) {
     EXPECT_EQ(values[0], "3.7");
     ASSERT_TRUE(attributes.GetValues(toolkit, archives + "/p.pro,v", "1.0", values));
     EXPECT_EQ(values[0], "3.6");
+    // The version label moved onto the new revision.
+    char revision[64] = {};
+    uint16_t count = 1;
+    ASSERT_EQ(toolkit.PvcsVersionToRevision(kPvcsNoHandle, (archives + "/p.pro,v").c_str(), "\\R1.0", &count,
+                                            revision, sizeof revision),
+              0);
+    EXPECT_STREQ(revision, "1.1");
 }
 
 TEST_F(CheckInTest, TipLockedByAnotherUserGetsNoRevision) {
