@@ -93,6 +93,21 @@ bool BelongsToTable(const CDbObjectInfo& record, const CDbObjectInfo& table) {
 // workfile holds the create orders alone.
 void WriteDropOrders(CExtractionSession& /*session*/, int32_t /*catalogueKind*/, CCheckedFile& /*file*/) {}
 
+// The create writer of an item kind other than tables; null for kinds
+// without one.
+using CreateWriter = int (CExtractionSession::*)(CCheckedFile&, int32_t&);
+CreateWriter CreateWriterOf(int32_t kind) {
+    switch (kind) {
+    case checkin_kind::kRule: return &CExtractionSession::WriteCreateRules;
+    case checkin_kind::kDefault: return &CExtractionSession::WriteCreateDefaults;
+    case checkin_kind::kUserType: return &CExtractionSession::WriteCreateUserTypes;
+    case checkin_kind::kView: return &CExtractionSession::WriteCreateViews;
+    case checkin_kind::kProcedure: return &CExtractionSession::WriteCreateProcedures;
+    case checkin_kind::kTrigger: return &CExtractionSession::WriteCreateTriggers;
+    default: return nullptr;
+    }
+}
+
 }  // namespace
 
 std::string ArchiveFileName(const PvcsToolkitEntries& toolkit, const std::string& workfile) {
@@ -186,44 +201,13 @@ void CCheckInEngine::Extract(CServerConnection& connection, CExtractionSession& 
                     progress.SetObjectText(item.object->name);
                     item.object->selected = 1;
                 }
-                int32_t count = 0;
-                switch (item.kind) {
-                case checkin_kind::kRule:
-                    progress.SetTypeText("Rules");
-                    WriteDropOrders(session, catalogueKind, file);
-                    session.WriteCreateRules(file, count);
-                    break;
-                case checkin_kind::kDefault:
-                    progress.SetTypeText("Default Values");
-                    WriteDropOrders(session, catalogueKind, file);
-                    session.WriteCreateDefaults(file, count);
-                    break;
-                case checkin_kind::kUserType:
-                    progress.SetTypeText("User Data Types");
-                    WriteDropOrders(session, catalogueKind, file);
-                    session.WriteCreateUserTypes(file, count);
-                    break;
-                case checkin_kind::kTable:
-                    progress.SetTypeText("Tables");
+                progress.SetTypeText(CheckInKind(item.kind).plural);
+                if (item.kind == checkin_kind::kTable) {
                     WriteTable(session, items, it, file, tableData);
-                    break;
-                case checkin_kind::kView:
-                    progress.SetTypeText("Views");
+                } else if (const CreateWriter writer = CreateWriterOf(item.kind)) {
+                    int32_t count = 0;
                     WriteDropOrders(session, catalogueKind, file);
-                    session.WriteCreateViews(file, count);
-                    break;
-                case checkin_kind::kProcedure:
-                    progress.SetTypeText("Stored Procedures");
-                    WriteDropOrders(session, catalogueKind, file);
-                    session.WriteCreateProcedures(file, count);
-                    break;
-                case checkin_kind::kTrigger:
-                    progress.SetTypeText("Triggers");
-                    WriteDropOrders(session, catalogueKind, file);
-                    session.WriteCreateTriggers(file, count);
-                    break;
-                default:
-                    break;
+                    (session.*writer)(file, count);
                 }
                 const bool failed = file.HasError();
                 file.Close();

@@ -17,6 +17,7 @@
 #include "app/core/confirm_overwrite.h"
 #include "app/core/progress_dialog.h"
 #include "app/core/report_session.h"
+#include "extract/session/tests/session_fixture.h"
 #include "pvcs/checkin_dialog_logic.h"
 #include "pvcs/checkin_engine.h"
 #include "pvcs/revision_attributes.h"
@@ -86,13 +87,6 @@ TEST(WorkfileNameTest, MadeNames) {
     EXPECT_EQ(MakeWorkfileName(checkin_kind::kDataFile, object, "", false, {}), "");
 }
 
-class RecordingReport : public ReportSink {
-public:
-    void AppendLine(const std::string& text) override { lines.push_back(text); }
-    bool IsEmpty() const override { return lines.empty(); }
-    std::vector<std::string> lines;
-};
-
 // Answers the archive questions with `archiveAnswer` and every file question
 // with Overwrite All; counts the archive questions.
 class ScriptedOverwrite : public OverwriteDialog {
@@ -106,32 +100,8 @@ public:
     int archiveQuestions = 0;
 };
 
-// Presses Cancel when the object line shows `cancelAt`.
-class CancellingView : public ProgressView {
-public:
-    explicit CancellingView(std::string cancelAt) : cancelAt_(std::move(cancelAt)) {}
-    void AttachDialog(CProgressDialog* dialog) override { dialog_ = dialog; }
-    void Show(const std::string&, const std::array<std::string, 4>&) override {}
-    void SetText(int32_t line, const std::string& text) override {
-        if (line == 3 && text == cancelAt_ && dialog_ != nullptr) dialog_->Cancel();
-    }
-    void SetGauge(uint32_t) override {}
-    void EnableCancel(bool) override {}
-    void Hide() override {}
-
-private:
-    std::string cancelAt_;
-    CProgressDialog* dialog_ = nullptr;
-};
-
-class CancellingUi : public ProgressUi {
-public:
-    std::unique_ptr<ProgressView> CreateProgressView(HWND) override {
-        return std::make_unique<CancellingView>(cancelAt);
-    }
-    std::unique_ptr<WaitBoxView> CreateWaitBoxView() override { return nullptr; }
-    std::string cancelAt;
-};
+using sessiontest::CancellingUi;
+using sessiontest::RecordingReport;
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -413,20 +383,20 @@ TEST_F(CheckInTest, CancelStopsAtItsStep) {
         {"p.pro", true, {}},  // at the first check-in
         {"q.pro", true, {"p.pro...\tNew Archive, New Revision 1.0"}},
     };
-    CancellingUi ui;
-    SetProgressUi(&ui);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cancelAt);
+        CancellingUi ui(c.cancelAt);
+        SetProgressUi(&ui);
         std::filesystem::remove_all(archives);
         std::filesystem::create_directories(archives);
         std::filesystem::remove_all(work);
         std::filesystem::create_directories(work);
-        ui.cancelAt = c.cancelAt;
         Run({{ObjectKind::Procedure, "p"}, {ObjectKind::Procedure, "q"}});
         EXPECT_EQ(ItemLines(), c.lines);
         EXPECT_TRUE(std::filesystem::exists(work + "p.pro"));
         EXPECT_EQ(std::filesystem::exists(work + "q.pro"), c.qWritten);
         EXPECT_EQ(std::filesystem::exists(archives + "/q.pro,v"), false);
+        SetProgressUi(nullptr);
     }
 }
 
