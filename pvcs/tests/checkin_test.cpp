@@ -125,6 +125,7 @@ protected:
             .Index("titles", "ix_id", {"id"})
             .Procedure("p", "create procedure p as select 1")
             .Procedure("q", "create procedure q as select 2");
+        server->Database("stock", "1995-01-02").Procedure("s", "create procedure s as select 3");
         ASSERT_EQ(server->Error(), "");
         connection = &Login();
         ASSERT_EQ(connection->UseDatabase("shop"), 1);
@@ -586,6 +587,46 @@ TEST_F(CheckInDialogTest, MandatoryValueMissingOnOneItemBlocksStart) {
     EXPECT_TRUE(host.tookSelection);
     EXPECT_EQ(host.itemCount, 5u);
     EXPECT_TRUE(host.withData);
+}
+
+TEST_F(CheckInDialogTest, SwitchingDatabasesAsksWhenObjectsWereChosen) {
+    struct Case {
+        bool removeFirst;  // a partial selection
+        bool showWarnings;
+        int answer;        // to the question, 0 when none is expected
+        std::string database;
+    };
+    const std::vector<Case> cases = {
+        {false, true, 0, "stock"},
+        {true, false, 0, "stock"},
+        {true, true, IDCANCEL, "shop"},
+        {true, true, IDOK, "stock"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.removeFirst) + std::to_string(c.showWarnings) + std::to_string(c.answer));
+        ASSERT_EQ(connection->UseDatabase("shop"), 1);
+        CheckInDialogSetup setup;
+        setup.workfileDirectory = work;
+        setup.showWarnings = c.showWarnings;
+        CCheckInDialogLogic d(*connection, setup, host);
+        d.LoadSelection();
+        d.Initialise();
+        if (c.removeFirst) {
+            prompt.QueueAnswer(IDYES);
+            ASSERT_TRUE(d.Remove());
+        }
+        prompt.Clear();
+        if (c.answer != 0) prompt.QueueAnswer(c.answer);
+        EXPECT_EQ(d.ChangeDatabase("stock"), c.database == "stock");
+        EXPECT_EQ(prompt.Count(), c.answer != 0 ? 1u : 0u);
+        EXPECT_EQ(d.GetDatabase(), c.database);
+        EXPECT_EQ(connection->GetDatabase(), c.database);
+        if (c.database == "stock") {
+            ASSERT_EQ(d.Items().size(), 1u);
+            EXPECT_EQ(d.Items().front()->object->name, "s");
+            EXPECT_EQ(d.Items().front()->revisionDescription, "Extracted from TESTSRV.stock");
+        }
+    }
 }
 
 TEST_F(CheckInDialogTest, ObjectSelectionReplacesTheItems) {
