@@ -314,6 +314,12 @@ TEST_F(CheckInTest, SecondCheckInAddsARevisionWithItsAttributes) {
     EXPECT_STREQ(revision, "1.1");
 }
 
+TEST_F(CheckInTest, AttributeThatCannotBeWrittenFailsTheItem) {
+    Run({{ObjectKind::Procedure, "p"}}, false, std::string(300, 'x'));
+    EXPECT_EQ(ItemLines(),
+              (std::vector<std::string>{"p.pro...\tCheck-In Failed! (PutExtRevAttribute returned error code 4)"}));
+}
+
 TEST_F(CheckInTest, TipLockedByAnotherUserGetsNoRevision) {
     Run({{ObjectKind::Procedure, "p"}});
     ASSERT_EQ(toolkit.PvcsLogin("bob", "pw", 0), 0);
