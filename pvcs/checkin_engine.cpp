@@ -88,23 +88,22 @@ bool BelongsToTable(const CDbObjectInfo& record, const CDbObjectInfo& table) {
     return named == table.owner + "." + table.name;
 }
 
-// The drop orders of an object ahead of its create orders. The extraction
-// session does not offer its drop writers to callers yet; until it does a
-// workfile holds the create orders alone.
-void WriteDropOrders(CExtractionSession& /*session*/, int32_t /*catalogueKind*/, CCheckedFile& /*file*/) {}
-
-// The create writer of an item kind other than tables; null for kinds
-// without one.
-using CreateWriter = int (CExtractionSession::*)(CCheckedFile&, int32_t&);
-CreateWriter CreateWriterOf(int32_t kind) {
+// The drop and create writers of an item kind other than tables; nulls for
+// kinds without them.
+struct KindWriters {
+    int (CExtractionSession::*drop)(CCheckedFile&) = nullptr;
+    int (CExtractionSession::*create)(CCheckedFile&, int32_t&) = nullptr;
+};
+KindWriters WritersOf(int32_t kind) {
+    using S = CExtractionSession;
     switch (kind) {
-    case checkin_kind::kRule: return &CExtractionSession::WriteCreateRules;
-    case checkin_kind::kDefault: return &CExtractionSession::WriteCreateDefaults;
-    case checkin_kind::kUserType: return &CExtractionSession::WriteCreateUserTypes;
-    case checkin_kind::kView: return &CExtractionSession::WriteCreateViews;
-    case checkin_kind::kProcedure: return &CExtractionSession::WriteCreateProcedures;
-    case checkin_kind::kTrigger: return &CExtractionSession::WriteCreateTriggers;
-    default: return nullptr;
+    case checkin_kind::kRule: return {&S::WriteDropRules, &S::WriteCreateRules};
+    case checkin_kind::kDefault: return {&S::WriteDropDefaults, &S::WriteCreateDefaults};
+    case checkin_kind::kUserType: return {&S::WriteDropUserTypes, &S::WriteCreateUserTypes};
+    case checkin_kind::kView: return {&S::WriteDropViews, &S::WriteCreateViews};
+    case checkin_kind::kProcedure: return {&S::WriteDropProcedures, &S::WriteCreateProcedures};
+    case checkin_kind::kTrigger: return {&S::WriteDropTriggers, &S::WriteCreateTriggers};
+    default: return {};
     }
 }
 
@@ -189,7 +188,6 @@ void CCheckInEngine::Extract(CServerConnection& connection, CExtractionSession& 
             answer = ConfirmOverwrite(item.workfile, true);
             skip = answer == kOverwriteCancel;
         }
-        const int32_t catalogueKind = CheckInKind(item.kind).catalogueKind;
         if (!skip) {
             CCheckedFile file;
             if (file.Open(item.workfile, kOpenFlags) != 1) {
@@ -204,10 +202,10 @@ void CCheckInEngine::Extract(CServerConnection& connection, CExtractionSession& 
                 progress.SetTypeText(CheckInKind(item.kind).plural);
                 if (item.kind == checkin_kind::kTable) {
                     WriteTable(session, items, it, file, tableData);
-                } else if (const CreateWriter writer = CreateWriterOf(item.kind)) {
+                } else if (const KindWriters writers = WritersOf(item.kind); writers.create != nullptr) {
                     int32_t count = 0;
-                    WriteDropOrders(session, catalogueKind, file);
-                    (session.*writer)(file, count);
+                    (session.*writers.drop)(file);
+                    (session.*writers.create)(file, count);
                 }
                 const bool failed = file.HasError();
                 file.Close();
@@ -247,7 +245,7 @@ void CCheckInEngine::WriteTable(CExtractionSession& session, CheckInItemList& it
     }
     file.WriteText(DependencyTrailer(toolkit_, companions));
     int32_t count = 0;
-    WriteDropOrders(session, ObjectKind::Table, file);
+    session.WriteDropTables(file);
     session.WriteCreateTables(file, count, false, true);
     if (tableData) {
         auto data = std::make_unique<CCheckInItem>(owner);

@@ -275,7 +275,10 @@ TEST_F(CheckInTest, TableGetsItsCompanionsAndTrailer) {
     trailer += "End_of_Dependent_archives\r\n" + std::string(57, '*') + "/\r\n\r\n";
     const std::string table = ReadFile(work + "t.tab");
     EXPECT_EQ(table.substr(0, trailer.size()), trailer);
-    EXPECT_NE(table.find("create table"), std::string::npos);
+    // The drop orders come before the create orders.
+    const std::size_t drop = table.find("drop table");
+    ASSERT_NE(drop, std::string::npos);
+    EXPECT_LT(drop, table.find("create table"));
 }
 
 TEST_F(CheckInTest, KeysAndIndexesGoToTheirOwnTable) {
@@ -284,6 +287,15 @@ TEST_F(CheckInTest, KeysAndIndexesGoToTheirOwnTable) {
     EXPECT_NE(ReadFile(work + "titles.spk"), "-- This table has no primary syskey\r\n");
     EXPECT_EQ(ReadFile(work + "t.ind"), "-- This table has no index\r\n");
     EXPECT_EQ(ReadFile(work + "t.spk"), "-- This table has no primary syskey\r\n");
+}
+
+TEST_F(CheckInTest, ProcedureWorkfileDropsBeforeItCreates) {
+    Run({{ObjectKind::Procedure, "p"}});
+    const std::string text = ReadFile(work + "p.pro");
+    const std::size_t drop = text.find("drop procedure");
+    ASSERT_NE(drop, std::string::npos) << text;
+    EXPECT_LT(drop, text.find("create procedure p"));
+    EXPECT_EQ(text.find("procedure q"), std::string::npos) << "only the item's object";
 }
 
 TEST_F(CheckInTest, KindsInARowGiveOneCountLine) {
