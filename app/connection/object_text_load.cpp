@@ -5,7 +5,6 @@
 #include "app/catalogue/db_object_info.h"
 #include "app/catalogue/object_kinds.h"
 #include "app/connection/object_text.h"
-#include "app/connection/row_reader.h"
 #include "app/connection/server_connection.h"
 #include "app/connection/sql_text.h"
 #include "app/core/app_message.h"
@@ -29,14 +28,6 @@ const char* TextProcedure(int32_t kind) {
 
 void StopBox(const char* format, const std::string& name) {
     AppMessageBox(FormatText(format, name.c_str()), MB_OK | MB_ICONSTOP);
-}
-
-std::string TrimText(const std::string& text) {
-    const char* blanks = "\r\n\t ";
-    std::size_t b = text.find_first_not_of(blanks);
-    if (b == std::string::npos) return {};
-    std::size_t e = text.find_last_not_of(blanks);
-    return text.substr(b, e - b + 1);
 }
 
 }  // namespace
@@ -74,30 +65,9 @@ char* CServerConnection::LoadObjectText(const CDbObjectInfo& object, int32_t kin
 
         std::string text;
         LineEndNormaliser lineEnds(version_ == kVersion600);
-        bool anyRow = false, tooLong = false;
-        bool skipSet = archived;  // the version procedure's first result is its status
-        while (!tooLong && dbgetresult(handle_, 0) == 1) {
-            if (skipSet) {
-                skipSet = false;
-                while (dbgetnextrow(handle_, 0) == -1) {
-                }
-                continue;
-            }
-            while (dbgetnextrow(handle_, 0) == -1) {
-                anyRow = true;
-                std::string piece = ColumnText(handle_, 1);
-                const int32_t pieceLength = ColumnNumber(handle_, 2);
-                // Trailing blanks the server dropped come back; the piece ends at its length.
-                if (pieceLength >= 0) piece.resize(static_cast<std::size_t>(pieceLength), ' ');
-                lineEnds.AddPiece(piece, text);
-                // Room must stay for the final CR LF and the terminator.
-                if (text.size() + 3 > size) {
-                    tooLong = true;
-                    break;
-                }
-            }
-        }
-        if (tooLong) {
+        // The version procedure's first result is its status.
+        const gantry::sql::PieceReading reading = gantry::sql::ReadTextPieces(handle_, archived, lineEnds, size, text);
+        if (reading.tooLong) {
             CancelQuery();
             GlobalUnlock(h);
             if (GlobalFree(h) != nullptr) {
@@ -108,7 +78,7 @@ char* CServerConnection::LoadObjectText(const CDbObjectInfo& object, int32_t kin
             continue;
         }
         lineEnds.Finish(text);
-        const std::string whole = anyRow ? TrimText(text) + "\r\n" : std::string(kNoTextAvailable);
+        const std::string whole = reading.anyRow ? gantry::sql::ClosedText(text) : std::string(kNoTextAvailable);
         std::memcpy(bytes, whole.c_str(), whole.size() + 1);
         block = h;
         length = static_cast<int32_t>(whole.size());

@@ -2,7 +2,7 @@
 // goes through.
 #include <gtest/gtest.h>
 
-#include "app/connection/sql_text.h"
+#include "sqlbridge/sql_text.h"
 
 namespace {
 

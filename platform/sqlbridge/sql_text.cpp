@@ -1,4 +1,4 @@
-#include "app/connection/sql_text.h"
+#include "sqlbridge/sql_text.h"
 
 namespace gantry::sql {
 namespace {
