@@ -5,17 +5,8 @@
 // clear failure, not a crash.
 #pragma once
 
-#include <cstdint>
-
-struct st_ObjXref_Node {
-    char name[124];  // at most 123 characters
-    st_ObjXref_Node* next;
-};
-
-struct st_ObjXref_List {
-    st_ObjXref_Node* first;
-    int32_t count;
-};
+// The records of the list are the library's own.
+#include "objxref/objxref.h"
 
 // The program's reference list.
 st_ObjXref_List& ProgramReferenceList();

@@ -43,6 +43,7 @@
 #include "app/frame/whats_new_dialog.h"
 #include "app/core/message_loop.h"
 #include "appcomm/appcomm.h"
+#include "winapi/module.h"
 #include "winapi/clock.h"
 #include "frame_fixture.h"
 #include "qt_app.h"
@@ -66,8 +67,9 @@ protected:
         ASSERT_EQ(app->InitInstance(*shell, {"x"}), 1);
         frame = shell->MainFrame();
         ASSERT_NE(frame, nullptr);
-        // Start-up told that the cross-reference library is missing.
-        EXPECT_EQ(prompt.Messages(), std::vector<std::string>{"Gantry|ObjXref DLL initialization failed !"});
+        // The program links the cross-reference library: start-up shows no box.
+        EXPECT_TRUE(prompt.Messages().empty());
+        EXPECT_NE(GetModuleHandleA(kObjXrefModule), nullptr);
         prompt.Clear();
     }
     void TearDown() override {

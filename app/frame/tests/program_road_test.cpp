@@ -141,8 +141,8 @@ TEST_F(ProgramRoadTest, FirstStartLogsInToDemoAndOpensItsReportWindow) {
         EXPECT_EQ(driver.seen,
                   (std::vector<std::string>{"What's New", "Client Identification", "SQL Server Connection"}));
     }
-    // The cross-reference library does not exist: said once, and start-up went on.
-    EXPECT_EQ(prompt.Messages(), std::vector<std::string>{"Gantry|ObjXref DLL initialization failed !"});
+    // The cross-reference library is linked and took the program's list: no box.
+    EXPECT_TRUE(prompt.Messages().empty());
 
     CMainFrame* frame = shell.MainFrame();
     ASSERT_NE(frame, nullptr);
