@@ -75,3 +75,11 @@ function(gantry_tests)
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
   endif()
 endfunction()
+
+# Link feature for a library that a program binds by name only (no symbol
+# of it referenced): kept on the link line although --as-needed would drop
+# it, so that it loads and registers itself with the program.
+#   target_link_libraries(<t> PUBLIC "$<LINK_LIBRARY:GANTRY_KEEP_LOADED,<lib>>")
+set(CMAKE_LINK_LIBRARY_USING_GANTRY_KEEP_LOADED
+    "LINKER:--push-state,--no-as-needed" "<LINK_ITEM>" "LINKER:--pop-state")
+set(CMAKE_LINK_LIBRARY_USING_GANTRY_KEEP_LOADED_SUPPORTED TRUE)

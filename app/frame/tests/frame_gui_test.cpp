@@ -53,6 +53,7 @@ namespace {
 AppServices QuietServices() {
     AppServices s;
     s.registerProcess = [](const char*) { return 1; };
+    s.objxref = std::make_shared<ObjXrefServices>();  // the linked library, bound by name
     return s;
 }
 
@@ -68,7 +69,7 @@ protected:
         frame = shell->MainFrame();
         ASSERT_NE(frame, nullptr);
         // The program links the cross-reference library: start-up shows no box.
-        EXPECT_TRUE(prompt.Messages().empty());
+        EXPECT_EQ(prompt.Messages(), std::vector<std::string>{});
         EXPECT_NE(GetModuleHandleA(kObjXrefModule), nullptr);
         prompt.Clear();
     }

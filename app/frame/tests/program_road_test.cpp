@@ -142,7 +142,7 @@ TEST_F(ProgramRoadTest, FirstStartLogsInToDemoAndOpensItsReportWindow) {
                   (std::vector<std::string>{"What's New", "Client Identification", "SQL Server Connection"}));
     }
     // The cross-reference library is linked and took the program's list: no box.
-    EXPECT_TRUE(prompt.Messages().empty());
+    EXPECT_EQ(prompt.Messages(), std::vector<std::string>{});
 
     CMainFrame* frame = shell.MainFrame();
     ASSERT_NE(frame, nullptr);
