@@ -2,7 +2,7 @@
 // into a tree, leaves and symbol table, then the release of all of it.
 #include <cstring>
 
-#include "analyzer/analyzer.h"
+#include "analyzer/analyst.h"
 #include "errorhub/errorhub.h"
 #include "kernel/nucleus.h"
 #include "memkeeper/memkeeper.h"
@@ -44,8 +44,7 @@ Node* StartAnalysis(const char* text, int version, Verdicts& v) {
     gOpen = true;
     gInfo = TSQLinfo{};
     gInfo.hMemTables = gInfo.hMemNodes = gInfo.hMemTokens = -1;
-    AnalystDLL_AnalyzeTSQL(version, &gInfo, nullptr, -1, const_cast<char*>(text),
-                           static_cast<uint32_t>(std::strlen(text)), 2, 1, 1, 1, 0, 0, 0);
+    AnalystDLL_AnalyzeTSQL(version, &gInfo, nullptr, -1, text, std::strlen(text), 2, 1, 1, 1, 0, 0, 0);
 
     v.overall = FaultlogDLL_GetErrorsCount("ANALYST", kEverySeverity) > 0 ? 0 : 1;
     v.lexing = gInfo.nLexStatus == 0 ? 1 : gInfo.nLexStatus == kLexTextEndsEarly ? 0 : -1;
