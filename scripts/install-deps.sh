@@ -13,6 +13,7 @@ PACKAGES=(
   rcs
   libsodium-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  python3-sqlglot
   xauth xvfb
   desktop-file-utils
 )

@@ -25,6 +25,11 @@ Node* StartAnalysis(const char* text, int version, Verdicts& verdicts);
 void EndAnalysis();
 bool AnalysisOpen();
 
+// Analyses one text of kind 'P' or 'V' and pushes its references: 1, or 0
+// for a text that does not lex or parse, a refused analysis or a failed
+// search (each told in a box first).
+int ParseObjText(unsigned char kind, const char* name, const char* text, int version);
+
 // The four searches over the tree of the open analysis: true when the
 // search was installed and its walk completed.
 bool SearchExecRefs(Node* root);
