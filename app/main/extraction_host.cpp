@@ -2,10 +2,14 @@
 
 #include <QApplication>
 
+#include <new>
+
 #include "app/frame/edit_gen_doc.h"
 #include "app/frame/main_app.h"
 #include "extract/check/check_script_process.h"
+#include "extract/dialogs/dialog_settings.h"
 #include "extract/qt/check_script_dialog.h"
+#include "extract/qt/script_extraction_dialog.h"
 #include "extract/session/extraction_session.h"
 
 namespace {
@@ -14,7 +18,7 @@ class DocumentWindow : public ExtractionWindow {
 public:
     explicit DocumentWindow(CReportDoc& doc) : doc_(doc) {}
     int32_t ReportKind() const override { return doc_.GetReportKind(); }
-    bool IsBusy() const override { return doc_.IsBusy(); }
+    bool IsBusy() const override { return doc_.IsBusy() || doc_.IsDialogOpen(); }
     CServerConnection* Connection() const override { return doc_.GetConnection(); }
     ReportSink* Report() override { return &doc_; }
     void AttachSession(std::unique_ptr<CExtractionSession> session) override {
@@ -34,9 +38,26 @@ private:
 
 }  // namespace
 
-AppExtractionHost::AppExtractionHost(CMainApp& app) : app_(app) { CExtractionSession::SetSessionSettings(&app.reverse); }
+AppExtractionHost::AppExtractionHost(CMainApp& app) : app_(app) {
+    CExtractionSession::SetSessionSettings(&app.reverse);
+    previousProfileHost_ = SetProfileHost(&profileHost_);
+}
 
-AppExtractionHost::~AppExtractionHost() { CExtractionSession::SetSessionSettings(nullptr); }
+AppExtractionHost::~AppExtractionHost() {
+    SetProfileHost(previousProfileHost_);
+    CExtractionSession::SetSessionSettings(nullptr);
+}
+
+void AppExtractionHost::InstallDialogSettings() {
+    ExtractDialogSettings settings;
+    settings.showWarnings = app_.reverse.showWarnings != 0;
+    settings.showObjectOwner = app_.reverse.showObjectOwner != 0;
+    settings.showObjectDate = app_.reverse.showObjectDate != 0;
+    settings.profileDropList = app_.reverse.profileDropList != 0;
+    settings.useNames83 = app_.useNames83 != 0;
+    settings.dateOrder = app_.dateOrder;
+    SetExtractDialogSettings(settings);
+}
 
 ExtractionWindow* AppExtractionHost::CurrentReportWindow() {
     CReportDoc* doc = app_.currentReportWindow;
@@ -56,7 +77,20 @@ void AppExtractionHost::IdlePass() { app_.OnIdle(0); }
 
 bool AppExtractionHost::AskConnection() const { return app_.askConnection == 1; }
 
-bool AppExtractionHost::OpenExtractionDialog(CExtractionSession&) { return true; }
+bool AppExtractionHost::OpenExtractionDialog(CExtractionSession& session) {
+    CReportDoc* doc = app_.currentReportWindow;
+    if (doc == nullptr) return false;
+    // The options may have changed since the last dialog.
+    InstallDialogSettings();
+    // The dialog deletes itself when it closes; the document cannot close
+    // while the dialog-open flag is set, so the flag's owner outlives it.
+    auto* dialog = new (std::nothrow) CScriptExtractionDialog(
+        session, [doc](bool open) { doc->SetDialogOpen(open); }, QApplication::activeWindow());
+    if (dialog == nullptr) return false;
+    dialog->show();
+    app_.OnIdle(0);
+    return true;
+}
 
 void AppExtractionHost::RunCheckScriptDialog(CCheckScriptProcess& process) {
     CCheckScriptDialog dialog(process, QApplication::activeWindow());
