@@ -1,0 +1,247 @@
+// Script Extraction on DEMO through the program's own wiring: start-up logs
+// in, Ctrl+R on the report window opens the dialog, two procedures are
+// chosen in SQL Object Selection, the profile is saved and loaded again, and
+// Start writes the script, after which the window's dialog-open flag is
+// clear and the command is enabled again.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QToolBar>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/commands/command_ids.h"
+#include "app/connection/server_connection.h"
+#include "app/dialogs/app_dialogs.h"
+#include "app/dialogs/connection_dialogs.h"
+#include "app/dialogs/main_menu.h"
+#include "app/dialogs/qt_services.h"
+#include "app/frame/edit_gen_doc.h"
+#include "app/frame/main_app.h"
+#include "app/frame/main_frame.h"
+#include "app/frame/qt_shell.h"
+#include "app/frame/tests/frame_fixture.h"
+#include "app/frame/tests/qt_app.h"
+#include "app/frame/whats_new_dialog.h"
+#include "app/main/extraction_host.h"
+#include "extract/qt/object_selection_dialog.h"
+#include "extract/qt/profile_dialogs.h"
+#include "extract/qt/script_extraction_dialog.h"
+
+namespace {
+
+// Answers the modal dialogs of the road as a user would and notes which
+// came up; whatever is still up at the deadline is cancelled.
+class DialogDriver {
+public:
+    explicit DialogDriver(std::string profilePath = {}) : profilePath_(std::move(profilePath)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
+        timer_.start(10);
+        deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    }
+
+    std::vector<std::string> seen;
+
+private:
+    void Tick() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal == last_) return;
+        if (std::chrono::steady_clock::now() > deadline_) {
+            seen.push_back("cancelled at deadline");
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+            return;
+        }
+        last_ = modal;
+        if (auto* news = dynamic_cast<CWhatsNewDialog*>(modal)) {
+            seen.push_back("What's New");
+            news->reject();
+        } else if (auto* id = dynamic_cast<CClientIdDialog*>(modal)) {
+            seen.push_back("Client Identification");
+            id->Edit()->setText("WS01");
+            id->OkButton()->click();
+        } else if (auto* login = dynamic_cast<CConnectionDialog*>(modal)) {
+            seen.push_back("SQL Server Connection");
+            login->Server()->setEditText("DEMO");
+            login->User()->setText("sa");
+            login->Password()->clear();
+            login->OkButton()->click();
+        } else if (auto* selection = dynamic_cast<CObjectSelectionDialog*>(modal)) {
+            seen.push_back("SQL Object Selection");
+            // None of the kinds, then the first two stored procedures.
+            static_cast<QCheckBox*>(selection->Control(selection_ids::kNoKinds))->click();
+            selection->kindBoxes[ObjectKind::Procedure]->click();
+            selection->Control(selection_ids::kNoObjects)->setFocus();
+            static_cast<QCheckBox*>(selection->Control(selection_ids::kNoObjects))->click();
+            if (selection->typeCombo->currentText() != QStringLiteral("Stored Procedures") ||
+                selection->objects->count() < 2) {
+                seen.push_back("too few procedures");
+                selection->reject();
+                return;
+            }
+            selection->objects->item(0)->setSelected(true);
+            selection->objects->item(1)->setSelected(true);
+            selection->okButton->click();
+        } else if (auto* save = dynamic_cast<CReleaseProfileSaveDialog*>(modal)) {
+            seen.push_back("Current Release Profile");
+            save->fileName->setText(QString::fromStdString(profilePath_));
+            save->saveButton->click();
+        } else if (auto* details = dynamic_cast<CReleaseProfileDetailsDialog*>(modal)) {
+            seen.push_back("Release Profile Details");
+            details->okButton->click();
+        } else {
+            seen.push_back("unexpected " + modal->windowTitle().toStdString());
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+        }
+    }
+
+    std::string profilePath_;
+    QTimer timer_;
+    QPointer<QWidget> last_;
+    std::chrono::steady_clock::time_point deadline_;
+};
+
+class ExtractionRoadTest : public FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        TestApplication();
+        setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
+        InstallQtServices();
+        InstallDialogServices();
+        winapi::SetPromptService(&prompt);
+        Set("Preference Settings", "DisplayLicense", "0");
+        services = ProgramServices();
+        services.registerProcess = [](const char*) { return 1; };
+        services.unregisterProcess = [] {};
+    }
+    void TearDown() override {
+        UninstallDialogServices();
+        unsetenv("XDG_DATA_HOME");
+        FrameTest::TearDown();
+    }
+
+    static CScriptExtractionDialog* OpenExtractionDialog() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* d = dynamic_cast<CScriptExtractionDialog*>(w); d != nullptr && d->isVisible()) return d;
+        }
+        return nullptr;
+    }
+    static std::string ReadAll(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    AppServices services;
+};
+
+TEST_F(ExtractionRoadTest, CtrlROnDemoSelectsTwoProceduresSavesLoadsAndExtracts) {
+    CMainApp app(services);
+    QtAppShell shell(app, QCoreApplication::applicationFilePath());
+    AppExtractionHost extraction(app);
+    InstallExtractionCommands(shell.Commands(), extraction);
+    {
+        DialogDriver driver;
+        ASSERT_EQ(app.InitInstance(shell, {}), 1);
+    }
+    CMainFrame* frame = shell.MainFrame();
+    ASSERT_NE(frame, nullptr);
+    CReportDoc* report = app.currentReportWindow;
+    ASSERT_NE(report, nullptr);
+    frame->UpdateCommandStates();
+    QAction* menuEntry = FindCommandAction(*frame->menuBar(), cmd::kScriptExtraction);
+    ASSERT_NE(menuEntry, nullptr);
+    EXPECT_TRUE(menuEntry->isEnabled());
+    prompt.Clear();
+
+    // Ctrl+R in the report's view.
+    auto* view = dynamic_cast<QWidget*>(report->GetView());
+    ASSERT_NE(view, nullptr);
+    QApplication::setActiveWindow(frame);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_R, Qt::ControlModifier);
+    QPointer<CScriptExtractionDialog> dialog = OpenExtractionDialog();
+    ASSERT_FALSE(dialog.isNull());
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Database Script Extraction"));
+    EXPECT_TRUE(report->IsDialogOpen());
+    frame->UpdateCommandStates();
+    EXPECT_FALSE(menuEntry->isEnabled());
+    EXPECT_FALSE(report->SaveModified());
+
+    // The bookshop database, then Object Selection of two procedures.
+    const int bookshop = dialog->database->findText(QStringLiteral("bookshop"));
+    ASSERT_GE(bookshop, 0);
+    dialog->database->setCurrentIndex(bookshop);
+    emit dialog->database->activated(bookshop);
+    EXPECT_EQ(report->GetConnection()->GetDatabase(), "bookshop");
+    {
+        DialogDriver driver;
+        dialog->Control(extraction_ids::kObjectSelection)->setFocus();
+        static_cast<QPushButton*>(dialog->Control(extraction_ids::kObjectSelection))->click();
+        EXPECT_EQ(driver.seen, std::vector<std::string>{"SQL Object Selection"});
+    }
+    CReleaseProfile& profile = dialog->Logic().Profile();
+    EXPECT_EQ(dialog->customSelection->isChecked(), true);
+    const CKindObjectList& procedures = *profile.GetSelection().GetKindList(ObjectKind::Procedure);
+    EXPECT_EQ(procedures.CountSelected(), 2);
+    EXPECT_EQ(profile.GetSelection().GetKindState(ObjectKind::Table), CObjectSelection::kNone);
+
+    // Save writes an .rpf file; Load takes it back.
+    const std::string rpf = root + "/two.rpf";
+    {
+        DialogDriver driver(rpf);
+        static_cast<QPushButton*>(dialog->Control(extraction_ids::kSave))->click();
+        EXPECT_EQ(driver.seen, std::vector<std::string>{"Current Release Profile"});
+    }
+    ASSERT_TRUE(std::filesystem::exists(rpf));
+    EXPECT_EQ(prompt.Messages().back(), "Current Release Profile|Profile successfully saved in the file:\n" + rpf);
+    dialog->fullExtraction->click();  // with ShowWarnings the question is answered OK
+    EXPECT_TRUE(profile.GetSelection().IsFullExtraction());
+    {
+        DialogDriver driver;
+        prompt.QueuePath(rpf);
+        static_cast<QPushButton*>(dialog->Control(extraction_ids::kLoad))->click();
+        EXPECT_EQ(driver.seen, std::vector<std::string>{"Release Profile Details"});
+    }
+    EXPECT_EQ(dialog->Logic().Profile().GetSelection().GetKindList(ObjectKind::Procedure)->CountSelected(), 2);
+    EXPECT_TRUE(dialog->customSelection->isChecked());
+
+    // Start writes the script.
+    const std::string script = root + "/two.sql";
+    dialog->outputFile->setText(QString::fromStdString(script));
+    dialog->startButton->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialog.isNull());
+    const std::string text = ReadAll(script);
+    EXPECT_NE(text.find("create procedure"), std::string::npos) << text.substr(0, 400);
+    EXPECT_EQ(text.find("create table"), std::string::npos);
+    EXPECT_FALSE(report->IsDialogOpen());
+    frame->UpdateCommandStates();
+    EXPECT_TRUE(menuEntry->isEnabled());
+    QAction* button = nullptr;
+    for (QAction* a : frame->ToolBar()->actions()) {
+        if (a->data().isValid() && a->data().toInt() == cmd::kScriptExtraction) button = a;
+    }
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isEnabled());
+    app.ExitInstance();
+}
+
+}  // namespace
