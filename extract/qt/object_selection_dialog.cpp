@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -152,6 +153,7 @@ CObjectSelectionDialog::CObjectSelectionDialog(CServerConnection* connection, co
     archive->setReadOnly(true);
     bind(kArchiveText, archive);
     bind(kObjectList, objects);
+    objects->installEventFilter(this);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
     okButton = buttons->button(QDialogButtonBox::Ok);
@@ -290,6 +292,14 @@ void CObjectSelectionDialog::Show() {
     okButton->setDefault(!logic_->updateIsDefault);
     updateButton->setDefault(logic_->updateIsDefault);
     syncing_ = false;
+}
+
+bool CObjectSelectionDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == objects && event->type() == QEvent::FocusOut && logic_) {
+        logic_->OnListFocusLost();
+        Show();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CObjectSelectionDialog::accept() {

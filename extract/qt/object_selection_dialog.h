@@ -31,6 +31,7 @@ public:
     QWidget* Control(int32_t id) const { return binder_.Widget(id); }
 
     void accept() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     std::array<QCheckBox*, kKindCount> kindBoxes{};
     QComboBox* typeCombo = nullptr;
