@@ -1,5 +1,7 @@
 #include "extract/dialogs/script_extraction_logic.h"
 
+#include <strings.h>
+
 #include <algorithm>
 
 #include "app/catalogue/object_selection.h"
@@ -75,7 +77,10 @@ void CScriptExtractionLogic::Initialise() {
     if (CServerConnection* connection = session_.Connection()) {
         NameList names(fields.databases);
         connection->FillDatabaseCombo(names);
-        std::sort(fields.databases.begin(), fields.databases.end());
+        // Sorted as the list box sorts: letter case aside.
+        std::sort(fields.databases.begin(), fields.databases.end(), [](const std::string& a, const std::string& b) {
+            return strcasecmp(a.c_str(), b.c_str()) < 0;
+        });
     }
     if (std::find(fields.databases.begin(), fields.databases.end(), profile_.database) == fields.databases.end() &&
         !fields.databases.empty()) {

@@ -57,7 +57,9 @@ CFileOptionsDialog::CFileOptionsDialog(const CFileOptions& options, const CObjec
         auto* label = new QLabel(QString::fromUtf8(kKindLabels[kind]));
         binder_.Bind(KindLabelId(kind), label);
         grid->addWidget(label, 2 + kind, 0);
-        grid->addWidget(edit(CreateEdit(kind)), 2 + kind, 1);
+        QLineEdit* createEdit = edit(CreateEdit(kind));
+        label->setBuddy(createEdit);
+        grid->addWidget(createEdit, 2 + kind, 1);
         grid->addWidget(edit(DropEdit(kind)), 2 + kind, 2);
     }
     auto* dropBox = new QLabel(QStringLiteral("Drop Options"));

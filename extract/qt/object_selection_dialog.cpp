@@ -111,7 +111,9 @@ CObjectSelectionDialog::CObjectSelectionDialog(CServerConnection* connection, co
     namePattern = new QLineEdit;
     bind(kNamePattern, namePattern);
     auto* filter = new QGridLayout;
-    filter->addWidget(label(kTypeLabel, "Ob&ject Type"), 0, 0);
+    QLabel* typeLabel = label(kTypeLabel, "Ob&ject Type");
+    typeLabel->setBuddy(typeCombo);
+    filter->addWidget(typeLabel, 0, 0);
     filter->addWidget(typeCombo, 0, 1, 1, 4);
     filter->addWidget(check(kNoFilter, "No &Filter"), 1, 0, 1, 5);
     filter->addWidget(check(kDateMask, "&Creation Date Mask"), 2, 0);
@@ -135,7 +137,9 @@ CObjectSelectionDialog::CObjectSelectionDialog(CServerConnection* connection, co
     // Objects.
     SetTabStops(objects, {107});
     auto* headings = new QHBoxLayout;
-    headings->addWidget(label(kNameHeading, "&Object Name"));
+    QLabel* nameHeading = label(kNameHeading, "&Object Name");
+    nameHeading->setBuddy(objects);
+    headings->addWidget(nameHeading);
     headings->addWidget(label(kDateHeading, "Date"));
     auto* counts = new QHBoxLayout;
     counts->addWidget(label(kCountLabel, "Count:"));

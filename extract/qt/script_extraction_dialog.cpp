@@ -142,7 +142,9 @@ void CScriptExtractionDialog::Build() {
     bind(kFileOptions, fileOptions);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("Database &Name")), 0, 0);
+    auto* databaseLabel = new QLabel(QStringLiteral("Database &Name"));
+    databaseLabel->setBuddy(database);
+    grid->addWidget(databaseLabel, 0, 0);
     grid->addWidget(database, 0, 1, 1, 2);
     grid->addWidget(fullExtraction, 1, 0);
     grid->addWidget(customSelection, 1, 1);
