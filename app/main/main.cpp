@@ -18,6 +18,7 @@
 #include "app/frame/main_frame.h"
 #include "app/frame/qt_shell.h"
 #include "app/main/extraction_host.h"
+#include "extract/manager/qt/manager_command.h"
 #ifdef GANTRY_HAVE_BCP
 #include "bcp/qt/bcp_commands.h"
 #endif
@@ -91,6 +92,8 @@ int main(int argc, char** argv) {
     // The subsystems add their commands to the shell's table.
     AppExtractionHost extraction(app);
     InstallExtractionCommands(shell.Commands(), extraction);
+    ProfileManagerCommand profileManager(app, extraction);
+    InstallProfileManagerCommand(shell.Commands(), profileManager);
 #ifdef GANTRY_HAVE_BCP
     InstallBcpCommands(shell.Commands(), app, [&shell]() -> QWidget* { return shell.MainFrame(); });
 #endif

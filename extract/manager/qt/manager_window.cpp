@@ -1,0 +1,158 @@
+#include "extract/manager/qt/manager_window.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/core/file_utils.h"
+#include "app/dialogs/dialog_help.h"
+#include "app/dialogs/qt_text.h"
+#include "extract/manager/manager_forms.h"
+#include "extract/manager/qt/manager_dialogs.h"
+#include "ui/tab_stops.h"
+
+CProfileManagerDialog::CProfileManagerDialog(std::function<ProfileExtractionRun*()> openRun,
+                                             std::function<void()> closed, QWidget* parent)
+    : QDialog(parent),
+      model_(std::make_unique<ProfileManager>(*this, GetWorkingDirectory())),
+      openRun_(std::move(openRun)),
+      closed_(std::move(closed)) {
+    setWindowTitle(QStringLiteral("Release Profile Manager"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    pathMask = new QLineEdit;
+    pathMask->setReadOnly(true);
+    browse = new QPushButton(QStringLiteral("Bro&wse..."));
+    list = new QListWidget;
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    SetTabStops(list, {100, 166, 220});
+    edit = new QPushButton(QStringLiteral("&Edit..."));
+    rename = new QPushButton(QStringLiteral("&Rename..."));
+    remove = new QPushButton(QStringLiteral("De&lete..."));
+    import = new QPushButton(QStringLiteral("&Import from File..."));
+    delta = new QPushButton(QStringLiteral("Build &Delta Scripts..."));
+    start = new QPushButton(QStringLiteral("&Start Extraction(s)..."));
+    closeButton = new QPushButton(QStringLiteral("Close"));
+    auto* help = new QPushButton(QStringLiteral("Help"));
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(pathMask, 1);
+    top->addWidget(browse);
+    auto* headings = new QHBoxLayout;
+    for (const char* heading : {"&File Name", "Database", "Date", "Description"}) {
+        headings->addWidget(new QLabel(ToQt(heading)));
+    }
+    auto* side = new QVBoxLayout;
+    for (QPushButton* b : {edit, rename, remove, import, delta, start}) side->addWidget(b);
+    side->addStretch();
+    side->addWidget(closeButton);
+    side->addWidget(help);
+    auto* grid = new QGridLayout(this);
+    grid->addLayout(top, 0, 0);
+    grid->addLayout(headings, 1, 0);
+    grid->addWidget(list, 2, 0);
+    grid->addLayout(side, 0, 1, 3, 1);
+
+    AttachHelp(this, help, 201);
+    connect(browse, &QPushButton::clicked, this, [this] {
+        if (model_->Browse()) {
+            pathMask->setText(ToQt(model_->PathMask()));
+            ShowLines();
+            list->setFocus();
+        }
+    });
+    connect(edit, &QPushButton::clicked, this, [this] { Run(&ProfileManager::OnEdit); });
+    connect(list, &QListWidget::itemDoubleClicked, this, [this] {
+        if (edit->isEnabled()) Run(&ProfileManager::OnEdit);
+    });
+    connect(rename, &QPushButton::clicked, this, [this] { Run(&ProfileManager::OnRename); });
+    connect(remove, &QPushButton::clicked, this, [this] { Run(&ProfileManager::OnDelete); });
+    connect(import, &QPushButton::clicked, this, [this] { Run(&ProfileManager::OnImportFromFile); });
+    connect(start, &QPushButton::clicked, this, [this] { Run(&ProfileManager::OnStartExtractions); });
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(list, &QListWidget::itemSelectionChanged, this, [this] { UpdateButtons(); });
+    connect(qApp, &QApplication::focusChanged, this, [this] { UpdateDefaultButton(); });
+
+    pathMask->setText(ToQt(model_->PathMask()));
+    FillProfileList();
+}
+
+CProfileManagerDialog::~CProfileManagerDialog() {
+    if (closed_) closed_();
+}
+
+void CProfileManagerDialog::FillProfileList() {
+    model_->FillProfileList();
+    ShowLines();
+}
+
+void CProfileManagerDialog::ShowLines() {
+    const QSignalBlocker blocker(list);
+    list->clear();
+    for (const ProfileLine& line : model_->Lines()) {
+        auto* item = new QListWidgetItem(ToQt(line.text), list);
+        item->setData(Qt::UserRole, line.version);
+        item->setSelected(line.selected);
+    }
+    if (model_->Caret() >= 0) list->setCurrentRow(model_->Caret(), QItemSelectionModel::NoUpdate);
+    UpdateButtons();
+}
+
+void CProfileManagerDialog::TakeSelection() {
+    for (int i = 0; i < list->count(); ++i) model_->SetSelected(i, list->item(i)->isSelected());
+    model_->SetCaret(list->currentRow());
+}
+
+void CProfileManagerDialog::UpdateButtons() {
+    TakeSelection();
+    const ManagerButtons b = model_->Buttons();
+    edit->setEnabled(b.edit);
+    rename->setEnabled(b.rename);
+    remove->setEnabled(b.remove);
+    delta->setEnabled(b.delta);
+    start->setEnabled(b.start);
+}
+
+void CProfileManagerDialog::UpdateDefaultButton() {
+    const QWidget* focus = QApplication::focusWidget();
+    const ManagerFocus where = focus == pathMask ? ManagerFocus::PathEdit
+                               : focus == list   ? ManagerFocus::List
+                                                 : ManagerFocus::Other;
+    const int id = ProfileManager::DefaultButton(where);
+    browse->setDefault(id == ProfileManager::kBrowseButton);
+    edit->setDefault(id == ProfileManager::kEditButton);
+    closeButton->setDefault(id == ProfileManager::kCloseButton);
+}
+
+void CProfileManagerDialog::Run(void (ProfileManager::*handler)()) {
+    TakeSelection();
+    QPointer<CProfileManagerDialog> self(this);
+    ((*model_).*handler)();
+    if (self && isVisible()) ShowLines();
+}
+
+bool CProfileManagerDialog::RunRename(RenameProfileForm& form) {
+    CRenameProfileDialog dialog(form, this);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool CProfileManagerDialog::RunImport(ProfileImportForm& form) {
+    CProfileImportDialog dialog(form, this);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+ProfileExtractionRun* CProfileManagerDialog::OpenExtractionRun() { return openRun_ ? openRun_() : nullptr; }
+
+void CProfileManagerDialog::CloseManager() {
+    if (closed_) closed_();
+    closed_ = nullptr;
+    hide();
+    deleteLater();
+}

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "app/frame/main_app.h"
+#include "extract/commands/extraction_commands.h"
+#include "extract/manager/manager_forms.h"
+#include "extract/manager/qt/manager_command.h"
+#include "extract/manager/qt/manager_dialogs.h"
+#include "extract/manager/qt/manager_window.h"
+#include "extract/profiles/tests/profile_test_support.h"
+
+namespace {
+
+class NoWindows : public ExtractionCommandHost {
+public:
+    ExtractionWindow* CurrentReportWindow() override { return nullptr; }
+    void RunFileNew() override { ++fileNews; }
+    void RepaintCurrentFrame() override {}
+    void IdlePass() override {}
+    bool AskConnection() const override { return true; }
+    bool OpenExtractionDialog(CExtractionSession&) override { return true; }
+    int fileNews = 0;
+};
+
+using ManagerWindow = profiletest::ProfileTest;
+
+TEST_F(ManagerWindow, RenameDialogStaysOpenOnAnInvalidNameAndWritesBackOnOk) {
+    RenameProfileForm form("a.rpf");
+    CRenameProfileDialog dialog(form, nullptr);
+    EXPECT_EQ(dialog.windowTitle(), "Rename Profile");
+    EXPECT_EQ(dialog.currentName->text(), "a.rpf");
+    EXPECT_TRUE(dialog.currentName->isReadOnly());
+    dialog.newName->setText("profile123.rpf");
+    dialog.accept();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(form.newName, "a.rpf");
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_NE(Boxes()[0].find("Invalid file name entered."), std::string::npos);
+    dialog.newName->setText("b.rpf");
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(form.newName, "b.rpf");
+}
+
+TEST_F(ManagerWindow, ImportDialogOffersStoredProceduresAndCancelKeepsTheForm) {
+    ProfileImportForm form({"p1", "p2"}, "/w/");
+    {
+        CProfileImportDialog dialog(form, nullptr);
+        EXPECT_EQ(dialog.windowTitle(), "Profile Building from Imports");
+        EXPECT_EQ(dialog.kind->count(), 9);
+        EXPECT_EQ(dialog.kind->currentText(), "Stored Procedures");
+        dialog.fileName->setText("/x/other.rpf");
+        dialog.reject();
+    }
+    EXPECT_EQ(form.fileName, "/w/import.rpf");
+    EXPECT_EQ(form.kind, -1);
+    CProfileImportDialog dialog(form, nullptr);
+    dialog.fileName->setText("/x/other.rpf");
+    dialog.kind->setCurrentIndex(3);
+    dialog.accept();
+    EXPECT_EQ(form.fileName, "/x/other.rpf");
+    EXPECT_EQ(form.kind, 3);
+}
+
+TEST_F(ManagerWindow, ListsTheFolderAndEnablesButtonsBySelection) {
+    CReleaseProfile p;
+    p.database = "pubs";
+    p.date = "Dec 29, 2026";
+    p.description = "one\r\ntwo";
+    ASSERT_EQ(p.Save(folder.Path("a.rpf")), 1);
+    folder.Write("b.rpf", "no profile");
+    auto* window = new CProfileManagerDialog(nullptr, nullptr, nullptr);
+    window->Model().SetPathMask(folder.root + "/*.rpf");
+    window->FillProfileList();
+    ASSERT_EQ(window->list->count(), 2);
+    EXPECT_EQ(window->list->item(0)->text(), "a.rpf\tpubs\tDec 29, 2026\tone");
+    EXPECT_EQ(window->list->item(1)->text(), "b.rpf\t-\t-\t<invalid profile>");
+    EXPECT_FALSE(window->remove->isEnabled());
+    window->list->item(1)->setSelected(true);
+    EXPECT_FALSE(window->edit->isEnabled());
+    EXPECT_TRUE(window->rename->isEnabled());
+    EXPECT_FALSE(window->start->isEnabled());
+    window->list->item(1)->setSelected(false);
+    window->list->item(0)->setSelected(true);
+    EXPECT_TRUE(window->edit->isEnabled());
+    EXPECT_TRUE(window->start->isEnabled());
+    EXPECT_FALSE(window->delta->isEnabled());
+    delete window;
+}
+
+TEST_F(ManagerWindow, TheCommandRaisesTheOneWindowAndClosingClearsIt) {
+    CMainApp app{AppServices{}};
+    NoWindows extraction;
+    ProfileManagerCommand command(app, extraction);
+    command.Run();
+    ASSERT_NE(app.profileManager, nullptr);
+    void* first = app.profileManager;
+    command.Run();
+    EXPECT_EQ(app.profileManager, first);
+    auto* window = static_cast<CProfileManagerDialog*>(app.profileManager);
+    EXPECT_EQ(window->windowTitle(), "Release Profile Manager");
+    EXPECT_TRUE(window->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(app.profileManager, nullptr);
+    command.Run();
+    EXPECT_NE(app.profileManager, nullptr);
+    delete static_cast<CProfileManagerDialog*>(app.profileManager);
+    EXPECT_EQ(app.profileManager, nullptr);
+}
+
+TEST_F(ManagerWindow, StartWithoutANewReportWindowRunsNothing) {
+    CMainApp app{AppServices{}};
+    NoWindows extraction;
+    ProfileManagerCommand command(app, extraction);
+    EXPECT_EQ(command.OpenRun(), nullptr);
+    EXPECT_EQ(extraction.fileNews, 1);
+    EXPECT_EQ(app.askConnection, 1);
+}
+
+}  // namespace
