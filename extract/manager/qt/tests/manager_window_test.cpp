@@ -25,6 +25,8 @@ public:
     void IdlePass() override {}
     bool AskConnection() const override { return true; }
     bool OpenExtractionDialog(CExtractionSession&) override { return true; }
+    void RunCheckScriptDialog(CCheckScriptProcess&) override {}
+    bool UseNames83() const override { return false; }
     int fileNews = 0;
 };
 
