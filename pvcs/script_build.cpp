@@ -1,0 +1,275 @@
+#include "pvcs/script_build.h"
+
+#include <strings.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <iomanip>
+#include <locale>
+#include <memory>
+#include <set>
+#include <sstream>
+
+#include "app/core/app_message.h"
+#include "app/core/checked_file.h"
+#include "bcp/bcp_job.h"
+#include "bcp/bcp_profile.h"
+
+namespace {
+
+const char* const kKindNames[kStatementKinds] = {
+    "RULE",      "DEFAULT VALUE", "USER DATA TYPE", "TABLE",           "CONTRAINT", "CONTRAINT",
+    "KEY",       "INDEX",         "VIEW",           "STORED PROCEDURE", "TRIGGER",
+};
+
+const std::string kSlashLine = "/" + std::string(78, '*');
+const std::string kCloseLine = std::string(78, '*') + "/";
+
+// Reads a file in pieces of at most 511 characters, as fgets does into a
+// 512-byte buffer; `lineEnd` tells whether the piece ended its line.
+class PieceReader {
+public:
+    explicit PieceReader(const std::string& path) : file_(std::fopen(path.c_str(), "rb")) {}
+    ~PieceReader() {
+        if (file_ != nullptr) std::fclose(file_);
+    }
+    PieceReader(const PieceReader&) = delete;
+    PieceReader& operator=(const PieceReader&) = delete;
+    bool IsOpen() const { return file_ != nullptr; }
+    bool Next(std::string& piece, bool& lineEnd) {
+        char buffer[512];
+        if (std::fgets(buffer, sizeof buffer, file_) == nullptr) return false;
+        piece = buffer;
+        lineEnd = !piece.empty() && piece.back() == '\n';
+        if (!lineEnd && std::feof(file_)) lineEnd = true;
+        while (!piece.empty() && (piece.back() == '\n' || piece.back() == '\r')) piece.pop_back();
+        return true;
+    }
+
+private:
+    std::FILE* file_;
+};
+
+bool StartsWith(const std::string& text, size_t at, const char* keyword) {
+    return strncasecmp(text.c_str() + std::min(at, text.size()), keyword, std::strlen(keyword)) == 0;
+}
+
+size_t SkipBlanks(const std::string& text, size_t at) {
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+    return at;
+}
+
+bool ContainsWord(const std::string& text, const char* word) {
+    const size_t n = std::strlen(word);
+    for (size_t i = 0; i + n <= text.size(); ++i)
+        if (strncasecmp(text.c_str() + i, word, n) == 0) return true;
+    return false;
+}
+
+std::string Format(const char* format, const std::string& a, const std::string& b) {
+    char text[1024];
+    std::snprintf(text, sizeof text, format, a.c_str(), b.c_str());
+    return text;
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool EndsWith(const std::string& s, const char* tail) {
+    const size_t n = std::strlen(tail);
+    return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
+}
+
+}  // namespace
+
+const char* StatementKindName(int32_t kind) {
+    return kind >= 0 && kind < kStatementKinds ? kKindNames[kind] : "";
+}
+
+int32_t ClassifyLine(const std::string& line, std::string& tableName) {
+    if (StartsWith(line, 0, "create")) {
+        const size_t at = SkipBlanks(line, 7);
+        static const std::pair<const char*, int32_t> keys[] = {
+            {"rule", 0},   {"default", 1},   {"table", 3},         {"index", 7}, {"unique", 7},
+            {"clustered", 7}, {"nonclustered", 7}, {"view", 8}, {"proc", 9},  {"trigger", 10},
+        };
+        for (const auto& [key, kind] : keys) {
+            if (!StartsWith(line, at, key)) continue;
+            if (kind == 3) {
+                const size_t from = SkipBlanks(line, at + 5);
+                const size_t to = line.find_first_of("\r\n\t (", from);
+                tableName = line.substr(from, to == std::string::npos ? std::string::npos : to - from);
+            }
+            return kind;
+        }
+        return -1;
+    }
+    if (StartsWith(line, 0, "exec")) {
+        const size_t at = SkipBlanks(line, 5);
+        if (StartsWith(line, at, "sp_addtype")) return 2;
+        for (const char* key : {"sp_primarykey", "sp_foreignkey", "sp_commonkey"})
+            if (StartsWith(line, at, key)) return 6;
+        return -1;
+    }
+    if (StartsWith(line, 0, "alter")) {
+        const size_t at = SkipBlanks(line, 5);
+        if (StartsWith(line, at, "table")) return ContainsWord(line, "foreign") ? 4 : 5;
+    }
+    return -1;
+}
+
+bool ClassifyWorkfile(const std::string& path, StatementClass& result) {
+    PieceReader in(path);
+    if (!in.IsOpen()) return false;
+    result = {};
+    std::string piece;
+    bool lineEnd = false;
+    for (int32_t n = 0; in.Next(piece, lineEnd); ++n) {
+        if (StartsWith(piece, 0, "-- This table has no")) {
+            result.line = -1;
+            continue;
+        }
+        const int32_t kind = ClassifyLine(piece, result.tableName);
+        if (kind >= 0) {
+            result.kind = kind;
+            result.line = n;
+            break;
+        }
+    }
+    return true;
+}
+
+CRevisionEntry* FindTableEntry(CRevisionList& list, const std::string& baseName) {
+    const std::string wanted = baseName + ".tab";
+    for (const auto& e : list)
+        if (strcasecmp(e->workfile.c_str(), wanted.c_str()) == 0) return e.get();
+    return nullptr;
+}
+
+std::string CScriptBuilder::Stamp(std::time_t now) {
+    std::tm t{};
+    localtime_r(&now, &t);
+    char text[64];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d (%02d/%02d/%d)", t.tm_hour, t.tm_min, t.tm_sec, t.tm_mon + 1,
+                  t.tm_mday, t.tm_year + 1900);
+    return text;
+}
+
+std::string CScriptBuilder::Banner(std::time_t now) {
+    std::tm t{};
+    localtime_r(&now, &t);
+    std::ostringstream date;
+    date.imbue(std::locale::classic());
+    date << std::put_time(&t, "%B %d, %Y at %I:%M %p");
+    char title[128];
+    std::snprintf(title, sizeof title, "** %-54s (generated script) **", kApplicationTitle);
+    const std::string hyphens = "** " + std::string(73, '-') + " **";
+    std::string out;
+    for (const std::string& line : {kSlashLine, hyphens, std::string(title), hyphens, std::string(79, '*'),
+                                    std::string("** Object extracted from PVCS"), "** Build Date: " + date.str(),
+                                    std::string("*/"), std::string("go")})
+        out += line + "\r\n";
+    return out;
+}
+
+bool CScriptBuilder::Classify(CRevisionEntry& entry, const std::string& directory) {
+    StatementClass found;
+    if (!ClassifyWorkfile(directory + entry.workfile, found)) return false;
+    entry.statementKind = found.kind;
+    entry.statementLine = found.line;
+    entry.tableName = found.tableName;
+    report_(Format("Parsing %s... %s", entry.workfile,
+                   found.kind >= 0 || found.line == -1 ? "Succeeded." : "Failed!"));
+    return true;
+}
+
+void CScriptBuilder::Write(const CRevisionEntry& entry, const std::string& directory, bool workfileBuild,
+                           CCheckedFile& out) {
+    PieceReader in(directory + entry.workfile);
+    if (!in.IsOpen()) return;
+    std::string piece;
+    bool lineEnd = false;
+    for (int32_t n = 0; n < entry.statementLine; ++n)
+        if (!in.Next(piece, lineEnd)) return;
+    char line[512];
+    std::string header = "\r\n\r\n" + kSlashLine + "\r\n";
+    if (workfileBuild) {
+        std::snprintf(line, sizeof line, "** File Object: %-17s ** Issued from Worfile: %-18s **",
+                      StatementKindName(entry.statementKind), entry.workfile.c_str());
+        header += std::string(line) + "\r\n";
+    } else {
+        std::snprintf(line, sizeof line, "** PVCS Object: %-17s ** Revision Number: %-22s **",
+                      StatementKindName(entry.statementKind), entry.revision.c_str());
+        header += std::string(line) + "\r\n";
+        std::snprintf(line, sizeof line, "** Archive: %-64s **", entry.archive.c_str());
+        header += std::string(line) + "\r\n";
+    }
+    header += kCloseLine + "\r\ngo\r\n";
+    out.WriteText(header);
+    while (!out.HasError() && in.Next(piece, lineEnd)) out.WriteText(lineEnd ? piece + "\r\n" : piece);
+}
+
+int CScriptBuilder::BuildFromWorkfiles(CRevisionList& list, std::string directory, const std::string& script,
+                                       bool workfileBuild, CBcpProfile* profile,
+                                       const std::string& targetDatabase) {
+    if (workfileBuild)
+        report_("Starting workfile build at " + Stamp(clock_.WallTime()) +
+                "...\r\n=====================================================");
+    if (directory.empty() || directory.back() != '/') directory += '/';
+
+    report_("\r\nParsing Object Files:\r\n---------------------");
+    std::set<const CRevisionEntry*> parsed;
+    for (const auto& e : list) {
+        if (e->present == 0) continue;
+        // Program-made names only: the workfile name is kept as found.
+        const std::string& name = e->workfile;
+        CRevisionEntry* table =
+            EndsWith(name, ".txt") ? FindTableEntry(list, name.substr(0, name.size() - 4)) : nullptr;
+        if (table != nullptr) {
+            // A data file is never parsed or copied into the script.
+            if (profile != nullptr && table->present != 0 && !parsed.count(table)) {
+                if (Classify(*table, directory)) parsed.insert(table);
+            }
+            const bool job = profile != nullptr && !table->tableName.empty();
+            if (job) e->tableEntry = table;
+            report_(Format("Parsing %s... %s", name, job ? "Data File." : "Failed!"));
+            continue;
+        }
+        if (parsed.count(e.get())) continue;
+        if (Classify(*e, directory)) parsed.insert(e.get());
+    }
+
+    CCheckedFile out;
+    if (out.Open(script, CCheckedFile::modeCreate | CCheckedFile::modeWrite) != 0) {
+        out.WriteText(Banner(clock_.WallTime()));
+        report_("\r\nGenerating Script & Data...\r\n---------------------------\r\nOutput File: " + script);
+        for (int32_t kind = 0; kind < kStatementKinds; ++kind) {
+            for (const auto& e : list) {
+                if (kind == 0 && e->tableEntry != nullptr) {
+                    if (profile == nullptr) continue;
+                    std::string table = e->tableEntry->tableName;
+                    const size_t point = table.find('.');
+                    if (point != std::string::npos) table.erase(0, point + 1);
+                    struct stat st{};
+                    const int32_t size =
+                        ::stat((directory + e->workfile).c_str(), &st) == 0 ? static_cast<int32_t>(st.st_size) : 0;
+                    profile->AddJob(std::make_unique<CBcpJob>(CBcpJob::kTextImport, targetDatabase, table, 0,
+                                                              directory, e->workfile, size, CBcpJob::kAllowImport,
+                                                              CBcpJob::kNoFileTime));
+                    continue;
+                }
+                if (e->present == 0 || e->tableEntry != nullptr || !parsed.count(e.get())) continue;
+                if (e->statementKind == kind && e->statementLine != -1) Write(*e, directory, workfileBuild, out);
+            }
+        }
+        out.Close();
+    }
+    if (workfileBuild)
+        report_("\r\n=====================================================\r\nWorkfile build process achieved at " +
+                Stamp(clock_.WallTime()));
+    return 1;
+}
