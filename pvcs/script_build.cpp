@@ -4,7 +4,11 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ctime>
 #include <iomanip>
 #include <locale>
@@ -79,9 +83,30 @@ std::string Lower(std::string s) {
     return s;
 }
 
+// A workfile name from an archive: a plain name of the workfile folder.
+bool IsPlainName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
 bool EndsWith(const std::string& s, const char* tail) {
     const size_t n = std::strlen(tail);
     return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
+}
+
+bool SameBytes(const std::string& a, const std::string& b) {
+    std::ifstream x(a, std::ios::binary), y(b, std::ios::binary);
+    if (!x || !y) return false;
+    return std::equal(std::istreambuf_iterator<char>(x), std::istreambuf_iterator<char>(),
+                      std::istreambuf_iterator<char>(y), std::istreambuf_iterator<char>());
+}
+
+std::string LocalText(std::time_t now, const char* format) {
+    std::tm t{};
+    localtime_r(&now, &t);
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << std::put_time(&t, format);
+    return text.str();
 }
 
 }  // namespace
@@ -160,17 +185,13 @@ std::string CScriptBuilder::Stamp(std::time_t now) {
 }
 
 std::string CScriptBuilder::Banner(std::time_t now) {
-    std::tm t{};
-    localtime_r(&now, &t);
-    std::ostringstream date;
-    date.imbue(std::locale::classic());
-    date << std::put_time(&t, "%B %d, %Y at %I:%M %p");
+    const std::string date = LocalText(now, "%B %d, %Y at %I:%M %p");
     char title[128];
     std::snprintf(title, sizeof title, "** %-54s (generated script) **", kApplicationTitle);
     const std::string hyphens = "** " + std::string(73, '-') + " **";
     std::string out;
     for (const std::string& line : {kSlashLine, hyphens, std::string(title), hyphens, std::string(79, '*'),
-                                    std::string("** Object extracted from PVCS"), "** Build Date: " + date.str(),
+                                    std::string("** Object extracted from PVCS"), "** Build Date: " + date,
                                     std::string("*/"), std::string("go")})
         out += line + "\r\n";
     return out;
@@ -271,5 +292,70 @@ int CScriptBuilder::BuildFromWorkfiles(CRevisionList& list, std::string director
     if (workfileBuild)
         report_("\r\n=====================================================\r\nWorkfile build process achieved at " +
                 Stamp(clock_.WallTime()));
+    return 1;
+}
+
+std::string CScriptBuilder::ProfilePathFor(const std::string& script) {
+    return std::filesystem::path(script).replace_extension(".bpf").string();
+}
+
+bool CScriptBuilder::CheckOut(const PvcsToolkitEntries& toolkit, const CRevisionEntry& entry,
+                              const std::string& directory) {
+    const std::string workfile = directory + entry.workfile;
+    const std::string temp = directory + "." + entry.workfile + ".checkout";
+    std::error_code ec;
+    std::filesystem::remove(temp, ec);
+    auto get = [&](const char* revision) {
+        return toolkit.PvcsGetRevision(kPvcsNoHandle, entry.archive.c_str(), temp.c_str(), revision, 0, 0, 0, 0, 0,
+                                       0x220) == 0;
+    };
+    if (std::filesystem::exists(workfile, ec)) {
+        // A workfile other than the tip holds work not checked in yet.
+        const bool same = get(nullptr) && SameBytes(temp, workfile);
+        std::filesystem::remove(temp, ec);
+        if (!same) return false;
+    }
+    if (!get(entry.revision.c_str())) {
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    std::filesystem::rename(temp, workfile, ec);
+    if (ec) std::filesystem::remove(temp, ec);
+    return !ec;
+}
+
+int CScriptBuilder::BuildFromArchives(const PvcsToolkitEntries& toolkit, CRevisionList& list,
+                                      std::string directory, const std::string& script, bool buildBcpData,
+                                      const std::string& targetDatabase, bool deleteWorkfiles) {
+    const std::string rule = "=====================================================";
+    report_("Starting PVCS build at " + Stamp(clock_.WallTime()) + "...\r\n" + rule + "\r\n");
+    if (directory.empty() || directory.back() != '/') directory += '/';
+    for (const auto& e : list) {
+        const bool ok = IsPlainName(e->workfile) && CheckOut(toolkit, *e, directory);
+        if (ok) e->present = 1;
+        report_(Format("Checking Out %s... %s", e->archive, ok ? "Succeeded." : "Failed!"));
+    }
+
+    CBcpProfile profile(clock_.WallTime());
+    profile.filePath = ProfilePathFor(script);
+    profile.dateText = LocalText(clock_.WallTime(), "%b %d, %Y");
+    profile.description = "Generated Profile for PVCS data.";
+    BuildFromWorkfiles(list, directory, script, false, buildBcpData ? &profile : nullptr, targetDatabase);
+    if (profile.Jobs().empty()) report_("BCP Profile: No data found.");
+    else if (profile.Save() != 0) report_("BCP Profile: " + profile.filePath);
+    else report_("BCP Profile: Not saved.");
+
+    if (deleteWorkfiles) {
+        report_("\r\nDeleting Workfiles...");
+        for (const auto& e : list) {
+            if (e->present == 0 || (buildBcpData && EndsWith(e->workfile, ".txt"))) continue;
+            const std::string path = directory + e->workfile;
+            std::error_code ec;
+            std::filesystem::permissions(path, std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::add, ec);
+            if (ec || !std::filesystem::remove(path, ec) || ec) report_("Error while removing: " + path);
+        }
+    }
+    report_("\r\n" + rule + "\r\nPVCS build process completed at " + Stamp(clock_.WallTime()));
     return 1;
 }

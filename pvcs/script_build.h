@@ -47,12 +47,26 @@ public:
     int BuildFromWorkfiles(CRevisionList& list, std::string directory, const std::string& script,
                            bool workfileBuild, CBcpProfile* profile, const std::string& targetDatabase);
 
+    // Checks each listed revision out into `directory`, builds the script
+    // from the workfiles obtained, saves the data files' import jobs into
+    // the profile beside the script when `buildBcpData` is set, and with
+    // `deleteWorkfiles` removes the workfiles it checked out (keeping the
+    // data files the profile names). A workfile whose bytes differ from its
+    // archive's tip is never overwritten. Always 1.
+    int BuildFromArchives(const PvcsToolkitEntries& toolkit, CRevisionList& list, std::string directory,
+                          const std::string& script, bool buildBcpData, const std::string& targetDatabase,
+                          bool deleteWorkfiles);
+
+    // The profile beside `script`: its last component's extension replaced by ".bpf".
+    static std::string ProfilePathFor(const std::string& script);
+
     // The banner's nine lines, CR LF ended, for the local time `now`.
     static std::string Banner(std::time_t now);
     // The local time as "%02d:%02d:%02d (%02d/%02d/%d)": time, then month/day/year.
     static std::string Stamp(std::time_t now);
 
 private:
+    bool CheckOut(const PvcsToolkitEntries& toolkit, const CRevisionEntry& entry, const std::string& directory);
     bool Classify(CRevisionEntry& entry, const std::string& directory);
     void Write(const CRevisionEntry& entry, const std::string& directory, bool workfileBuild, class CCheckedFile& out);
 
