@@ -19,11 +19,6 @@ int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
 
 const int64_t kEpoch1980 = DaysFromCivil(1980, 1, 1);
 
-// A workfile name an archive may give: a plain name of the folder.
-bool IsBaseName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
-}
-
 std::string Pattern(const std::string& directory, const std::string& mask) {
     return directory + (directory.back() == '/' ? "" : "/") + mask;
 }
@@ -61,11 +56,15 @@ int64_t CivilDateSeconds(const CivilDate& date) {
 bool ClauseHolds(uint8_t clause, const std::string& v, const std::string& f) {
     switch (clause) {
     case kClauseIs: return v == f;
-    case kClauseStartsWith: return v.compare(0, f.size(), f) == 0 && v.size() >= f.size();
+    case kClauseStartsWith: return v.size() >= f.size() && v.compare(0, f.size(), f) == 0;
     case kClauseContains: return v.find(f) != std::string::npos;
     case kClauseEndsWith: return v.size() >= f.size() && v.compare(v.size() - f.size(), f.size(), f) == 0;
     default: return true;
     }
+}
+
+bool IsPlainWorkfileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
 std::string NextListPiece(std::string& rest) {
@@ -125,7 +124,7 @@ bool CRevisionLister::SelectRevision(const CRevisionFilter& filter, const std::s
     const uint16_t revisionCount = info->revisionCount;
     workfile = info->workfileName;
     revision.clear();
-    if (!IsBaseName(workfile)) return false;
+    if (!IsPlainWorkfileName(workfile)) return false;
 
     // The label's revision, or nothing when the archive does not carry it.
     auto labelled = [&]() -> std::optional<std::string> {

@@ -90,6 +90,10 @@ int64_t CivilDateSeconds(const CivilDate& date);
 // True when value `v` satisfies clause `clause` with filter value `f`.
 bool ClauseHolds(uint8_t clause, const std::string& v, const std::string& f);
 
+// A workfile name an archive may give: a plain name of the workfile
+// folder (no "/", not "." or "..").
+bool IsPlainWorkfileName(const std::string& name);
+
 // The next piece of a ';'-list: the text before the first ';' (all of it
 // without one); `rest` becomes the text after it.
 std::string NextListPiece(std::string& rest);

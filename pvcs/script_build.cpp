@@ -83,11 +83,6 @@ std::string Lower(std::string s) {
     return s;
 }
 
-// A workfile name from an archive: a plain name of the workfile folder.
-bool IsPlainName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
-}
-
 bool EndsWith(const std::string& s, const char* tail) {
     const size_t n = std::strlen(tail);
     return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
@@ -331,7 +326,7 @@ int CScriptBuilder::BuildFromArchives(const PvcsToolkitEntries& toolkit, CRevisi
     report_("Starting PVCS build at " + Stamp(clock_.WallTime()) + "...\r\n" + rule + "\r\n");
     if (directory.empty() || directory.back() != '/') directory += '/';
     for (const auto& e : list) {
-        const bool ok = IsPlainName(e->workfile) && CheckOut(toolkit, *e, directory);
+        const bool ok = IsPlainWorkfileName(e->workfile) && CheckOut(toolkit, *e, directory);
         if (ok) e->present = 1;
         report_(Format("Checking Out %s... %s", e->archive, ok ? "Succeeded." : "Failed!"));
     }
