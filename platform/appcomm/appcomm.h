@@ -64,7 +64,23 @@ GANTRY_C_EXPORT int txcom_unregisterwindow(HWND window);
 // request is being delivered.
 GANTRY_C_EXPORT int txcom_endcallprocedure(WPARAM module, LPARAM block);
 
+// The size in bytes of the block delivered with this lParam, for the window
+// handling it: the block may be written up to that size and no further.
+// 0 when no such request is being delivered.
+GANTRY_C_EXPORT std::size_t txcom_blocksize(LPARAM block);
+
+// A block to send to a sibling: `size` bytes, zero-filled. nullptr when size
+// is 0 or the memory is not there. Each block is freed once with
+// txcom_freesharedmemory, which returns 1, or 0 (and frees nothing) for a
+// pointer that is not a live block of this layer.
+GANTRY_C_EXPORT unsigned char* txcom_allocsharedmemory(std::size_t size);
+GANTRY_C_EXPORT int txcom_freesharedmemory(unsigned char* block);
+
 namespace appcomm {
+
+// The size of a live block of txcom_allocsharedmemory; 0 for any other
+// pointer.
+GANTRY_EXPORT std::size_t SharedMemorySize(const unsigned char* block);
 
 // Called on the listening thread whenever a request waits; the UI layer
 // posts a call of DeliverPending to its own thread. Empty: nothing.

@@ -348,6 +348,16 @@ int txcom_endcallprocedure(WPARAM module, LPARAM block) {
     return 1;
 }
 
+std::size_t txcom_blocksize(LPARAM block) {
+    std::lock_guard lock(S().mutex);
+    const Pending* p = S().delivering;
+    if (p == nullptr || p->request.kind != appcomm::wire::Kind::Call || block == 0 ||
+        block != reinterpret_cast<LPARAM>(p->request.block.data())) {
+        return 0;
+    }
+    return p->request.block.size();
+}
+
 namespace appcomm {
 
 uint64_t ListenerWakeupsForTest() {

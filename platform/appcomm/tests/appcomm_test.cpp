@@ -34,10 +34,12 @@ public:
         unsigned int message;
         std::string module;  // empty for a zero wParam
         bool hasBlock;
+        std::size_t blockSize;  // as txcom_blocksize gives it during delivery
     };
 
     LRESULT HandleMessage(unsigned int message, WPARAM wParam, LPARAM lParam) override {
-        Received r{message, wParam != 0 ? reinterpret_cast<const char*>(wParam) : "", lParam != 0};
+        Received r{message, wParam != 0 ? reinterpret_cast<const char*>(wParam) : "", lParam != 0,
+                   txcom_blocksize(lParam)};
         received.push_back(r);
         nestedDelivered += appcomm::DeliverPending();
         if (message == WM_CALLPROCEDURE && wParam != 0 && lParam != 0 && answer) {
@@ -180,9 +182,32 @@ TEST_F(AppcommTest, CallIsAnsweredWithTheBlockTheWindowLeft) {
 
     EXPECT_TRUE(answered);
     EXPECT_EQ(block, (std::vector<unsigned char>{42, 7, 9}));
+    ASSERT_EQ(window.received.size(), 1u);
+    EXPECT_EQ(window.received[0].blockSize, 3u);
+    EXPECT_EQ(txcom_blocksize(reinterpret_cast<LPARAM>(block.data())), 0u);  // not delivering
     EXPECT_EQ(window.endResult, 1);
     EXPECT_EQ(window.nestedDelivered, 0u);  // no delivery from inside a delivery
     EXPECT_EQ(txcom_endcallprocedure(1, 2), 0);
+}
+
+TEST_F(AppcommTest, SharedBlocksAreZeroedSizedAndFreedOnce) {
+    unsigned char* a = txcom_allocsharedmemory(176 + 260 * 2);
+    unsigned char* b = txcom_allocsharedmemory(1);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(appcomm::SharedMemorySize(a), 696u);
+    EXPECT_EQ(appcomm::SharedMemorySize(b), 1u);
+    EXPECT_EQ(std::vector<unsigned char>(a, a + 696), std::vector<unsigned char>(696, 0));
+    EXPECT_EQ(txcom_allocsharedmemory(0), nullptr);
+
+    unsigned char stray[4]{};
+    EXPECT_EQ(txcom_freesharedmemory(stray), 0);
+    EXPECT_EQ(txcom_freesharedmemory(a + 1), 0);
+    EXPECT_EQ(appcomm::SharedMemorySize(stray), 0u);
+    EXPECT_EQ(txcom_freesharedmemory(a), 1);
+    EXPECT_EQ(txcom_freesharedmemory(a), 0);  // a second free does nothing
+    EXPECT_EQ(appcomm::SharedMemorySize(a), 0u);
+    EXPECT_EQ(txcom_freesharedmemory(b), 1);
 }
 
 TEST_F(AppcommTest, UnansweredCallFailsForTheCaller) {
