@@ -76,7 +76,24 @@ GANTRY_C_EXPORT std::size_t txcom_blocksize(LPARAM block);
 GANTRY_C_EXPORT unsigned char* txcom_allocsharedmemory(std::size_t size);
 GANTRY_C_EXPORT int txcom_freesharedmemory(unsigned char* block);
 
+// Starts a sibling tool and hands it a block of txcom_allocsharedmemory.
+// The command line is split at spaces into an argument vector, never given to
+// a shell: the first word, without a trailing ".EXE" (any case) and
+// lower-cased, is the program, found on PATH ("QUERYSMITH.EXE -N" runs
+// `querysmith` with "-N"); a first word holding '/' is refused. The program
+// must register the unique process of its upper-cased name ("QUERYSMITH")
+// within 10 seconds; the block then goes to it as a call from "GANTRY", and
+// its answer replaces the block. Returns 1 when the program answered; 0 when
+// the block is not a live one, the program cannot be started, ends or never
+// registers in time, or does not answer. `wait` is kept for the callers and
+// has no effect: the call always waits for the answer.
+GANTRY_C_EXPORT int txcom_callapplication(const char* commandLine, unsigned char* block, int wait);
+
 namespace appcomm {
+
+// How long txcom_callapplication waits for the program to register, in
+// milliseconds (tests shorten it; 0 or less restores 10 seconds).
+GANTRY_EXPORT void SetRegisterWaitForTest(int milliseconds);
 
 // The size of a live block of txcom_allocsharedmemory; 0 for any other
 // pointer.
@@ -101,8 +118,9 @@ GANTRY_EXPORT std::string SocketFolder();
 
 // Sends `block` from `module` to the unique process `name` and waits up to
 // `timeoutMs` for the answer, which replaces `block`. True when answered.
+// `reached`, when given, tells whether a process of the name took the call.
 GANTRY_EXPORT bool CallProcess(const char* name, const char* module, std::vector<unsigned char>& block,
-                               int timeoutMs);
+                               int timeoutMs, bool* reached = nullptr);
 
 // Test hook: the user id a peer must have (negative: this process's own).
 GANTRY_EXPORT void SetExpectedPeerUidForTest(int64_t uid);

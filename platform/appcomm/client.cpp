@@ -10,7 +10,9 @@
 
 namespace appcomm {
 
-bool CallProcess(const char* name, const char* module, std::vector<unsigned char>& block, int timeoutMs) {
+bool CallProcess(const char* name, const char* module, std::vector<unsigned char>& block, int timeoutMs,
+                 bool* reached) {
+    if (reached != nullptr) *reached = false;
     if (!wire::ValidName(name) || module == nullptr || *module == '\0') return false;
     const std::string path = wire::SocketPath(name);
     if (path.empty()) return false;
@@ -22,6 +24,7 @@ bool CallProcess(const char* name, const char* module, std::vector<unsigned char
     wire::SetTimeouts(fd, timeoutMs);
     bool answered = false;
     if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 && wire::PeerIsSameUser(fd)) {
+        if (reached != nullptr) *reached = true;
         wire::Request request;
         request.kind = wire::Kind::Call;
         request.module = module;

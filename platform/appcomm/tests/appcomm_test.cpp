@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <fstream>
 #include <mutex>
@@ -208,6 +209,74 @@ TEST_F(AppcommTest, SharedBlocksAreZeroedSizedAndFreedOnce) {
     EXPECT_EQ(txcom_freesharedmemory(a), 0);  // a second free does nothing
     EXPECT_EQ(appcomm::SharedMemorySize(a), 0u);
     EXPECT_EQ(txcom_freesharedmemory(b), 1);
+}
+
+// txcom_callapplication with PATH led to the test sibling, or to nothing.
+class CallApplicationTest : public AppcommTest {
+protected:
+    void SetUp() override {
+        AppcommTest::SetUp();
+        const char* old = std::getenv("PATH");
+        oldPath = old != nullptr ? old : "";
+        record = root + "/record";
+        setenv("QUERYSMITH_RECORD", record.c_str(), 1);
+        std::filesystem::create_directory(root + "/empty");
+    }
+    void TearDown() override {
+        setenv("PATH", oldPath.c_str(), 1);
+        unsetenv("QUERYSMITH_RECORD");
+        appcomm::SetRegisterWaitForTest(0);
+        AppcommTest::TearDown();
+    }
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::string oldPath, record;
+};
+
+TEST_F(CallApplicationTest, SiblingOnPathRegistersAndGetsTheBlock) {
+    setenv("PATH", (std::string(FAKE_QUERYSMITH_DIR) + ":" + oldPath).c_str(), 1);
+    unsigned char* block = txcom_allocsharedmemory(176 + 260);
+    ASSERT_NE(block, nullptr);
+    for (std::size_t i = 0; i < 436; ++i) block[i] = static_cast<unsigned char>(i * 7);
+    const std::string sent(reinterpret_cast<char*>(block), 436);
+
+    EXPECT_EQ(txcom_callapplication("QUERYSMITH.EXE -N", block, 1), 1);
+    EXPECT_EQ(Read(record), sent);
+    EXPECT_EQ(Read(record + ".args"), "-N\n");
+    EXPECT_EQ(txcom_freesharedmemory(block), 1);
+}
+
+TEST_F(CallApplicationTest, ProgramThatCannotServeGivesZero) {
+    appcomm::SetRegisterWaitForTest(2000);
+    struct Case {
+        const char* what;
+        const char* commandLine;
+        std::string path;
+    };
+    const Case cases[] = {
+        {"missing from PATH", "QUERYSMITH.EXE -N", root + "/empty"},
+        {"ends without registering", "TRUE.EXE", oldPath},
+        {"a path, not a name", "/bin/true -N", oldPath},
+        {"shell text is not run", "QUERYSMITH.EXE;true", root + "/empty"},
+        {"empty command line", "   ", oldPath},
+    };
+    unsigned char* block = txcom_allocsharedmemory(176);
+    ASSERT_NE(block, nullptr);
+    for (const Case& c : cases) {
+        setenv("PATH", c.path.c_str(), 1);
+        EXPECT_EQ(txcom_callapplication(c.commandLine, block, 1), 0) << c.what;
+    }
+    EXPECT_FALSE(std::filesystem::exists(record + ".args"));
+
+    // Only blocks of txcom_allocsharedmemory are handed over.
+    setenv("PATH", (std::string(FAKE_QUERYSMITH_DIR) + ":" + oldPath).c_str(), 1);
+    unsigned char stray[176]{};
+    EXPECT_EQ(txcom_callapplication("QUERYSMITH.EXE -N", stray, 1), 0);
+    EXPECT_EQ(txcom_callapplication("QUERYSMITH.EXE -N", nullptr, 1), 0);
+    EXPECT_FALSE(std::filesystem::exists(record + ".args"));
+    EXPECT_EQ(txcom_freesharedmemory(block), 1);
 }
 
 TEST_F(AppcommTest, UnansweredCallFailsForTheCaller) {
