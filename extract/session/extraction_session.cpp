@@ -241,7 +241,62 @@ void CExtractionSession::ReportXrefFile() {
 
 // --- the run --------------------------------------------------------------------
 
-int CExtractionSession::WriteAlterStatements() { return 0; }
+int CExtractionSession::WriteAlterStatements() {
+    const int32_t tables = GetSelection().CountModifiedTables();
+    if (tables == 0) return 0;
+    runProgress_ = std::make_unique<CProgressDialog>(CProgressDialog::kExtraction, &cancel_);
+    if (!runProgress_->Create(HWND{})) {
+        runProgress_.reset();
+        return 0;
+    }
+    progress_ = runProgress_.get();
+    SetLine(0, "Generating Alter Statements");
+    WriteReportHeader();
+    progress_->GetGauge().SetSteps(1, false);
+    progress_->Reset(tables);
+    printCounter_ = 1;
+    bool opened = false;
+    if (CKindObjectList* list = KindList(ObjectKind::Table)) {
+        const std::string file = GetFileOptions().singleOutputFile;
+        if (OpenForAppend(file)) {
+            opened = true;
+            output_.WriteText(SectionHeader("alter", "TABLES IDENTIFIED BY THE DELTA PROCESS"));
+            Report("\r\nGenerating Alter Orders...\r\nOutput file         : " + file);
+            for (int32_t k = 0; k < list->GetCount(); ++k) {
+                const CDbObjectInfo& table = *list->GetAt(k);
+                if (table.alterableMark == 0) continue;
+                if (progress_->Step(5, table.name.c_str(), 200) != 0) continue;
+                for (const CBcpColumn& column : table.columns) {
+                    if ((column.changeCode & 0x4) == 0) continue;  // not an added column
+                    output_.WriteText("alter table " + table.GetQualifiedName() + "\r\n  add " + column.name + " " +
+                                      column.typeName + " null\r\ngo\r\n");
+                    WritePrintLine(output_, kActionAlteration, "table", table.name);
+                }
+                output_.WriteText("\r\n");
+            }
+            // A failed write shows its error box; the step goes on.
+            if (output_.IsOpen()) output_.Flush();
+            output_.Close();
+        }
+    }
+    printCounter_ = 0;
+    progress_->GetGauge().Complete();
+    const bool stopped = cancel_ != 0;
+    if (stopped) {
+        WriteAbortReport();
+    } else {
+        SetLine(0, "Extraction complete");
+        SetLine(1, "");
+        SetLine(2, "");
+        SetLine(3, "");
+        progress_->Step(0, nullptr, 1000);
+        WriteReportFooter();
+    }
+    progress_ = nullptr;
+    runProgress_->Destroy();
+    runProgress_.reset();
+    return opened && !stopped ? 1 : 0;
+}
 
 int CExtractionSession::Run(bool switchDatabase) {
     CFileOptions& options = GetFileOptions();
