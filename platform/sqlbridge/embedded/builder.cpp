@@ -280,6 +280,43 @@ DatabaseBuilder::DatabaseBuilder(ServerBuilder& server, std::string database)
 
 namespace {
 
+// Stores column `colid` of table `id` from its spec; with `mustAllowNulls`
+// a column that does not is refused before anything is stored.
+void InsertColumn(Server& srv, Database& db, int64_t id, int colid, const ColumnSpec& spec,
+                  bool mustAllowNulls = false) {
+    std::vector<std::string> w = Words(spec);
+    if (w.size() < 2 || !IsIdentifier(w[0])) throw std::runtime_error("bad column '" + spec + "'");
+    // The type may hold blanks inside its parentheses.
+    std::string type = w[1];
+    size_t k = 2;
+    while (type.find('(') != std::string::npos && type.find(')') == std::string::npos && k < w.size())
+        type += w[k++];
+    bool nullable = false, identity = false;
+    for (; k < w.size(); ++k) {
+        std::string x = Lower(w[k]);
+        if (x == "null") nullable = true;
+        else if (x == "not" && k + 1 < w.size() && Lower(w[k + 1]) == "null") ++k;
+        else if (x == "identity") identity = true;
+        else throw std::runtime_error("bad column '" + spec + "'");
+    }
+    TypeSpec t = ParseType(srv, db, type);
+    if (t.usertype >= 100 && !nullable) nullable = t.nullable && spec.find("not null") == std::string::npos;
+    if (mustAllowNulls && (!nullable || identity))
+        throw std::runtime_error("column '" + spec + "' added to a table must allow nulls");
+    db.Prepare("insert into columns(id, colid, name, usertype, length, prec, scale, nullable, ident) values "
+               "(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)")
+        .Bind(1, id)
+        .Bind(2, int64_t{colid})
+        .Bind(3, w[0])
+        .Bind(4, t.usertype)
+        .Bind(5, int64_t{t.length})
+        .Bind(6, int64_t{t.prec})
+        .Bind(7, int64_t{t.scale})
+        .Bind(8, int64_t{nullable})
+        .Bind(9, int64_t{identity})
+        .Run();
+}
+
 int64_t AddObject(Server& srv, Database& db, const std::string& qualified, const std::string& type,
                   const std::string& date, int64_t parent = 0, int64_t trigtype = 0) {
     std::string owner, name;
@@ -376,38 +413,21 @@ DatabaseBuilder& DatabaseBuilder::Table(const std::string& name, const std::vect
           std::string data = "create table " + Server::DataTable(id) + "(";
           int colid = 0;
           for (const ColumnSpec& spec : columns) {
-              std::vector<std::string> w = Words(spec);
-              if (w.size() < 2 || !IsIdentifier(w[0])) throw std::runtime_error("bad column '" + spec + "'");
-              // The type may hold blanks inside its parentheses.
-              std::string type = w[1];
-              size_t k = 2;
-              while (type.find('(') != std::string::npos && type.find(')') == std::string::npos && k < w.size())
-                  type += w[k++];
-              bool nullable = false, identity = false;
-              for (; k < w.size(); ++k) {
-                  std::string x = Lower(w[k]);
-                  if (x == "null") nullable = true;
-                  else if (x == "not" && k + 1 < w.size() && Lower(w[k + 1]) == "null") ++k;
-                  else if (x == "identity") identity = true;
-                  else throw std::runtime_error("bad column '" + spec + "'");
-              }
-              TypeSpec t = ParseType(srv, db, type);
-              if (t.usertype >= 100 && !nullable) nullable = t.nullable && spec.find("not null") == std::string::npos;
               ++colid;
-              db.Prepare("insert into columns(id, colid, name, usertype, length, prec, scale, nullable, ident) values "
-                         "(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)")
-                  .Bind(1, id)
-                  .Bind(2, int64_t{colid})
-                  .Bind(3, w[0])
-                  .Bind(4, t.usertype)
-                  .Bind(5, int64_t{t.length})
-                  .Bind(6, int64_t{t.prec})
-                  .Bind(7, int64_t{t.scale})
-                  .Bind(8, int64_t{nullable})
-                  .Bind(9, int64_t{identity})
-                  .Run();
+              InsertColumn(srv, db, id, colid, spec);
               data += (colid > 1 ? ", " : "") + Server::DataColumn(colid);
           } db.Exec(data + ")");)
+}
+
+DatabaseBuilder& DatabaseBuilder::AddColumn(const std::string& table, const ColumnSpec& column) {
+    BUILD(auto ref = srv.FindTable(database_, table); if (!ref) throw std::runtime_error("no table '" + table + "'");
+          const std::vector<TableColumn> existing = srv.Columns(db, ref->id);
+          const std::string name = Words(column).empty() ? std::string() : Words(column)[0];
+          for (const TableColumn& c : existing) if (Lower(c.name) == Lower(name))
+              throw std::runtime_error("column '" + name + "' already in table '" + table + "'");
+          const int colid = static_cast<int>(existing.size()) + 1;
+          InsertColumn(srv, db, ref->id, colid, column, true);
+          db.Exec("alter table " + Server::DataTable(ref->id) + " add column " + Server::DataColumn(colid));)
 }
 
 DatabaseBuilder& DatabaseBuilder::Rows(const std::string& table, const std::vector<RowSpec>& rows) {

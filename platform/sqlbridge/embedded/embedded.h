@@ -144,6 +144,8 @@ public:
     DatabaseBuilder& Type(const std::string& name, const std::string& base, bool nullable = false);
     DatabaseBuilder& Table(const std::string& name, const std::vector<ColumnSpec>& columns,
                            const std::string& segment = "default");
+    // Appends a nullable column to an existing table; its rows hold NULL there.
+    DatabaseBuilder& AddColumn(const std::string& table, const ColumnSpec& column);
     DatabaseBuilder& Rows(const std::string& table, const std::vector<RowSpec>& rows);
     // Index flags: 0x1 ignore_dup_key, 0x2 unique, 0x4 ignore_dup_row, 0x10 clustered, 0x40 allow_dup_row.
     DatabaseBuilder& Index(const std::string& table, const std::string& name, const std::vector<std::string>& keys,

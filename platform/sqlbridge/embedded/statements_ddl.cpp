@@ -6,6 +6,7 @@
 //   create table name ( column type [(n[,m])] [null|not null] [identity], ... ) [on segment]
 //   alter table name add constraint c primary key|unique (cols) | check (...)
 //       | foreign key (cols) references [db..]table (cols)
+//   alter table name add column type [(n[,m])] null   appended, NULL in every row
 //   create [unique] [clustered] index i on table ( cols ) [with options] [on segment]
 //   grant|revoke privilege [on object [(column)]] to|from grantee, several a batch
 //   sp_addtype, sp_bindrule, sp_bindefault, sp_unbindrule, sp_unbindefault,
@@ -96,6 +97,27 @@ bool CreateTable(Context& ctx, const std::vector<Token>& t) {
         return true;
     }
     Build(ctx, [&](DatabaseBuilder& db) { db.Table(name, columns, segment); });
+    return true;
+}
+
+// alter table t add c type null: the column is appended to the table.
+bool AlterTableAddColumn(Context& ctx, const std::vector<Token>& t) {
+    if (!Is(t, 0, "alter") || !Is(t, 1, "table")) return false;
+    size_t i = 2;
+    const std::string table = NameAt(t, i);
+    if (table.empty() || !Is(t, i++, "add") || Is(t, i, "constraint")) return false;
+    if (i + 1 >= t.size() || t[i].kind != Token::Word || t[i + 1].kind != Token::Word) return false;
+    std::string spec = t[i].text + " " + t[i + 1].text;
+    i += 2;
+    if (IsPunct(t, i, "(")) {
+        spec += "(";
+        for (++i; i < t.size() && !IsPunct(t, i, ")"); ++i) spec += t[i].text;
+        if (i++ >= t.size()) return false;
+        spec += ")";
+    }
+    while (i < t.size() && t[i].kind == Token::Word) spec += " " + Lower(t[i++].text);
+    if (i != t.size()) return false;
+    Build(ctx, [&](DatabaseBuilder& db) { db.AddColumn(table, spec); });
     return true;
 }
 
@@ -239,7 +261,7 @@ std::vector<std::string> Params(const char* head, int count) {
 
 bool RunScriptBatch(Context& ctx, const std::string& sql, const std::vector<Token>& tokens) {
     if (tokens.empty()) return true;  // comments only
-    return RunDropBatch(ctx, tokens) || CreateObjectText(ctx, sql, tokens) || CreateTable(ctx, tokens) || AlterTableConstraint(ctx, sql, tokens) ||
+    return RunDropBatch(ctx, tokens) || CreateObjectText(ctx, sql, tokens) || CreateTable(ctx, tokens) || AlterTableConstraint(ctx, sql, tokens) || AlterTableAddColumn(ctx, tokens) ||
            CreateIndex(ctx, tokens) || Permissions(ctx, tokens);
 }
 

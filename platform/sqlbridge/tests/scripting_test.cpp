@@ -98,6 +98,29 @@ TEST_F(Scripting, ALongConstraintComesInWholePieces) {
     EXPECT_EQ(joined, "constraint ck_long " + check.substr(0, check.size() - 3) + ")");
 }
 
+TEST_F(Scripting, AnAddedColumnIsAppendedNullableAndScriptedAgain) {
+    ASSERT_EQ(Run("create table dbo.t (id int not null)"), 1);
+    ASSERT_EQ(Run("insert into dbo.t(id) values (7)"), 1);  // rows already there get NULL
+    struct Case {
+        const char* sql;
+        int ok;
+    } cases[] = {
+        {"alter table dbo.t\r\n  add note varchar(40) null\r\n", 1},
+        {"alter table dbo.t add note int null", 0},        // already there
+        {"alter table dbo.t add rank int not null", 0},    // no value for the rows
+        {"alter table dbo.t add rank int", 0},             // not null by default
+        {"alter table dbo.nothere add rank int null", 0},
+        {"alter table dbo.t add rank int null", 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Run(c.sql), c.ok) << c.sql;
+    const Table pieces = Query(h, "sp_a_tableinfo 'dbo.t'");
+    ASSERT_EQ(pieces.size(), 5u);
+    EXPECT_EQ(pieces[2][0], ",note varchar(40)");
+    EXPECT_EQ(pieces[2][1], "null");
+    EXPECT_EQ(pieces[3][0], ",rank int");
+    EXPECT_EQ(pieces[3][1], "null");
+}
+
 TEST_F(Scripting, TableRowsFollowThePersonality) {
     ASSERT_EQ(Run("create table dbo.t (id int not null, name varchar(20) null)"), 1);
     const Table pieces = Query(h, "sp_a_tableinfo 'dbo.t'");
