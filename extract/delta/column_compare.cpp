@@ -15,8 +15,8 @@ bool SameShape(const CBcpColumn& a, const CBcpColumn& b) {
     return a.typeName == b.typeName && a.nullable == b.nullable && a.identity == b.identity;
 }
 
-bool NameOccursFrom(const std::vector<CBcpColumn>& columns, std::size_t from,
-                    const std::string& name, const CatalogueSource* source) {
+bool NameOccursFrom(const std::vector<CBcpColumn>& columns, std::size_t from, const std::string& name,
+                    const CatalogueSource* source) {
     for (std::size_t k = from; k < columns.size(); ++k) {
         if (NamesEqual(columns[k].name, name, source)) return true;
     }
@@ -42,8 +42,10 @@ void KeepRealMoves(std::vector<CBcpColumn>& live, std::vector<int>& livePosition
             ++k;
             continue;
         }
-        if (live[static_cast<std::size_t>(a - 1)].changeCode & kLater) ++later;
-        else ++earlier;
+        if (live[static_cast<std::size_t>(a - 1)].changeCode & kLater)
+            ++later;
+        else
+            ++earlier;
         taken.push_back(a);
         storedPositions.erase(inStored);
         livePositions.erase(livePositions.begin() + static_cast<std::ptrdiff_t>(k));
@@ -168,9 +170,8 @@ int CompareSubItems(CDbObjectInfo& stored, CDbObjectInfo& live, const CatalogueS
         marked = 1;
         ++k;
     }
-    const bool added = std::any_of(now.begin(), now.end(), [](const CObjectSubItem& l) {
-        return l.code != CObjectSubItem::kTrigger;
-    });
+    const bool added = std::any_of(
+        now.begin(), now.end(), [](const CObjectSubItem& l) { return l.code != CObjectSubItem::kTrigger; });
     if (added) {
         live.subItemDiffMark = 1;
         marked = 1;

@@ -11,8 +11,8 @@ class CDbObjectInfo;
 // Change codes of a compared column (CBcpColumn::changeCode).
 namespace column_change {
 inline constexpr uint16_t kSame = 0;
-inline constexpr uint16_t kLater = 0x1;      // same name, now at a later position
-inline constexpr uint16_t kEarlier = 0x2;    // same name, now at an earlier position
+inline constexpr uint16_t kLater = 0x1;    // same name, now at a later position
+inline constexpr uint16_t kEarlier = 0x2;  // same name, now at an earlier position
 inline constexpr uint16_t kMoveBits = 0x3;
 inline constexpr uint16_t kAdded = 0x4;
 inline constexpr uint16_t kDropped = 0x8;

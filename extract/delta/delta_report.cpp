@@ -24,20 +24,26 @@ std::string MethodText(uint16_t options) {
 std::string DropText(uint16_t options) {
     if ((options & kAnyDrop) == 0) return "Not Considered";
     std::string text;
-    if (options & kDropDeleted) text = (options & kDropModified) ? "Deleted/Modified" : "Deleted";
-    else text = "Modified";
+    if (options & kDropDeleted)
+        text = (options & kDropModified) ? "Deleted/Modified" : "Deleted";
+    else
+        text = "Modified";
     return text + " Objects";
 }
 
 std::string CreateText(uint16_t options) {
     if ((options & kAnyCreate) == 0) return "Not Considered";
     std::string text;
-    if (options & kCreateModified) text = (options & kCreateNew) ? "Modified/Added" : "Modified";
-    else text = "Added";
+    if (options & kCreateModified)
+        text = (options & kCreateNew) ? "Modified/Added" : "Modified";
+    else
+        text = "Added";
     return text + " Objects";
 }
 
-bool Alters(uint16_t options) { return (options & kAlterTables) && (options & kCompareStructure); }
+bool Alters(uint16_t options) {
+    return (options & kAlterTables) && (options & kCompareStructure);
+}
 
 std::string ComparisonDate(std::time_t when) {
     std::tm t{};
@@ -54,8 +60,8 @@ std::vector<std::string> DeltaReportHeaderLines(const DeltaReportHeader& h) {
     std::vector<std::string> lines;
     lines.push_back("Delta Script Process Report...\r\n" + kRule);
     lines.push_back("\r\nSource Image\r\n" + kDash + "\r\nReference Database : " + h.referenceDatabase +
-                    "\r\nConnection Server  : " + h.server + "\r\nDate of Comparison : " +
-                    ComparisonDate(h.comparisonTime));
+                    "\r\nConnection Server  : " + h.server +
+                    "\r\nDate of Comparison : " + ComparisonDate(h.comparisonTime));
     lines.push_back("\r\nTarget Image\r\n" + kDash + "\r\nObsolete Database  : " + h.obsoleteDatabase +
                     "\r\nRelease Profile    : '" + h.profilePath + "' (created " + h.profileDate +
                     ")\r\nProfile Description: " + h.profileDescription);
@@ -92,9 +98,10 @@ std::vector<std::string> DeltaKindResultLines(const CObjectSelection& live, bool
         std::snprintf(line, sizeof line, "%-19s: %s.", CExtractionSession::GetKindDisplayName(kind), result);
         lines.push_back(line);
     }
-    lines.push_back(differences ? "\r\nSome differences have been found between the two database images.\r\n"
-                                  "The generated files contain the delta scripts to be executed in sequence,\r\n"
-                                  "in order to upgrade the obsolete database."
-                                : "\r\nIdentical database images (according to specified comparison parameters).");
+    lines.push_back(differences
+                        ? "\r\nSome differences have been found between the two database images.\r\n"
+                          "The generated files contain the delta scripts to be executed in sequence,\r\n"
+                          "in order to upgrade the obsolete database."
+                        : "\r\nIdentical database images (according to specified comparison parameters).");
     return lines;
 }

@@ -10,7 +10,7 @@ class CObjectSelection;
 
 // What the report header shows of the two databases and the options.
 struct DeltaReportHeader {
-    std::string referenceDatabase;   // the connection's current database
+    std::string referenceDatabase;  // the connection's current database
     std::string server;
     std::time_t comparisonTime = 0;  // shown in local time
     std::string obsoleteDatabase;    // the opened profile's database
@@ -18,9 +18,9 @@ struct DeltaReportHeader {
     std::string profileDate;
     std::string profileDescription;
     uint16_t options = 0;
-    std::string dropScript;          // the dropped-objects profile's output file
-    std::string alterScript;         // the opened profile's output file
-    std::string createScript;        // the created-objects profile's output file
+    std::string dropScript;    // the dropped-objects profile's output file
+    std::string alterScript;   // the opened profile's output file
+    std::string createScript;  // the created-objects profile's output file
 };
 
 // The header lines, each to be appended to the report with its CR LF.

@@ -1,12 +1,13 @@
 // Column and sub-item comparison of a stored table image with its live
 // counterpart: change codes, assignments, marks and what is left to script.
+#include "extract/delta/column_compare.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "app/catalogue/db_object_info.h"
-#include "extract/delta/column_compare.h"
 
 namespace {
 
@@ -60,21 +61,50 @@ TEST(CompareColumns, CodesAssignmentsAndAlterableMarks) {
     };
     const Case cases[] = {
         {"unchanged", {a, b, c}, {a, b, c}, 0, 0, "A:0 B:0 C:0", "A:0:1 B:0:2 C:0:3"},
-        {"last column replaced by one of another type", {a, b, c}, {a, b, {"D", "varchar"}}, 1, 0,
-         "A:0 B:0 C:8", "A:0:1 B:0:2 D:4:-4 C:8:-1"},
-        {"nullable column appended", {a, b, c}, {a, b, c, {"D", "int", 1}}, 1, 1, "A:0 B:0 C:0",
+        {"last column replaced by one of another type",
+         {a, b, c},
+         {a, b, {"D", "varchar"}},
+         1,
+         0,
+         "A:0 B:0 C:8",
+         "A:0:1 B:0:2 D:4:-4 C:8:-1"},
+        {"nullable column appended",
+         {a, b, c},
+         {a, b, c, {"D", "int", 1}},
+         1,
+         1,
+         "A:0 B:0 C:0",
          "A:0:1 B:0:2 C:0:3 D:4:0"},
-        {"not-null column appended", {a, b, c}, {a, b, c, {"D"}}, 1, 0, "A:0 B:0 C:0",
+        {"not-null column appended",
+         {a, b, c},
+         {a, b, c, {"D"}},
+         1,
+         0,
+         "A:0 B:0 C:0",
          "A:0:1 B:0:2 C:0:3 D:4:-3"},
-        {"last column moved to the front", {a, b, c}, {c, a, b}, 1, 0, "A:1 B:1 C:2",
-         "C:2:3 A:0:1 B:0:2"},
+        {"last column moved to the front", {a, b, c}, {c, a, b}, 1, 0, "A:1 B:1 C:2", "C:2:3 A:0:1 B:0:2"},
         {"column renamed", {a, b, c}, {a, {"X"}, c}, 1, 0, "A:0 B:10 C:0", "A:0:1 X:10:2 C:0:3"},
         {"type changed", {a, b, c}, {a, {"B", "varchar"}, c}, 1, 0, "A:0 B:20 C:0", "A:0:1 B:20:2 C:0:3"},
-        {"identity changed", {a, b, c}, {a, {"B", "int", 0, 1}, c}, 1, 0, "A:0 B:40 C:0",
+        {"identity changed",
+         {a, b, c},
+         {a, {"B", "int", 0, 1}, c},
+         1,
+         0,
+         "A:0 B:40 C:0",
          "A:0:1 B:40:2 C:0:3"},
-        {"column inserted in the middle", {a, b, c}, {a, {"X", "varchar", 1}, b, c}, 1, 0, "A:0 B:0 C:0",
+        {"column inserted in the middle",
+         {a, b, c},
+         {a, {"X", "varchar", 1}, b, c},
+         1,
+         0,
+         "A:0 B:0 C:0",
          "A:0:1 X:4:0 B:0:2 C:0:3"},
-        {"nullable column inserted in the middle", {a, b}, {a, {"X", "int", 1}, b}, 1, 0, "A:0 B:0",
+        {"nullable column inserted in the middle",
+         {a, b},
+         {a, {"X", "int", 1}, b},
+         1,
+         0,
+         "A:0 B:0",
          "A:0:1 X:4:0 B:0:2"},
         {"first column dropped", {a, b, c}, {b, c}, 1, 0, "A:8 B:0 C:0", "A:8:-1 B:0:2 C:0:3"},
     };
@@ -90,7 +120,9 @@ TEST(CompareColumns, CodesAssignmentsAndAlterableMarks) {
     }
 }
 
-CObjectSubItem Item(const char* code, const char* text1, const char* text2) { return {code, text1, text2}; }
+CObjectSubItem Item(const char* code, const char* text1, const char* text2) {
+    return {code, text1, text2};
+}
 
 TEST(CompareSubItems, KeepsOnlyTheDifferencesAndMarksTheirSide) {
     const CObjectSubItem pk = Item("PK", "pk_t", "primary key (a)");

@@ -1,5 +1,7 @@
 // The delta report: the header lines for each option word, and the per-kind
 // result lines with their closing text.
+#include "extract/delta/delta_report.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,7 +10,6 @@
 
 #include "app/catalogue/object_selection.h"
 #include "extract/delta/delta_options.h"
-#include "extract/delta/delta_report.h"
 
 namespace {
 
@@ -37,12 +38,15 @@ protected:
 };
 
 TEST_F(DeltaReport, HeaderLinesFollowTheOptionWord) {
-    const std::vector<std::string> lines = DeltaReportHeaderLines(Header(0x1 | 0x2 | 0x4 | 0x10 | 0x20 | 0x4000));
+    const std::vector<std::string> lines =
+        DeltaReportHeaderLines(Header(0x1 | 0x2 | 0x4 | 0x10 | 0x20 | 0x4000));
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[0], "Delta Script Process Report...\r\n=====================================================");
-    EXPECT_EQ(lines[1],
-              "\r\nSource Image\r\n----------------------------------------\r\nReference Database : salesnew\r\n"
-              "Connection Server  : SRV1\r\nDate of Comparison : December 29, 2024 at 02:00 PM");
+    EXPECT_EQ(lines[0],
+              "Delta Script Process Report...\r\n=====================================================");
+    EXPECT_EQ(
+        lines[1],
+        "\r\nSource Image\r\n----------------------------------------\r\nReference Database : salesnew\r\n"
+        "Connection Server  : SRV1\r\nDate of Comparison : December 29, 2024 at 02:00 PM");
     EXPECT_EQ(lines[2],
               "\r\nTarget Image\r\n----------------------------------------\r\nObsolete Database  : sales\r\n"
               "Release Profile    : '/p/sales.rpf' (created 12/01/2024)\r\nProfile Description: Release 1");
@@ -59,24 +63,24 @@ TEST_F(DeltaReport, HeaderLinesFollowTheOptionWord) {
         const char* createScript;
     };
     const Case cases[] = {
-        {0x1 | 0x2 | 0x4 | 0x10 | 0x20 | 0x4000, "Structure Only", "Deleted/Modified Objects", "Altered Columns",
-         "Modified/Added Objects", "/o/df_drop.sql", "/o/df_alter.sql", "/o/df_creat.sql"},
-        {0x1 | 0x20 | 0x2000, "Date Only", "Deleted Objects", "Not Considered", "Added Objects", "/o/df_drop.sql",
-         "N/A", "/o/df_creat.sql"},
+        {0x1 | 0x2 | 0x4 | 0x10 | 0x20 | 0x4000, "Structure Only", "Deleted/Modified Objects",
+         "Altered Columns", "Modified/Added Objects", "/o/df_drop.sql", "/o/df_alter.sql", "/o/df_creat.sql"},
+        {0x1 | 0x20 | 0x2000, "Date Only", "Deleted Objects", "Not Considered", "Added Objects",
+         "/o/df_drop.sql", "N/A", "/o/df_creat.sql"},
         {0x2 | 0x10 | 0x4 | 0x2000, "Date Only", "Modified Objects", "Not Considered", "Modified Objects",
          "/o/df_drop.sql", "N/A", "/o/df_creat.sql"},
-        {0x4 | 0x2000 | 0x4000, "Date & Structure", "Not Considered", "Altered Columns", "Not Considered", "N/A",
-         "/o/df_alter.sql", "N/A"},
+        {0x4 | 0x2000 | 0x4000, "Date & Structure", "Not Considered", "Altered Columns", "Not Considered",
+         "N/A", "/o/df_alter.sql", "N/A"},
         {0x4000, "Structure Only", "Not Considered", "Not Considered", "Not Considered", "N/A", "N/A", "N/A"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.options);
-        const std::string expected = std::string("\r\nComparison Options\r\n----------------------------------------\r\n") +
-                                     "Comparison Method  : " + c.method + "\r\nDrop Instructions  : " + c.drop +
-                                     "\r\nAlter Instructions : " + c.alter + "\r\nCreate Instructions: " + c.create +
-                                     "\r\nDrop Script        : " + c.dropScript +
-                                     "\r\nAlter Script       : " + c.alterScript +
-                                     "\r\nCreate Script      : " + c.createScript;
+        const std::string expected =
+            std::string("\r\nComparison Options\r\n----------------------------------------\r\n") +
+            "Comparison Method  : " + c.method + "\r\nDrop Instructions  : " + c.drop +
+            "\r\nAlter Instructions : " + c.alter + "\r\nCreate Instructions: " + c.create +
+            "\r\nDrop Script        : " + c.dropScript + "\r\nAlter Script       : " + c.alterScript +
+            "\r\nCreate Script      : " + c.createScript;
         EXPECT_EQ(DeltaReportHeaderLines(Header(c.options))[3], expected);
     }
 }

@@ -52,7 +52,8 @@ TEST_P(AlterTest, AddsTheAppendedColumnsOfAlterableTablesOnly) {
         "\r\n/" + std::string(78, '*') +
         "\r\n** Generated script (alter): TABLES IDENTIFIED BY THE DELTA PROCESS          **\r\n** " +
         std::string(73, '-') + " **\r\n" + std::string(78, '*') + "/\r\ngo\r\n" + "alter table " + q +
-        "\r\n  add note varchar(40) null\r\ngo\r\n" + "alter table " + q + "\r\n  add rank int null\r\ngo\r\n\r\n";
+        "\r\n  add note varchar(40) null\r\ngo\r\n" + "alter table " + q +
+        "\r\n  add rank int null\r\ngo\r\n\r\n";
     EXPECT_EQ(ReadFile(path), banner + expected);
     bool reported = false;
     for (const std::string& line : report.lines)

@@ -261,8 +261,9 @@ std::vector<std::string> Params(const char* head, int count) {
 
 bool RunScriptBatch(Context& ctx, const std::string& sql, const std::vector<Token>& tokens) {
     if (tokens.empty()) return true;  // comments only
-    return RunDropBatch(ctx, tokens) || CreateObjectText(ctx, sql, tokens) || CreateTable(ctx, tokens) || AlterTableConstraint(ctx, sql, tokens) || AlterTableAddColumn(ctx, tokens) ||
-           CreateIndex(ctx, tokens) || Permissions(ctx, tokens);
+    return RunDropBatch(ctx, tokens) || CreateObjectText(ctx, sql, tokens) || CreateTable(ctx, tokens) ||
+           AlterTableConstraint(ctx, sql, tokens) || AlterTableAddColumn(ctx, tokens) || CreateIndex(ctx, tokens) ||
+           Permissions(ctx, tokens);
 }
 
 void RegisterScriptStatements(Repertoire& r) {
