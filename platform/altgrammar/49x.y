@@ -421,7 +421,7 @@ aggregate_call
     | COUNT '(' '*' ')'                                 { BUILD_TREE(NK_COUNT_STAR, nullptr); sarg::SetCste($$.leaf, true); }  /* 177 */
     ;
 
-/* ---- rules 178-219: Search conditions and predicates (AND and OR as in the conflict resolution of Part 7.120) ---- */
+/* ---- rules 178-219: Search conditions and predicates (AND binds tighter than OR, both grouping from the left) ---- */
 
 search_condition
     : search_condition AND search_condition             { BUILD_TREE(NK_AND, nullptr); sarg::AndOr($$.leaf, $1.leaf, $3.leaf); }  /* 178 */

@@ -434,7 +434,7 @@ aggregate_call
     | COUNT '(' '*' ')'                                 { BUILD_TREE(NK_COUNT_STAR, nullptr); sarg::SetCste($$.leaf, true); }  /* 185 */
     ;
 
-/* ---- rules 186-227: Search conditions and predicates (AND and OR as in the conflict resolution of Part 7.120) ---- */
+/* ---- rules 186-227: Search conditions and predicates (AND binds tighter than OR, both grouping from the left) ---- */
 
 search_condition
     : search_condition AND search_condition             { BUILD_TREE(NK_AND, nullptr); sarg::AndOr($$.leaf, $1.leaf, $3.leaf); }  /* 186 */
@@ -1632,7 +1632,7 @@ references_clause
     : REFERENCES referenced_table column_list_opt       { BUILD_TREE(NK_S10_REFERENCES_CLAUSE, nullptr); }  /* 738 */
     ;
 
-/* ---- rules 739-742: Cursor statements (rule numbers in the grammar's order; DECLARE CURSOR sets the context word of Part 7.120 between its cursor marker and its end) ---- */
+/* ---- rules 739-742: Cursor statements (rule numbers in the grammar's order; DECLARE CURSOR sets the cursor-declaration context word between its cursor marker and its end) ---- */
 
 close_statement
     : CLOSE cursor_name                                 { BUILD_TREE(NK_S10_CLOSE_CURSOR, nullptr); }  /* 739 */
@@ -1650,7 +1650,7 @@ declare_cursor_statement
     : DECLARE cursor_name CURSOR cursor_query_start FOR union_query order_by_opt for_clause_opt { CONTEXT(kInCursorDeclaration) = 0; BUILD_TREE(NK_S10_DECLARE_CURSOR, "~4"); }  /* 742 */
     ;
 
-/* ---- rules 743-749: CREATE SCHEMA (its elements are taken as long as a CREATE, GRANT or REVOKE follows, Part 7.120) ---- */
+/* ---- rules 743-749: CREATE SCHEMA (its elements are taken as long as a CREATE, GRANT or REVOKE follows) ---- */
 
 create_schema_statement
     : CREATE SCHEMA AUTHORIZATION name schema_element_list { BUILD_TREE(NK_ABSTRACT, nullptr); }  /* 743 */
@@ -1668,7 +1668,7 @@ schema_element
     | revoke_statement  /* 749 */
     ;
 
-/* ---- rules 750-755: Cursor statements (rule numbers in the grammar's order; DECLARE CURSOR sets the context word of Part 7.120 between its cursor marker and its end) ---- */
+/* ---- rules 750-755: Cursor statements (rule numbers in the grammar's order; DECLARE CURSOR sets the cursor-declaration context word between its cursor marker and its end) ---- */
 
 fetch_statement
     : FETCH cursor_name                                 { BUILD_TREE(NK_S10_FETCH, nullptr); }  /* 750 */
