@@ -2,8 +2,11 @@
 
 #include <strings.h>
 
+#include <algorithm>
+
 #include "app/connection/server_connection.h"
 #include "app/core/app_message.h"
+#include "app/core/text_list.h"
 #include "winapi/prompt.h"
 
 DeltaOptionsEnabling EnabledDeltaOptions(const DeltaAdvancedValues& values, bool structureFlag) {
@@ -95,6 +98,19 @@ std::string DeltaFileFilter(const std::string& extension) {
 
 std::string ComparisonDatabaseForm::Caption() const {
     return "The profile you selected refers to a database named '" + database + "'.";
+}
+
+std::vector<std::string> ComparisonDatabaseForm::DatabaseNames(CServerConnection& connection) {
+    struct Names : TextListControl {
+        void ResetContent() override { names.clear(); }
+        void AddString(const std::string& text) override { names.push_back(text); }
+        std::vector<std::string> names;
+    } list;
+    connection.FillDatabaseList(list);
+    std::stable_sort(list.names.begin(), list.names.end(), [](const std::string& a, const std::string& b) {
+        return ::strcasecmp(a.c_str(), b.c_str()) < 0;
+    });
+    return list.names;
 }
 
 int ComparisonDatabaseForm::InitialSelection(const std::vector<std::string>& names) const {

@@ -91,6 +91,9 @@ struct ComparisonDatabaseForm {
 
     // The caption of the first static text.
     std::string Caption() const;
+    // The server's database names, sorted as the list box sorts them
+    // (letter case aside).
+    static std::vector<std::string> DatabaseNames(CServerConnection& connection);
     // The entry selected among the sorted names: the first one that begins
     // with the database name (letters compared without case), else the first.
     int InitialSelection(const std::vector<std::string>& names) const;

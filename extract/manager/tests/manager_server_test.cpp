@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "app/connection/tests/connection_test.h"
+#include "extract/manager/delta_forms.h"
 #include "extract/manager/profile_manager.h"
 #include "extract/manager/session_run.h"
 #include "extract/session/tests/session_fixture.h"
@@ -68,6 +70,41 @@ TEST_P(ManagerServer, StartExtractionsWritesEveryProfileAndOneXrefFile) {
     const std::string xref = ReadAll(folder.Path("x-refs.sql"));
     EXPECT_EQ(Count(xref, "use shop\r\ngo"), 2u) << "one part per profile";
     EXPECT_NE(xref.find("alter table dbo.customers"), std::string::npos);
+}
+
+// The comparison database chosen by the login anna, who may use sales_old
+// but is no user of sales: the server refuses sales (916) and an unknown
+// name (911); either keeps the connection and the form where they were.
+class ComparisonDatabase : public conntest::ServerTest {};
+
+TEST_F(ComparisonDatabase, AcceptSwitchesOnlyToADatabaseTheLoginMayUse) {
+    server->Login("anna", "s3cret");
+    server->Database("sales");
+    server->Database("sales_old").User("anna", "anna");
+    StartLayer();
+    CServerConnection c("TESTSRV", "anna", "s3cret");
+    ASSERT_EQ(c.Connect(), 1);
+    EXPECT_EQ(ComparisonDatabaseForm::DatabaseNames(c),
+              (std::vector<std::string>{"master", "model", "sales", "sales_old", "sybsystemprocs", "tempdb"}));
+    struct Case {
+        const char* chosen;
+        bool accepted;
+        const char* database;  // the connection's and the form's afterwards
+    };
+    const Case cases[] = {{"sales", false, "master"}, {"nosuch", false, "master"}, {"sales_old", true, "sales_old"}};
+    for (const Case& c0 : cases) {
+        prompt.Clear();
+        ComparisonDatabaseForm form("master");
+        EXPECT_EQ(form.Accept(c, c0.chosen), c0.accepted) << c0.chosen;
+        EXPECT_EQ(c.QueryDatabaseName(), c0.database) << c0.chosen;
+        EXPECT_EQ(form.database, c0.database) << c0.chosen;
+        if (c0.accepted) {
+            EXPECT_EQ(prompt.Count(), 0u);
+        } else {
+            ASSERT_EQ(prompt.Count(), 2u) << "the connection's box, then the dialog's";
+            EXPECT_EQ(prompt.Last().text, kUnusableDatabase);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Personalities, ManagerServer, ::testing::Values(kVersion600),
