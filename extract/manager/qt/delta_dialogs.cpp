@@ -232,7 +232,9 @@ CDeltaScriptDialog::CDeltaScriptDialog(DeltaScriptForm& form, QWidget* parent)
         connect(box, &QCheckBox::clicked, this, [this] { UpdateEnabling(); });
     }
     for (const ScriptFile& f : kScriptFiles) {
-        controls_[f.id] = new QLineEdit;
+        auto* edit = new QLineEdit;
+        edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 40);
+        controls_[f.id] = edit;
         auto* button = new QPushButton(QStringLiteral("..."));
         button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16);
         controls_[f.chooser] = button;

@@ -61,7 +61,9 @@ CProfileImportDialog::CProfileImportDialog(ProfileImportForm& form, QWidget* par
     fileRow->addWidget(fileName, 1);
     fileRow->addWidget(browse);
     auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("New/Existing &Profile"), fileRow);
+    auto* fileLabel = new QLabel(QStringLiteral("New/Existing &Profile"));
+    fileLabel->setBuddy(fileName);
+    fields->addRow(fileLabel, fileRow);
     fields->addRow(QStringLiteral("Preview of the Object List"), preview);
     fields->addRow(new QLabel(ToQt(form.LineCountText())),
                    new QLabel(QStringLiteral("Note:\nObject with name longer than 30 characters will be truncated.")));

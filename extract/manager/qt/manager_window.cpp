@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <iterator>
+#include <vector>
+
 #include "app/core/file_utils.h"
 #include "app/dialogs/dialog_help.h"
 #include "app/dialogs/qt_text.h"
@@ -32,7 +35,10 @@ CProfileManagerDialog::CProfileManagerDialog(std::function<ProfileExtractionRun*
     browse = new QPushButton(QStringLiteral("Bro&wse..."));
     list = new QListWidget;
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    SetTabStops(list, {100, 166, 220});
+    const std::vector<int> stops = {100, 166, 220};
+    SetTabStops(list, stops);
+    // Wide enough for the name, database and date columns and a description.
+    list->setMinimumWidth(DialogUnitsToPixels(list, stops.back() + 120));
     edit = new QPushButton(QStringLiteral("&Edit..."));
     rename = new QPushButton(QStringLiteral("&Rename..."));
     remove = new QPushButton(QStringLiteral("De&lete..."));
@@ -45,9 +51,21 @@ CProfileManagerDialog::CProfileManagerDialog(std::function<ProfileExtractionRun*
     auto* top = new QHBoxLayout;
     top->addWidget(pathMask, 1);
     top->addWidget(browse);
+    // The headings stand over the columns the list's tab stops make; the
+    // first one carries its mnemonic to the list.
     auto* headings = new QHBoxLayout;
-    for (const char* heading : {"&File Name", "Database", "Date", "Description"}) {
-        headings->addWidget(new QLabel(ToQt(heading)));
+    headings->setSpacing(0);
+    const char* const titles[] = {"&File Name", "Database", "Date", "Description"};
+    int at = 0;
+    for (std::size_t i = 0; i < std::size(titles); ++i) {
+        auto* heading = new QLabel(ToQt(titles[i]));
+        if (i == 0) heading->setBuddy(list);
+        if (i < stops.size()) {
+            const int next = DialogUnitsToPixels(list, stops[i]);
+            heading->setFixedWidth(next - at);
+            at = next;
+        }
+        headings->addWidget(heading, i < stops.size() ? 0 : 1);
     }
     auto* side = new QVBoxLayout;
     for (QPushButton* b : {edit, rename, remove, import, delta, start}) side->addWidget(b);

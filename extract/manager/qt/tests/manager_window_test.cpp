@@ -3,13 +3,19 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
+#include <memory>
+#include <vector>
+
 #include "app/frame/main_app.h"
 #include "extract/commands/extraction_commands.h"
+#include "extract/manager/delta_forms.h"
 #include "extract/manager/manager_forms.h"
+#include "extract/manager/qt/delta_dialogs.h"
 #include "extract/manager/qt/manager_command.h"
 #include "extract/manager/qt/manager_dialogs.h"
 #include "extract/manager/qt/manager_window.h"
@@ -123,6 +129,27 @@ TEST_F(ManagerWindow, StartWithoutANewReportWindowRunsNothing) {
     EXPECT_EQ(command.OpenRun(), nullptr);
     EXPECT_EQ(extraction.fileNews, 1);
     EXPECT_EQ(app.askConnection, 1);
+}
+
+// A label with a mnemonic shows its "&" unless it has a field to move to.
+TEST_F(ManagerWindow, EveryMnemonicLabelHasItsField) {
+    DeltaScriptForm form(true, "/w/");
+    RenameProfileForm rename("a.rpf");
+    ProfileImportForm import({"p1"}, "/w/");
+    std::vector<std::unique_ptr<QWidget>> windows;
+    windows.push_back(std::make_unique<CDeltaScriptDialog>(form, nullptr));
+    windows.push_back(std::make_unique<CDeltaOptionsDialog>(form.advanced, true, nullptr));
+    windows.push_back(std::make_unique<CRenameProfileDialog>(rename, nullptr));
+    windows.push_back(std::make_unique<CProfileImportDialog>(import, nullptr));
+    windows.push_back(std::make_unique<CProfileManagerDialog>(nullptr, nullptr, nullptr));
+    for (const auto& window : windows) {
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            const QString text = label->text();
+            if (text.contains('&') && !text.contains("&&")) {
+                EXPECT_NE(label->buddy(), nullptr) << window->windowTitle().toStdString() << ": " << text.toStdString();
+            }
+        }
+    }
 }
 
 }  // namespace
