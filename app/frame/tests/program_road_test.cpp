@@ -33,91 +33,14 @@
 #include "app/frame/main_frame.h"
 #include "app/frame/qt_shell.h"
 #include "app/frame/whats_new_dialog.h"
-#include "frame_fixture.h"
-#include "qt_app.h"
+#include "app/frame/tests/road_test.h"
 
 namespace {
 
-// Answers the modal dialogs of the road as a user would, and notes which
-// came up. Whatever is still up at the deadline is cancelled, so that a
-// broken road fails instead of hanging.
-class DialogDriver {
-public:
-    DialogDriver() {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
-        timer_.start(10);
-        deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    }
+using DialogDriver = RoadDialogDriver;
 
-    std::vector<std::string> seen;
-    bool managerChooses = true;
-
-private:
-    void Tick() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr) return;
-        if (std::chrono::steady_clock::now() > deadline_) {
-            seen.push_back("cancelled at deadline");
-            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-            return;
-        }
-        if (modal == last_) return;  // answered, not closed yet
-        last_ = modal;
-        if (auto* news = dynamic_cast<CWhatsNewDialog*>(modal)) {
-            seen.push_back("What's New");
-            news->reject();
-        } else if (auto* id = dynamic_cast<CClientIdDialog*>(modal)) {
-            seen.push_back("Client Identification");
-            id->Edit()->setText("WS01");
-            id->OkButton()->click();
-        } else if (auto* login = dynamic_cast<CConnectionDialog*>(modal)) {
-            seen.push_back("SQL Server Connection");
-            login->Server()->setEditText("DEMO");
-            login->User()->setText("sa");
-            login->Password()->clear();
-            login->OkButton()->click();
-        } else if (auto* manager = dynamic_cast<CConnectionManagerDialog*>(modal)) {
-            seen.push_back("Connection Manager");
-            if (managerChooses) {
-                manager->OkButton()->click();
-            } else {
-                manager->reject();
-            }
-        } else {
-            seen.push_back("unexpected " + modal->windowTitle().toStdString());
-            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-        }
-    }
-
-    QTimer timer_;
-    QPointer<QWidget> last_;
-    std::chrono::steady_clock::time_point deadline_;
-};
-
-class ProgramRoadTest : public FrameTest {
+class ProgramRoadTest : public RoadTest {
 protected:
-    void SetUp() override {
-        FrameTest::SetUp();
-        TestApplication();
-        // The embedded servers live in a data folder of this test.
-        setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
-        InstallQtServices();
-        InstallDialogServices();
-        // The message boxes are answered by the fixture's scripted prompt.
-        winapi::SetPromptService(&prompt);
-        // The splash would only cost time.
-        Set("Preference Settings", "DisplayLicense", "0");
-        services = ProgramServices();
-        services.registerProcess = [](const char*) { return 1; };
-        services.unregisterProcess = [] {};
-    }
-
-    void TearDown() override {
-        UninstallDialogServices();
-        unsetenv("XDG_DATA_HOME");
-        FrameTest::TearDown();
-    }
-
     static std::vector<CChildFrame*> ReportFrames(CMainFrame& frame) {
         std::vector<CChildFrame*> reports;
         for (QMdiSubWindow* w : frame.MdiArea()->subWindowList()) {
@@ -126,8 +49,6 @@ protected:
         }
         return reports;
     }
-
-    AppServices services;
 };
 
 }  // namespace

@@ -38,8 +38,7 @@
 #include "app/frame/main_app.h"
 #include "app/frame/main_frame.h"
 #include "app/frame/qt_shell.h"
-#include "app/frame/tests/frame_fixture.h"
-#include "app/frame/tests/qt_app.h"
+#include "app/frame/tests/road_test.h"
 #include "app/frame/whats_new_dialog.h"
 #include "app/main/extraction_host.h"
 #include "extract/qt/object_selection_dialog.h"
@@ -48,96 +47,48 @@
 
 namespace {
 
-// Answers the modal dialogs of the road as a user would and notes which
-// came up; whatever is still up at the deadline is cancelled.
-class DialogDriver {
+// Answers the dialogs of the road past start-up: two procedures in SQL
+// Object Selection, the profile saved as `profilePath`, its details taken.
+class DialogDriver : public RoadDialogDriver {
 public:
-    explicit DialogDriver(std::string profilePath = {}) : profilePath_(std::move(profilePath)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
-        timer_.start(10);
-        deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    }
-
-    std::vector<std::string> seen;
+    explicit DialogDriver(std::string profilePath = {}) : RoadDialogDriver(Answers(std::move(profilePath))) {}
 
 private:
-    void Tick() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == last_) return;
-        if (std::chrono::steady_clock::now() > deadline_) {
-            seen.push_back("cancelled at deadline");
-            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-            return;
-        }
-        last_ = modal;
-        if (auto* news = dynamic_cast<CWhatsNewDialog*>(modal)) {
-            seen.push_back("What's New");
-            news->reject();
-        } else if (auto* id = dynamic_cast<CClientIdDialog*>(modal)) {
-            seen.push_back("Client Identification");
-            id->Edit()->setText("WS01");
-            id->OkButton()->click();
-        } else if (auto* login = dynamic_cast<CConnectionDialog*>(modal)) {
-            seen.push_back("SQL Server Connection");
-            login->Server()->setEditText("DEMO");
-            login->User()->setText("sa");
-            login->Password()->clear();
-            login->OkButton()->click();
-        } else if (auto* selection = dynamic_cast<CObjectSelectionDialog*>(modal)) {
-            seen.push_back("SQL Object Selection");
-            // None of the kinds, then the first two stored procedures.
-            static_cast<QCheckBox*>(selection->Control(selection_ids::kNoKinds))->click();
-            selection->kindBoxes[ObjectKind::Procedure]->click();
-            selection->Control(selection_ids::kNoObjects)->setFocus();
-            static_cast<QCheckBox*>(selection->Control(selection_ids::kNoObjects))->click();
-            if (selection->typeCombo->currentText() != QStringLiteral("Stored Procedures") ||
-                selection->objects->count() < 2) {
-                seen.push_back("too few procedures");
-                selection->reject();
-                return;
+    static Answer Answers(std::string profilePath) {
+        return [profilePath](QWidget& modal, std::vector<std::string>& seen) {
+            if (auto* selection = dynamic_cast<CObjectSelectionDialog*>(&modal)) {
+                seen.push_back("SQL Object Selection");
+                // None of the kinds, then the first two stored procedures.
+                static_cast<QCheckBox*>(selection->Control(selection_ids::kNoKinds))->click();
+                selection->kindBoxes[ObjectKind::Procedure]->click();
+                selection->Control(selection_ids::kNoObjects)->setFocus();
+                static_cast<QCheckBox*>(selection->Control(selection_ids::kNoObjects))->click();
+                if (selection->typeCombo->currentText() != QStringLiteral("Stored Procedures") ||
+                    selection->objects->count() < 2) {
+                    seen.push_back("too few procedures");
+                    selection->reject();
+                    return true;
+                }
+                selection->objects->item(0)->setSelected(true);
+                selection->objects->item(1)->setSelected(true);
+                selection->okButton->click();
+            } else if (auto* save = dynamic_cast<CReleaseProfileSaveDialog*>(&modal)) {
+                seen.push_back("Current Release Profile");
+                save->fileName->setText(QString::fromStdString(profilePath));
+                save->saveButton->click();
+            } else if (auto* details = dynamic_cast<CReleaseProfileDetailsDialog*>(&modal)) {
+                seen.push_back("Release Profile Details");
+                details->okButton->click();
+            } else {
+                return false;
             }
-            selection->objects->item(0)->setSelected(true);
-            selection->objects->item(1)->setSelected(true);
-            selection->okButton->click();
-        } else if (auto* save = dynamic_cast<CReleaseProfileSaveDialog*>(modal)) {
-            seen.push_back("Current Release Profile");
-            save->fileName->setText(QString::fromStdString(profilePath_));
-            save->saveButton->click();
-        } else if (auto* details = dynamic_cast<CReleaseProfileDetailsDialog*>(modal)) {
-            seen.push_back("Release Profile Details");
-            details->okButton->click();
-        } else {
-            seen.push_back("unexpected " + modal->windowTitle().toStdString());
-            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-        }
+            return true;
+        };
     }
-
-    std::string profilePath_;
-    QTimer timer_;
-    QPointer<QWidget> last_;
-    std::chrono::steady_clock::time_point deadline_;
 };
 
-class ExtractionRoadTest : public FrameTest {
+class ExtractionRoadTest : public RoadTest {
 protected:
-    void SetUp() override {
-        FrameTest::SetUp();
-        TestApplication();
-        setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
-        InstallQtServices();
-        InstallDialogServices();
-        winapi::SetPromptService(&prompt);
-        Set("Preference Settings", "DisplayLicense", "0");
-        services = ProgramServices();
-        services.registerProcess = [](const char*) { return 1; };
-        services.unregisterProcess = [] {};
-    }
-    void TearDown() override {
-        UninstallDialogServices();
-        unsetenv("XDG_DATA_HOME");
-        FrameTest::TearDown();
-    }
-
     static CScriptExtractionDialog* OpenExtractionDialog() {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* d = dynamic_cast<CScriptExtractionDialog*>(w); d != nullptr && d->isVisible()) return d;
@@ -148,8 +99,6 @@ protected:
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-
-    AppServices services;
 };
 
 TEST_F(ExtractionRoadTest, CtrlROnDemoSelectsTwoProceduresSavesLoadsAndExtracts) {

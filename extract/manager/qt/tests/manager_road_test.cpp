@@ -5,21 +5,15 @@
 // opens a report window and writes the profile's script.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -28,17 +22,12 @@
 
 #include "app/commands/command_ids.h"
 #include "app/connection/server_connection.h"
-#include "app/dialogs/app_dialogs.h"
-#include "app/dialogs/connection_dialogs.h"
 #include "app/dialogs/main_menu.h"
-#include "app/dialogs/qt_services.h"
 #include "app/frame/edit_gen_doc.h"
 #include "app/frame/main_app.h"
 #include "app/frame/main_frame.h"
 #include "app/frame/qt_shell.h"
-#include "app/frame/tests/frame_fixture.h"
-#include "app/frame/tests/qt_app.h"
-#include "app/frame/whats_new_dialog.h"
+#include "app/frame/tests/road_test.h"
 #include "app/main/extraction_host.h"
 #include "extract/manager/qt/manager_command.h"
 #include "extract/manager/qt/manager_window.h"
@@ -47,69 +36,23 @@
 
 namespace {
 
-// Answers the modal dialogs of start-up and of the run as a user would and
-// notes which came up; whatever is still up at the deadline is cancelled.
-class DialogDriver {
+// Answers start-up's dialogs and the details of the profile each run loads.
+class DialogDriver : public RoadDialogDriver {
 public:
-    DialogDriver() {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
-        timer_.start(10);
-        deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    }
-
-    std::vector<std::string> seen;
-
-private:
-    void Tick() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == last_) return;
-        last_ = modal;
-        if (std::chrono::steady_clock::now() > deadline_) {
-            seen.push_back("cancelled at deadline");
-            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-        } else if (auto* news = dynamic_cast<CWhatsNewDialog*>(modal)) {
-            seen.push_back("What's New");
-            news->reject();
-        } else if (auto* id = dynamic_cast<CClientIdDialog*>(modal)) {
-            seen.push_back("Client Identification");
-            id->Edit()->setText("WS01");
-            id->OkButton()->click();
-        } else if (auto* login = dynamic_cast<CConnectionDialog*>(modal)) {
-            seen.push_back("SQL Server Connection");
-            login->Server()->setEditText("DEMO");
-            login->User()->setText("sa");
-            login->Password()->clear();
-            login->OkButton()->click();
-        } else if (auto* details = dynamic_cast<CReleaseProfileDetailsDialog*>(modal)) {
-            seen.push_back("Release Profile Details");
-            details->okButton->click();
-        } else if (auto* manager = dynamic_cast<CConnectionManagerDialog*>(modal)) {
-            seen.push_back("Connection Manager");
-            manager->OkButton()->click();
-        } else {
-            seen.push_back("unexpected " + modal->windowTitle().toStdString());
-            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-        }
-    }
-
-    QTimer timer_;
-    QPointer<QWidget> last_;
-    std::chrono::steady_clock::time_point deadline_;
+    DialogDriver()
+        : RoadDialogDriver([](QWidget& modal, std::vector<std::string>& seen) {
+              auto* details = dynamic_cast<CReleaseProfileDetailsDialog*>(&modal);
+              if (details == nullptr) return false;
+              seen.push_back("Release Profile Details");
+              details->okButton->click();
+              return true;
+          }) {}
 };
 
-class ManagerRoadTest : public FrameTest {
+class ManagerRoadTest : public RoadTest {
 protected:
     void SetUp() override {
-        FrameTest::SetUp();
-        TestApplication();
-        setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
-        InstallQtServices();
-        InstallDialogServices();
-        winapi::SetPromptService(&prompt);
-        Set("Preference Settings", "DisplayLicense", "0");
-        services = ProgramServices();
-        services.registerProcess = [](const char*) { return 1; };
-        services.unregisterProcess = [] {};
+        RoadTest::SetUp();
         // The manager lists the working directory's profiles.
         previousDirectory = std::filesystem::current_path();
         std::filesystem::create_directories(root + "/work");
@@ -117,9 +60,7 @@ protected:
     }
     void TearDown() override {
         std::filesystem::current_path(previousDirectory);
-        UninstallDialogServices();
-        unsetenv("XDG_DATA_HOME");
-        FrameTest::TearDown();
+        RoadTest::TearDown();
     }
 
     static std::string ReadAll(const std::string& path) {
@@ -133,7 +74,6 @@ protected:
         return nullptr;
     }
 
-    AppServices services;
     std::filesystem::path previousDirectory;
 };
 
@@ -210,8 +150,8 @@ TEST_F(ManagerRoadTest, CtrlMOnDemoListsTheWorkingDirectorysProfilesAndStartWrit
     QTest::keyClick(view, Qt::Key_M, Qt::ControlModifier);
     EXPECT_EQ(app.profileManager, window.data());
 
-    // Start Extraction(s) on the profile: a new report window on DEMO, the
-    // X-ref file declined, the script written.
+    // Start Extraction(s) on the profile: File New on the DEMO login, the
+    // profile's details, a new report window and the script.
     window->list->item(0)->setSelected(true);
     ASSERT_TRUE(window->start->isEnabled());
     EXPECT_FALSE(window->delta->isEnabled()) << "Build Delta Scripts comes with the delta run";
@@ -219,7 +159,7 @@ TEST_F(ManagerRoadTest, CtrlMOnDemoListsTheWorkingDirectorysProfilesAndStartWrit
     {
         DialogDriver driver;
         window->start->click();
-        for (const std::string& s : driver.seen) EXPECT_EQ(s.rfind("unexpected", 0), std::string::npos) << s;
+        EXPECT_EQ(driver.seen, (std::vector<std::string>{"Connection Manager", "Release Profile Details"}));
     }
     EXPECT_EQ(app.reportWindowCount, windowsBefore + 1);
     const std::string script = ReadAll(work + "bookshop.sql");
