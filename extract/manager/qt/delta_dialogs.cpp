@@ -20,7 +20,6 @@
 #include "app/dialogs/app_dialogs.h"
 #include "app/dialogs/dialog_help.h"
 #include "app/dialogs/qt_text.h"
-#include "extract/manager/delta_dialogs.h"
 #include "extract/manager/manager_forms.h"
 #include "winapi/prompt.h"
 

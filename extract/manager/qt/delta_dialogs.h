@@ -84,3 +84,9 @@ private:
     std::string workingDirectory_;
     std::map<int, QWidget*> controls_;
 };
+
+// The dialogs run modally over their forms, centred on the main window (the
+// manager window has closed by then): true for OK, as the manager's host
+// reports them.
+bool RunComparisonDatabaseDialog(CServerConnection& connection, ComparisonDatabaseForm& form);
+bool RunDeltaScriptDialog(DeltaScriptForm& form);

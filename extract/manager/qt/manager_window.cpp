@@ -18,6 +18,7 @@
 #include "app/dialogs/dialog_help.h"
 #include "app/dialogs/qt_text.h"
 #include "extract/manager/manager_forms.h"
+#include "extract/manager/qt/delta_dialogs.h"
 #include "extract/manager/qt/manager_dialogs.h"
 #include "ui/tab_stops.h"
 
@@ -165,6 +166,12 @@ bool CProfileManagerDialog::RunImport(ProfileImportForm& form) {
     CProfileImportDialog dialog(form, this);
     return dialog.exec() == QDialog::Accepted;
 }
+
+bool CProfileManagerDialog::RunComparisonDatabase(CServerConnection& connection, ComparisonDatabaseForm& form) {
+    return RunComparisonDatabaseDialog(connection, form);
+}
+
+bool CProfileManagerDialog::RunDeltaScript(DeltaScriptForm& form) { return RunDeltaScriptDialog(form); }
 
 ProfileExtractionRun* CProfileManagerDialog::OpenExtractionRun() { return openRun_ ? openRun_() : nullptr; }
 

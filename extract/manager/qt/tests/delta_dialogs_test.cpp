@@ -14,8 +14,8 @@
 #include "app/connection/tests/connection_test.h"
 #include "app/core/file_utils.h"
 #include "app/dialogs/tests/recording_help.h"
-#include "extract/manager/delta_dialogs.h"
 #include "extract/manager/qt/delta_dialogs.h"
+#include "extract/manager/qt/manager_window.h"
 #include "extract/profiles/tests/profile_test_support.h"
 
 namespace {
@@ -278,14 +278,17 @@ TEST_F(ComparisonDatabaseDialogTest, AnUnusableDatabaseKeepsItOpenAndAUsableOneS
     EXPECT_EQ(form.database, "Sales_old");
 }
 
-TEST_F(ComparisonDatabaseDialogTest, TheEntryPointsReportOkAndCancel) {
+// The manager's host runs the dialogs modally and reports OK or Cancel.
+TEST_F(ComparisonDatabaseDialogTest, TheManagersHostRunsTheDialogsAndReportsOkAndCancel) {
     CServerConnection& c = LogInAsAnna();
+    CProfileManagerDialog window(nullptr, nullptr, nullptr);
+    ProfileManagerHost& host = window;
     ComparisonDatabaseForm form("sales_old");
     OnNextModal<CComparisonDatabaseDialog>([](CComparisonDatabaseDialog& d) { d.reject(); });
-    EXPECT_FALSE(RunComparisonDatabaseDialog(c, form));
+    EXPECT_FALSE(host.RunComparisonDatabase(c, form));
     EXPECT_EQ(c.GetDatabase(), "master");
     OnNextModal<CComparisonDatabaseDialog>([](CComparisonDatabaseDialog& d) { d.okButton->click(); });
-    EXPECT_TRUE(RunComparisonDatabaseDialog(c, form));
+    EXPECT_TRUE(host.RunComparisonDatabase(c, form));
     EXPECT_EQ(c.GetDatabase(), "Sales_old");
 
     DeltaScriptForm script(false, "/w/");
@@ -293,13 +296,13 @@ TEST_F(ComparisonDatabaseDialogTest, TheEntryPointsReportOkAndCancel) {
         d.Check(298)->click();
         d.reject();
     });
-    EXPECT_FALSE(RunDeltaScriptDialog(script));
+    EXPECT_FALSE(host.RunDeltaScript(script));
     EXPECT_EQ(script.dropModified, 1);
     OnNextModal<CDeltaScriptDialog>([](CDeltaScriptDialog& d) {
         d.Check(298)->click();
         d.startButton->click();
     });
-    EXPECT_TRUE(RunDeltaScriptDialog(script));
+    EXPECT_TRUE(host.RunDeltaScript(script));
     EXPECT_EQ(script.dropModified, 0);
 }
 
