@@ -51,7 +51,8 @@ CComparisonDatabaseDialog::CComparisonDatabaseDialog(CServerConnection& connecti
     setWindowTitle(QStringLiteral("Comparison Database"));
     caption = new QLabel(ToQt(form.Caption()));
     caption->setWordWrap(true);
-    auto* text = new QLabel(QStringLiteral("Please select the database containing the newer versions of the profile's objects."));
+    auto* text = new QLabel(
+        QStringLiteral("Please select the database containing the newer versions of the profile's objects."));
     text->setWordWrap(true);
     list = new QListWidget;
     const std::vector<std::string> names = ComparisonDatabaseForm::DatabaseNames(connection);
@@ -169,7 +170,9 @@ void CDeltaOptionsDialog::Take() {
 
 void CDeltaOptionsDialog::Show() {
     for (const OptionCheck& c : kOptionChecks) controls_[c.id]->setChecked(values_.*c.value != 0);
-    if (values_.caseChoice >= 0 && values_.caseChoice < 2) controls_[kCaseChoices[values_.caseChoice].id]->setChecked(true);
+    if (values_.caseChoice >= 0 && values_.caseChoice < 2) {
+        controls_[kCaseChoices[values_.caseChoice].id]->setChecked(true);
+    }
     if (values_.comparisonMethod >= 0 && values_.comparisonMethod < 3) {
         controls_[kMethodChoices[values_.comparisonMethod].id]->setChecked(true);
     }
