@@ -86,14 +86,36 @@ GANTRY_C_EXPORT int txcom_freesharedmemory(unsigned char* block);
 // its answer replaces the block. Returns 1 when the program answered; 0 when
 // the block is not a live one, the program cannot be started, ends or never
 // registers in time, or does not answer. `wait` is kept for the callers and
-// has no effect: the call always waits for the answer.
+// has no effect: the call always waits for the answer. The started program
+// is left running; its end is collected in the background (never a zombie,
+// never a wait for it).
 GANTRY_C_EXPORT int txcom_callapplication(const char* commandLine, unsigned char* block, int wait);
+
+// Window messages registered by name, for the announcements between the
+// processes of a user: the same name gives the same number for the life of
+// the process (0xC000 up); 0 for a name that is not letters, digits, '_'
+// and '-' (64 at most). A process sees only the announcements whose names
+// it registered.
+GANTRY_C_EXPORT unsigned int txcom_registerwindowmessage(const char* name);
+
+// Posts a registered message, with `wParam` and a zero lParam, to this
+// process's registered window and to the registered window of every other
+// registered process of this user (each peer checked as for a call). Nobody
+// answers: the message is delivered by DeliverPending like a request, in
+// its turn, and dropped when 64 announcements wait already. Returns how
+// many processes it went to, this one included; 0 for a message number
+// that was not registered.
+GANTRY_C_EXPORT int txcom_postmessagetoall(unsigned int message, WPARAM wParam);
 
 namespace appcomm {
 
 // How long txcom_callapplication waits for the program to register, in
 // milliseconds (tests shorten it; 0 or less restores 10 seconds).
 GANTRY_EXPORT void SetRegisterWaitForTest(int milliseconds);
+
+// How many programs txcom_callapplication started are still running (their
+// end not collected yet).
+GANTRY_EXPORT int StartedProgramsRunning();
 
 // The size of a live block of txcom_allocsharedmemory; 0 for any other
 // pointer.

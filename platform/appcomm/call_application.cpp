@@ -8,10 +8,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "appcomm/appcomm.h"
@@ -55,6 +58,25 @@ bool Ended(pid_t pid) {
     return waitpid(pid, &status, WNOHANG) == pid;
 }
 
+std::atomic<int> gUnreaped{0};
+
+// The sibling goes on running after the hand-over; its end is collected by
+// a thread of its own, so that it never lingers as a zombie and the caller
+// never waits for it.
+void ReapWhenItEnds(pid_t pid) {
+    ++gUnreaped;
+    try {
+        std::thread([pid] {
+            int status = 0;
+            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+            --gUnreaped;
+        }).detach();
+    } catch (const std::system_error&) {
+        --gUnreaped;  // no thread to spare: collected by nobody, as before
+    }
+}
+
 void Pause() {
     timespec t{0, 50 * 1000 * 1000};
     nanosleep(&t, nullptr);
@@ -90,15 +112,24 @@ int txcom_callapplication(const char* commandLine, unsigned char* block, int /*w
         bool reached = false;
         if (appcomm::CallProcess(name.c_str(), "GANTRY", answer, kAnswerTimeoutMs, &reached)) {
             std::memcpy(block, answer.data(), std::min(size, answer.size()));
+            ReapWhenItEnds(pid);
             return 1;
         }
-        if (reached) return 0;  // registered, but the block went unanswered
-        if (Ended(pid) || std::chrono::steady_clock::now() >= until) return 0;
+        if (Ended(pid)) return 0;
+        if (reached || std::chrono::steady_clock::now() >= until) {
+            // Registered but silent, or never registered: it is left to run.
+            ReapWhenItEnds(pid);
+            return 0;
+        }
         Pause();
     }
 }
 
 namespace appcomm {
+
+int StartedProgramsRunning() {
+    return gUnreaped.load();
+}
 
 void SetRegisterWaitForTest(int milliseconds) {
     gRegisterWaitMs = milliseconds > 0 ? milliseconds : kDefaultRegisterWaitMs;

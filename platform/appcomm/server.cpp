@@ -80,6 +80,22 @@ struct Reader {
     appcomm::wire::RequestReader request;
 };
 
+// Announcements waiting for the window, at most; more are dropped.
+constexpr std::size_t kMaxAnnouncements = 64;
+
+// Queues an announcement (never answered); false when too many wait.
+bool Enqueue(std::unique_ptr<Pending> pending) {
+    pending->answered = true;
+    std::lock_guard lock(S().mutex);
+    std::size_t waiting = 0;
+    for (const auto& p : S().queue) {
+        if (p->request.kind == appcomm::wire::Kind::Announce) ++waiting;
+    }
+    if (waiting >= kMaxAnnouncements) return false;
+    S().queue.push_back(std::move(pending));
+    return true;
+}
+
 // Queues a whole request, or answers it at once: an activation is told it
 // was heard (and waits once for the window), a call waits for the window
 // unless too many wait already.
@@ -90,6 +106,12 @@ void Dispatch(Reader& r) {
     appcomm::wire::SetTimeouts(r.fd, appcomm::wire::kIoTimeoutMs);
     auto pending = std::make_unique<Pending>();
     pending->request = std::move(r.request.request());
+    if (pending->request.kind == appcomm::wire::Kind::Announce) {
+        // Nobody waits for an announcement: the connection ends here.
+        CloseFd(r.fd);
+        if (Enqueue(std::move(pending))) Wake();
+        return;
+    }
     const bool activate = pending->request.kind == appcomm::wire::Kind::Activate;
     bool queued = false;
     {
@@ -98,7 +120,7 @@ void Dispatch(Reader& r) {
         bool activationWaits = false;
         for (const auto& p : S().queue) {
             if (p->request.kind == appcomm::wire::Kind::Activate) activationWaits = true;
-            else ++calls;
+            else if (p->request.kind == appcomm::wire::Kind::Call) ++calls;
         }
         if (activate) {
             queued = !activationWaits;
@@ -360,6 +382,25 @@ std::size_t txcom_blocksize(LPARAM block) {
 
 namespace appcomm {
 
+namespace wire {
+
+bool QueueAnnouncement(const std::string& name, uint64_t wParam) {
+    auto pending = std::make_unique<Pending>();
+    pending->request.kind = Kind::Announce;
+    pending->request.module = name;
+    for (int i = 0; i < 8; ++i) pending->request.block.push_back(static_cast<unsigned char>(wParam >> (8 * i)));
+    if (!Enqueue(std::move(pending))) return false;
+    Wake();
+    return true;
+}
+
+std::string OwnSocketPath() {
+    std::lock_guard lock(S().mutex);
+    return S().socketPath;
+}
+
+}  // namespace wire
+
 uint64_t ListenerWakeupsForTest() {
     return gWakeups.load();
 }
@@ -395,6 +436,14 @@ std::size_t DeliverPending() {
         if (p->request.kind == wire::Kind::Activate) {
             // Only brings the window forward; the caller is told it was seen.
             SendMessageA(window, WM_CALLPROCEDURE, 0, 0);
+        } else if (p->request.kind == wire::Kind::Announce) {
+            // Only a message this process registered means something here.
+            const unsigned int message = wire::RegisteredMessage(p->request.module);
+            if (message != 0 && p->request.block.size() == 8) {
+                uint64_t value = 0;
+                for (int i = 7; i >= 0; --i) value = (value << 8) | p->request.block[static_cast<std::size_t>(i)];
+                SendMessageA(window, message, static_cast<WPARAM>(value), 0);
+            }
         } else {
             SendMessageA(window, WM_CALLPROCEDURE, reinterpret_cast<WPARAM>(p->request.module.c_str()),
                          reinterpret_cast<LPARAM>(p->request.block.data()));

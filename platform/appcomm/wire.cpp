@@ -92,7 +92,8 @@ RequestReader::State RequestReader::Feed(const unsigned char* data, std::size_t 
             };
             const uint32_t kind = u32(4), moduleSize = u32(8), blockSize = u32(12);
             if (std::memcmp(header_, kRequestMagic, 4) != 0) return Fail();
-            if (kind != static_cast<uint32_t>(Kind::Activate) && kind != static_cast<uint32_t>(Kind::Call))
+            if (kind != static_cast<uint32_t>(Kind::Activate) && kind != static_cast<uint32_t>(Kind::Call) &&
+                kind != static_cast<uint32_t>(Kind::Announce))
                 return Fail();
             if (moduleSize > kMaxModule || blockSize > kMaxBlock) return Fail();
             request_.kind = static_cast<Kind>(kind);

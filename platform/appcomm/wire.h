@@ -8,7 +8,9 @@
 
 namespace appcomm::wire {
 
-enum class Kind : uint32_t { Activate = 1, Call = 2 };
+// An announcement carries a registered message's name as its module and
+// its wParam (8 bytes, little-endian) as its block, and is never answered.
+enum class Kind : uint32_t { Activate = 1, Call = 2, Announce = 3 };
 
 inline constexpr std::size_t kMaxModule = 64;
 inline constexpr std::size_t kMaxBlock = 1u << 20;
@@ -64,5 +66,14 @@ bool PeerIsSameUser(int fd);
 std::string SocketPath(const std::string& name);
 std::string LockPath(const std::string& name);
 bool ValidName(const char* name);
+
+// The number of a message registered in this process by name; 0 when the
+// name was never registered here.
+unsigned int RegisteredMessage(const std::string& name);
+// Queues an announcement for this process's own window; false when too many
+// wait already.
+bool QueueAnnouncement(const std::string& name, uint64_t wParam);
+// The socket this process listens on; empty when not registered.
+std::string OwnSocketPath();
 
 }  // namespace appcomm::wire

@@ -36,11 +36,13 @@ public:
         std::string module;  // empty for a zero wParam
         bool hasBlock;
         std::size_t blockSize;  // as txcom_blocksize gives it during delivery
+        WPARAM value;           // an announcement's wParam
     };
 
     LRESULT HandleMessage(unsigned int message, WPARAM wParam, LPARAM lParam) override {
-        Received r{message, wParam != 0 ? reinterpret_cast<const char*>(wParam) : "", lParam != 0,
-                   txcom_blocksize(lParam)};
+        const bool request = message == WM_CALLPROCEDURE;
+        Received r{message, request && wParam != 0 ? reinterpret_cast<const char*>(wParam) : "", lParam != 0,
+                   txcom_blocksize(lParam), request ? 0 : wParam};
         received.push_back(r);
         nestedDelivered += appcomm::DeliverPending();
         if (message == WM_CALLPROCEDURE && wParam != 0 && lParam != 0 && answer) {
@@ -463,7 +465,7 @@ TEST_F(AppcommTest, FailedAcceptsAndBadRequestsEndTheirConnectionOnly) {
         {"block over 1 MiB", 0, RawPeer::Request(2, "QUERYSMITH", (1u << 20) + 1).substr(0, 16)},
         {"module over 64", 0, RawPeer::Request(2, std::string(65, 'M'), 0)},
         {"bad magic", 0, RawPeer::Request(1, "", 0, "TXC9")},
-        {"unknown kind", 0, RawPeer::Request(3, "", 0)},
+        {"unknown kind", 0, RawPeer::Request(9, "", 0)},
         {"NUL in the module", 0, RawPeer::Request(2, std::string("A\0B", 3), 0)},
         {"bytes after the request", 0, RawPeer::Request(1, "", 0) + "x"},
     };
@@ -522,4 +524,112 @@ TEST_F(AppcommTest, LockThatIsNotAPlainFileOfTheUserIsRefused) {
     std::string text;
     in >> text;
     EXPECT_EQ(text, "keep");
+}
+
+namespace {
+
+// The listener program, started with its standard output on a pipe; it is
+// registered once it has written its first line.
+struct Listener {
+    pid_t pid = 0;
+    std::string record;
+
+    bool Start(const std::string& root, const std::vector<std::string>& names) {
+        record = root + "/announced";
+        int out[2];
+        if (pipe(out) != 0) return false;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        std::vector<std::string> args{ANNOUNCEMENT_LISTENER, "QUERYSMITH", record};
+        args.insert(args.end(), names.begin(), names.end());
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const int spawned = posix_spawn(&pid, ANNOUNCEMENT_LISTENER, &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        char line[16] = {};
+        const bool ready = spawned == 0 && read(out[0], line, 6) == 6 && std::string(line, 5) == "ready";
+        close(out[0]);
+        return ready;
+    }
+    // The exit status once it has ended.
+    int Wait() const {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+
+}  // namespace
+
+TEST_F(AppcommTest, AnnouncementsReachTheOwnWindowAndEveryRegisteredProcess) {
+    const unsigned int out = txcom_registerwindowmessage("TXD_TXS_message_AfterBcpOut");
+    const unsigned int in = txcom_registerwindowmessage("TXD_TXS_message_AfterBcpIn");
+    EXPECT_GE(out, 0xC000u);
+    EXPECT_NE(out, in);
+    EXPECT_EQ(txcom_registerwindowmessage("TXD_TXS_message_AfterBcpOut"), out);
+    EXPECT_EQ(txcom_registerwindowmessage("two words"), 0u);
+    EXPECT_EQ(txcom_postmessagetoall(0xBFFF, 1), 0);  // not a registered message
+
+    ASSERT_NE(txcom_registeruniqueprocess("GANTRY"), 0);
+    ASSERT_EQ(txcom_registerwindow(&window), 1);
+    Listener listener;
+    ASSERT_TRUE(listener.Start(root, {"TXD_TXS_message_AfterBcpOut", "TXD_TXS_message_AfterBcpIn"}));
+    // A socket left by a crashed holder is passed over.
+    std::ofstream(root + "/gantry/STALE.sock") << "stale";
+
+    EXPECT_EQ(txcom_postmessagetoall(out, 4), 2);
+    EXPECT_EQ(txcom_postmessagetoall(in, 2), 2);
+    EXPECT_EQ(listener.Wait(), 0);
+    std::ifstream record(listener.record);
+    const std::string text(std::istreambuf_iterator<char>(record), {});
+    EXPECT_EQ(text, "TXD_TXS_message_AfterBcpOut 4 0\nTXD_TXS_message_AfterBcpIn 2 0\n");
+
+    // The own window gets them in their turn, as posted messages.
+    EXPECT_EQ(appcomm::DeliverPending(), 2u);
+    ASSERT_EQ(window.received.size(), 2u);
+    EXPECT_EQ(window.received[0].message, out);
+    EXPECT_EQ(window.received[1].message, in);
+    EXPECT_EQ(window.received[0].value, 4u);
+    EXPECT_EQ(window.received[1].value, 2u);
+    EXPECT_FALSE(window.received[0].hasBlock);
+    EXPECT_EQ(window.received[0].blockSize, 0u);
+}
+
+TEST_F(AppcommTest, AnnouncementFromAnotherUserIsNotDelivered) {
+    const unsigned int out = txcom_registerwindowmessage("TXD_TXS_message_AfterBcpOut");
+    ASSERT_NE(txcom_registeruniqueprocess("GANTRY"), 0);
+    ASSERT_EQ(txcom_registerwindow(&window), 1);
+    Listener listener;
+    ASSERT_TRUE(listener.Start(root, {"TXD_TXS_message_AfterBcpOut"}));
+    // This process takes the peer for someone else's: nothing goes out.
+    appcomm::SetExpectedPeerUidForTest(static_cast<int64_t>(geteuid()) + 1);
+    EXPECT_EQ(txcom_postmessagetoall(out, 3), 1);
+    appcomm::SetExpectedPeerUidForTest(-1);
+    EXPECT_EQ(txcom_postmessagetoall(out, 0), 2);
+    EXPECT_EQ(listener.Wait(), 0);
+    std::ifstream record(listener.record);
+    const std::string text(std::istreambuf_iterator<char>(record), {});
+    EXPECT_EQ(text, "TXD_TXS_message_AfterBcpOut 0 0\n");
+}
+
+TEST_F(CallApplicationTest, StartedSiblingIsCollectedWhenItEnds) {
+    setenv("PATH", (std::string(FAKE_QUERYSMITH_DIR) + ":" + oldPath).c_str(), 1);
+    unsigned char* block = txcom_allocsharedmemory(176);
+    ASSERT_NE(block, nullptr);
+    ASSERT_EQ(txcom_callapplication("QUERYSMITH.EXE -N", block, 1), 1);
+    // The test sibling ends once it has answered; its end is collected
+    // without anyone waiting for it, so no child is left behind.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (appcomm::StartedProgramsRunning() > 0 && std::chrono::steady_clock::now() < until) {
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(appcomm::StartedProgramsRunning(), 0);
+    errno = 0;
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
+    EXPECT_EQ(txcom_freesharedmemory(block), 1);
 }
