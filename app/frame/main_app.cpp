@@ -25,8 +25,45 @@ constexpr uint32_t kSplashShownMs = 1500;
 
 }  // namespace
 
+// Registered as the program starts, as every process that listens for them does.
+const unsigned int afterBcpOut = txcom_registerwindowmessage(kAfterBcpOutName);
+const unsigned int afterBcpIn = txcom_registerwindowmessage(kAfterBcpInName);
+
 CMainApp* TheApp() {
     return theApp;
+}
+
+unsigned int AfterBcpOutMessage() {
+    return afterBcpOut;
+}
+
+unsigned int AfterBcpInMessage() {
+    return afterBcpIn;
+}
+
+void CMainApp::OnSchemaToolRequest(unsigned char* block, std::size_t size) {
+    if (siblingService != nullptr) siblingService->OnSchemaToolRequest(block, size);
+}
+
+void CMainApp::OnDataBackupRequest(unsigned char* block, std::size_t size) {
+    if (siblingService != nullptr) siblingService->OnDataBackupRequest(block, size);
+}
+
+void CMainApp::OnDataRestoreRequest(unsigned char* block, std::size_t size) {
+    if (siblingService != nullptr) siblingService->OnDataRestoreRequest(block, size);
+}
+
+int CMainApp::SendFilesToQueryTool(CServerConnection& connection, const std::vector<std::string>& files,
+                                   const char* database) {
+    return siblingService != nullptr ? siblingService->SendFilesToQueryTool(connection, files, database) : 0;
+}
+
+int CMainApp::SendFileToQueryTool(CServerConnection& connection, const std::string& file, const char* database) {
+    return SendFilesToQueryTool(connection, std::vector<std::string>{file}, database);
+}
+
+int CMainApp::SendSessionFiles(CExtractionSession& session) {
+    return siblingService != nullptr ? siblingService->SendSessionFiles(session) : 0;
 }
 
 AppServices ProgramServices() {

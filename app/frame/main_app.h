@@ -7,6 +7,7 @@
 // library, connectivity layer, PVCS session) through replaceable hooks.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "app/settings/app_settings.h"
 
 class CConnectivityLayer;
+class CExtractionSession;
 class CErrorDoc;
 class CReportDoc;
 class CServerConnection;
@@ -50,6 +52,28 @@ struct AppServices {
 // The services of the real program.
 AppServices ProgramServices();
 
+// The announcements of the outcome of a backup and of a restore, registered
+// as window messages when the program starts; the status goes in wParam.
+inline constexpr const char* kAfterBcpOutName = "TXD_TXS_message_AfterBcpOut";
+inline constexpr const char* kAfterBcpInName = "TXD_TXS_message_AfterBcpIn";
+unsigned int AfterBcpOutMessage();
+unsigned int AfterBcpInMessage();
+
+// What serves the requests of the sibling tools and hands scripts to the
+// query tool (app/sibling, installed by the program). Each request gets its
+// block and the size of the block, which is written no further.
+class SiblingService {
+public:
+    virtual ~SiblingService() = default;
+    virtual void OnSchemaToolRequest(unsigned char* block, std::size_t size) = 0;
+    virtual void OnDataBackupRequest(unsigned char* block, std::size_t size) = 0;
+    virtual void OnDataRestoreRequest(unsigned char* block, std::size_t size) = 0;
+    // 1 when the query tool was started with the files, 0 otherwise.
+    virtual int SendFilesToQueryTool(CServerConnection& connection, const std::vector<std::string>& files,
+                                     const char* database) = 0;
+    virtual int SendSessionFiles(CExtractionSession& session) = 0;
+};
+
 class CMainApp : public AppSettings {
 public:
     explicit CMainApp(AppServices services = ProgramServices());
@@ -79,6 +103,20 @@ public:
     void CreatePvcsSession(bool login);
     // The messages window's line without pop-up, else a message box.
     void ShowMessage(const std::string& text);
+    // The requests of the sibling tools, carried out by the installed
+    // sibling service (nothing happens without one).
+    void OnSchemaToolRequest(unsigned char* block, std::size_t size);
+    void OnDataBackupRequest(unsigned char* block, std::size_t size);
+    void OnDataRestoreRequest(unsigned char* block, std::size_t size);
+    // Starts the query tool on the files, on the connection and the database
+    // chosen in the Target Database dialog (`database`, else the
+    // connection's current one, proposed); 1 when started, else 0.
+    int SendFilesToQueryTool(CServerConnection& connection, const std::vector<std::string>& files,
+                             const char* database);
+    int SendFileToQueryTool(CServerConnection& connection, const std::string& file, const char* database);
+    // The output files of the session's current release profile, on the
+    // session's connection; 0 when there are none.
+    int SendSessionFiles(CExtractionSession& session);
     CServerConnection* FindAvailableConnection() const;
     void ReplaceConnection(CServerConnection* old, CServerConnection* replacement);
     void AddRootConnection(CServerConnection* connection);
@@ -87,6 +125,9 @@ public:
     AppShell* Shell() const { return shell_; }
     bool IsRegistered() const { return registered != 0; }
     CConnectivityLayer* ConnectivityLayer() const { return connectivity_.get(); }
+
+    // Not owned; null: the requests do nothing and nothing is sent.
+    SiblingService* siblingService = nullptr;
 
     // What File New does once the connection dialogs exist; empty: no
     // connection can be chosen yet, and nothing opens.
