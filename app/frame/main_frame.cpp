@@ -36,6 +36,7 @@
 #include "app/frame/key_offer.h"
 #include "app/frame/main_app.h"
 #include "app/frame/mdi_client_logo.h"
+#include "app/sibling/sibling_blocks.h"
 #include "appcomm/appcomm.h"
 
 // --- CChildFrame -------------------------------------------------------------
@@ -480,10 +481,30 @@ void CMainFrame::OnCallProcedure(WPARAM module, LPARAM block) {
     activateWindow();
     if (module == 0 || block == 0) return;
     const char* name = reinterpret_cast<const char*>(module);
-    if (std::strcmp(name, "SCHEMASMITH") != 0 && std::strcmp(name, "QUERYSMITH") != 0) return;
-    if (requestHandler && requestHandler(name, reinterpret_cast<unsigned char*>(block))) {
-        txcom_endcallprocedure(module, block);
+    const bool schema = std::strcmp(name, "SCHEMASMITH") == 0;
+    if (!schema && std::strcmp(name, "QUERYSMITH") != 0) return;
+    auto* bytes = reinterpret_cast<unsigned char*>(block);
+    const std::size_t size = txcom_blocksize(block);
+    if (requestHandler) {
+        requestHandler(name, bytes, size);
+    } else if (schema) {
+        app_.OnSchemaToolRequest(bytes, size);
+    } else {
+        // A block too short to be read whole still announces its failure
+        // when its code can be read.
+        const auto code = gantry::sibling::ReadQueryToolCode({bytes, size});
+        if (code == static_cast<int32_t>(gantry::sibling::QueryToolCode::Backup)) app_.OnDataBackupRequest(bytes, size);
+        if (code == static_cast<int32_t>(gantry::sibling::QueryToolCode::Restore)) app_.OnDataRestoreRequest(bytes, size);
     }
+    txcom_endcallprocedure(module, block);
+}
+
+bool CMainFrame::CloseReportFrame(CReportDoc& document) {
+    for (QMdiSubWindow* w : mdi_->subWindowList()) {
+        auto* frame = qobject_cast<CChildFrame*>(w);
+        if (frame != nullptr && &frame->Document() == &document) return frame->close();
+    }
+    return false;
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

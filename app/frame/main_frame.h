@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QMdiSubWindow>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -115,10 +116,17 @@ public:
     FrameSnapshot Snapshot() const;
     HWND Handle() { return &handle_; }
 
-    // The requests of the sibling tools (module name, block); until they
-    // are served, they are not answered.
-    std::function<bool(const char* module, unsigned char* block)> requestHandler;
+    // The requests of the sibling tools: the frame comes forward; a request
+    // of "SCHEMASMITH" or "QUERYSMITH" is carried out by the application
+    // (OnSchemaToolRequest, or by the block's request code
+    // OnDataBackupRequest or OnDataRestoreRequest; other codes are ignored)
+    // and then answered. `requestHandler`, when set, takes the place of the
+    // application (module name, block, block size).
+    std::function<void(const char* module, unsigned char* block, std::size_t size)> requestHandler;
     void OnCallProcedure(WPARAM module, LPARAM block);
+    // Closes the frame of the report window as the user would; false when
+    // it has no frame here or refused to close.
+    bool CloseReportFrame(CReportDoc& document);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

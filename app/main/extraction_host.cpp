@@ -40,11 +40,13 @@ private:
 
 AppExtractionHost::AppExtractionHost(CMainApp& app) : app_(app) {
     CExtractionSession::SetSessionSettings(&app.reverse);
+    CExtractionSession::SetScriptHandOver([&app](CExtractionSession& session) { return app.SendSessionFiles(session); });
     previousProfileHost_ = SetProfileHost(&profileHost_);
 }
 
 AppExtractionHost::~AppExtractionHost() {
     SetProfileHost(previousProfileHost_);
+    CExtractionSession::SetScriptHandOver(nullptr);
     CExtractionSession::SetSessionSettings(nullptr);
 }
 
@@ -93,7 +95,10 @@ bool AppExtractionHost::OpenExtractionDialog(CExtractionSession& session) {
 }
 
 void AppExtractionHost::RunCheckScriptDialog(CCheckScriptProcess& process) {
-    CCheckScriptDialog dialog(process, QApplication::activeWindow());
+    CCheckScriptDialog dialog(process, QApplication::activeWindow(),
+                              [this](CServerConnection& connection, const std::string& file) {
+                                  return app_.SendFileToQueryTool(connection, file, nullptr);
+                              });
     dialog.exec();
 }
 

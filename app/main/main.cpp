@@ -18,6 +18,8 @@
 #include "app/frame/main_frame.h"
 #include "app/frame/qt_shell.h"
 #include "app/main/extraction_host.h"
+#include "app/main/sibling_host.h"
+#include "app/sibling/sibling_commands.h"
 #include "extract/manager/qt/manager_command.h"
 #ifdef GANTRY_HAVE_BCP
 #include "bcp/qt/bcp_commands.h"
@@ -92,6 +94,11 @@ int main(int argc, char** argv) {
     // The subsystems add their commands to the shell's table.
     AppExtractionHost extraction(app);
     InstallExtractionCommands(shell.Commands(), extraction);
+    // The requests of the sibling tools and the hand-over to the query tool.
+    AppSiblingHost siblingHost(app, shell, extraction);
+    SiblingRequests siblingRequests(app, siblingHost);
+    app.siblingService = &siblingRequests;
+    InstallSendFileCommand(shell.Commands(), app);
     ProfileManagerCommand profileManager(app, extraction);
     InstallProfileManagerCommand(shell.Commands(), profileManager);
 #ifdef GANTRY_HAVE_BCP
@@ -107,5 +114,6 @@ int main(int argc, char** argv) {
     started = true;
     if (run != 0) code = QApplication::exec();
     app.ExitInstance();
+    app.siblingService = nullptr;
     return code;
 }

@@ -19,7 +19,8 @@ private:
 
 }  // namespace
 
-CCheckScriptLogic::CCheckScriptLogic(CCheckScriptProcess& process) : process_(process) {}
+CCheckScriptLogic::CCheckScriptLogic(CCheckScriptProcess& process, SendFile sendFile)
+    : process_(process), sendFile_(std::move(sendFile)) {}
 
 int32_t CCheckScriptLogic::LoadDatabases() {
     NameList list(databases_);
@@ -68,7 +69,7 @@ void CCheckScriptLogic::Browsed(const CheckScriptValues& values, const std::stri
 int CCheckScriptLogic::Ok(const CheckScriptValues& values) {
     Take(values);
     if (process_.WriteCheckScript() != 1) return 0;
-    // The hand-over to the query tool comes with the sibling-tool requests.
+    if (values.sendFile != 0 && sendFile_) sendFile_(process_, process_.outputPath);
     AppMessageBox(std::string(kSuccess) + process_.outputPath, MB_OK | MB_ICONINFORMATION);
     return 1;
 }

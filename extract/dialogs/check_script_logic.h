@@ -6,10 +6,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 class CCheckScriptProcess;
+class CServerConnection;
 
 // The controls' values.
 struct CheckScriptValues {
@@ -33,7 +35,12 @@ public:
     static constexpr const char* kSuccess = "Script successfully generated in target file :\n";
     static constexpr const char* kBrowseFilter = "SQL files (*.sql)|*.sql|All files (*.*)|*.*||";
 
-    explicit CCheckScriptLogic(CCheckScriptProcess& process);
+    // Hands a written script to the query tool with the process as its
+    // connection; 1 when the tool was started.
+    using SendFile = std::function<int(CServerConnection& connection, const std::string& file)>;
+
+    // Without `sendFile` the send box has no effect.
+    explicit CCheckScriptLogic(CCheckScriptProcess& process, SendFile sendFile = {});
 
     // The databases of the server ("select name from master..sysdatabases");
     // the index of the first that begins with the process's current
@@ -49,11 +56,13 @@ public:
     // A path chosen in the save-as dialog (lower-cased with 8.3 names).
     void Browsed(const CheckScriptValues& values, const std::string& path);
     static bool OkEnabled(const CheckScriptValues& values) { return values.AnyCheck(); }
-    // Writes the script; on success the information box with the path. 1
-    // when written, 0 otherwise (nothing shown beyond the file's own boxes).
+    // Writes the script; on success, when the send box is checked, hands
+    // it to the query tool, then the information box with the path. 1 when
+    // written, 0 otherwise (nothing shown beyond the file's own boxes).
     int Ok(const CheckScriptValues& values);
 
 private:
     CCheckScriptProcess& process_;
+    SendFile sendFile_;
     std::vector<std::string> databases_;
 };

@@ -27,8 +27,9 @@ struct WaitCursor {
 
 }  // namespace
 
-CCheckScriptDialog::CCheckScriptDialog(CCheckScriptProcess& process, QWidget* parent)
-    : QDialog(parent), logic_(process) {
+CCheckScriptDialog::CCheckScriptDialog(CCheckScriptProcess& process, QWidget* parent,
+                                       CCheckScriptLogic::SendFile sendFile)
+    : QDialog(parent), logic_(process, sendFile) {
     setWindowTitle("Database Check Script Generation");
     auto* layout = new QVBoxLayout(this);
 
@@ -49,7 +50,7 @@ CCheckScriptDialog::CCheckScriptDialog(CCheckScriptProcess& process, QWidget* pa
     layout->addWidget(fileGroup);
 
     send_ = new QCheckBox("&Send File to Querysmith", this);
-    send_->setEnabled(false);  // the hand-over to the query tool comes later
+    send_->setEnabled(static_cast<bool>(sendFile));
     layout->addWidget(send_);
 
     auto* checkGroup = new QGroupBox(this);

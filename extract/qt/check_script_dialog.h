@@ -19,13 +19,16 @@ class QPushButton;
 
 class CCheckScriptDialog : public QDialog {
 public:
-    CCheckScriptDialog(CCheckScriptProcess& process, QWidget* parent = nullptr);
+    // "&Send File to Querysmith" is offered when `sendFile` is given.
+    CCheckScriptDialog(CCheckScriptProcess& process, QWidget* parent = nullptr,
+                       CCheckScriptLogic::SendFile sendFile = {});
 
     // For the tests and the Browse button: the save-as dialog's answer
     // (empty: cancelled). The default opens the standard dialog.
     std::function<std::string(const std::string& start)> chooseFile;
 
     QPushButton* OkButton() const { return ok_; }
+    QCheckBox* SendBox() const { return send_; }
     QComboBox* DatabaseBox() const { return database_; }
     QLineEdit* PathEdit() const { return path_; }
     QCheckBox* Check(int index) const { return checks_[index]; }

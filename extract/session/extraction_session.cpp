@@ -44,6 +44,7 @@ std::string Banner(const std::string& server, const std::string& database, std::
 namespace {
 
 const ReverseProcessSettings* g_settings = nullptr;
+CExtractionSession::ScriptHandOver g_handOver;
 
 const char* const kDisplayNames[kKindCount] = {"Rules",   "Default Values",    "User Data Types", "Tables",
                                                "Keys",    "Indexes",           "Views",           "Stored Procedures",
@@ -72,6 +73,8 @@ CExtractionSession::CExtractionSession(CServerConnection* connection, ReportSink
 CExtractionSession::~CExtractionSession() { output_.Close(); }
 
 void CExtractionSession::SetSessionSettings(const ReverseProcessSettings* settings) { g_settings = settings; }
+
+void CExtractionSession::SetScriptHandOver(ScriptHandOver handOver) { g_handOver = std::move(handOver); }
 
 const ReverseProcessSettings& CExtractionSession::Settings() const {
     static const ReverseProcessSettings defaults;
@@ -344,9 +347,11 @@ int CExtractionSession::Run(bool switchDatabase) {
     if (connection_ != nullptr) connection_->SetStatus(1, true);
     printCounter_ = 0;
     RestoreRunOrder();
-    // The scripts go to the query tool ("ExecuteScripts") only after a
-    // completed run; the hand-over comes with the sibling-tool requests.
-    return stopped || nameRefused_ != 0 ? 0 : 1;
+    const bool completed = !stopped && nameRefused_ == 0;
+    // Only the scripts of a completed run go to the query tool, never a
+    // cancelled or partial one.
+    if (completed && Settings().executeScripts != 0 && g_handOver) g_handOver(*this);
+    return completed ? 1 : 0;
 }
 
 void CExtractionSession::WriteCreateScripts() {

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -56,6 +57,11 @@ public:
     // The settings every session reads ("GenPrint", "PromptOverwrites" ...);
     // not owned, null restores the defaults.
     static void SetSessionSettings(const ReverseProcessSettings* settings);
+    // What hands the scripts of a completed run to the query tool when
+    // "ExecuteScripts" is on (the program's CMainApp::SendSessionFiles);
+    // empty: nothing.
+    using ScriptHandOver = std::function<int(CExtractionSession& session)>;
+    static void SetScriptHandOver(ScriptHandOver handOver);
 
     // "Rules" ... "User Messages"; "" outside 0..11.
     static const char* GetKindDisplayName(int32_t kind);

@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "app/commands/command_ids.h"
 #include "app/commands/menu_layout.h"
@@ -166,20 +167,60 @@ TEST_F(FrameGuiTest, RequestWindowComesForwardAndLeavesEmptyRequestsUnanswered) 
     EXPECT_EQ(SendMessageA(frame->Handle(), WM_CALLPROCEDURE, 0, 0), 1);
     EXPECT_FALSE(frame->isMinimized());
 
-    int handled = 0;
-    frame->requestHandler = [&](const char*, unsigned char*) {
-        ++handled;
-        return true;
-    };
+    std::vector<std::string> handled;
+    frame->requestHandler = [&](const char* module, unsigned char*, std::size_t) { handled.push_back(module); };
     unsigned char block[4] = {};
     const char* other = "OTHERTOOL";
     EXPECT_EQ(SendMessageA(frame->Handle(), WM_CALLPROCEDURE, reinterpret_cast<WPARAM>(other),
                            reinterpret_cast<LPARAM>(block)),
               1);
-    EXPECT_EQ(handled, 0);
-    const char* schema = "SCHEMASMITH";
-    SendMessageA(frame->Handle(), WM_CALLPROCEDURE, reinterpret_cast<WPARAM>(schema), reinterpret_cast<LPARAM>(block));
-    EXPECT_EQ(handled, 1);
+    EXPECT_TRUE(handled.empty());
+    for (const char* module : {"SCHEMASMITH", "QUERYSMITH", "schemasmith"}) {
+        SendMessageA(frame->Handle(), WM_CALLPROCEDURE, reinterpret_cast<WPARAM>(module),
+                     reinterpret_cast<LPARAM>(block));
+    }
+    EXPECT_EQ(handled, (std::vector<std::string>{"SCHEMASMITH", "QUERYSMITH"}));
+}
+
+// The frame hands each request to the application by its module and code.
+TEST_F(FrameGuiTest, SiblingRequestsReachTheApplicationByModuleAndCode) {
+    class Recording : public SiblingService {
+    public:
+        void OnSchemaToolRequest(unsigned char*, std::size_t size) override { calls.push_back("schema " + std::to_string(size)); }
+        void OnDataBackupRequest(unsigned char*, std::size_t size) override { calls.push_back("backup " + std::to_string(size)); }
+        void OnDataRestoreRequest(unsigned char*, std::size_t size) override { calls.push_back("restore " + std::to_string(size)); }
+        int SendFilesToQueryTool(CServerConnection&, const std::vector<std::string>&, const char*) override { return 0; }
+        int SendSessionFiles(CExtractionSession&) override { return 0; }
+        std::vector<std::string> calls;
+    } service;
+    app->siblingService = &service;
+    // The requests come as they do from the sibling tools, through appcomm.
+    const char* oldRuntime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string keptRuntime = oldRuntime != nullptr ? oldRuntime : "";
+    setenv("XDG_RUNTIME_DIR", root.c_str(), 1);
+    ASSERT_EQ(txcom_registeruniqueprocess("GANTRY"), 1);
+    struct Case {
+        const char* module;
+        int32_t code;
+        std::size_t size;
+    };
+    for (const Case& c : {Case{"SCHEMASMITH", 1, 130}, Case{"QUERYSMITH", 1, 220}, Case{"QUERYSMITH", 0, 216},
+                          Case{"QUERYSMITH", 7, 216}, Case{"QUERYSMITH", 0, 208}}) {
+        std::vector<unsigned char> block(c.size, 0);
+        if (c.size > 204) block[204] = static_cast<unsigned char>(c.code);
+        bool answered = false;
+        std::thread caller([&] { answered = appcomm::CallProcess("GANTRY", c.module, block, 10000); });
+        while (appcomm::PendingCount() == 0) std::this_thread::yield();
+        EXPECT_EQ(appcomm::DeliverPending(), 1u);
+        caller.join();
+        EXPECT_TRUE(answered) << c.module << " " << c.code;
+    }
+    txcom_unregisterprocess();
+    if (oldRuntime != nullptr) setenv("XDG_RUNTIME_DIR", keptRuntime.c_str(), 1);
+    else unsetenv("XDG_RUNTIME_DIR");
+    app->siblingService = nullptr;
+    // A code other than 0 or 1 is ignored, and still answered.
+    EXPECT_EQ(service.calls, (std::vector<std::string>{"schema 130", "backup 220", "restore 216", "restore 208"}));
 }
 
 TEST_F(FrameGuiTest, FontSizeCommandsChangeTheViewAndTheDefault) {
