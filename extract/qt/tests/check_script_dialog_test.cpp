@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <string>
+#include <vector>
 
 #include "app/catalogue/tests/stored_bytes.h"
 #include "app/connection/tests/connection_test.h"
@@ -45,6 +47,31 @@ TEST_F(CheckDialog, OpensOnTheProcessAndWritesTheScript) {
     EXPECT_EQ(prompt.Last().text, std::string(CCheckScriptLogic::kSuccess) + path);
     EXPECT_EQ(process.checkDb, 1);
     EXPECT_EQ(process.updateStatistics, 0);
+}
+
+TEST_F(CheckDialog, SendBoxHandsTheWrittenScriptToTheQueryToolFirst) {
+    CCheckScriptProcess process(*connection, false);
+    {
+        CCheckScriptDialog dialog(process);
+        EXPECT_FALSE(dialog.SendBox()->isEnabled());  // nobody to send to
+    }
+    std::vector<std::string> sent;
+    CCheckScriptDialog dialog(process, nullptr, [&](CServerConnection& c, const std::string& file) {
+        const bool told = prompt.Last().text.find(CCheckScriptLogic::kSuccess) != std::string::npos;
+        sent.push_back(c.GetDatabase() + " " + file + (told ? " after the box" : " before the box"));
+        return 1;
+    });
+    ASSERT_TRUE(dialog.SendBox()->isEnabled());
+    const std::string path = folder.Path("send.sql");
+    dialog.chooseFile = [&](const std::string&) { return path; };
+    dialog.BrowseButton()->click();
+    dialog.OkButton()->click();
+    EXPECT_TRUE(sent.empty());  // not checked
+    prompt.Clear();
+    dialog.SendBox()->setChecked(true);
+    dialog.OkButton()->click();
+    EXPECT_EQ(sent, std::vector<std::string>{"shop " + path + " before the box"});
+    EXPECT_EQ(prompt.Last().text, std::string(CCheckScriptLogic::kSuccess) + path);
 }
 
 }  // namespace

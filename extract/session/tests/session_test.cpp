@@ -111,6 +111,41 @@ TEST_P(SessionRun, CancelAtAnObjectEndsTheRunAndTheNextRunIsWhole) {
     EXPECT_EQ(ReadFile(session->GetFileOptions().singleOutputFile), expected);
 }
 
+TEST_P(SessionRun, OnlyACompletedRunHandsItsScriptsOverWhenAsked) {
+    std::vector<CExtractionSession*> handed;
+    CExtractionSession::SetScriptHandOver([&](CExtractionSession& s) {
+        handed.push_back(&s);
+        return 1;
+    });
+    struct Case {
+        const char* what;
+        int32_t executeScripts;
+        const char* cancelAt;  // nullptr: the run completes
+        std::size_t handed;
+    };
+    const Case cases[] = {
+        {"completed, asked", 1, nullptr, 1},
+        {"completed, not asked", 0, nullptr, 0},
+        {"cancelled, asked", 1, "v_orders", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        handed.clear();
+        settings.executeScripts = c.executeScripts;
+        auto session = MakeSession(CFileOptions::kSingleFile, true);
+        CancellingUi ui(c.cancelAt != nullptr ? c.cancelAt : "");
+        ProgressUi* previous = c.cancelAt != nullptr ? SetProgressUi(&ui) : nullptr;
+        BannersAndRun(*session);
+        if (c.cancelAt != nullptr) SetProgressUi(previous);
+        ASSERT_EQ(handed.size(), c.handed);
+        if (!handed.empty()) {
+            EXPECT_EQ(handed[0], session.get());
+        }
+    }
+    CExtractionSession::SetScriptHandOver(nullptr);
+    settings.executeScripts = 0;
+}
+
 TEST_P(SessionRun, AFailedWriteEndsTheRunWithTheFatalLine) {
     auto session = MakeSession(CFileOptions::kSingleFile, true);
     session->GetFileOptions().singleOutputFile = "/dev/full";
