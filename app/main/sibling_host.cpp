@@ -2,11 +2,11 @@
 
 #include <QApplication>
 
+#include "app/dialogs/connection_dialogs.h"
 #include "app/dialogs/progress_windows.h"
 #include "app/frame/main_frame.h"
 #include "app/frame/qt_shell.h"
 #include "app/main/extraction_host.h"
-#include "app/sibling/qt/target_database_dialog.h"
 #include "extract/commands/extraction_commands.h"
 #ifdef GANTRY_HAVE_BCP
 #include "bcp/dialogs/release_tables.h"
@@ -43,7 +43,7 @@ std::optional<std::string> AppSiblingHost::ChooseTargetDatabase(CServerConnectio
                                                                 const std::string& proposed) {
     CTargetDatabaseDialog dialog(connection, proposed, shell_.MainFrame());
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return dialog.Chosen();
+    return dialog.GetDatabase();
 }
 
 void AppSiblingHost::CloseReportWindow(CReportDoc& window) {

@@ -29,7 +29,6 @@
 #include "app/frame/main_app.h"
 #include "app/sibling/sibling_blocks.h"
 #include "app/sibling/sibling_requests.h"
-#include "app/sibling/target_database.h"
 #include "appcomm/appcomm.h"
 #include "bcp/bcp_job.h"
 #include "bcp/bcp_profile.h"
@@ -612,28 +611,4 @@ TEST_F(HandOverTest, SessionFilesGoWithTheSessionsConnection) {
         gantry::sibling::ReadQueryToolCall({reinterpret_cast<const uint8_t*>(recorded.data()), recorded.size()});
     ASSERT_TRUE(call);
     EXPECT_EQ(call->files, files);
-}
-
-TEST_F(SiblingRequestsTest, TargetDatabaseTakesOnlyAUsableDatabase) {
-    CServerConnection& connection = Login();
-    ASSERT_EQ(connection.UseDatabase("shop"), 1);
-    struct Case {
-        std::string proposed;
-        std::string selected;
-    };
-    for (const Case& c : {Case{"tempdb", "tempdb"}, Case{"nowhere", "shop"}, Case{"", "shop"}}) {
-        CTargetDatabaseLogic logic(connection, c.proposed);
-        const int32_t index = logic.Load();
-        ASSERT_GE(index, 0);
-        EXPECT_EQ(logic.Databases()[static_cast<std::size_t>(index)], c.selected) << c.proposed;
-    }
-    CTargetDatabaseLogic logic(connection, "shop");
-    logic.Load();
-    EXPECT_FALSE(logic.Ok(-1));
-    EXPECT_EQ(prompt.Messages().size(), 1u);
-    const auto& names = logic.Databases();
-    const auto master = std::find(names.begin(), names.end(), "master") - names.begin();
-    EXPECT_TRUE(logic.Ok(static_cast<int32_t>(master)));
-    EXPECT_EQ(logic.Chosen(), "master");
-    EXPECT_EQ(connection.GetDatabase(), "shop");  // back in its own database
 }
