@@ -5,14 +5,13 @@
 // after as many messages as there are names.
 #include <unistd.h>
 
-#include <condition_variable>
 #include <cstdio>
 #include <fstream>
 #include <map>
-#include <mutex>
 #include <string>
 
 #include "appcomm/appcomm.h"
+#include "serve_requests.h"
 
 namespace {
 
@@ -35,14 +34,6 @@ public:
 
 int main(int argc, char** argv) {
     if (argc < 4) return 2;
-    std::mutex mutex;
-    std::condition_variable cv;
-    bool woken = false;
-    appcomm::SetWaker([&] {
-        std::lock_guard lock(mutex);
-        woken = true;
-        cv.notify_all();
-    });
     ListeningWindow window;
     window.out.open(argv[2]);
     for (int i = 3; i < argc; ++i) window.names[txcom_registerwindowmessage(argv[i])] = argv[i];
@@ -51,14 +42,7 @@ int main(int argc, char** argv) {
     std::printf("ready\n");
     std::fflush(stdout);
     const std::size_t expected = static_cast<std::size_t>(argc - 3);
-    while (window.received < expected) {
-        std::unique_lock lock(mutex);
-        // Ends on its own should the announcements never come.
-        if (!cv.wait_for(lock, std::chrono::seconds(30), [&] { return woken; })) break;
-        woken = false;
-        lock.unlock();
-        appcomm::DeliverPending();
-    }
+    ServeRequestsUntil([&] { return window.received >= expected; });
     txcom_unregisterwindow(&window);
     txcom_unregisterprocess();
     return window.received == expected ? 0 : 4;
