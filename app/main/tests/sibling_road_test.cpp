@@ -6,15 +6,11 @@
 #include <stdlib.h>
 
 #include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
-#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 #include <atomic>
 #include <chrono>
@@ -29,17 +25,13 @@
 #include "app/catalogue/object_kinds.h"
 #include "app/catalogue/object_selection.h"
 #include "app/connection/server_connection.h"
-#include "app/dialogs/app_dialogs.h"
 #include "app/dialogs/connection_dialogs.h"
-#include "app/dialogs/qt_services.h"
 #include "app/frame/edit_gen_doc.h"
 #include "app/frame/edit_gen_view.h"
 #include "app/frame/main_app.h"
 #include "app/frame/main_frame.h"
 #include "app/frame/qt_shell.h"
-#include "app/frame/tests/frame_fixture.h"
-#include "app/frame/tests/qt_app.h"
-#include "app/frame/whats_new_dialog.h"
+#include "app/frame/tests/road_test.h"
 #include "app/main/extraction_host.h"
 #include "app/main/sibling_host.h"
 #include "app/sibling/sibling_blocks.h"
@@ -50,44 +42,19 @@
 
 namespace {
 
-// Answers the modal dialogs as a user would: What's New closed, the client
-// name, DEMO as sa, the target database `database`.
-class Driver {
+// Past start-up: the Target Database dialog chooses `database`.
+class Driver : public RoadDialogDriver {
 public:
-    explicit Driver(std::string database = "bookshop") : database_(std::move(database)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
-        timer_.start(10);
-    }
-    std::vector<std::string> seen;
-
-private:
-    void Tick() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == last_) return;
-        last_ = modal;
-        if (auto* news = dynamic_cast<CWhatsNewDialog*>(modal)) {
-            news->reject();
-        } else if (auto* id = dynamic_cast<CClientIdDialog*>(modal)) {
-            id->Edit()->setText("WS01");
-            id->OkButton()->click();
-        } else if (auto* login = dynamic_cast<CConnectionDialog*>(modal)) {
-            login->Server()->setEditText("DEMO");
-            login->User()->setText("sa");
-            login->Password()->clear();
-            login->OkButton()->click();
-        } else if (auto* target = dynamic_cast<CTargetDatabaseDialog*>(modal)) {
-            seen.push_back("Target Database " + target->List()->currentItem()->text().toStdString());
-            const auto items = target->List()->findItems(QString::fromStdString(database_), Qt::MatchExactly);
-            if (!items.isEmpty()) target->List()->setCurrentItem(items.front());
-            target->accept();
-        } else {
-            seen.push_back("unexpected " + modal->windowTitle().toStdString());
-            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-        }
-    }
-    std::string database_;
-    QTimer timer_;
-    QPointer<QWidget> last_;
+    explicit Driver(std::string database = "bookshop")
+        : RoadDialogDriver([database](QWidget& modal, std::vector<std::string>& seen) {
+              auto* target = dynamic_cast<CTargetDatabaseDialog*>(&modal);
+              if (target == nullptr) return false;
+              seen.push_back("Target Database " + target->List()->currentItem()->text().toStdString());
+              const auto items = target->List()->findItems(QString::fromStdString(database), Qt::MatchExactly);
+              if (!items.isEmpty()) target->List()->setCurrentItem(items.front());
+              target->accept();
+              return true;
+          }) {}
 };
 
 std::string ReadAll(const std::string& path) {
@@ -95,24 +62,19 @@ std::string ReadAll(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-class SiblingRoadTest : public FrameTest {
+class SiblingRoadTest : public RoadTest {
 protected:
     void SetUp() override {
-        FrameTest::SetUp();
-        TestApplication();
-        setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
+        RoadTest::SetUp();
+        // The real registration, in a runtime folder of this test alone,
+        // closed to others as it must be.
         const char* runtime = std::getenv("XDG_RUNTIME_DIR");
         if (runtime != nullptr) oldRuntime = runtime;
         hadRuntime = runtime != nullptr;
-        // A runtime folder of this test alone, closed to others as it must be.
         std::filesystem::create_directory(root + "/run");
         std::filesystem::permissions(root + "/run", std::filesystem::perms::owner_all);
         setenv("XDG_RUNTIME_DIR", (root + "/run").c_str(), 1);
-        InstallQtServices();
-        InstallDialogServices();
-        winapi::SetPromptService(&prompt);
-        Set("Preference Settings", "DisplayLicense", "0");
-        services = ProgramServices();
+        services = ProgramServices();  // with the real registration
 
         app = std::make_unique<CMainApp>(services);
         ASSERT_EQ(app->registered, 1);
@@ -138,11 +100,9 @@ protected:
         extraction.reset();
         shell.reset();
         app.reset();
-        UninstallDialogServices();
-        unsetenv("XDG_DATA_HOME");
         if (hadRuntime) setenv("XDG_RUNTIME_DIR", oldRuntime.c_str(), 1);
         else unsetenv("XDG_RUNTIME_DIR");
-        FrameTest::TearDown();
+        RoadTest::TearDown();
     }
 
     // Sends the block from `module` as a sibling would and lets the event
@@ -169,7 +129,6 @@ protected:
         return nullptr;
     }
 
-    AppServices services;
     std::string oldRuntime;
     bool hadRuntime = false;
     std::unique_ptr<CMainApp> app;
