@@ -531,6 +531,15 @@ protected:
         unsetenv("QUERYSMITH_RECORD");
     }
     void QuerySmithOnPath() { setenv("PATH", (std::string(FAKE_QUERYSMITH_DIR) + ":" + oldPath).c_str(), 1); }
+    // The test query tool ends once it has answered; the next one started
+    // must not find the last still registered under its name.
+    static bool StartedToolsEnded() {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (appcomm::StartedProgramsRunning() > 0 && std::chrono::steady_clock::now() < until) {
+            std::this_thread::yield();
+        }
+        return appcomm::StartedProgramsRunning() == 0;
+    }
 
     std::string oldPath, record;
 };
@@ -556,6 +565,7 @@ TEST_F(HandOverTest, QueryToolGetsTheFilesOnTheChosenDatabase) {
     EXPECT_EQ(ReadFile(record + ".args"), "-N\n");
 
     // One file, with the database proposed by the caller.
+    ASSERT_TRUE(StartedToolsEnded());
     host.calls.clear();
     EXPECT_EQ(app.SendFileToQueryTool(connection, files[0], "tempdb"), 1);
     EXPECT_EQ(host.calls, std::vector<std::string>{"target database tempdb"});
@@ -585,6 +595,7 @@ TEST_F(HandOverTest, NothingIsSentWhenTheToolOrTheChoiceIsMissing) {
         else setenv("PATH", (root + "/empty").c_str(), 1);
         host.targetDatabase = c.chosen ? std::optional<std::string>("shop") : std::nullopt;
         EXPECT_EQ(app.SendFileToQueryTool(connection, c.file, nullptr), 0);
+        ASSERT_TRUE(StartedToolsEnded());
         EXPECT_FALSE(std::filesystem::exists(record + ".args"));
         EXPECT_EQ(!host.calls.empty(), c.asked);
         const auto boxes = prompt.Messages();
