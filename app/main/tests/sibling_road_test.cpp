@@ -39,6 +39,17 @@
 #include "appcomm/appcomm.h"
 #include "extract/profiles/release_profile.h"
 #include "extract/qt/script_extraction_dialog.h"
+#ifdef GANTRY_HAVE_BCP
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "bcp/qt/assignment_dialogs.h"
+#include "bcp/qt/transfer_dialog.h"
+#include "sqlbridge/embedded/embedded.h"
+
+extern char** environ;
+#endif
 
 namespace {
 
@@ -207,3 +218,95 @@ TEST_F(SiblingRoadTest, SendFileToQuerysmithStartsTheQueryToolOnTheChosenDatabas
     EXPECT_EQ(call->files, std::vector<std::string>{script});
     EXPECT_TRUE(prompt.Messages().empty());
 }
+
+#ifdef GANTRY_HAVE_BCP
+// The query tool's backup of a table and its restore, with the real BCP
+// Data Transfer dialog; a listening process of the user hears both
+// outcomes.
+TEST_F(SiblingRoadTest, QueryToolBacksUpATableAndRestoresIt) {
+    // The listener registers, then says "ready" on its output.
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const std::string heard = root + "/heard";
+    std::vector<std::string> args{ANNOUNCEMENT_LISTENER, "QUERYSMITH", heard, kAfterBcpOutName, kAfterBcpInName};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t listener = 0;
+    ASSERT_EQ(posix_spawn(&listener, ANNOUNCEMENT_LISTENER, &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    char ready[6] = {};
+    EXPECT_EQ(read(out[0], ready, 6), 6);
+    close(out[0]);
+
+    std::vector<std::string> seen;
+    auto answers = [&seen](QWidget& modal, std::vector<std::string>&) {
+        if (auto* transfer = dynamic_cast<CBcpTransferDialog*>(&modal)) {
+            seen.push_back("BCP Data Transfer");
+            transfer->Button(transfer::kStart)->click();
+        } else if (auto* columns = dynamic_cast<CColumnAssignmentDialog*>(&modal)) {
+            seen.push_back("Column Assignment");
+            columns->accept();
+        } else {
+            return false;
+        }
+        return true;
+    };
+    gantry::sibling::QueryToolRequest request;
+    request.login = {"DEMO", "sa", "", "bookshop"};
+    request.table = "customers";
+    request.code = 1;
+    const std::string file = root + "/customers.txt";
+    prompt.QueuePath(file);
+    {
+        RoadDialogDriver driver(answers);
+        std::vector<unsigned char> block = gantry::sibling::WriteQueryToolRequest(request);
+        ASSERT_TRUE(Call("QUERYSMITH", block));
+    }
+    EXPECT_EQ(seen, std::vector<std::string>{"BCP Data Transfer"});
+    EXPECT_EQ(app->pendingBackupCount, 1);
+    const std::string data = ReadAll(file);
+    EXPECT_NE(data.find("Librairie du Pont"), std::string::npos) << data;
+
+    seen.clear();
+    request.code = 0;
+    request.mapping = {1, 2, 3, 4};
+    sqlbridge::embedded::Journal* journal = sqlbridge::embedded::JournalOf("DEMO");
+    ASSERT_NE(journal, nullptr);
+    journal->Clear();
+    {
+        RoadDialogDriver driver(answers);
+        std::vector<unsigned char> block = gantry::sibling::WriteQueryToolRequest(request);
+        ASSERT_TRUE(Call("QUERYSMITH", block));
+        const auto answered = gantry::sibling::ReadQueryToolRequest(block);
+        ASSERT_TRUE(answered);
+        EXPECT_EQ(answered->columnCount, 4);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"Column Assignment", "BCP Data Transfer"}));
+    EXPECT_EQ(app->pendingBackupCount, 0);
+    ASSERT_NE(app->pendingBackupWindow, nullptr);
+    // Each line of the file goes back as one insert of the mapped fields;
+    // the rows are still there, so the server refuses them by their key and
+    // they go to the error file.
+    std::vector<std::string> inserts;
+    for (const std::string& r : journal->ExactRequests()) {
+        if (r.rfind("insert", 0) == 0) inserts.push_back(r);
+    }
+    ASSERT_EQ(inserts.size(), 3u);
+    EXPECT_EQ(inserts[0].substr(0, inserts[0].find(" values")), "insert bookshop..customers(cust_id,name,city,since)");
+    EXPECT_NE(inserts[2].find("(3,'Campus Books',NULL,"), std::string::npos) << inserts[2];
+    EXPECT_EQ(app->pendingBackupWindow->GetConnection()->GetRowCount("customers", false), 3);
+    const std::string refused = ReadAll(root + "/customers.err");
+    EXPECT_NE(refused.find("Campus Books"), std::string::npos) << refused;
+
+    int status = 0;
+    waitpid(listener, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(ReadAll(heard), std::string(kAfterBcpOutName) + " 0 0\n" + kAfterBcpInName + " 0 0\n");
+}
+#endif
