@@ -9,16 +9,32 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/frame/pvcs_services.h"
 #include "pvcs/checkin_engine.h"
+#include "pvcs/revision_list.h"
 #include "pvcs/toolkit_entries.h"
 
+class CBcpProfile;
 class CPvcsLoginLogic;
 class CPvcsConfigLogic;
+class ReportSink;
+namespace winapi {
+class Clock;
+}
+
+// What a script build needs of the program around it.
+struct ScriptBuildContext {
+    ReportSink* report = nullptr;  // the PVCS report window (may be null)
+    bool deleteWorkfiles = true;   // [PVCS Options] "DeleteWorkfiles"
+    winapi::Clock* clock = nullptr;  // null: the installed clock
+    // The Target Database dialog on a connection: the database chosen.
+    std::function<std::string(CServerConnection&)> chooseTargetDatabase;
+};
 
 // The toolkit library's file name, found through the program's run path.
 inline constexpr const char* kPvcsToolkitLibrary = "libpvcstoolkit.so";
@@ -104,10 +120,34 @@ public:
     // The archive file name of a workfile; empty when the toolkit fails.
     std::string GetArchiveFileName(const std::string& workfile) const;
 
+    // Revision and workfile lists (see revision_list.h); `attributes` may
+    // be null (no definitions).
+    bool BuildRevisionList(const CRevisionFilter& filter, const CRevisionAttributeSet* attributes,
+                           CRevisionList& list);
+    bool SelectRevision(const CRevisionFilter& filter, const CRevisionAttributeSet* attributes,
+                        const std::string& archive, std::string& revision, std::string& workfile,
+                        std::string& locker);
+    bool BuildWorkfileList(const std::string& directory, const std::string& mask, CRevisionList& list);
+    static void FreeRevisionList(CRevisionList& list) { list.clear(); }
+    static CRevisionEntry* FindTableEntry(CRevisionList& list, const std::string& baseName);
+    // The tip of one archive as a list entry (its archive information code
+    // 2 reported); null when its workfile name or tip cannot be read.
+    std::unique_ptr<CRevisionEntry> ReadArchiveTip(const std::string& archive);
+
+    // Script builds (see script_build.h). The archive build runs the Target
+    // Database dialog on `connection` when it is given. Both return 1.
+    int BuildFromArchives(CRevisionList& list, const std::string& directory, const std::string& script,
+                          CServerConnection* connection, bool buildBcpData, const ScriptBuildContext& context);
+    int BuildFromWorkfiles(CRevisionList& list, const std::string& directory, const std::string& script,
+                           bool workfileBuild, CServerConnection* connection, CBcpProfile* profile,
+                           const ScriptBuildContext& context);
+
     // What the configuration dialog confirmed.
     void TakeConfiguration(const CPvcsConfigLogic& dialog);
 
 private:
+    CRevisionLister Lister(const CRevisionAttributeSet* attributes);
+
     std::string ProjectValue(const std::string& project, const char* key) const;
 
     PvcsSessionUi& ui_;

@@ -78,11 +78,6 @@ std::string Format(const char* format, const std::string& a, const std::string& 
     return text;
 }
 
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 bool EndsWith(const std::string& s, const char* tail) {
     const size_t n = std::strlen(tail);
     return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
@@ -229,12 +224,18 @@ void CScriptBuilder::Write(const CRevisionEntry& entry, const std::string& direc
     while (!out.HasError() && in.Next(piece, lineEnd)) out.WriteText(lineEnd ? piece + "\r\n" : piece);
 }
 
+void CScriptBuilder::StartLine(const std::string& line) {
+    if (holdsText_ && holdsText_()) report_("");
+    report_(line);
+}
+
 int CScriptBuilder::BuildFromWorkfiles(CRevisionList& list, std::string directory, const std::string& script,
                                        bool workfileBuild, CBcpProfile* profile,
                                        const std::string& targetDatabase) {
     if (workfileBuild)
-        report_("Starting workfile build at " + Stamp(clock_.WallTime()) +
-                "...\r\n=====================================================");
+        StartLine("Starting workfile build at " + Stamp(clock_.WallTime()) +
+                  "...\r\n=====================================================");
+    const std::string target = chooseTarget_ ? chooseTarget_() : targetDatabase;
     if (directory.empty() || directory.back() != '/') directory += '/';
 
     report_("\r\nParsing Object Files:\r\n---------------------");
@@ -273,7 +274,7 @@ int CScriptBuilder::BuildFromWorkfiles(CRevisionList& list, std::string director
                     struct stat st{};
                     const int32_t size =
                         ::stat((directory + e->workfile).c_str(), &st) == 0 ? static_cast<int32_t>(st.st_size) : 0;
-                    profile->AddJob(std::make_unique<CBcpJob>(CBcpJob::kTextImport, targetDatabase, table, 0,
+                    profile->AddJob(std::make_unique<CBcpJob>(CBcpJob::kTextImport, target, table, 0,
                                                               directory, e->workfile, size, CBcpJob::kAllowImport,
                                                               CBcpJob::kNoFileTime));
                     continue;
@@ -323,7 +324,7 @@ int CScriptBuilder::BuildFromArchives(const PvcsToolkitEntries& toolkit, CRevisi
                                       std::string directory, const std::string& script, bool buildBcpData,
                                       const std::string& targetDatabase, bool deleteWorkfiles) {
     const std::string rule = "=====================================================";
-    report_("Starting PVCS build at " + Stamp(clock_.WallTime()) + "...\r\n" + rule + "\r\n");
+    StartLine("Starting PVCS build at " + Stamp(clock_.WallTime()) + "...\r\n" + rule + "\r\n");
     if (directory.empty() || directory.back() != '/') directory += '/';
     for (const auto& e : list) {
         const bool ok = IsPlainWorkfileName(e->workfile) && CheckOut(toolkit, *e, directory);

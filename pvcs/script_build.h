@@ -40,6 +40,13 @@ public:
     CScriptBuilder(winapi::Clock& clock, std::function<void(const std::string&)> report, bool useNames83)
         : clock_(clock), report_(std::move(report)), useNames83_(useNames83) {}
 
+    // Tells whether the report already holds text; a build's start line then
+    // follows an empty line.
+    void SetReportHoldsText(std::function<bool()> holdsText) { holdsText_ = std::move(holdsText); }
+    // Chooses the data files' target database when a workfile build starts
+    // (the Target Database dialog); it replaces the database passed in.
+    void SetTargetChooser(std::function<std::string()> chooser) { chooseTarget_ = std::move(chooser); }
+
     // Classifies the present entries and writes the script. `workfileBuild`
     // gives the workfile headers and the start and end lines; `profile`
     // (may be null) receives a text import job into `targetDatabase` for
@@ -72,6 +79,9 @@ private:
 
     winapi::Clock& clock_;
     std::function<void(const std::string&)> report_;
+    void StartLine(const std::string& line);
+
     bool useNames83_;
-    bool reported_ = false;
+    std::function<bool()> holdsText_;
+    std::function<std::string()> chooseTarget_;
 };

@@ -65,6 +65,10 @@ inline constexpr int32_t kOptionsPvcs = 130;
 inline constexpr int32_t kBcpProfileDetails = 130;
 inline constexpr int32_t kBcpJobDeletion = 130;
 inline constexpr int32_t kTargetDatabase = 203;
+inline constexpr int32_t kPvcsCheckOut = 214;
+inline constexpr int32_t kPvcsRevisionList = 215;
+inline constexpr int32_t kPvcsScriptBuild = 216;
+inline constexpr int32_t kPvcsTargetDatabase = 130;
 inline constexpr int32_t kPvcsCheckIn = 217;
 inline constexpr int32_t kChangeIdentification = 219;
 }  // namespace help

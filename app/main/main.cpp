@@ -25,6 +25,7 @@
 #include "bcp/qt/bcp_commands.h"
 #endif
 #ifdef GANTRY_HAVE_PVCS
+#include "pvcs/build_dialogs.h"
 #include "pvcs/checkin_dialog.h"
 #include "pvcs/pvcs_commands.h"
 #include "pvcs/pvcs_dialogs.h"
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
 #ifdef GANTRY_HAVE_PVCS
     InstallPvcsCommands(shell.Commands(), app);
     InstallPvcsCheckIn(shell.Commands(), app);
+    InstallPvcsBuilds(shell.Commands(), app);
 #endif
     CloseOnSignals(shell);
     int code = 0;

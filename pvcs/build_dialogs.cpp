@@ -1,0 +1,462 @@
+#include "pvcs/build_dialogs.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/commands/command_ids.h"
+#include "app/commands/help_service.h"
+#include "app/dialogs/app_commands.h"
+#include "app/dialogs/app_dialogs.h"
+#include "app/dialogs/dialog_help.h"
+#include "pvcs/build_commands.h"
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+QPushButton* Button(const char* text) { return new QPushButton(QString::fromUtf8(text)); }
+
+QVBoxLayout* ButtonColumn(std::initializer_list<QPushButton*> buttons) {
+    auto* column = new QVBoxLayout;
+    for (QPushButton* b : buttons) column->addWidget(b);
+    column->addStretch();
+    return column;
+}
+
+// A label whose mnemonic reaches `buddy`.
+QLabel* Label(const char* text, QWidget* buddy) {
+    auto* label = new QLabel(QString::fromUtf8(text));
+    label->setBuddy(buddy);
+    return label;
+}
+
+}  // namespace
+
+// --- PVCS Check-Out ---------------------------------------------------------
+
+CCheckOutDialog::CCheckOutDialog(CCheckOutDialogLogic& logic, QWidget* parent) : QDialog(parent), logic_(logic) {
+    setWindowTitle(QStringLiteral("PVCS Check-Out"));
+    archiveDirectoriesEdit = new QLineEdit;
+    archiveMaskBox = new QComboBox;
+    archiveMaskBox->setEditable(true);
+    for (const char* mask : kArchiveMaskItems) archiveMaskBox->addItem(QString::fromUtf8(mask));
+    workfileDirectoryEdit = new QLineEdit;
+    revisionBox = new QComboBox;
+    revisionBox->setEditable(true);
+    revisionBox->setInsertPolicy(QComboBox::NoInsert);
+    for (const char* item : kRevisionModeItems) revisionBox->addItem(QString::fromUtf8(item));
+    labelEdit = new QLineEdit;
+    dateEdit = new QLineEdit;
+    onlyIfNewerBox = new QCheckBox(QStringLiteral("&Only if Newer"));
+    bcpDataBox = new QCheckBox(QStringLiteral("Build BCP Data"));
+    archiveDirectoryButton = Button("...");
+    archiveMaskButton = Button("...");
+    workfileDirectoryButton = Button("...");
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(Label("&Archive Directories", archiveDirectoriesEdit), 0, 0);
+    grid->addWidget(archiveDirectoriesEdit, 0, 1);
+    grid->addWidget(archiveDirectoryButton, 0, 2);
+    grid->addWidget(Label("Archive &Selection", archiveMaskBox), 1, 0);
+    grid->addWidget(archiveMaskBox, 1, 1);
+    grid->addWidget(archiveMaskButton, 1, 2);
+    grid->addWidget(Label("&Workfile Directory", workfileDirectoryEdit), 2, 0);
+    grid->addWidget(workfileDirectoryEdit, 2, 1);
+    grid->addWidget(workfileDirectoryButton, 2, 2);
+    grid->addWidget(Label("Revision &Number", revisionBox), 3, 0);
+    grid->addWidget(revisionBox, 3, 1);
+    grid->addWidget(Label("Version &Label", labelEdit), 4, 0);
+    grid->addWidget(labelEdit, 4, 1);
+    grid->addWidget(Label("Revision &Date", dateEdit), 5, 0);
+    grid->addWidget(dateEdit, 5, 1);
+    grid->addWidget(onlyIfNewerBox, 6, 1);
+    grid->addWidget(bcpDataBox, 7, 1);
+
+    startButton = Button("Build Revision List...");
+    startButton->setDefault(true);
+    auto* cancel = Button("Cancel");
+    attributesButton = Button("<< A&ttributes");
+    auto* help = Button("&Help");
+    auto* top = new QHBoxLayout;
+    top->addLayout(grid);
+    top->addLayout(ButtonColumn({startButton, cancel, attributesButton, help}));
+
+    attributePanel = new QGroupBox(QStringLiteral("Attribute Filters"));
+    attributeNameEdit = new QLineEdit;
+    attributeNameEdit->setEnabled(false);
+    clauseBox = new QComboBox;
+    for (const char* clause : kClauseItems) clauseBox->addItem(QString::fromUtf8(clause));
+    valueEdit = new QLineEdit;
+    setButton = Button("Set");
+    resetButton = Button("&Reset...");
+    filterList = new QListWidget;
+    auto* panel = new QGridLayout(attributePanel);
+    panel->addWidget(attributeNameEdit, 0, 0);
+    panel->addWidget(clauseBox, 0, 1);
+    panel->addWidget(valueEdit, 0, 2);
+    panel->addWidget(setButton, 0, 3);
+    panel->addWidget(resetButton, 0, 4);
+    panel->addWidget(filterList, 1, 0, 1, 5);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(attributePanel);
+
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(startButton, &QPushButton::clicked, this, &CCheckOutDialog::accept);
+    connect(revisionBox, &QComboBox::activated, this, [this](int index) {
+        if (showing_) return;
+        Take();
+        logic_.ChooseRevisionMode(index);
+    });
+    connect(revisionBox->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+        logic_.TypeRevision(S(text));
+    });
+    connect(labelEdit, &QLineEdit::textEdited, this, [this] {
+        Take();
+        logic_.LabelEdited();
+        Show();
+    });
+    connect(archiveDirectoryButton, &QPushButton::clicked, this, [this] {
+        Take();
+        logic_.BrowseArchiveDirectory();
+        Show();
+        archiveDirectoriesEdit->setFocus();
+    });
+    connect(archiveMaskButton, &QPushButton::clicked, this, [this] {
+        Take();
+        logic_.BrowseArchiveMask();
+        Show();
+    });
+    connect(workfileDirectoryButton, &QPushButton::clicked, this, [this] {
+        Take();
+        logic_.BrowseWorkfileDirectory();
+        Show();
+    });
+    connect(clauseBox, &QComboBox::activated, this, [this](int index) {
+        logic_.fields.clause = index;
+        logic_.ClauseChanged();
+    });
+    connect(valueEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
+        logic_.fields.filterValue = S(text);
+        logic_.fields.clause = clauseBox->currentIndex();
+        logic_.ValueEdited();
+        clauseBox->setCurrentIndex(logic_.fields.clause);
+    });
+    connect(setButton, &QPushButton::clicked, this, [this] {
+        Take();
+        logic_.Set();
+        ShowFilters();
+        valueEdit->setFocus();
+    });
+    connect(resetButton, &QPushButton::clicked, this, [this] {
+        Take();
+        logic_.Reset();
+        ShowFilters();
+    });
+    connect(filterList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (showing_ || row < 0) return;
+        Take();
+        logic_.SelectRow(row);
+        ShowFilters();
+        valueEdit->setFocus();
+    });
+    connect(attributesButton, &QPushButton::clicked, this, [this] {
+        logic_.TogglePanel();
+        ShowPanel();
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        const bool editing = now == valueEdit;
+        setButton->setDefault(editing);
+        startButton->setDefault(!editing);
+    });
+
+    AttachHelp(this, help, help::kPvcsCheckOut);
+    attributesButton->setEnabled(logic_.IsPanelToggleEnabled());
+    Show();
+    ShowFilters();
+    ShowPanel();
+    CentreOver(this, parent);
+}
+
+void CCheckOutDialog::Take() {
+    CheckOutFields& f = logic_.fields;
+    f.archiveDirectories = S(archiveDirectoriesEdit->text());
+    f.archiveMask = S(archiveMaskBox->currentText());
+    f.workfileDirectory = S(workfileDirectoryEdit->text());
+    f.versionLabel = S(labelEdit->text());
+    f.revisionDate = S(dateEdit->text());
+    f.onlyIfNewer = onlyIfNewerBox->isChecked();
+    f.buildBcpData = bcpDataBox->isChecked();
+    f.clause = clauseBox->currentIndex();
+    f.filterValue = S(valueEdit->text());
+}
+
+void CCheckOutDialog::Show() {
+    showing_ = true;
+    const CheckOutFields& f = logic_.fields;
+    archiveDirectoriesEdit->setText(Q(f.archiveDirectories));
+    archiveMaskBox->setEditText(Q(f.archiveMask));
+    workfileDirectoryEdit->setText(Q(f.workfileDirectory));
+    if (f.revisionMode >= 0) revisionBox->setCurrentIndex(f.revisionMode);
+    revisionBox->setEditText(Q(logic_.RevisionComboText()));
+    labelEdit->setText(Q(f.versionLabel));
+    dateEdit->setText(Q(f.revisionDate));
+    onlyIfNewerBox->setChecked(f.onlyIfNewer);
+    bcpDataBox->setChecked(f.buildBcpData);
+    showing_ = false;
+}
+
+void CCheckOutDialog::ShowFilters() {
+    showing_ = true;
+    filterList->clear();
+    for (const std::string& row : logic_.FilterRows()) filterList->addItem(Q(row));
+    if (logic_.SelectedRow() >= 0) filterList->setCurrentRow(logic_.SelectedRow());
+    attributeNameEdit->setText(Q(logic_.SelectedName()));
+    clauseBox->setCurrentIndex(logic_.fields.clause);
+    valueEdit->setText(Q(logic_.fields.filterValue));
+    resetButton->setEnabled(logic_.IsResetEnabled());
+    showing_ = false;
+}
+
+void CCheckOutDialog::ShowPanel() {
+    attributePanel->setVisible(logic_.IsPanelShown());
+    attributesButton->setText(logic_.IsPanelShown() ? QStringLiteral("<< A&ttributes")
+                                                    : QStringLiteral("A&ttributes >>"));
+    adjustSize();
+}
+
+void CCheckOutDialog::Focus(CCheckOutDialogLogic::Field field) {
+    using F = CCheckOutDialogLogic::Field;
+    const std::pair<F, QWidget*> widgets[] = {
+        {F::ArchiveDirectories, archiveDirectoriesEdit}, {F::ArchiveMask, archiveMaskBox},
+        {F::WorkfileDirectory, workfileDirectoryEdit},   {F::Revision, revisionBox},
+        {F::Label, labelEdit},                           {F::Date, dateEdit},
+    };
+    QWidget* widget = nullptr;
+    for (const auto& [f, w] : widgets)
+        if (f == field) widget = w;
+    if (widget != nullptr) widget->setFocus();
+}
+
+void CCheckOutDialog::accept() {
+    Take();
+    // Revision List for Check-Out hides this dialog while it is shown.
+    if (logic_.OnStart()) {
+        QDialog::accept();
+        return;
+    }
+    setVisible(true);
+    Show();
+    ShowFilters();
+    Focus(logic_.InvalidField());
+}
+
+// --- Revision List for Check-Out --------------------------------------------
+
+CRevisionListDialog::CRevisionListDialog(CRevisionListDialogLogic& logic, QWidget* parent)
+    : QDialog(parent), logic_(logic) {
+    setWindowTitle(QStringLiteral("Revision List for Check-Out"));
+    countLabel = new QLabel;
+    revisionList = new QListWidget;
+    outputEdit = new QLineEdit(Q(logic_.outputScript));
+    addButton = Button("A&dd...");
+    removeButton = Button("Remo&ve...");
+    changeButton = Button("&Change...");
+    changeButton->setEnabled(false);
+    browseButton = Button("Bro&wse...");
+    startButton = Button("Start Build Process!");
+    startButton->setDefault(true);
+    backButton = Button("< &Back");
+    auto* help = Button("&Help");
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(countLabel);
+    left->addWidget(revisionList);
+    auto* output = new QHBoxLayout;
+    output->addWidget(Label("Output &Script", outputEdit));
+    output->addWidget(outputEdit);
+    output->addWidget(browseButton);
+    left->addLayout(output);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addLayout(ButtonColumn({startButton, backButton, addButton, removeButton, changeButton, help}));
+
+    connect(backButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(startButton, &QPushButton::clicked, this, &CRevisionListDialog::accept);
+    connect(revisionList, &QListWidget::currentRowChanged, this, [this](int row) { logic_.SelectRow(row); });
+    connect(addButton, &QPushButton::clicked, this, [this] {
+        logic_.Add();
+        ShowRows();
+    });
+    connect(removeButton, &QPushButton::clicked, this, [this] {
+        logic_.Remove();
+        ShowRows();
+    });
+    connect(browseButton, &QPushButton::clicked, this, [this] {
+        logic_.outputScript = S(outputEdit->text());
+        logic_.Browse();
+        outputEdit->setText(Q(logic_.outputScript));
+    });
+    AttachHelp(this, help, help::kPvcsRevisionList);
+    ShowRows();
+    CentreOver(this, parent);
+    if (parent != nullptr) parent->hide();
+}
+
+void CRevisionListDialog::ShowRows() {
+    const int32_t selected = logic_.SelectedRow();
+    revisionList->blockSignals(true);
+    revisionList->clear();
+    for (const std::string& row : logic_.Rows()) revisionList->addItem(Q(row));
+    revisionList->setCurrentRow(selected);
+    revisionList->blockSignals(false);
+    countLabel->setText(Q(logic_.CountText()));
+    startButton->setEnabled(logic_.IsStartEnabled());
+    removeButton->setEnabled(logic_.IsStartEnabled());
+}
+
+void CRevisionListDialog::accept() {
+    logic_.outputScript = S(outputEdit->text());
+    QDialog::accept();
+}
+
+// --- SQL Script Building ----------------------------------------------------
+
+CScriptBuildDialog::CScriptBuildDialog(CScriptBuildDialogLogic& logic, QWidget* parent)
+    : QDialog(parent), logic_(logic) {
+    setWindowTitle(QStringLiteral("SQL Script Building"));
+    workfileDirectoryEdit = new QLineEdit;
+    workfileMaskBox = new QComboBox;
+    workfileMaskBox->setEditable(true);
+    for (const char* mask : kWorkfileMaskItems) workfileMaskBox->addItem(QString::fromUtf8(mask));
+    outputEdit = new QLineEdit;
+    workfileDirectoryButton = Button("...");
+    workfileMaskButton = Button("...");
+    browseButton = Button("Bro&wse...");
+    startButton = Button("Start Build Process!");
+    startButton->setDefault(true);
+    auto* cancel = Button("Cancel");
+    auto* help = Button("&Help");
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(Label("&Workfile Directory", workfileDirectoryEdit), 0, 0);
+    grid->addWidget(workfileDirectoryEdit, 0, 1);
+    grid->addWidget(workfileDirectoryButton, 0, 2);
+    grid->addWidget(Label("Workfile &Selection", workfileMaskBox), 1, 0);
+    grid->addWidget(workfileMaskBox, 1, 1);
+    grid->addWidget(workfileMaskButton, 1, 2);
+    grid->addWidget(Label("Output &Script", outputEdit), 2, 0);
+    grid->addWidget(outputEdit, 2, 1);
+    grid->addWidget(browseButton, 2, 2);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(ButtonColumn({startButton, cancel, help}));
+
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(startButton, &QPushButton::clicked, this, &CScriptBuildDialog::accept);
+    auto browse = [this](void (CScriptBuildDialogLogic::*step)()) {
+        return [this, step] {
+            Take();
+            (logic_.*step)();
+            Show();
+        };
+    };
+    connect(workfileDirectoryButton, &QPushButton::clicked, this,
+            browse(&CScriptBuildDialogLogic::BrowseWorkfileDirectory));
+    connect(workfileMaskButton, &QPushButton::clicked, this, browse(&CScriptBuildDialogLogic::BrowseWorkfileMask));
+    connect(browseButton, &QPushButton::clicked, this, browse(&CScriptBuildDialogLogic::BrowseOutputScript));
+    AttachHelp(this, help, help::kPvcsScriptBuild);
+    Show();
+    CentreOver(this, parent);
+}
+
+void CScriptBuildDialog::Take() {
+    logic_.fields.workfileDirectory = S(workfileDirectoryEdit->text());
+    logic_.fields.workfileMask = S(workfileMaskBox->currentText());
+    logic_.fields.outputScript = S(outputEdit->text());
+}
+
+void CScriptBuildDialog::Show() {
+    workfileDirectoryEdit->setText(Q(logic_.fields.workfileDirectory));
+    workfileMaskBox->setEditText(Q(logic_.fields.workfileMask));
+    outputEdit->setText(Q(logic_.fields.outputScript));
+}
+
+void CScriptBuildDialog::accept() {
+    Take();
+    if (logic_.OnStart()) QDialog::accept();
+}
+
+// --- Target Database --------------------------------------------------------
+
+CPvcsTargetDatabaseDialog::CPvcsTargetDatabaseDialog(CPvcsTargetDatabaseLogic& logic, QWidget* parent)
+    : QDialog(parent), logic_(logic) {
+    setWindowTitle(QStringLiteral("Target Database"));
+    databaseList = new QListWidget;
+    for (const std::string& row : logic_.Rows()) databaseList->addItem(Q(row));
+    databaseList->setCurrentRow(logic_.InitialRow());
+    auto* ok = Button("OK");
+    ok->setDefault(true);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(databaseList);
+    layout->addLayout(ButtonColumn({ok}));
+    connect(ok, &QPushButton::clicked, this, &CPvcsTargetDatabaseDialog::accept);
+    connect(databaseList, &QListWidget::itemDoubleClicked, this, &CPvcsTargetDatabaseDialog::accept);
+    AttachHelp(this, nullptr, help::kPvcsTargetDatabase);
+    CentreOver(this, parent);
+}
+
+void CPvcsTargetDatabaseDialog::accept() {
+    if (logic_.OnOK(databaseList->currentRow())) QDialog::accept();
+}
+
+std::string RunTargetDatabaseDialog(CServerConnection& connection, QWidget* parent) {
+    ConnectionDatabaseSource source(connection);
+    CPvcsTargetDatabaseLogic logic(source);
+    CPvcsTargetDatabaseDialog dialog(logic, parent);
+    dialog.exec();
+    return logic.Database();
+}
+
+// --- commands ---------------------------------------------------------------
+
+void InstallPvcsBuilds(CCommandTable& table, CMainApp& app) {
+    table.SetHandler(cmd::kPvcsBuildFromArchives, [&app] {
+        static const FrameCommandHooks hooks{[] { return QApplication::activeWindow(); }, {}, {}};
+        AppFileNewHost connections(app, hooks);
+        QWidget* main = QApplication::activeWindow();
+        CheckOutDialogs dialogs;
+        QWidget* checkOut = nullptr;
+        dialogs.checkOut = [&](CCheckOutDialogLogic& logic) {
+            CCheckOutDialog dialog(logic, main);
+            checkOut = &dialog;
+            dialog.exec();
+            checkOut = nullptr;
+        };
+        dialogs.revisionList = [&](CRevisionListDialogLogic& logic) {
+            CRevisionListDialog dialog(logic, checkOut);
+            return dialog.exec() == QDialog::Accepted;
+        };
+        dialogs.targetDatabase = [main](CServerConnection& connection) {
+            return RunTargetDatabaseDialog(connection, main);
+        };
+        RunPvcsBuildFromArchives(app, connections, dialogs);
+    });
+    table.SetHandler(cmd::kPvcsBuildFromWorkfiles, [&app] {
+        RunPvcsBuildFromWorkfiles(app, [](CScriptBuildDialogLogic& logic) {
+            CScriptBuildDialog dialog(logic, QApplication::activeWindow());
+            dialog.exec();
+        });
+    });
+}
