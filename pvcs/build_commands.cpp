@@ -72,8 +72,10 @@ CheckOutSetup MakeCheckOutSetup(CMainApp& app) {
     return setup;
 }
 
+bool HasLoadedSession(CMainApp& app) { return app.pvcsSession && app.pvcsSession->IsToolkitLoaded(); }
+
 void RunPvcsBuildFromArchives(CMainApp& app, ConnectionChoiceHost& connections, const CheckOutDialogs& dialogs) {
-    if (LoadedPvcsSession(app) == nullptr) return;
+    if (!HasLoadedSession(app)) return;
     CServerConnection* connection = ChooseConnection(connections);
     if (connection == nullptr) return;
     {
@@ -85,9 +87,9 @@ void RunPvcsBuildFromArchives(CMainApp& app, ConnectionChoiceHost& connections, 
 }
 
 void RunPvcsBuildFromWorkfiles(CMainApp& app, const ScriptBuildDialogRunner& run) {
+    if (!HasLoadedSession(app)) return;
     CPvcsSession* session = LoadedPvcsSession(app);
-    if (session == nullptr) return;
     CProgramScriptBuildHost host(app);
-    CScriptBuildDialogLogic dialog(session->GetWorkfileDirectory(), host);
+    CScriptBuildDialogLogic dialog(session != nullptr ? session->GetWorkfileDirectory() : std::string(), host);
     run(dialog);
 }
