@@ -1,0 +1,224 @@
+// A new user's round trip: objects of a small embedded-server database are
+// checked in with the check-in engine, then a script is built from their
+// archives, with the data file reloaded through a BCP profile into the
+// database the Target Database dialog chose.
+#include <dlfcn.h>
+#include <stdlib.h>
+#include <time.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/catalogue/db_object_info.h"
+#include "app/catalogue/kind_object_list.h"
+#include "app/catalogue/object_kinds.h"
+#include "app/catalogue/object_selection.h"
+#include "app/catalogue/tests/stored_bytes.h"
+#include "app/connection/tests/connection_test.h"
+#include "app/core/confirm_overwrite.h"
+#include "app/core/progress_dialog.h"
+#include "bcp/bcp_job.h"
+#include "bcp/bcp_profile.h"
+#include "extract/session/tests/session_fixture.h"
+#include "pvcs/checkin_engine.h"
+#include "pvcs/revision_attributes.h"
+#include "pvcs/script_build.h"
+#include "pvcs/script_build_dialog_logic.h"
+#include "pvcstoolkit/config_file.h"
+#include "winapi/clock.h"
+
+namespace {
+
+class OverwriteAll : public OverwriteDialog {
+public:
+    int32_t Ask(const std::string&, bool) override { return kOverwriteAll; }
+};
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The text of a workfile from its first statement on, with CR LF line ends.
+std::string Statements(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string line, out;
+    bool started = false;
+    while (std::getline(in, line)) {
+        while (!line.empty() && line.back() == '\r') line.pop_back();
+        std::string name;
+        started = started || ClassifyLine(line, name) >= 0;
+        if (started) out += line + "\r\n";
+    }
+    return out;
+}
+
+class BuildRoundTripTest : public conntest::ServerTest {
+protected:
+    void SetUp() override {
+        const char* tz = getenv("TZ");
+        if (tz != nullptr) oldTz_ = tz;
+        setenv("TZ", "UTC", 1);
+        tzset();
+        server->FixedClock("2026-12-29 10:05:07");
+        server->Database("pubs", "1995-01-02")
+            .Table("authors", {"au_id varchar(11)", "au_lname varchar(40)"})
+            .Rows("authors", {{"172-32-1176", "White"}, {"213-46-8915", "Green"}})
+            .Procedure("byname", "create procedure byname as select au_lname from authors");
+        server->Database("other", "1995-01-02");
+        ASSERT_EQ(server->Error(), "");
+        connection = &Login();
+        ASSERT_EQ(connection->UseDatabase("pubs"), 1);
+
+        module_ = dlopen(GANTRY_REAL_TOOLKIT, RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(module_, nullptr);
+        ASSERT_EQ(BindToolkitEntries(module_, toolkit), "");
+        work = folder.root + "/work/";
+        archives = folder.root + "/archives";
+        std::filesystem::create_directories(work);
+        std::filesystem::create_directories(archives);
+        folder.Write("project.cfg", "VCSDIR = " + archives + "\nLOGIN = VLOGIN\nUSERFILE = users\n");
+        std::string reason;
+        ASSERT_TRUE(pvcstk::SetPassword(folder.Path("users"), "alice", "pw", reason)) << reason;
+        PvcsConfiguration config{};
+        ASSERT_EQ(toolkit.PvcsQueryConfiguration(folder.Path("project.cfg").c_str(), &config, sizeof config, 8), 0);
+        ASSERT_EQ(toolkit.PvcsLogin("alice", "pw", 0), 0);
+        previousOverwrite_ = SetOverwriteDialog(&overwrite_);
+        CheckIn();
+    }
+
+    void TearDown() override {
+        SetOverwriteDialog(previousOverwrite_);
+        SetProgressUi(nullptr);
+        if (module_ != nullptr) dlclose(module_);
+        if (oldTz_.empty()) unsetenv("TZ");
+        else setenv("TZ", oldTz_.c_str(), 1);
+        tzset();
+    }
+
+    // The table with its data and the procedure, checked in as a user would.
+    void CheckIn() {
+        auto selection = std::make_unique<CObjectSelection>(0);
+        selection->SetDateFilters(connection->GetDatabaseCreationDate(), connection->GetServerDate(), 0);
+        ASSERT_NE(selection->RefreshFromDatabase(*connection, -1), 0);
+        CheckInItemList items;
+        for (const auto& [kind, itemKind, name] :
+             {std::tuple{ObjectKind::Table, checkin_kind::kTable, "authors"},
+              std::tuple{ObjectKind::Procedure, checkin_kind::kProcedure, "byname"}}) {
+            CDbObjectInfo* object = selection->GetKindList(kind)->FindByName(name);
+            ASSERT_NE(object, nullptr) << name;
+            auto item = std::make_unique<CCheckInItem>();
+            item->kind = itemKind;
+            item->object = object;
+            item->workfile = MakeWorkfileName(itemKind, *object, work, false, items);
+            item->archiveDescription = "object";
+            item->revisionDescription = "first";
+            item->archiveDirectory = archives;
+            items.push_back(std::move(item));
+        }
+        CheckInContext context;
+        context.report = &checkInReport;
+        context.workfileDirectory = work;
+        CCheckInEngine engine(toolkit, context);
+        ASSERT_EQ(engine.Run(*connection, std::move(selection), items, true), 1);
+        for (const char* file : {"authors.tab", "authors.txt", "byname.pro"})
+            ASSERT_TRUE(std::filesystem::exists(work + file)) << file;
+        checkedIn = Statements(work + "authors.tab") + "|" + Statements(work + "byname.pro");
+    }
+
+    // The revision list of every archive's tip, built from the archives
+    // into `work` with the target chosen on the live connection.
+    void Build(bool bcp) {
+        CRevisionAttributeSet attributes;
+        CRevisionLister lister(toolkit, attributes, false, {});
+        CRevisionFilter filter;
+        filter.archiveDirectories = archives;
+        filter.archiveMask = "*.*";
+        list.clear();
+        ASSERT_TRUE(lister.BuildRevisionList(filter, list));
+        winapi::FakeClock clock;
+        CScriptBuilder builder(clock, [this](const std::string& l) { report.push_back(l); }, false);
+        builder.SetTargetChooser([this] {
+            ConnectionDatabaseSource source(*connection);
+            CPvcsTargetDatabaseLogic dialog(source);
+            EXPECT_EQ(dialog.Rows()[dialog.InitialRow()], "pubs");
+            EXPECT_TRUE(dialog.OnOK(dialog.InitialRow()));
+            return dialog.Database();
+        });
+        report.clear();
+        builder.BuildFromArchives(toolkit, list, work, script, bcp, "", true);
+    }
+
+    bool Reported(const std::string& line) const {
+        return std::find(report.begin(), report.end(), line) != report.end();
+    }
+
+    ScratchFolder folder;
+    std::string work;
+    std::string archives;
+    std::string script = folder.Path("build001.sql");
+    std::string checkedIn;
+    CServerConnection* connection = nullptr;
+    PvcsToolkitEntries toolkit;
+    sessiontest::RecordingReport checkInReport;
+    CRevisionList list;
+    std::vector<std::string> report;
+
+private:
+    void* module_ = nullptr;
+    std::string oldTz_;
+    OverwriteAll overwrite_;
+    OverwriteDialog* previousOverwrite_ = nullptr;
+};
+
+TEST_F(BuildRoundTripTest, TheScriptHoldsWhatTheCheckInWroteAndTheDataBecomesAnImportJob) {
+    Build(true);
+    const std::string text = ReadAll(script);
+    const std::string table = checkedIn.substr(0, checkedIn.find('|'));
+    const std::string procedure = checkedIn.substr(checkedIn.find('|') + 1);
+    ASSERT_FALSE(table.empty());
+    const size_t tableAt = text.find(table);
+    const size_t procedureAt = text.find(procedure);
+    ASSERT_NE(tableAt, std::string::npos) << text;
+    ASSERT_NE(procedureAt, std::string::npos) << text;
+    EXPECT_LT(tableAt, procedureAt) << "tables come before procedures";
+    EXPECT_NE(text.find("** PVCS Object: TABLE             ** Revision Number: 1.0"), std::string::npos);
+    EXPECT_EQ(text.find("White"), std::string::npos) << "no data row in the script";
+
+    const std::string bpf = folder.Path("build001.bpf");
+    EXPECT_TRUE(Reported("BCP Profile: " + bpf));
+    EXPECT_TRUE(Reported("Parsing authors.txt... Data File."));
+    CBcpProfile profile;
+    ASSERT_EQ(profile.Load(*connection, bpf, nullptr), 1);
+    ASSERT_EQ(profile.Jobs().size(), 1u);
+    const CBcpJob& job = *profile.Jobs()[0];
+    EXPECT_EQ(job.GetType(), CBcpJob::kTextImport);
+    EXPECT_EQ(job.GetTable(), "authors");
+    EXPECT_EQ(job.GetDatabase(), "pubs");
+    EXPECT_EQ(job.GetFile(), "authors.txt");
+    // DeleteWorkfiles keeps the data file the profile names.
+    EXPECT_TRUE(std::filesystem::exists(work + "authors.txt"));
+    EXPECT_FALSE(std::filesystem::exists(work + "authors.tab"));
+    EXPECT_FALSE(std::filesystem::exists(work + "byname.pro"));
+}
+
+TEST_F(BuildRoundTripTest, WithoutBcpDataThereIsNoJobAndNoData) {
+    Build(false);
+    EXPECT_TRUE(Reported("BCP Profile: No data found."));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("build001.bpf")));
+    const std::string text = ReadAll(script);
+    EXPECT_EQ(text.find("White"), std::string::npos);
+    EXPECT_NE(text.find("create procedure byname"), std::string::npos);
+}
+
+TEST_F(BuildRoundTripTest, AModifiedWorkfileSurvivesTheBuild) {
+    const std::string mine = "create procedure byname as select 'edited, not checked in'\n";
+    std::ofstream(work + "byname.pro", std::ios::binary | std::ios::trunc) << mine;
+    Build(true);
+    EXPECT_EQ(ReadAll(work + "byname.pro"), mine);
+    EXPECT_TRUE(Reported("Checking Out " + archives + "/byname.pro,v... Failed!"));
+    EXPECT_TRUE(Reported("Checking Out " + archives + "/authors.tab,v... Succeeded."));
+    EXPECT_EQ(ReadAll(script).find("byname"), std::string::npos);
+}
+
+}  // namespace
