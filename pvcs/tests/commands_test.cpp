@@ -2,6 +2,7 @@
 #include "app/settings/tests/settings_fixture.h"
 #include "app/commands/command_ids.h"
 #include "app/catalogue/object_selection.h"
+#include "pvcs/build_commands.h"
 #include "pvcs/pvcs_commands.h"
 
 namespace {
@@ -192,6 +193,52 @@ TEST_F(PvcsCommandsTest, CheckInIsOfferedOnlyOnThePvcsReportWindow) {
     EXPECT_TRUE(table.IsEnabled(cmd::kPvcsCheckIn, pvcs));
     EXPECT_FALSE(table.IsEnabled(cmd::kPvcsCheckIn, server));
     EXPECT_FALSE(table.IsEnabled(cmd::kPvcsCheckIn, none));
+}
+
+TEST_F(PvcsCommandsTest, ACancelledConnectionChoiceOpensNoCheckOutAndLeavesNoConnection) {
+    for (bool toolkit : {true, false}) {
+        CancellingChoice choice;
+        int dialogs = 0;
+        CheckOutDialogs run;
+        run.checkOut = [&](CCheckOutDialogLogic&) { ++dialogs; };
+        Run({toolkit, {true}, true, true}, [&](CMainApp& app) { RunPvcsBuildFromArchives(app, choice, run); });
+        EXPECT_EQ(dialogs, 0);
+        EXPECT_EQ(choice.made, toolkit ? 1 : 0) << "without a toolkit nothing is asked";
+        EXPECT_EQ(choice.deleted, choice.made);
+    }
+}
+
+TEST_F(PvcsCommandsTest, TheWorkfileBuildOpensWithoutAConnectionOnlyWithAToolkit) {
+    for (bool toolkit : {true, false}) {
+        int dialogs = 0;
+        Run({toolkit, {true}, true, true}, [&](CMainApp& app) {
+            RunPvcsBuildFromWorkfiles(app, [&](CScriptBuildDialogLogic& dialog) {
+                ++dialogs;
+                EXPECT_FALSE(dialog.fields.workfileDirectory.empty());
+            });
+        });
+        EXPECT_EQ(dialogs, toolkit ? 1 : 0);
+    }
+}
+
+TEST_F(PvcsCommandsTest, TheBuildsAreOfferedOnlyOnThePvcsReportWindow) {
+    CCommandTable table;
+    CommandState pvcs;
+    pvcs.window = CurrentWindow::Report;
+    pvcs.pvcsConnection = true;
+    CommandState server = pvcs;
+    server.pvcsConnection = false;
+    server.connectionStatus = 1;
+    CommandState busy = pvcs;
+    busy.busy = true;
+    for (int32_t id : {cmd::kPvcsBuildFromArchives, cmd::kPvcsBuildFromWorkfiles}) {
+        EXPECT_FALSE(table.IsEnabled(id, pvcs)) << "no handler yet";
+        table.SetHandler(id, [] {});
+        EXPECT_TRUE(table.IsEnabled(id, pvcs)) << id;
+        EXPECT_FALSE(table.IsEnabled(id, server)) << id;
+        EXPECT_FALSE(table.IsEnabled(id, busy)) << id;
+        EXPECT_FALSE(table.IsEnabled(id, CommandState{})) << id;
+    }
 }
 
 }  // namespace
