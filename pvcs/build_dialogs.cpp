@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -111,6 +112,9 @@ CCheckOutDialog::CCheckOutDialog(CCheckOutDialogLogic& logic, QWidget* parent) :
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(attributePanel);
+    for (QWidget* field : {static_cast<QWidget*>(archiveDirectoriesEdit), static_cast<QWidget*>(archiveMaskBox),
+                           static_cast<QWidget*>(workfileDirectoryEdit)})
+        field->setMinimumWidth(360);
 
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(startButton, &QPushButton::clicked, this, &CCheckOutDialog::accept);
@@ -288,6 +292,7 @@ CRevisionListDialog::CRevisionListDialog(CRevisionListDialogLogic& logic, QWidge
     output->addWidget(outputEdit);
     output->addWidget(browseButton);
     left->addLayout(output);
+    revisionList->setMinimumSize(640, 320);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
     layout->addLayout(ButtonColumn({startButton, backButton, addButton, removeButton, changeButton, help}));
@@ -359,6 +364,8 @@ CScriptBuildDialog::CScriptBuildDialog(CScriptBuildDialogLogic& logic, QWidget* 
     grid->addWidget(Label("Output &Script", outputEdit), 2, 0);
     grid->addWidget(outputEdit, 2, 1);
     grid->addWidget(browseButton, 2, 2);
+    for (QWidget* field : {static_cast<QWidget*>(workfileDirectoryEdit), static_cast<QWidget*>(outputEdit)})
+        field->setMinimumWidth(360);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(ButtonColumn({startButton, cancel, help}));
@@ -431,6 +438,15 @@ std::string RunTargetDatabaseDialog(CServerConnection& connection, QWidget* pare
 
 // --- commands ---------------------------------------------------------------
 
+int RunModal(QDialog& dialog) {
+    QEventLoop loop;
+    QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    loop.exec();
+    return dialog.result();
+}
+
 void InstallPvcsBuilds(CCommandTable& table, CMainApp& app) {
     table.SetHandler(cmd::kPvcsBuildFromArchives, [&app] {
         static const FrameCommandHooks hooks{[] { return QApplication::activeWindow(); }, {}, {}};
@@ -441,7 +457,7 @@ void InstallPvcsBuilds(CCommandTable& table, CMainApp& app) {
         dialogs.checkOut = [&](CCheckOutDialogLogic& logic) {
             CCheckOutDialog dialog(logic, main);
             checkOut = &dialog;
-            dialog.exec();
+            RunModal(dialog);
             checkOut = nullptr;
         };
         dialogs.revisionList = [&](CRevisionListDialogLogic& logic) {

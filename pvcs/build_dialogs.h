@@ -107,6 +107,11 @@ private:
     CPvcsTargetDatabaseLogic& logic_;
 };
 
+// Runs `dialog` application-modal until it is done. Unlike QDialog::exec,
+// hiding it meanwhile (the revision list dialog hides the check-out
+// dialog) does not end the run. The dialog's result.
+int RunModal(QDialog& dialog);
+
 // The Target Database dialog on a connection: the database chosen (the
 // connection's own when the dialog is closed otherwise).
 std::string RunTargetDatabaseDialog(CServerConnection& connection, QWidget* parent);

@@ -145,6 +145,21 @@ TEST_F(BuildDialogsTest, TheScriptBuildingDialogShowsItsDefaults) {
     EXPECT_TRUE(dialog.isVisible()) << "nothing found: the dialog stays";
 }
 
+TEST_F(BuildDialogsTest, AModalRunOutlivesHidingTheDialog) {
+    QDialog dialog;
+    bool hiddenStillRunning = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        dialog.hide();  // as the revision list does with its parent
+        QTimer::singleShot(0, &dialog, [&] {
+            hiddenStillRunning = true;
+            dialog.show();
+            dialog.accept();
+        });
+    });
+    EXPECT_EQ(RunModal(dialog), QDialog::Accepted);
+    EXPECT_TRUE(hiddenStillRunning);
+}
+
 TEST_F(BuildDialogsTest, TheBuildCommandsGetTheirHandlers) {
     AppServices services;
     CMainApp app(services);
