@@ -98,10 +98,17 @@ std::string TrimDirectory(std::string directory) {
     return directory;
 }
 
-FileDialogStart OutputScriptStart(const std::string& current) {
+std::string ChooseOutputScript(const std::string& current) {
+    // The dialog starts in the script's folder with its name, or with
+    // "*.SQL" when the text names no folder.
     const size_t slash = current.rfind('/');
-    if (slash == std::string::npos) return {"", "*.SQL"};
-    return {current.substr(0, slash + 1), current.substr(slash + 1)};
+    winapi::FileDialogRequest request;
+    request.title = "Select an Output File";
+    request.filter = kSqlScriptFilter;
+    request.defaultExtension = "SQL";
+    request.initialPath = slash == std::string::npos ? "*.SQL" : current;
+    const std::string path = winapi::SaveFileDialog(request);
+    return path.empty() ? current : path;
 }
 
 // --- check-out dialog -------------------------------------------------------
@@ -353,13 +360,4 @@ void CRevisionListDialogLogic::Remove() {
     if (selected_ >= static_cast<int32_t>(list_.size())) selected_ = static_cast<int32_t>(list_.size()) - 1;
 }
 
-void CRevisionListDialogLogic::Browse() {
-    const FileDialogStart start = OutputScriptStart(outputScript);
-    winapi::FileDialogRequest request;
-    request.title = "Select an Output File";
-    request.filter = kSqlScriptFilter;
-    request.defaultExtension = "SQL";
-    request.initialPath = start.directory + start.name;
-    const std::string path = winapi::SaveFileDialog(request);
-    if (!path.empty()) outputScript = path;
-}
+void CRevisionListDialogLogic::Browse() { outputScript = ChooseOutputScript(outputScript); }

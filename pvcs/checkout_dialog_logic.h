@@ -60,12 +60,9 @@ std::optional<CivilDate> ReadDate(const std::string& text, int32_t dateOrder, co
 std::string DefaultBuildScript(const std::string& directory);
 // A chosen folder without its final "/" (a lone "/" stays).
 std::string TrimDirectory(std::string directory);
-// A save-file request for the output script, starting from `current`.
-struct FileDialogStart {
-    std::string directory;
-    std::string name;
-};
-FileDialogStart OutputScriptStart(const std::string& current);
+// The output script chosen with "Select an Output File", starting from
+// `current`; `current` when the choice is cancelled.
+std::string ChooseOutputScript(const std::string& current);
 
 // What the check-out dialog asks of the program around it.
 class CheckOutHost {

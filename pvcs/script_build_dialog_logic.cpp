@@ -9,20 +9,6 @@
 #include "pvcs/checkout_dialog_logic.h"
 #include "winapi/prompt.h"
 
-namespace {
-
-class VectorList : public TextListControl {
-public:
-    explicit VectorList(std::vector<std::string>& rows) : rows_(rows) {}
-    void ResetContent() override { rows_.clear(); }
-    void AddString(const std::string& text) override { rows_.push_back(text); }
-
-private:
-    std::vector<std::string>& rows_;
-};
-
-}  // namespace
-
 CScriptBuildDialogLogic::CScriptBuildDialogLogic(const std::string& workfileDirectory, ScriptBuildHost& host)
     : host_(host) {
     fields.workfileDirectory = TrimDirectory(workfileDirectory.empty() ? GetWorkingDirectory() : workfileDirectory);
@@ -47,16 +33,7 @@ void CScriptBuildDialogLogic::BrowseWorkfileMask() {
     if (fields.workfileMask.empty()) fields.workfileMask = "*.*";
 }
 
-void CScriptBuildDialogLogic::BrowseOutputScript() {
-    const FileDialogStart start = OutputScriptStart(fields.outputScript);
-    winapi::FileDialogRequest request;
-    request.title = "Select an Output File";
-    request.filter = kSqlScriptFilter;
-    request.defaultExtension = "SQL";
-    request.initialPath = start.directory + start.name;
-    const std::string path = winapi::SaveFileDialog(request);
-    if (!path.empty()) fields.outputScript = path;
-}
+void CScriptBuildDialogLogic::BrowseOutputScript() { fields.outputScript = ChooseOutputScript(fields.outputScript); }
 
 bool CScriptBuildDialogLogic::OnStart() {
     CRevisionList list;
@@ -71,7 +48,7 @@ bool CScriptBuildDialogLogic::OnStart() {
 
 std::vector<std::string> ConnectionDatabaseSource::DatabaseNames() {
     std::vector<std::string> rows;
-    VectorList list(rows);
+    VectorTextList list(rows);
     connection_.FillDatabaseList(list);
     return rows;
 }

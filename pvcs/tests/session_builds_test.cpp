@@ -4,20 +4,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/core/report_session.h"
+#include "extract/session/tests/session_fixture.h"
 #include "pvcs/script_build.h"
 #include "pvcs_fixture.h"
 #include "pvcstoolkit/tool_runner.h"
 #include "winapi/clock.h"
 
 namespace {
-
-class LinesReport : public ReportSink {
-public:
-    void AppendLine(const std::string& text) override { lines.push_back(text); }
-    bool IsEmpty() const override { return lines.empty(); }
-    std::vector<std::string> lines;
-};
 
 class SessionBuildsTest : public PvcsTest {
 protected:
@@ -69,7 +62,7 @@ TEST_F(SessionBuildsTest, ABuildFollowsEarlierReportTextAfterAnEmptyLine) {
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(CPvcsSession::FindTableEntry(list, "T"), list[1].get());
 
-    LinesReport report;
+    sessiontest::RecordingReport report;
     report.lines = {"an earlier line"};
     winapi::FakeClock clock;
     ScriptBuildContext context;
