@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "app/commands/command_ids.h"
@@ -272,7 +273,11 @@ CRevisionListDialog::CRevisionListDialog(CRevisionListDialogLogic& logic, QWidge
     : QDialog(parent), logic_(logic) {
     setWindowTitle(QStringLiteral("Revision List for Check-Out"));
     countLabel = new QLabel;
-    revisionList = new QListWidget;
+    // Rows are "archive<TAB>revision<TAB>locker", shown in three columns.
+    revisionList = new QTreeWidget;
+    revisionList->setColumnCount(3);
+    revisionList->setHeaderHidden(true);
+    revisionList->setRootIsDecorated(false);
     outputEdit = new QLineEdit(Q(logic_.outputScript));
     addButton = Button("A&dd...");
     removeButton = Button("Remo&ve...");
@@ -299,7 +304,9 @@ CRevisionListDialog::CRevisionListDialog(CRevisionListDialogLogic& logic, QWidge
 
     connect(backButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(startButton, &QPushButton::clicked, this, &CRevisionListDialog::accept);
-    connect(revisionList, &QListWidget::currentRowChanged, this, [this](int row) { logic_.SelectRow(row); });
+    connect(revisionList, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        logic_.SelectRow(item != nullptr ? revisionList->indexOfTopLevelItem(item) : -1);
+    });
     connect(addButton, &QPushButton::clicked, this, [this] {
         logic_.Add();
         ShowRows();
@@ -323,8 +330,9 @@ void CRevisionListDialog::ShowRows() {
     const int32_t selected = logic_.SelectedRow();
     revisionList->blockSignals(true);
     revisionList->clear();
-    for (const std::string& row : logic_.Rows()) revisionList->addItem(Q(row));
-    revisionList->setCurrentRow(selected);
+    for (const std::string& row : logic_.Rows()) revisionList->addTopLevelItem(new QTreeWidgetItem(Q(row).split('\t')));
+    if (QTreeWidgetItem* item = revisionList->topLevelItem(selected)) revisionList->setCurrentItem(item);
+    for (int column = 0; column < 3; ++column) revisionList->resizeColumnToContents(column);
     revisionList->blockSignals(false);
     countLabel->setText(Q(logic_.CountText()));
     startButton->setEnabled(logic_.IsStartEnabled());

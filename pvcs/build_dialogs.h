@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QTreeWidget;
 
 class CCheckOutDialog : public QDialog {
 public:
@@ -61,7 +62,7 @@ public:
     void accept() override;
 
     QLabel* countLabel = nullptr;
-    QListWidget* revisionList = nullptr;
+    QTreeWidget* revisionList = nullptr;
     QLineEdit* outputEdit = nullptr;
     QPushButton* addButton = nullptr;
     QPushButton* removeButton = nullptr;

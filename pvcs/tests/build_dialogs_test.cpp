@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include "app/commands/command_ids.h"
 #include "app/settings/tests/settings_fixture.h"
@@ -95,12 +96,14 @@ TEST_F(BuildDialogsTest, TheRevisionListHidesItsParentAndRemovingTheLastRowDisab
     CRevisionListDialog dialog(logic, &parent);
     EXPECT_FALSE(parent.isVisible());
     EXPECT_EQ(dialog.countLabel->text(), QStringLiteral("(1 revision matching the criteria)"));
-    EXPECT_EQ(dialog.revisionList->item(0)->text(), QStringLiteral("/a/x.pro,v\t1.2\tbob"));
+    ASSERT_EQ(dialog.revisionList->topLevelItemCount(), 1);
+    EXPECT_EQ(dialog.revisionList->topLevelItem(0)->text(0), QStringLiteral("/a/x.pro,v"));
+    EXPECT_EQ(dialog.revisionList->topLevelItem(0)->text(2), QStringLiteral("bob"));
     EXPECT_EQ(dialog.outputEdit->text(), QString::fromStdString(root + "/build001.sql"));
     EXPECT_FALSE(dialog.changeButton->isEnabled());
     prompt.QueueAnswer(IDYES);
     QTest::mouseClick(dialog.removeButton, Qt::LeftButton);
-    EXPECT_EQ(dialog.revisionList->count(), 0);
+    EXPECT_EQ(dialog.revisionList->topLevelItemCount(), 0);
     EXPECT_FALSE(dialog.startButton->isEnabled());
     dialog.outputEdit->setText(QStringLiteral("/o/mine.sql"));
     dialog.accept();
