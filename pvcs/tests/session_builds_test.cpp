@@ -47,7 +47,10 @@ TEST_F(SessionBuildsTest, TheTipOfAnArchiveBecomesAListEntry) {
     EXPECT_EQ(tip->revision, "1.2");
     EXPECT_EQ(tip->locker, "alice");
     std::ofstream(archives + "/junk,v") << "not an archive";
+    prompt.Clear();
     EXPECT_EQ(session.ReadArchiveTip(archives + "/junk,v"), nullptr);
+    ASSERT_EQ(prompt.Messages().size(), 1u) << "code 2 is told";
+    EXPECT_NE(prompt.Messages()[0].find(archives + "/junk,v"), std::string::npos) << prompt.Messages()[0];
     EXPECT_EQ(session.ReadArchiveTip(archives + "/missing.pro,v"), nullptr);
 }
 
