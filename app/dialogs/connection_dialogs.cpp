@@ -29,13 +29,6 @@ namespace {
 
 constexpr int32_t kDefaultLoginTimeout = 30;
 
-class StringList : public TextListControl {
-public:
-    void ResetContent() override { names.clear(); }
-    void AddString(const std::string& text) override { names.push_back(text); }
-    std::vector<std::string> names;
-};
-
 QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons) {
     auto* row = new QHBoxLayout;
     row->addStretch(1);
@@ -58,9 +51,10 @@ void QtTextList::AddString(const std::string& text) {
 }
 
 std::vector<std::string> ListServers() {
-    StringList list;
+    std::vector<std::string> names;
+    VectorTextList list(names);
     FillServerCombo(list);
-    return list.names;
+    return names;
 }
 
 // --- CConnectionDialog ------------------------------------------------------

@@ -65,17 +65,6 @@ constexpr int32_t kSides[] = {kDatabaseBox,  kDatabaseCombo, kDatabaseIcon, kLoa
                               kDirectoryIcon, kBrowse,       kFileMask,     kDirectoryRule,      kFilesLabel,
                               kFileList,     kNewExport,     kExportIcon,   kImportIcon,         kNewImport};
 
-// The combo box as the connection fills it.
-class StringList : public TextListControl {
-public:
-    explicit StringList(std::vector<std::string>& out) : out_(out) {}
-    void ResetContent() override { out_.clear(); }
-    void AddString(const std::string& text) override { out_.push_back(text); }
-
-private:
-    std::vector<std::string>& out_;
-};
-
 // Each "%s" of `format` in turn takes the next value; the values are text,
 // never a format.
 std::string FillPlaceholders(const std::string& format, const std::vector<std::string>& values) {
@@ -183,7 +172,7 @@ void BcpTransferModel::SelectDatabase() {
 
 void BcpTransferModel::OnInitDialog() {
     LoadFields();
-    StringList combo(databases_);
+    VectorTextList combo(databases_);
     Connection().FillDatabaseCombo(combo);
     std::sort(databases_.begin(), databases_.end());
     SelectDatabase();

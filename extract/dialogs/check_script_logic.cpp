@@ -5,25 +5,11 @@
 #include "extract/check/check_script_process.h"
 #include "winapi/prompt.h"
 
-namespace {
-
-class NameList : public TextListControl {
-public:
-    explicit NameList(std::vector<std::string>& names) : names_(names) {}
-    void ResetContent() override { names_.clear(); }
-    void AddString(const std::string& text) override { names_.push_back(text); }
-
-private:
-    std::vector<std::string>& names_;
-};
-
-}  // namespace
-
 CCheckScriptLogic::CCheckScriptLogic(CCheckScriptProcess& process, SendFile sendFile)
     : process_(process), sendFile_(std::move(sendFile)) {}
 
 int32_t CCheckScriptLogic::LoadDatabases() {
-    NameList list(databases_);
+    VectorTextList list(databases_);
     process_.FillDatabaseCombo(list);
     const std::string& current = process_.GetDatabase();
     for (std::size_t i = 0; i < databases_.size(); ++i)

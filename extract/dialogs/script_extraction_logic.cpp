@@ -8,6 +8,7 @@
 #include "app/connection/server_connection.h"
 #include "app/core/app_message.h"
 #include "app/core/file_utils.h"
+#include "app/core/text_list.h"
 #include "app/core/validators.h"
 #include "extract/dialogs/dialog_settings.h"
 #include "extract/profiles/release_profile.h"
@@ -26,17 +27,6 @@ const char* const kFullExtractionWarning =
 namespace {
 
 const char kSqlFilter[] = "SQL Scripts (*.sql)|*.sql|All files (*.*)|*.*||";
-
-// A combo filled by the connection's database list.
-class NameList : public TextListControl {
-public:
-    explicit NameList(std::vector<std::string>& names) : names_(names) {}
-    void ResetContent() override { names_.clear(); }
-    void AddString(const std::string& text) override { names_.push_back(text); }
-
-private:
-    std::vector<std::string>& names_;
-};
 
 // `path` with its file name replaced: the directory up to and including the
 // last "/" is kept (nothing when there is none).
@@ -75,7 +65,7 @@ std::vector<int32_t> CScriptExtractionLogic::ModeGroup(int32_t mode) {
 
 void CScriptExtractionLogic::Initialise() {
     if (CServerConnection* connection = session_.Connection()) {
-        NameList names(fields.databases);
+        VectorTextList names(fields.databases);
         connection->FillDatabaseCombo(names);
         // Sorted as the list box sorts: letter case aside.
         std::sort(fields.databases.begin(), fields.databases.end(), [](const std::string& a, const std::string& b) {
