@@ -21,6 +21,7 @@
 #include "app/dialogs/app_dialogs.h"
 #include "app/dialogs/connection_dialogs.h"
 #include "app/dialogs/dialog_help.h"
+#include "extract/qt/object_selection_dialog.h"
 #include "pvcs/pvcs_commands.h"
 #include "winapi/prompt.h"
 
@@ -292,11 +293,20 @@ void CCheckInDialog::accept() {
     if (logic_.OnOK()) QDialog::accept();
 }
 
+std::unique_ptr<CObjectSelection> ChooseCheckInObjects(CServerConnection& connection,
+                                                       const CObjectSelection& current) {
+    QWidget* parent = QApplication::activeModalWidget();
+    if (parent == nullptr) parent = QApplication::activeWindow();
+    CObjectSelectionDialog dialog(&connection, current, 1, parent);
+    if (dialog.exec() != QDialog::Accepted) return nullptr;
+    return std::make_unique<CObjectSelection>(dialog.GetSelection());
+}
+
 void InstallPvcsCheckIn(CCommandTable& table, CMainApp& app) {
     table.SetHandler(cmd::kPvcsCheckIn, [&app] {
         static const FrameCommandHooks hooks{[] { return QApplication::activeWindow(); }, {}, {}};
         AppFileNewHost connections(app, hooks);
-        CProgramCheckInHost host(app);
+        CProgramCheckInHost host(app, ChooseCheckInObjects);
         RunPvcsCheckIn(app, connections, host, [&](CCheckInDialogLogic& logic) {
             CCheckInDialog dialog(logic, logic.Connection(), host.CanChooseObjects(), QApplication::activeWindow());
             dialog.exec();

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 #include "app/commands/command_table.h"
 #include "app/frame/main_app.h"
 #include "pvcs/checkin_dialog_logic.h"
@@ -55,6 +57,12 @@ private:
     CCheckInDialogLogic& logic_;
     bool showing_ = false;
 };
+
+// Object Selection of the check-in dialog: the SQL Object Selection dialog
+// in list mode 1 on a copy of `current`, over the active modal window. The
+// user's choice after OK; null after Cancel.
+std::unique_ptr<CObjectSelection> ChooseCheckInObjects(CServerConnection& connection,
+                                                       const CObjectSelection& current);
 
 // Sets the handler of Check-In SQL Objects (32806). `table` and `app` must
 // outlive the table's use.

@@ -1,4 +1,6 @@
 // The check-in dialog offscreen on a small embedded-server database.
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -6,9 +8,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "app/catalogue/object_selection.h"
 #include "app/connection/tests/connection_test.h"
+#include "extract/qt/object_selection_dialog.h"
 #include "pvcs/checkin_dialog.h"
 #include "pvcs/revision_attributes.h"
 
@@ -22,6 +27,35 @@ public:
     int CheckIn(CServerConnection&, std::unique_ptr<CObjectSelection>, CheckInItemList&, bool) override {
         return 1;
     }
+};
+
+// Object Selection as the program runs it.
+class ChoosingHost : public NoHost {
+public:
+    std::unique_ptr<CObjectSelection> ChooseObjects(CServerConnection& connection,
+                                                    const CObjectSelection& current) override {
+        return ChooseCheckInObjects(connection, current);
+    }
+};
+
+// Answers the SQL Object Selection dialog once it is the modal window.
+class SelectionAnswer {
+public:
+    explicit SelectionAnswer(std::function<void(CObjectSelectionDialog&)> answer) : answer_(std::move(answer)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* dialog = dynamic_cast<CObjectSelectionDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            timer_.stop();
+            answered = true;
+            answer_(*dialog);
+        });
+        timer_.start(5);
+    }
+    bool answered = false;
+
+private:
+    std::function<void(CObjectSelectionDialog&)> answer_;
+    QTimer timer_;
 };
 
 class CheckInDialogGuiTest : public conntest::ServerTest {
@@ -45,7 +79,7 @@ protected:
         return logic;
     }
     CServerConnection* connection = nullptr;
-    NoHost host;
+    ChoosingHost host;
 };
 
 TEST_F(CheckInDialogGuiTest, ThePanelCollapsesByHiding) {
@@ -95,6 +129,45 @@ TEST_F(CheckInDialogGuiTest, AssignAfterAnEditAndStartNeedsItems) {
     EXPECT_FALSE(dialog.objectList->isEnabled());
     EXPECT_FALSE(dialog.startButton->isEnabled());
     EXPECT_EQ(dialog.selectedLabel->text(), QStringLiteral("0 &Selected Object"));
+}
+
+TEST_F(CheckInDialogGuiTest, ObjectSelectionReplacesTheItemsOnOkAndKeepsThemOnCancel) {
+    auto logic = Open(nullptr);
+    CCheckInDialog dialog(*logic, *connection, true);
+    dialog.show();
+    ASSERT_TRUE(dialog.selectionButton->isEnabled());
+    ASSERT_EQ(dialog.objectList->count(), 2);
+
+    // No kinds, then only the second stored procedure.
+    {
+        SelectionAnswer answer([](CObjectSelectionDialog& selection) {
+            static_cast<QCheckBox*>(selection.Control(selection_ids::kNoKinds))->click();
+            selection.kindBoxes[ObjectKind::Procedure]->click();
+            static_cast<QCheckBox*>(selection.Control(selection_ids::kNoObjects))->click();
+            if (selection.objects->count() == 2) selection.objects->item(1)->setSelected(true);
+            selection.okButton->click();
+        });
+        QTest::mouseClick(dialog.selectionButton, Qt::LeftButton);
+        EXPECT_TRUE(answer.answered);
+    }
+    ASSERT_EQ(logic->Items().size(), 1u);
+    EXPECT_EQ(logic->Items().front()->workfile, "/work/q.pro");
+    EXPECT_EQ(dialog.objectList->count(), 1);
+    EXPECT_EQ(dialog.selectedLabel->text(), QStringLiteral("1 &Selected Object"));
+    EXPECT_TRUE(dialog.startButton->isEnabled());
+
+    // Cancel keeps what was chosen, though everything was ticked meanwhile.
+    {
+        SelectionAnswer answer([](CObjectSelectionDialog& selection) {
+            static_cast<QCheckBox*>(selection.Control(selection_ids::kAllKinds))->click();
+            selection.reject();
+        });
+        QTest::mouseClick(dialog.selectionButton, Qt::LeftButton);
+        EXPECT_TRUE(answer.answered);
+    }
+    ASSERT_EQ(logic->Items().size(), 1u);
+    EXPECT_EQ(logic->Items().front()->workfile, "/work/q.pro");
+    EXPECT_EQ(dialog.objectList->count(), 1);
 }
 
 }  // namespace
