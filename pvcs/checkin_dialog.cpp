@@ -199,6 +199,10 @@ CCheckInDialog::CCheckInDialog(CCheckInDialogLogic& logic, CServerConnection& co
         valueEdit->setText(Q(logic_.AttributeValue()));
         valueEdit->setFocus();
     });
+    // A mouse click gives the list the focus after its current row has
+    // changed, so the value takes it back once the click is over; this also
+    // covers a click on the row that is already current.
+    connect(attributeList, &QListWidget::itemClicked, this, [this] { valueEdit->setFocus(); });
     connect(setButton, &QPushButton::clicked, this, [this] {
         logic_.SetAttribute(S(valueEdit->text()));
         ShowAttributes();

@@ -106,6 +106,34 @@ TEST_F(CheckInDialogGuiTest, ThePanelCollapsesByHiding) {
     EXPECT_FALSE(without.attributesButton->isEnabled());
 }
 
+TEST_F(CheckInDialogGuiTest, ARowClickedAfterSetPutsTheFocusOnTheValue) {
+    CRevisionAttributeSet set;
+    set.Add("Release", true, false, "3.6");
+    set.Add("Reviewer", false, false, "");
+    auto logic = Open(&set);
+    CCheckInDialog dialog(*logic, *connection, false);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto clickRow = [&](int row) {
+        const QRect rect = dialog.attributeList->visualItemRect(dialog.attributeList->item(row));
+        QTest::mouseClick(dialog.attributeList->viewport(), Qt::LeftButton, {}, rect.center());
+    };
+    // Each click follows a click on Set, which took the focus; the last one
+    // is on the row that is already current.
+    for (int row : {1, 0, 0}) {
+        SCOPED_TRACE(row);
+        QTest::mouseClick(dialog.setButton, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), dialog.setButton);
+        clickRow(row);
+        EXPECT_EQ(logic->CurrentAttribute(), row);
+        EXPECT_EQ(dialog.attributePanel->title().toStdString(), row == 0 ? "Release" : "Reviewer");
+        EXPECT_EQ(QApplication::focusWidget(), dialog.valueEdit);
+        EXPECT_TRUE(dialog.setButton->isDefault());
+        EXPECT_FALSE(dialog.startButton->isDefault());
+    }
+}
+
 TEST_F(CheckInDialogGuiTest, AssignAfterAnEditAndStartNeedsItems) {
     auto logic = Open(nullptr);
     CCheckInDialog dialog(*logic, *connection, false);
