@@ -34,6 +34,13 @@ const char* const kWorkfileFilter =
     "All Files (*.*)|*.*|Procedure Files (*.PRO)|*.pro|Trigger Files (*.TRG)|*.trg|Rule Files (*.RUL)|*.rul|Default "
     "Files (*.DEF)|*.def|UDT Files (*.UDT)|*.udt|Table Files (*.TAB)|*.tab|View Files (*.VW)|*.vw||";
 
+// A label whose mnemonic moves the focus to `field`.
+QLabel* Buddy(const QString& text, QWidget* field) {
+    auto* label = new QLabel(text);
+    label->setBuddy(field);
+    return label;
+}
+
 }  // namespace
 
 CCheckInDialog::CCheckInDialog(CCheckInDialogLogic& logic, CServerConnection& connection, bool canChooseObjects,
@@ -48,13 +55,14 @@ CCheckInDialog::CCheckInDialog(CCheckInDialogLogic& logic, CServerConnection& co
     databaseList->setCurrentIndex(current >= 0 ? current : 0);
     typeList = new QComboBox;
     for (const char* type : kCheckInObjectTypes) typeList->addItem(QString::fromUtf8(type));
-    grid->addWidget(new QLabel(QStringLiteral("&Database")), 0, 0);
+    grid->addWidget(Buddy(QStringLiteral("&Database"), databaseList), 0, 0);
     grid->addWidget(databaseList, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("&Object Type")), 1, 0);
+    grid->addWidget(Buddy(QStringLiteral("&Object Type"), typeList), 1, 0);
     grid->addWidget(typeList, 1, 1);
     selectedLabel = new QLabel;
     objectList = new QListWidget;
     objectList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    selectedLabel->setBuddy(objectList);
     grid->addWidget(selectedLabel, 2, 0, 1, 2);
     grid->addWidget(objectList, 3, 0, 1, 2);
 
@@ -69,14 +77,14 @@ CCheckInDialog::CCheckInDialog(CCheckInDialogLogic& logic, CServerConnection& co
     for (const std::string& d : logic_.ArchiveDirectoryChoices()) archiveDirectoryBox->addItem(Q(d));
     archiveDirectoryBox->model()->sort(0);
     archiveDirectoryButton = new QPushButton(QStringLiteral("..."));
-    fieldsGrid->addWidget(new QLabel(QStringLiteral("&Workfile Path")), 0, 0);
+    fieldsGrid->addWidget(Buddy(QStringLiteral("&Workfile Path"), workfileEdit), 0, 0);
     fieldsGrid->addWidget(workfileEdit, 0, 1);
     fieldsGrid->addWidget(workfileButton, 0, 2);
-    fieldsGrid->addWidget(new QLabel(QStringLiteral("&Archive Description")), 1, 0);
+    fieldsGrid->addWidget(Buddy(QStringLiteral("&Archive Description"), archiveDescriptionEdit), 1, 0);
     fieldsGrid->addWidget(archiveDescriptionEdit, 1, 1, 1, 2);
-    fieldsGrid->addWidget(new QLabel(QStringLiteral("&Revision Description")), 2, 0);
+    fieldsGrid->addWidget(Buddy(QStringLiteral("&Revision Description"), revisionDescriptionEdit), 2, 0);
     fieldsGrid->addWidget(revisionDescriptionEdit, 2, 1, 1, 2);
-    fieldsGrid->addWidget(new QLabel(QStringLiteral("Version &Label")), 3, 0);
+    fieldsGrid->addWidget(Buddy(QStringLiteral("Version &Label"), labelEdit), 3, 0);
     fieldsGrid->addWidget(labelEdit, 3, 1, 1, 2);
     fieldsGrid->addWidget(new QLabel(QStringLiteral("Archive Directory")), 4, 0);
     fieldsGrid->addWidget(archiveDirectoryBox, 4, 1);
@@ -105,7 +113,7 @@ CCheckInDialog::CCheckInDialog(CCheckInDialogLogic& logic, CServerConnection& co
     setButton = new QPushButton(QStringLiteral("Set"));
     defaultButton = new QPushButton(QStringLiteral("D&efault"));
     attributeList = new QListWidget;
-    panel->addWidget(new QLabel(QStringLiteral("Enter &Value:")), 0, 0);
+    panel->addWidget(Buddy(QStringLiteral("Enter &Value:"), valueEdit), 0, 0);
     panel->addWidget(valueEdit, 0, 1);
     panel->addWidget(setButton, 0, 2);
     panel->addWidget(defaultButton, 0, 3);

@@ -9,7 +9,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "app/catalogue/object_selection.h"
 #include "app/connection/tests/connection_test.h"
@@ -104,6 +107,34 @@ TEST_F(CheckInDialogGuiTest, ThePanelCollapsesByHiding) {
     without.show();
     EXPECT_FALSE(without.attributePanel->isVisible());
     EXPECT_FALSE(without.attributesButton->isEnabled());
+}
+
+TEST_F(CheckInDialogGuiTest, EveryMnemonicOfALabelLeadsToItsField) {
+    CRevisionAttributeSet set;
+    set.Add("Release", false, false, "3.6");
+    auto logic = Open(&set);
+    CCheckInDialog dialog(*logic, *connection, true);
+    const std::vector<std::pair<QString, QWidget*>> expected = {
+        {"&Database", dialog.databaseList},
+        {"&Object Type", dialog.typeList},
+        {"2 &Selected Objects", dialog.objectList},
+        {"&Workfile Path", dialog.workfileEdit},
+        {"&Archive Description", dialog.archiveDescriptionEdit},
+        {"&Revision Description", dialog.revisionDescriptionEdit},
+        {"Version &Label", dialog.labelEdit},
+        {"Enter &Value:", dialog.valueEdit},
+    };
+    std::size_t withMnemonic = 0;
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (!label->text().contains('&')) continue;
+        ++withMnemonic;
+        SCOPED_TRACE(label->text().toStdString());
+        auto match = std::find_if(expected.begin(), expected.end(),
+                                  [&](const auto& e) { return e.first == label->text(); });
+        ASSERT_NE(match, expected.end());
+        EXPECT_EQ(label->buddy(), match->second);
+    }
+    EXPECT_EQ(withMnemonic, expected.size());
 }
 
 TEST_F(CheckInDialogGuiTest, ARowClickedAfterSetPutsTheFocusOnTheValue) {
