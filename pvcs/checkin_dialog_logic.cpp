@@ -87,6 +87,13 @@ std::string CCheckInDialogLogic::MakeWorkfileName(int32_t kind, const CDbObjectI
 void CCheckInDialogLogic::BuildItems() {
     items_.clear();
     const std::string archiveDirectory = setup_.archiveDirectories.substr(0, setup_.archiveDirectories.find(';'));
+    // New items start with the values on show, an empty one taking its
+    // definition's default: the values on show are empty whenever no row is
+    // selected, as before a database switch from a database without objects.
+    std::vector<std::string> values = values_;
+    for (std::size_t i = 0; i < values.size() && setup_.attributes != nullptr; ++i) {
+        if (values[i].empty()) values[i] = setup_.attributes->DefaultValue(static_cast<int32_t>(i));
+    }
     std::string refused;
     if (selection_ != nullptr) {
         for (uint8_t kind = checkin_kind::kFirstObject; kind <= checkin_kind::kLastObject; ++kind) {
@@ -109,7 +116,7 @@ void CCheckInDialogLogic::BuildItems() {
                 item->revisionDescription = "Extracted from " + connection_.GetServer() + "." + database_;
                 item->versionLabel = "R1.0";
                 item->archiveDirectory = archiveDirectory;
-                item->attributeValues = values_;
+                item->attributeValues = values;
                 items_.push_back(std::move(item));
             }
         }

@@ -6,6 +6,7 @@
 #include <time.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "app/catalogue/db_object_info.h"
@@ -605,6 +606,33 @@ TEST_F(CheckInDialogTest, MandatoryValueMissingOnOneItemBlocksStart) {
     EXPECT_TRUE(host.tookSelection);
     EXPECT_EQ(host.itemCount, 5u);
     EXPECT_TRUE(host.withData);
+}
+
+TEST_F(CheckInDialogTest, RebuiltItemsStartWithTheDefaultValues) {
+    CRevisionAttributeSet set;
+    set.Add("Release", true, false, "3.6");
+    set.Add("Reviewer", false, false, "");
+    const std::vector<std::function<void(CCheckInDialogLogic&)>> rebuilds = {
+        [](CCheckInDialogLogic& d) { ASSERT_TRUE(d.ChangeDatabase("stock")); },
+        [this](CCheckInDialogLogic& d) {
+            host.keep = "q";
+            d.ChooseObjects();
+        },
+    };
+    for (std::size_t r = 0; r < rebuilds.size(); ++r) {
+        SCOPED_TRACE(r);
+        ASSERT_EQ(connection->UseDatabase("shop"), 1);
+        auto d = Open(&set);
+        // With no row selected the values on show are empty, as when the
+        // dialog opens on a database without objects.
+        d->SelectRows({});
+        d->SelectAttribute(1);
+        d->SetAttribute("ann");
+        ASSERT_EQ(d->AttributeRows(), (std::vector<std::string>{"Release\tYes\t\"\"", "Reviewer\tNo\t\"ann\""}));
+        rebuilds[r](*d);
+        ASSERT_EQ(d->Items().size(), 1u);
+        EXPECT_EQ(d->Items().front()->attributeValues, (std::vector<std::string>{"3.6", "ann"}));
+    }
 }
 
 TEST_F(CheckInDialogTest, SwitchingDatabasesAsksWhenObjectsWereChosen) {
