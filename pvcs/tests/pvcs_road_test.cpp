@@ -2,11 +2,16 @@
 // of the sample version manager folder: a ForcePVCS start opens the PVCS
 // report window without asking for a server; from the PVCS menu a new login
 // retitles it, and the revision attribute definitions are edited and saved.
+// Check-In SQL Objects logs in to DEMO, picks two procedures in SQL Object
+// Selection and checks them in to the project's archive folder.
 #include <pwd.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
@@ -19,7 +24,11 @@
 #include "app/frame/edit_gen_doc.h"
 #include "app/frame/main_frame.h"
 #include "app/frame/qt_shell.h"
+#include "app/dialogs/connection_dialogs.h"
+#include "app/dialogs/progress_windows.h"
 #include "app/frame/tests/frame_fixture.h"
+#include "extract/qt/object_selection_dialog.h"
+#include "pvcs/checkin_dialog.h"
 #include "pvcs/pvcs_commands.h"
 #include "pvcs/pvcs_dialogs.h"
 
@@ -52,10 +61,65 @@ private:
             attributes->accept();
             return;
         }
+        if (dynamic_cast<CProgressWindow*>(modal) != nullptr) return;  // the run's own window
+        if (auto* login = dynamic_cast<CConnectionDialog*>(modal)) {
+            seen.push_back("SQL Server Connection");
+            login->Server()->setEditText("DEMO");
+            login->User()->setText("sa");
+            login->Password()->clear();
+            login->OkButton()->click();
+            return;
+        }
+        if (auto* checkIn = dynamic_cast<CCheckInDialog*>(modal)) {
+            if (checkInSeen_) return;  // back on top after its own sub-dialogs
+            checkInSeen_ = true;
+            seen.push_back("SQL Object Check-In");
+            // Acted on once this tick is over, so that the object selection
+            // run from here is answered by the next ticks.
+            QTimer::singleShot(0, checkIn, [this, checkIn] { CheckIn(*checkIn); });
+            return;
+        }
+        if (auto* selection = dynamic_cast<CObjectSelectionDialog*>(modal)) {
+            seen.push_back("SQL Object Selection");
+            // None of the kinds, then the first two stored procedures.
+            static_cast<QCheckBox*>(selection->Control(selection_ids::kNoKinds))->click();
+            selection->kindBoxes[ObjectKind::Procedure]->click();
+            static_cast<QCheckBox*>(selection->Control(selection_ids::kNoObjects))->click();
+            for (int row = 0; row < 2 && row < selection->objects->count(); ++row) {
+                selection->objects->item(row)->setSelected(true);
+            }
+            selection->okButton->click();
+            return;
+        }
         seen.push_back("unexpected " + modal->windowTitle().toStdString());
         if (dialog != nullptr) dialog->reject();
     }
 
+    // The bookshop database, the two procedures, and Start.
+    void CheckIn(CCheckInDialog& dialog) {
+        dialog.databaseList->setCurrentIndex(dialog.databaseList->findText(QStringLiteral("bookshop")));
+        if (!dialog.selectionButton->isEnabled()) {
+            seen.push_back("Object Selection disabled");
+            dialog.reject();
+            return;
+        }
+        dialog.selectionButton->click();
+        for (int row = 0; row < dialog.objectList->count(); ++row) {
+            chosen.push_back(dialog.objectList->item(row)->text().toStdString());
+        }
+        dialog.startButton->click();
+        if (dialog.isVisible()) {
+            seen.push_back("not started");
+            dialog.reject();
+        }
+    }
+
+public:
+    std::vector<std::string> chosen;
+
+private:
+
+    bool checkInSeen_ = false;
     QTimer timer_;
     QPointer<QWidget> last_;
     std::chrono::steady_clock::time_point deadline_;
@@ -141,6 +205,47 @@ TEST_F(PvcsRoadTest, AForcedStartOpensThePvcsReportWindowWithoutAServerLogin) {
     EXPECT_NE(std::find(lines.begin(), lines.end(),
                         "PVCS message: User login granted to access Version Manager (UserID: \"" + HostUser() + "\")"),
               lines.end());
+    app.ExitInstance();
+}
+
+TEST_F(PvcsRoadTest, CheckInOnDemoArchivesTwoProceduresChosenInObjectSelection) {
+    setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
+    Set("PVCS", "ForcePVCS", "1");
+    Set("PVCS", "CurProject", "Bookshop");
+    Set("Multiple Labels", "LabelCount", "1", "tx.ini");
+    Set("Multiple Labels", "Label1", "Release", "tx.ini");
+    Set("Multiple Labels", "Mandatory1", "1", "tx.ini");
+    Set("Multiple Labels", "DefaultValue1", "3.6", "tx.ini");
+    std::filesystem::create_directories(vm + "/work/bookshop");
+    CMainApp app(services);
+    QtAppShell shell(app, QCoreApplication::applicationFilePath());
+    InstallPvcsCommands(shell.Commands(), app);
+    InstallPvcsCheckIn(shell.Commands(), app);
+    {
+        Driver driver;
+        ASSERT_EQ(app.InitInstance(shell, {}), 1);
+    }
+    ASSERT_NE(app.pvcsReportWindow, nullptr);
+    CommandState state = AppCommandState(app);
+    std::vector<std::string> chosen;
+    {
+        Driver driver;
+        EXPECT_TRUE(shell.Commands().Execute(cmd::kPvcsCheckIn, state));
+        EXPECT_EQ(driver.seen, (std::vector<std::string>{"SQL Server Connection", "SQL Object Check-In",
+                                                         "SQL Object Selection"}));
+        chosen = driver.chosen;
+    }
+    ASSERT_EQ(chosen.size(), 2u);
+    const std::string archives = vm + "/archives/bookshop/";
+    const std::vector<std::string>& lines = app.pvcsReportWindow->Lines();
+    for (const std::string& name : chosen) {
+        SCOPED_TRACE(name);
+        const std::string file = name.substr(name.find('.') + 1) + ".pro";
+        EXPECT_TRUE(std::filesystem::exists(vm + "/work/bookshop/" + file));
+        EXPECT_TRUE(std::filesystem::exists(archives + file + ",v"));
+        EXPECT_NE(std::find(lines.begin(), lines.end(), file + "...\tNew Archive, New Revision 1.0"), lines.end());
+    }
+    unsetenv("XDG_DATA_HOME");
     app.ExitInstance();
 }
 
