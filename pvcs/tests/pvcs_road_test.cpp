@@ -13,20 +13,21 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
-#include <chrono>
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "app/commands/command_ids.h"
-#include "app/dialogs/qt_services.h"
+#include "app/dialogs/progress_windows.h"
 #include "app/frame/edit_gen_doc.h"
 #include "app/frame/main_frame.h"
 #include "app/frame/qt_shell.h"
-#include "app/dialogs/connection_dialogs.h"
-#include "app/dialogs/progress_windows.h"
-#include "app/frame/tests/frame_fixture.h"
+#include "app/frame/tests/road_test.h"
 #include "extract/qt/object_selection_dialog.h"
 #include "pvcs/checkin_dialog.h"
 #include "pvcs/pvcs_commands.h"
@@ -34,54 +35,43 @@
 
 namespace {
 
-// Answers the modal dialogs: the attribute dialog gets one new definition
-// and is saved; anything else is noted and cancelled.
-class Driver {
+// The attribute dialog gets one new definition and is saved.
+bool AddReleaseDefinition(QWidget& modal, std::vector<std::string>& seen) {
+    auto* attributes = dynamic_cast<CRevisionAttributesDialog*>(&modal);
+    if (attributes == nullptr) return false;
+    seen.push_back("PVCS Revision Attributes");
+    attributes->clearButton->click();
+    attributes->nameEdit->setText("Release");
+    emit attributes->nameEdit->textEdited("Release");
+    attributes->addButton->click();
+    attributes->accept();
+    return true;
+}
+
+// The check-in road: the bookshop database, Object Selection of the first
+// two stored procedures, and Start. The progress window of the run is left
+// alone.
+class CheckInDriver : public RoadDialogDriver {
 public:
-    Driver() {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
-        timer_.start(10);
-        deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    }
-    std::vector<std::string> seen;
+    CheckInDriver()
+        : RoadDialogDriver([this](QWidget& modal, std::vector<std::string>& seen) { return Answer(modal, seen); }) {}
+
+    std::vector<std::string> chosen;  // the dialog's rows after Object Selection
 
 private:
-    void Tick() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == last_) return;
-        last_ = modal;
-        auto* dialog = qobject_cast<QDialog*>(modal);
-        if (auto* attributes = dynamic_cast<CRevisionAttributesDialog*>(modal);
-            attributes != nullptr && std::chrono::steady_clock::now() < deadline_) {
-            seen.push_back("PVCS Revision Attributes");
-            attributes->clearButton->click();
-            attributes->nameEdit->setText("Release");
-            emit attributes->nameEdit->textEdited("Release");
-            attributes->addButton->click();
-            attributes->accept();
-            return;
-        }
-        if (dynamic_cast<CProgressWindow*>(modal) != nullptr) return;  // the run's own window
-        if (auto* login = dynamic_cast<CConnectionDialog*>(modal)) {
-            seen.push_back("SQL Server Connection");
-            login->Server()->setEditText("DEMO");
-            login->User()->setText("sa");
-            login->Password()->clear();
-            login->OkButton()->click();
-            return;
-        }
-        if (auto* checkIn = dynamic_cast<CCheckInDialog*>(modal)) {
-            if (checkInSeen_) return;  // back on top after its own sub-dialogs
+    bool Answer(QWidget& modal, std::vector<std::string>& seen) {
+        if (dynamic_cast<CProgressWindow*>(&modal) != nullptr) return true;
+        if (auto* checkIn = dynamic_cast<CCheckInDialog*>(&modal)) {
+            if (checkInSeen_) return true;  // on top again after its own sub-dialogs
             checkInSeen_ = true;
             seen.push_back("SQL Object Check-In");
-            // Acted on once this tick is over, so that the object selection
-            // run from here is answered by the next ticks.
-            QTimer::singleShot(0, checkIn, [this, checkIn] { CheckIn(*checkIn); });
-            return;
+            // Acted on once this tick is over, so that the later ticks answer
+            // the object selection that it runs.
+            QTimer::singleShot(0, checkIn, [this, checkIn, &seen] { CheckIn(*checkIn, seen); });
+            return true;
         }
-        if (auto* selection = dynamic_cast<CObjectSelectionDialog*>(modal)) {
+        if (auto* selection = dynamic_cast<CObjectSelectionDialog*>(&modal)) {
             seen.push_back("SQL Object Selection");
-            // None of the kinds, then the first two stored procedures.
             static_cast<QCheckBox*>(selection->Control(selection_ids::kNoKinds))->click();
             selection->kindBoxes[ObjectKind::Procedure]->click();
             static_cast<QCheckBox*>(selection->Control(selection_ids::kNoObjects))->click();
@@ -89,14 +79,12 @@ private:
                 selection->objects->item(row)->setSelected(true);
             }
             selection->okButton->click();
-            return;
+            return true;
         }
-        seen.push_back("unexpected " + modal->windowTitle().toStdString());
-        if (dialog != nullptr) dialog->reject();
+        return false;
     }
 
-    // The bookshop database, the two procedures, and Start.
-    void CheckIn(CCheckInDialog& dialog) {
+    void CheckIn(CCheckInDialog& dialog, std::vector<std::string>& seen) {
         dialog.databaseList->setCurrentIndex(dialog.databaseList->findText(QStringLiteral("bookshop")));
         if (!dialog.selectionButton->isEnabled()) {
             seen.push_back("Object Selection disabled");
@@ -114,15 +102,7 @@ private:
         }
     }
 
-public:
-    std::vector<std::string> chosen;
-
-private:
-
     bool checkInSeen_ = false;
-    QTimer timer_;
-    QPointer<QWidget> last_;
-    std::chrono::steady_clock::time_point deadline_;
 };
 
 std::string HostUser() {
@@ -130,30 +110,23 @@ std::string HostUser() {
     return entry != nullptr ? entry->pw_name : "";
 }
 
-class PvcsRoadTest : public FrameTest {
+class PvcsRoadTest : public RoadTest {
 protected:
     void SetUp() override {
-        FrameTest::SetUp();
+        RoadTest::SetUp();
         vm = root + "/vm";
         std::filesystem::copy(GANTRY_PVCS_SAMPLE, vm, std::filesystem::copy_options::recursive);
         std::ofstream(vm + "/master.cfg", std::ios::app) << "SUPERUSER = " << HostUser() << "\n";
         setenv("ISLVINI", vm.c_str(), 1);
-        InstallQtServices();
-        InstallDialogServices();
-        winapi::SetPromptService(&prompt);
-        Set("Preference Settings", "DisplayLicense", "0");
         Set("Preference Settings", "HideNews36", "1");
         Set("Global", "hostname", "WS01", "tx.ini");
-        services = ProgramServices();
-        services.registerProcess = [](const char*) { return 1; };
-        services.unregisterProcess = [] {};
+        Set("PVCS", "ForcePVCS", "1");
         AddPvcsServices(services, ui, RunRevisionAttributesDialog, GANTRY_REAL_TOOLKIT);
     }
 
     void TearDown() override {
-        UninstallDialogServices();
         unsetenv("ISLVINI");
-        FrameTest::TearDown();
+        RoadTest::TearDown();
     }
 
     static int ReportWindows(CMainFrame& frame) {
@@ -167,16 +140,14 @@ protected:
 
     std::string vm;
     QtPvcsSessionUi ui;
-    AppServices services;
 };
 
 TEST_F(PvcsRoadTest, AForcedStartOpensThePvcsReportWindowWithoutAServerLogin) {
-    Set("PVCS", "ForcePVCS", "1");
     CMainApp app(services);
     QtAppShell shell(app, QCoreApplication::applicationFilePath());
     InstallPvcsCommands(shell.Commands(), app);
     {
-        Driver driver;
+        RoadDialogDriver driver;
         ASSERT_EQ(app.InitInstance(shell, {}), 1);
         EXPECT_TRUE(driver.seen.empty()) << ::testing::PrintToString(driver.seen);
     }
@@ -195,7 +166,7 @@ TEST_F(PvcsRoadTest, AForcedStartOpensThePvcsReportWindowWithoutAServerLogin) {
 
     // Revision Attributes: the definition added in the dialog is saved.
     {
-        Driver driver;
+        RoadDialogDriver driver(AddReleaseDefinition);
         EXPECT_TRUE(shell.Commands().Execute(cmd::kPvcsRevisionAttributes, state));
         EXPECT_EQ(driver.seen, std::vector<std::string>{"PVCS Revision Attributes"});
     }
@@ -209,8 +180,6 @@ TEST_F(PvcsRoadTest, AForcedStartOpensThePvcsReportWindowWithoutAServerLogin) {
 }
 
 TEST_F(PvcsRoadTest, CheckInOnDemoArchivesTwoProceduresChosenInObjectSelection) {
-    setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
-    Set("PVCS", "ForcePVCS", "1");
     Set("PVCS", "CurProject", "Bookshop");
     Set("Multiple Labels", "LabelCount", "1", "tx.ini");
     Set("Multiple Labels", "Label1", "Release", "tx.ini");
@@ -222,30 +191,33 @@ TEST_F(PvcsRoadTest, CheckInOnDemoArchivesTwoProceduresChosenInObjectSelection) 
     InstallPvcsCommands(shell.Commands(), app);
     InstallPvcsCheckIn(shell.Commands(), app);
     {
-        Driver driver;
+        RoadDialogDriver driver;
         ASSERT_EQ(app.InitInstance(shell, {}), 1);
     }
     ASSERT_NE(app.pvcsReportWindow, nullptr);
     CommandState state = AppCommandState(app);
     std::vector<std::string> chosen;
     {
-        Driver driver;
+        CheckInDriver driver;
         EXPECT_TRUE(shell.Commands().Execute(cmd::kPvcsCheckIn, state));
         EXPECT_EQ(driver.seen, (std::vector<std::string>{"SQL Server Connection", "SQL Object Check-In",
                                                          "SQL Object Selection"}));
         chosen = driver.chosen;
     }
+    // The rows are the two procedures, and each went in as a new archive
+    // whose first revision carries the default Release.
     ASSERT_EQ(chosen.size(), 2u);
-    const std::string archives = vm + "/archives/bookshop/";
     const std::vector<std::string>& lines = app.pvcsReportWindow->Lines();
     for (const std::string& name : chosen) {
         SCOPED_TRACE(name);
         const std::string file = name.substr(name.find('.') + 1) + ".pro";
         EXPECT_TRUE(std::filesystem::exists(vm + "/work/bookshop/" + file));
-        EXPECT_TRUE(std::filesystem::exists(archives + file + ",v"));
+        EXPECT_TRUE(std::filesystem::exists(vm + "/archives/bookshop/" + file + ",v"));
         EXPECT_NE(std::find(lines.begin(), lines.end(), file + "...\tNew Archive, New Revision 1.0"), lines.end());
+        std::ifstream archive(vm + "/archives/bookshop/" + file + ",v", std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(archive)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("Release=3.6"), std::string::npos);
     }
-    unsetenv("XDG_DATA_HOME");
     app.ExitInstance();
 }
 
