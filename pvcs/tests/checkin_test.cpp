@@ -41,7 +41,7 @@ struct NameCase {
     std::string directory;
     std::vector<std::pair<std::string, std::string>> objects;  // owner, name, made in this order
     std::vector<std::string> expected;
-    std::vector<std::string> taken;  // workfiles already in the list
+    std::vector<std::string> taken = {};  // workfiles already in the list
 };
 
 TEST(WorkfileNameTest, MadeNames) {
