@@ -135,6 +135,14 @@ bool CKindObjectList::Remove(const CDbObjectInfo* record) {
     return true;
 }
 
+std::unique_ptr<CDbObjectInfo> CKindObjectList::Take(const CDbObjectInfo* record) {
+    const int32_t index = IndexOf(record);
+    if (index < 0) return nullptr;
+    std::unique_ptr<CDbObjectInfo> taken = std::move(records_[static_cast<std::size_t>(index)]);
+    records_.erase(records_.begin() + index);
+    return taken;
+}
+
 CDbObjectInfo* CKindObjectList::Append(std::unique_ptr<CDbObjectInfo> record) {
     if (!record) {
         return nullptr;

@@ -61,6 +61,10 @@ public:
     bool Remove(const CDbObjectInfo* record);
     // Appends a record made elsewhere (a profile reader, the delta comparison).
     CDbObjectInfo* Append(std::unique_ptr<CDbObjectInfo> record);
+    // Takes the record out of the list without deleting it, for another list
+    // to append: its links stay, and when it goes later the records that
+    // link to it forget it then. Null when it is not in the list.
+    std::unique_ptr<CDbObjectInfo> Take(const CDbObjectInfo* record);
 
     // The first record whose name equals `text` byte for byte; when the text is
     // qualified ("owner.name", without ".." or "("), a record whose qualified
@@ -103,6 +107,10 @@ public:
     // a damaged record or a reload that stopped early; the list may then
     // hold part of what was read (callers read into a copy).
     int Read(CCheckedFile& file, int version, CatalogueSource* source, std::vector<std::string>* dropped);
+    // Reads only the filter part that heads a stored list (choices, texts and
+    // flags), for a reader that takes the records one at a time; 0 when the
+    // file ends inside it or is in error.
+    int ReadFilter(CCheckedFile& file, int version);
     static constexpr int32_t kDateLimit = 32;
     static constexpr int32_t kOwnerLimit = 32;
     static constexpr int32_t kPatternLimit = 128;

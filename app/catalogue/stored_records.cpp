@@ -184,8 +184,7 @@ std::string CKindObjectList::DroppedText(const CDbObjectInfo& stored) const {
     return text;
 }
 
-int CKindObjectList::Read(CCheckedFile& file, int version, CatalogueSource* source,
-                          std::vector<std::string>* dropped) {
+int CKindObjectList::ReadFilter(CCheckedFile& file, int version) {
     using namespace StoredVersion;
     if (!ReadStoredInt(file, version, noFilterChoice) || !ReadStoredInt(file, version, dateChoice) ||
         !ReadStoredInt(file, version, ownerChoice) || !ReadStoredInt(file, version, nameChoice) ||
@@ -203,6 +202,12 @@ int CKindObjectList::Read(CCheckedFile& file, int version, CatalogueSource* sour
         if (!file.ReadShort(applyToArchives) || !file.ReadShort(showArchives)) return 0;
         if (version >= kTwelveKinds && !file.ReadShort(considerTables)) return 0;
     }
+    return 1;
+}
+
+int CKindObjectList::Read(CCheckedFile& file, int version, CatalogueSource* source,
+                          std::vector<std::string>* dropped) {
+    if (!ReadFilter(file, version)) return 0;
     // A stored filter gives the live list anew before the records are matched.
     if (source != nullptr && noFilterChoice == 0 && !RefreshFromServer(*source, true)) return 0;
 

@@ -8,7 +8,7 @@
 using namespace delta_option;
 
 DeltaPath CompareMatchedPair(CDbObjectInfo& stored, CDbObjectInfo& live, int32_t kind, uint16_t options,
-                             const CatalogueSource* source) {
+                             const CatalogueSource* source, const std::function<void()>& columnsDiffer) {
     const bool alters = (options & kAlterTables) != 0;
     bool changed = false;
     if (options & kCompareDates) {
@@ -17,11 +17,13 @@ DeltaPath CompareMatchedPair(CDbObjectInfo& stored, CDbObjectInfo& live, int32_t
     }
     if (options & kCompareStructure) {
         if (kind == ObjectKind::Table) {
-            changed = CompareColumns(stored, live, source) != 0 || changed;
+            const bool columnsChanged = CompareColumns(stored, live, source) != 0;
             if (!alters) {
                 live.alterableMark = 0;
                 stored.alterableMark = 0;
             }
+            if (columnsChanged && columnsDiffer) columnsDiffer();
+            changed = columnsChanged || changed;
             if (!changed || live.alterableMark != 0) {
                 if (alters) {
                     changed = CompareSubItems(stored, live, source) != 0 || changed;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 class CatalogueSource;
 class CDbObjectInfo;
@@ -18,6 +19,9 @@ enum class DeltaPath {
 // later live date is a change) and by structure (columns and sub-items of
 // tables, text size and checksum of the others). Without the alter option
 // the sub-items are compared on copies and the alterable marks cleared, so
-// that a changed table is re-created whole.
+// that a changed table is re-created whole. `columnsDiffer`, when given, is
+// called as soon as a table's columns are found to differ, before its
+// sub-items are compared: the data reload job is built there, and it may
+// clear the alterable marks.
 DeltaPath CompareMatchedPair(CDbObjectInfo& stored, CDbObjectInfo& live, int32_t kind, uint16_t options,
-                             const CatalogueSource* source);
+                             const CatalogueSource* source, const std::function<void()>& columnsDiffer = {});
