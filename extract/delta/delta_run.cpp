@@ -136,6 +136,8 @@ bool BuildReloadJob(CDbObjectInfo& stored, CDbObjectInfo& live, DeltaComparison&
         job->RemoveAllColumns();
     }
     if (delta.cancel != 0 || delta.bcp == nullptr) return false;
+    // The data file holds the fields of the old structure.
+    if (CTextJobOptions* text = job->GetTextOptions()) text->fieldCount = static_cast<int16_t>(stored.columns.size());
     bool alterInstead = fromComparison && live.alterableMark != 0;
     for (const CBcpColumn& column : live.columns) {
         if (column.changeCode != CBcpColumn::kNotCompared && (column.changeCode & column_change::kDropped) != 0)

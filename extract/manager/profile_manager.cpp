@@ -8,6 +8,7 @@
 #include "app/core/app_message.h"
 #include "app/core/checked_file.h"
 #include "app/core/file_utils.h"
+#include "extract/manager/delta_scripts.h"
 #include "extract/manager/manager_forms.h"
 #include "extract/manager/profile_files.h"
 #include "extract/profiles/release_profile.h"
@@ -122,7 +123,7 @@ ManagerButtons ProfileManager::Buttons() const {
     b.edit = s == 1 && valid;
     b.rename = s == 1;
     b.remove = s > 0;
-    b.delta = false;  // the delta scripts are not built yet
+    b.delta = s == 1 && deltaHost_ != nullptr;
     b.start = s > 0 && valid;
     return b;
 }
@@ -264,6 +265,13 @@ void ProfileManager::OnImportFromFile() {
     }
     Inform(existed ? kUpdated : kCreated);
     FillProfileList();
+}
+
+void ProfileManager::OnBuildDeltaScripts() {
+    const std::vector<int> selected = SelectedIndexes();
+    if (selected.size() != 1 || deltaHost_ == nullptr) return;
+    const ProfileLine& line = lines_[static_cast<std::size_t>(selected[0])];
+    BuildDeltaScripts(*deltaHost_, PathOf(line), line.version, workingDirectory_);
 }
 
 void ProfileManager::OnStartExtractions() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 class CServerConnection;
+class DeltaScriptsHost;
 struct ComparisonDatabaseForm;
 struct DeltaScriptForm;
 struct ProfileImportForm;
@@ -107,12 +108,18 @@ public:
     void OnDelete();
     void OnImportFromFile();
     void OnStartExtractions();
+    // Build Delta Scripts on the one selected profile (delta_scripts.h).
+    void OnBuildDeltaScripts();
+    // The program around Build Delta Scripts; without one its button stays
+    // disabled. Not owned.
+    void SetDeltaHost(DeltaScriptsHost* host) { deltaHost_ = host; }
 
 private:
     std::vector<int> SelectedIndexes() const;
     const ProfileLine* CaretLine() const;
 
     ProfileManagerHost& host_;
+    DeltaScriptsHost* deltaHost_ = nullptr;
     std::string workingDirectory_;
     std::string mask_;
     std::vector<ProfileLine> lines_;

@@ -362,28 +362,6 @@ TEST_P(Reorder, ProcedureOrderOneParsesNothing) {
 
 // --- the script of a cycle, on the server -----------------------------------------------------
 
-std::vector<std::string> RunScript(DBHANDLE h, const std::string& script) {
-    std::vector<std::string> failed;
-    std::string batch;
-    std::size_t at = 0;
-    while (at < script.size()) {
-        std::size_t end = script.find("\r\n", at);
-        if (end == std::string::npos) end = script.size();
-        const std::string line = script.substr(at, end - at);
-        at = end + 2;
-        if (line != "go") {
-            batch += line + "\r\n";
-            continue;
-        }
-        if (!(dbcallrequest(h, batch.c_str()) == 1 && dbendrequest(h) == 1)) {
-            const std::size_t from = batch.find_first_not_of("\r\n");
-            failed.push_back(batch.substr(from, batch.find("\r\n", from) - from));
-        }
-        batch.clear();
-    }
-    return failed;
-}
-
 TEST_P(Reorder, ACycleScriptsPlaceholdersRunsOnTheServerAndScriptsAgainTheSame) {
     scripted_xref::Load(kCycleTexts);
     auto first = MakeSession(CFileOptions::kSingleFile, true);

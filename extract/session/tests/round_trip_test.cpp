@@ -20,31 +20,6 @@ std::string ReadFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Runs the script batch by batch ("go" lines end batches); the first line of
-// every batch that failed.
-std::vector<std::string> RunScript(DBHANDLE h, const std::string& script) {
-    std::vector<std::string> failed;
-    std::string batch;
-    std::size_t at = 0;
-    while (at < script.size()) {
-        std::size_t end = script.find("\r\n", at);
-        if (end == std::string::npos) end = script.size();
-        const std::string line = script.substr(at, end - at);
-        at = end + 2;
-        if (line != "go") {
-            batch += line + "\r\n";
-            continue;
-        }
-        const bool ok = dbcallrequest(h, batch.c_str()) == 1 && dbendrequest(h) == 1;
-        if (!ok) {
-            const std::size_t from = batch.find_first_not_of("\r\n");
-            failed.push_back(batch.substr(from, batch.find("\r\n", from) - from));
-        }
-        batch.clear();
-    }
-    return failed;
-}
-
 class RoundTrip : public SessionTest {};
 
 TEST_P(RoundTrip, ScriptsRunIntoAFreshServerAndExtractAgainToTheSameBytes) {

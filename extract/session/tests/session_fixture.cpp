@@ -34,6 +34,29 @@ std::string LongCheck() {
 
 }  // namespace
 
+std::vector<std::string> RunScript(DBHANDLE h, const std::string& script) {
+    std::vector<std::string> failed;
+    std::string batch;
+    std::size_t at = 0;
+    while (at < script.size()) {
+        std::size_t end = script.find("\r\n", at);
+        if (end == std::string::npos) end = script.size();
+        const std::string line = script.substr(at, end - at);
+        at = end + 2;
+        if (line != "go") {
+            batch += line + "\r\n";
+            continue;
+        }
+        const bool ok = dbcallrequest(h, batch.c_str()) == 1 && dbendrequest(h) == 1;
+        if (!ok) {
+            const std::size_t from = batch.find_first_not_of("\r\n");
+            failed.push_back(batch.substr(from, batch.find("\r\n", from) - from));
+        }
+        batch.clear();
+    }
+    return failed;
+}
+
 void BuildShop(Fixture& server) {
     server.FixedClock("2026-12-29 10:05:07");
     server.Repository();

@@ -63,6 +63,10 @@ private:
 
 std::string VersionTag(int32_t version);
 
+// Runs the script batch by batch ("go" lines end batches); the first line of
+// every batch that failed.
+std::vector<std::string> RunScript(DBHANDLE h, const std::string& script);
+
 // Builds the database "shop" on the server.
 void BuildShop(sqlbridge::embedded::Fixture& server);
 

@@ -179,7 +179,16 @@ bool ToCell(Context& ctx, const TableColumn& col, const Literal& value, Cell& ce
                                  "' is not allowed. Use the CONVERT function to run this query.");
         return false;
     } else {
-        std::optional<std::string> data = FromText(t, value.text, col.precision, col.scale);
+        std::string text = value.text;
+        // A numeric literal goes into an integer column with its whole part, as a server converts it.
+        if (value.kind == Literal::Number && IsIntType(t) && text.find_first_of("eE") == std::string::npos) {
+            const std::size_t point = text.find('.');
+            if (point != std::string::npos) {
+                text.erase(point);
+                if (text.empty() || text == "-" || text == "+") text += "0";
+            }
+        }
+        std::optional<std::string> data = FromText(t, text, col.precision, col.scale);
         if (!data) {
             if (t == SQLB_DATETIME || t == SQLB_DATETIME4)
                 ctx.Message(241, 16, "Syntax error converting datetime from character string.");

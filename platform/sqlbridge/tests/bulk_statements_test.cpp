@@ -48,8 +48,12 @@ TEST_F(BulkStatements, InsertsTakeEveryLiteralForm) {
                   "-12.5,'10-31-1997 14:05:00:000',0x0aff,\"long text\")"),
               1);
     ASSERT_EQ(Run("insert into shop.dbo.t(id) values (+7)"), 1);
+    // A decimal number goes into an integer column with its whole part.
+    ASSERT_EQ(Run("insert shop..t(id,small) values (-8.75,0.000000)"), 1);
     Table rows = Query(h, "select * from shop..t");
-    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2][0], "-8");
+    EXPECT_EQ(rows[2][1], "0");
     EXPECT_EQ(rows[0], (std::vector<std::string>{"-5", "255", "it's", "12.3456", "-1500", "-12.50",
                                                  "Oct 31 1997  2:05:00:000PM", "0aff", "long text"}));
     EXPECT_EQ(rows[1][0], "7");
