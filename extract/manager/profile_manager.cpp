@@ -270,8 +270,12 @@ void ProfileManager::OnImportFromFile() {
 void ProfileManager::OnBuildDeltaScripts() {
     const std::vector<int> selected = SelectedIndexes();
     if (selected.size() != 1 || deltaHost_ == nullptr) return;
+    // Copies: the command closes the manager's window, which may take the
+    // manager with it before the command ends.
     const ProfileLine& line = lines_[static_cast<std::size_t>(selected[0])];
-    BuildDeltaScripts(*deltaHost_, PathOf(line), line.version, workingDirectory_);
+    const std::string path = PathOf(line);
+    const std::string directory = workingDirectory_;
+    BuildDeltaScripts(*deltaHost_, path, line.version, directory);
 }
 
 void ProfileManager::OnStartExtractions() {

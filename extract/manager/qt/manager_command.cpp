@@ -10,7 +10,7 @@
 #include "extract/manager/session_run.h"
 
 ProfileManagerCommand::ProfileManagerCommand(CMainApp& app, ExtractionCommandHost& extraction)
-    : app_(app), extraction_(extraction) {}
+    : app_(app), extraction_(extraction), delta_(app, extraction) {}
 
 ProfileManagerCommand::~ProfileManagerCommand() = default;
 
@@ -23,7 +23,14 @@ void ProfileManagerCommand::Run() {
         return;
     }
     auto* window = new CProfileManagerDialog([this] { return OpenRun(); },
-                                             [&app = app_] { app.profileManager = nullptr; }, QApplication::activeWindow());
+                                             [this] {
+                                                 app_.profileManager = nullptr;
+                                                 delta_.SetManagerWindow(nullptr);
+                                             },
+                                             QApplication::activeWindow());
+    window->Model().SetDeltaHost(&delta_);
+    delta_.SetManagerWindow(window);
+    window->FillProfileList();
     app_.profileManager = window;
     window->show();
 }

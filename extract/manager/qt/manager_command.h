@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "extract/manager/qt/delta_command.h"
+
 class CCommandTable;
 class CMainApp;
 class ExtractionCommandHost;
@@ -21,11 +23,15 @@ public:
     // File New, then the Script Extraction command with the ask-connection
     // flag cleared; the run over the new window's session, or null.
     ProfileExtractionRun* OpenRun();
+    // Build Delta Scripts of the manager window; its two open entries (the
+    // delta dialogs, the query tool's hand-over) are connected here.
+    DeltaCommandHost& Delta() { return delta_; }
 
 private:
     CMainApp& app_;
     ExtractionCommandHost& extraction_;
     std::unique_ptr<SessionExtractionRun> run_;
+    DeltaCommandHost delta_;
 };
 
 // Gives the table's Release Profile Manager command its handler; `command`

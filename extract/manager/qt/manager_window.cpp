@@ -95,6 +95,7 @@ CProfileManagerDialog::CProfileManagerDialog(std::function<ProfileExtractionRun*
     connect(remove, &QPushButton::clicked, this, [this] { Run(&ProfileManager::OnDelete); });
     connect(import, &QPushButton::clicked, this, [this] { Run(&ProfileManager::OnImportFromFile); });
     connect(start, &QPushButton::clicked, this, [this] { Run(&ProfileManager::OnStartExtractions); });
+    connect(delta, &QPushButton::clicked, this, [this] { Run(&ProfileManager::OnBuildDeltaScripts); });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
     connect(list, &QListWidget::itemSelectionChanged, this, [this] { UpdateButtons(); });
     connect(qApp, &QApplication::focusChanged, this, [this] { UpdateDefaultButton(); });

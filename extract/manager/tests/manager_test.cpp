@@ -4,12 +4,36 @@
 #include <filesystem>
 
 #include "app/core/file_utils.h"
+#include "extract/manager/delta_scripts.h"
 #include "manager_fixture.h"
 
 namespace managertest {
 namespace {
 
 using ProfileManagerFiles = ManagerTest;
+
+// Stops Build Delta Scripts at the connection choice, counting it.
+class DeltaRecorder : public DeltaScriptsHost {
+public:
+    CServerConnection* ChooseConnection() override {
+        ++chosen;
+        return nullptr;
+    }
+    bool RunDeltaDialogs(CServerConnection&, ComparisonDatabaseForm&, DeltaScriptForm&) override { return false; }
+    void DeleteConnection(CServerConnection*) override {}
+    void CloseManager() override {}
+    ExtractionWindow* OpenReportWindow(CServerConnection&) override { return nullptr; }
+    void RepaintReport(ExtractionWindow&) override {}
+    void SetLastOutputFile(ExtractionWindow&, const std::string&) override {}
+    CExtractionSession* AttachSession(ExtractionWindow&) override { return nullptr; }
+    bool AskAssignments(CBcpJob&, const std::vector<CBcpColumn>&) override { return false; }
+    void HandOverScripts(const std::vector<std::string>&, CServerConnection&, const std::string&) override {}
+    int32_t& ExecuteScripts() override { return execute; }
+    bool UseNames83() const override { return false; }
+
+    int chosen = 0;
+    int32_t execute = 0;
+};
 
 std::string ProfileBytes(int version) {
     return profiletest::Header(version, "pubs", 0, 0).data;
@@ -64,6 +88,26 @@ TEST_F(ProfileManagerFiles, LinesHoldEveryMatchingFileAndButtonsFollowTheSelecti
         EXPECT_FALSE(b.delta);
         EXPECT_EQ(b.start, c.buttons.start);
     }
+    // With the program around Build Delta Scripts, its button follows one selection.
+    DeltaRecorder recorder;
+    m.SetDeltaHost(&recorder);
+    for (const auto& [selected, delta] : std::vector<std::pair<std::vector<int>, bool>>{
+             {{}, false}, {{0}, true}, {{2}, true}, {{0, 1}, false}}) {
+        for (int i = 0; i < 4; ++i) m.SetSelected(i, false);
+        for (int i : selected) m.SetSelected(i, true);
+        EXPECT_EQ(m.Buttons().delta, delta) << ::testing::PrintToString(selected);
+    }
+    // An invalid profile is refused before anything else is asked.
+    m.SelectOnly(2);
+    prompt.Clear();
+    m.OnBuildDeltaScripts();
+    ASSERT_EQ(prompt.Messages().size(), 1u);
+    EXPECT_NE(prompt.Messages()[0].find(kNoDifferentialInformation), std::string::npos);
+    EXPECT_EQ(recorder.chosen, 0);
+    m.SelectOnly(0);
+    m.OnBuildDeltaScripts();
+    EXPECT_EQ(recorder.chosen, 1) << "a valid profile goes on to the connection choice";
+
     EXPECT_EQ(ProfileManager::DefaultButton(ManagerFocus::PathEdit), 197);
     EXPECT_EQ(ProfileManager::DefaultButton(ManagerFocus::List), 277);
     EXPECT_EQ(ProfileManager::DefaultButton(ManagerFocus::Other), 1);

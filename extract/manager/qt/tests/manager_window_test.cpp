@@ -122,6 +122,32 @@ TEST_F(ManagerWindow, TheCommandRaisesTheOneWindowAndClosingClearsIt) {
     EXPECT_EQ(app.profileManager, nullptr);
 }
 
+TEST_F(ManagerWindow, TheCommandsWindowOffersBuildDeltaScriptsOnOneProfile) {
+    CReleaseProfile p;
+    p.database = "pubs";
+    ASSERT_EQ(p.Save(folder.Path("a.rpf")), 1);
+    ASSERT_EQ(p.Save(folder.Path("b.rpf")), 1);
+    CMainApp app{AppServices{}};
+    NoWindows extraction;
+    ProfileManagerCommand command(app, extraction);
+    command.Run();
+    auto* window = static_cast<CProfileManagerDialog*>(app.profileManager);
+    ASSERT_NE(window, nullptr);
+    window->Model().SetPathMask(folder.root + "/*.rpf");
+    window->FillProfileList();
+    ASSERT_EQ(window->list->count(), 2);
+    window->list->item(0)->setSelected(true);
+    EXPECT_TRUE(window->delta->isEnabled());
+    window->list->item(1)->setSelected(true);
+    EXPECT_FALSE(window->delta->isEnabled()) << "one profile at a time";
+    window->list->item(1)->setSelected(false);
+    // Without a connection to compare with, the command stops and the window stays.
+    window->delta->click();
+    EXPECT_EQ(app.profileManager, window);
+    EXPECT_TRUE(window->isVisible());
+    delete window;
+}
+
 TEST_F(ManagerWindow, StartWithoutANewReportWindowRunsNothing) {
     CMainApp app{AppServices{}};
     NoWindows extraction;

@@ -1,0 +1,74 @@
+#include "extract/manager/qt/delta_command.h"
+
+#include <QApplication>
+
+#include "app/connection/server_connection.h"
+#include "app/frame/main_app.h"
+#include "bcp/dialogs/change_identification_model.h"
+#include "bcp/qt/assignment_dialogs.h"
+#include "extract/commands/extraction_commands.h"
+#include "extract/manager/qt/manager_window.h"
+
+DeltaCommandHost::DeltaCommandHost(CMainApp& app, ExtractionCommandHost& extraction)
+    : app_(app), extraction_(extraction) {}
+
+CServerConnection* DeltaCommandHost::ChooseConnection() {
+    // A copy of an available connection: it shares its login, and the
+    // report window of the delta takes it over.
+    CServerConnection* available = app_.FindAvailableConnection();
+    return available != nullptr ? new CServerConnection(*available) : nullptr;
+}
+
+bool DeltaCommandHost::RunDeltaDialogs(CServerConnection& connection, ComparisonDatabaseForm& database,
+                                       DeltaScriptForm& script) {
+    return runDialogs ? runDialogs(connection, database, script) : false;
+}
+
+void DeltaCommandHost::DeleteConnection(CServerConnection* connection) { delete connection; }
+
+void DeltaCommandHost::CloseManager() {
+    if (window_ != nullptr) window_->CloseManager();
+}
+
+ExtractionWindow* DeltaCommandHost::OpenReportWindow(CServerConnection& connection) {
+    ExtractionWindow* before = extraction_.CurrentReportWindow();
+    app_.askConnection = 0;
+    app_.presetConnection = &connection;
+    extraction_.RunFileNew();
+    app_.askConnection = 1;
+    app_.presetConnection = nullptr;
+    ExtractionWindow* after = extraction_.CurrentReportWindow();
+    const bool opened = after != nullptr && (before == nullptr || !after->Is(*before));
+    if (opened && after->Connection() == &connection) return after;
+    delete &connection;  // no new window took it
+    return nullptr;
+}
+
+void DeltaCommandHost::RepaintReport(ExtractionWindow&) { extraction_.RepaintCurrentFrame(); }
+
+// The report document keeps no name of a last output file: Edit File opens
+// what the script runs name.
+void DeltaCommandHost::SetLastOutputFile(ExtractionWindow&, const std::string&) {}
+
+CExtractionSession* DeltaCommandHost::AttachSession(ExtractionWindow&) {
+    app_.askConnection = 0;
+    RunScriptExtraction(extraction_);
+    app_.askConnection = 1;
+    ExtractionWindow* window = extraction_.CurrentReportWindow();
+    return window != nullptr ? window->Session() : nullptr;
+}
+
+bool DeltaCommandHost::AskAssignments(CBcpJob& job, const std::vector<CBcpColumn>& previous) {
+    ChangeIdentificationModel model(job, previous);
+    CChangeIdentificationDialog dialog(model, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void DeltaCommandHost::HandOverScripts(const std::vector<std::string>& files, CServerConnection& connection,
+                                       const std::string& database) {
+    if (handOver) handOver(files, connection, database);
+}
+
+int32_t& DeltaCommandHost::ExecuteScripts() { return app_.reverse.executeScripts; }
+
+bool DeltaCommandHost::UseNames83() const { return extraction_.UseNames83(); }
