@@ -159,15 +159,17 @@ TEST_F(CompareStored, KindsWithoutTextDetailsChangeOnlyByDate) {
     }
 }
 
-// A table with columns of these names (all int, not null unless the name
-// ends with "?").
+// A table with columns of these names: int, not null, unless the name ends
+// with "?" (nullable), "!" (varchar(5)) or "#" (identity); "D2" is varchar(5).
 CDbObjectInfo* AddTable(CKindObjectList& list, const std::vector<std::string>& columns) {
     CDbObjectInfo* t = list.AddObject("t", "dbo", 1000, 1);
     for (const std::string& c : columns) {
         CBcpColumn column;
-        column.name = c.back() == '?' ? c.substr(0, c.size() - 1) : c;
+        const bool marked = c.back() == '?' || c.back() == '!' || c.back() == '#';
+        column.name = marked ? c.substr(0, c.size() - 1) : c;
         column.nullable = c.back() == '?' ? 1 : 0;
-        column.typeName = c == "D2" ? "varchar(5)" : "int";
+        column.identity = c.back() == '#' ? 1 : 0;
+        column.typeName = c == "D2" || c.back() == '!' ? "varchar(5)" : "int";
         column.typeCode = 56;
         t->columns.push_back(column);
     }
@@ -204,6 +206,8 @@ TEST_F(CompareStored, TablesTakeTheirPathAndReloadJob) {
          "A=1 B=2 D2=-3"},
         {"columns moved", d, {"A", "B", "C"}, {"C", "A", "B"}, 0, "t", "C=3 A=1 B=2"},
         {"a renamed column keeps its field", d, {"A", "B", "C"}, {"A", "X", "C"}, 0, "t", "A=1 X=2 C=3"},
+        {"a column of another type keeps its field", d, {"A", "B", "C"}, {"A", "B", "C!"}, 0, "t", "A=1 B=2 C=3"},
+        {"a column that became an identity keeps its field", d, {"A", "B"}, {"A#", "B"}, 0, "t", "A=1 B=2"},
         {"unchanged columns, dates only: re-created, each its own field", kCompareDates | kAnyDrop | kAnyCreate,
          {"A", "B"}, {"A", "B"}, 0, "t", "A=1 B=2"},
     };

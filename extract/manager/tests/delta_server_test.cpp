@@ -223,6 +223,14 @@ TEST_P(DeltaServer, ScriptsReportAndProfilesOfTheDelta) {
     EXPECT_EQ(handOverDatabase, "old");
     EXPECT_EQ(executeScripts, 1) << "the setting comes back";
 
+    // Users, permissions and messages are never part of a delta.
+    for (const char* name : {"df_drop.rpf", "df_creat.rpf"}) {
+        CReleaseProfile generated;
+        ASSERT_EQ(generated.Load(nullptr, folder.Path(name), nullptr), 1) << name;
+        for (int32_t kind : {ObjectKind::UserGroup, ObjectKind::Permission, ObjectKind::UserMessage})
+            EXPECT_EQ(generated.GetSelection().GetKindState(kind), CObjectSelection::kNone) << name << " " << kind;
+    }
+
     // What the files hold, beyond their bytes.
     const std::string drops = ReadAll(folder.Path("df_drop.sql"));
     EXPECT_NE(drops.find("r_gone"), std::string::npos);
