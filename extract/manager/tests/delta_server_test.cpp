@@ -319,6 +319,24 @@ TEST_P(DeltaServer, TheScriptsUpgradeTheObsoleteDatabaseAndTheDataComesBack) {
     EXPECT_EQ(connection->GetRowCount("old..customers", false), 1);
 }
 
+TEST_P(DeltaServer, AFailedDropRunStopsTheLaterStepsAndTheHandOver) {
+    // A stored rule whose name no script may carry, gone from the server:
+    // the drop run leaves it out and fails.
+    const std::string path = SaveOldProfile();
+    CReleaseProfile edited;
+    ASSERT_EQ(edited.Load(nullptr, path, nullptr), 1);
+    edited.GetSelection().GetKindList(ObjectKind::Rule)->AddObject("r-bad", "dbo", 978307200, 1);
+    ASSERT_EQ(edited.Save(path), 1);
+    prompt.Clear();
+    ASSERT_EQ(Build(path), DeltaScriptsOutcome::kCompared);
+    EXPECT_TRUE(std::filesystem::exists(folder.Path("df_drop.sql")));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("df_alter.sql")));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("df_creat.sql")));
+    EXPECT_TRUE(handedOver.empty());
+    EXPECT_EQ(executeScripts, 1) << "the setting comes back";
+    EXPECT_TRUE(std::filesystem::exists(folder.Path("df_bcpin.bpf"))) << "the profiles asked for are saved";
+}
+
 TEST_P(DeltaServer, IdenticalImagesCloseTheReportAndWriteNoScript) {
     const std::string path = SaveOldProfile();
     reference = "old";
