@@ -7,6 +7,7 @@
 #include "bcp/dialogs/change_identification_model.h"
 #include "bcp/qt/assignment_dialogs.h"
 #include "extract/commands/extraction_commands.h"
+#include "extract/manager/qt/delta_dialogs.h"
 #include "extract/manager/qt/manager_window.h"
 
 DeltaCommandHost::DeltaCommandHost(CMainApp& app, ExtractionCommandHost& extraction)
@@ -21,7 +22,7 @@ CServerConnection* DeltaCommandHost::ChooseConnection() {
 
 bool DeltaCommandHost::RunDeltaDialogs(CServerConnection& connection, ComparisonDatabaseForm& database,
                                        DeltaScriptForm& script) {
-    return runDialogs ? runDialogs(connection, database, script) : false;
+    return RunComparisonDatabaseDialog(connection, database) && RunDeltaScriptDialog(script);
 }
 
 void DeltaCommandHost::DeleteConnection(CServerConnection* connection) { delete connection; }

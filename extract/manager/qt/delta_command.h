@@ -1,8 +1,8 @@
 // The program around Build Delta Scripts: the connection of File New, the
-// report window and its session, the change identification dialog, and two
-// entries that other parts of the program connect: the delta dialogs
-// ("Comparison Database" and "Delta Script Generation") and the hand-over of
-// scripts to the query tool.
+// delta dialogs ("Comparison Database", then "Delta Script Generation"), the
+// report window and its session, the change identification dialog, and the
+// hand-over of scripts to the query tool, an entry that the sibling-tool
+// requests connect.
 #pragma once
 
 #include <functional>
@@ -17,7 +17,6 @@ class ExtractionCommandHost;
 
 class DeltaCommandHost : public DeltaScriptsHost {
 public:
-    using RunDialogs = std::function<bool(CServerConnection&, ComparisonDatabaseForm&, DeltaScriptForm&)>;
     using HandOver = std::function<void(const std::vector<std::string>&, CServerConnection&, const std::string&)>;
 
     DeltaCommandHost(CMainApp& app, ExtractionCommandHost& extraction);
@@ -25,9 +24,6 @@ public:
     // The manager window the command closes (not owned; null once it went).
     void SetManagerWindow(CProfileManagerDialog* window) { window_ = window; }
 
-    // The delta dialogs run modally; until they are connected the command
-    // ends there as if they were cancelled, and nothing is written.
-    RunDialogs runDialogs;
     // The query tool's hand-over; until it is connected the scripts stay
     // where they were written.
     HandOver handOver;

@@ -23,8 +23,8 @@ public:
     // File New, then the Script Extraction command with the ask-connection
     // flag cleared; the run over the new window's session, or null.
     ProfileExtractionRun* OpenRun();
-    // Build Delta Scripts of the manager window; its two open entries (the
-    // delta dialogs, the query tool's hand-over) are connected here.
+    // Build Delta Scripts of the manager window; the query tool's hand-over
+    // is connected here.
     DeltaCommandHost& Delta() { return delta_; }
 
 private:

@@ -154,7 +154,7 @@ TEST_F(ManagerRoadTest, CtrlMOnDemoListsTheWorkingDirectorysProfilesAndStartWrit
     // profile's details, a new report window and the script.
     window->list->item(0)->setSelected(true);
     ASSERT_TRUE(window->start->isEnabled());
-    EXPECT_FALSE(window->delta->isEnabled()) << "Build Delta Scripts comes with the delta run";
+    EXPECT_TRUE(window->delta->isEnabled()) << "Build Delta Scripts on the one profile";
     const int windowsBefore = app.reportWindowCount;
     {
         DialogDriver driver;
