@@ -29,6 +29,7 @@
 #include "app/frame/qt_shell.h"
 #include "app/frame/tests/road_test.h"
 #include "app/main/extraction_host.h"
+#include "extract/manager/qt/delta_dialogs.h"
 #include "extract/manager/qt/manager_command.h"
 #include "extract/manager/qt/manager_window.h"
 #include "extract/profiles/release_profile.h"
@@ -74,6 +75,26 @@ protected:
         return nullptr;
     }
 
+    // The bookshop database's profile "bookshop.rpf" in the working
+    // directory, writing one script "bookshop.sql" there.
+    void SaveBookshopProfile(CServerConnection& connection) {
+        const std::string work = root + "/work/";
+        ASSERT_EQ(connection.UseDatabase("bookshop"), 1);
+        CReleaseProfile profile;
+        ASSERT_EQ(profile.SetFromDatabase(connection, nullptr, false), 1);
+        profile.GetSelection().SelectAll(false);
+        CFileOptions& options = profile.GetFileOptions();
+        options.baseDirectory = work;
+        options.SetDefaultNames();
+        options.outputMode = CFileOptions::kSingleFile;
+        options.singleOutputFile = work + "bookshop.sql";
+        options.createFlag = 1;
+        options.dropFlag = 0;
+        profile.description = "Road test\r\nsecond line";
+        ASSERT_EQ(profile.BuildDatabaseImage(connection, false), 1);
+        ASSERT_EQ(profile.Save(work + "bookshop.rpf"), 1);
+    }
+
     std::filesystem::path previousDirectory;
 };
 
@@ -98,21 +119,7 @@ TEST_F(ManagerRoadTest, CtrlMOnDemoListsTheWorkingDirectorysProfilesAndStartWrit
     // that is no profile.
     const std::string work = root + "/work/";
     CServerConnection& connection = *report->GetConnection();
-    ASSERT_EQ(connection.UseDatabase("bookshop"), 1);
-    {
-        CReleaseProfile profile;
-        ASSERT_EQ(profile.SetFromDatabase(connection, nullptr, false), 1);
-        profile.GetSelection().SelectAll(false);
-        CFileOptions& options = profile.GetFileOptions();
-        options.baseDirectory = work;
-        options.SetDefaultNames();
-        options.outputMode = CFileOptions::kSingleFile;
-        options.singleOutputFile = work + "bookshop.sql";
-        options.createFlag = 1;
-        options.dropFlag = 0;
-        profile.description = "Road test\r\nsecond line";
-        ASSERT_EQ(profile.Save(work + "bookshop.rpf"), 1);
-    }
+    SaveBookshopProfile(connection);
     ASSERT_EQ(connection.UseDatabase("master"), 1);
     std::ofstream(work + "notes.RPF") << "no profile";
     prompt.Clear();
@@ -168,6 +175,64 @@ TEST_F(ManagerRoadTest, CtrlMOnDemoListsTheWorkingDirectorysProfilesAndStartWrit
     if (window) window->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(app.profileManager, nullptr);
+    app.ExitInstance();
+}
+
+// Build Delta Scripts on DEMO: the bookshop profile against the database
+// after a procedure was added; the delta dialogs answered as a user would,
+// a new report window, and the create script of the new procedure.
+TEST_F(ManagerRoadTest, BuildDeltaScriptsOnDemoWritesTheScriptOfWhatChanged) {
+    CMainApp app(services);
+    QtAppShell shell(app, QCoreApplication::applicationFilePath());
+    AppExtractionHost extraction(app);
+    InstallExtractionCommands(shell.Commands(), extraction);
+    ProfileManagerCommand profileManager(app, extraction);
+    InstallProfileManagerCommand(shell.Commands(), profileManager);
+    {
+        DialogDriver driver;
+        ASSERT_EQ(app.InitInstance(shell, {}), 1);
+    }
+    CReportDoc* report = app.currentReportWindow;
+    ASSERT_NE(report, nullptr);
+    CServerConnection& connection = *report->GetConnection();
+    SaveBookshopProfile(connection);
+    DBHANDLE h = connection.GetHandle();
+    ASSERT_EQ(dbcallrequest(h, "create procedure p_road_new as select 1"), 1);
+    ASSERT_EQ(dbendrequest(h), 1);
+    ASSERT_EQ(connection.UseDatabase("master"), 1);
+    prompt.Clear();
+
+    profileManager.Run();
+    QPointer<CProfileManagerDialog> window = static_cast<CProfileManagerDialog*>(app.profileManager);
+    ASSERT_FALSE(window.isNull());
+    ASSERT_EQ(window->list->count(), 1);
+    window->list->item(0)->setSelected(true);
+    ASSERT_TRUE(window->delta->isEnabled());
+    const int windowsBefore = app.reportWindowCount;
+    {
+        RoadDialogDriver driver([](QWidget& modal, std::vector<std::string>& seen) {
+            if (auto* database = dynamic_cast<CComparisonDatabaseDialog*>(&modal)) {
+                seen.push_back("Comparison Database " + database->list->currentItem()->text().toStdString());
+                database->okButton->click();
+                return true;
+            }
+            if (auto* script = dynamic_cast<CDeltaScriptDialog*>(&modal)) {
+                seen.push_back("Delta Script Generation");
+                script->startButton->click();
+                return true;
+            }
+            return false;
+        });
+        window->delta->click();
+        EXPECT_EQ(driver.seen, (std::vector<std::string>{"Comparison Database bookshop", "Delta Script Generation"}));
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull()) << "the manager closes for the delta";
+    EXPECT_EQ(app.profileManager, nullptr);
+    EXPECT_EQ(app.reportWindowCount, windowsBefore + 1);
+    const std::string creates = ReadAll(root + "/work/df_creat.sql");
+    EXPECT_NE(creates.find("create procedure p_road_new as select 1"), std::string::npos) << creates.substr(0, 400);
+    EXPECT_FALSE(std::filesystem::exists(root + "/work/df_alter.sql")) << "no table gained columns";
     app.ExitInstance();
 }
 
