@@ -50,6 +50,21 @@ public:
           }) {}
 };
 
+// The program as its main() wires it: the frame, the extraction commands
+// and the Release Profile Manager command.
+struct Program {
+    explicit Program(AppServices& services)
+        : app(services), shell(app, QCoreApplication::applicationFilePath()), extraction(app),
+          profileManager(app, extraction) {
+        InstallExtractionCommands(shell.Commands(), extraction);
+        InstallProfileManagerCommand(shell.Commands(), profileManager);
+    }
+    CMainApp app;
+    QtAppShell shell;
+    AppExtractionHost extraction;
+    ProfileManagerCommand profileManager;
+};
+
 class ManagerRoadTest : public RoadTest {
 protected:
     void SetUp() override {
@@ -99,12 +114,9 @@ protected:
 };
 
 TEST_F(ManagerRoadTest, CtrlMOnDemoListsTheWorkingDirectorysProfilesAndStartWritesTheScript) {
-    CMainApp app(services);
-    QtAppShell shell(app, QCoreApplication::applicationFilePath());
-    AppExtractionHost extraction(app);
-    InstallExtractionCommands(shell.Commands(), extraction);
-    ProfileManagerCommand profileManager(app, extraction);
-    InstallProfileManagerCommand(shell.Commands(), profileManager);
+    Program program(services);
+    CMainApp& app = program.app;
+    QtAppShell& shell = program.shell;
     {
         DialogDriver driver;
         ASSERT_EQ(app.InitInstance(shell, {}), 1);
@@ -182,15 +194,11 @@ TEST_F(ManagerRoadTest, CtrlMOnDemoListsTheWorkingDirectorysProfilesAndStartWrit
 // after a procedure was added; the delta dialogs answered as a user would,
 // a new report window, and the create script of the new procedure.
 TEST_F(ManagerRoadTest, BuildDeltaScriptsOnDemoWritesTheScriptOfWhatChanged) {
-    CMainApp app(services);
-    QtAppShell shell(app, QCoreApplication::applicationFilePath());
-    AppExtractionHost extraction(app);
-    InstallExtractionCommands(shell.Commands(), extraction);
-    ProfileManagerCommand profileManager(app, extraction);
-    InstallProfileManagerCommand(shell.Commands(), profileManager);
+    Program program(services);
+    CMainApp& app = program.app;
     {
         DialogDriver driver;
-        ASSERT_EQ(app.InitInstance(shell, {}), 1);
+        ASSERT_EQ(app.InitInstance(program.shell, {}), 1);
     }
     CReportDoc* report = app.currentReportWindow;
     ASSERT_NE(report, nullptr);
@@ -202,7 +210,7 @@ TEST_F(ManagerRoadTest, BuildDeltaScriptsOnDemoWritesTheScriptOfWhatChanged) {
     ASSERT_EQ(connection.UseDatabase("master"), 1);
     prompt.Clear();
 
-    profileManager.Run();
+    program.profileManager.Run();
     QPointer<CProfileManagerDialog> window = static_cast<CProfileManagerDialog*>(app.profileManager);
     ASSERT_FALSE(window.isNull());
     ASSERT_EQ(window->list->count(), 1);
