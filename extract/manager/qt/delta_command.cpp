@@ -67,7 +67,7 @@ bool DeltaCommandHost::AskAssignments(CBcpJob& job, const std::vector<CBcpColumn
 
 void DeltaCommandHost::HandOverScripts(const std::vector<std::string>& files, CServerConnection& connection,
                                        const std::string& database) {
-    if (handOver) handOver(files, connection, database);
+    app_.SendFilesToQueryTool(connection, files, database.c_str());
 }
 
 int32_t& DeltaCommandHost::ExecuteScripts() { return app_.reverse.executeScripts; }

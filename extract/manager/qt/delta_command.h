@@ -17,16 +17,10 @@ class ExtractionCommandHost;
 
 class DeltaCommandHost : public DeltaScriptsHost {
 public:
-    using HandOver = std::function<void(const std::vector<std::string>&, CServerConnection&, const std::string&)>;
-
     DeltaCommandHost(CMainApp& app, ExtractionCommandHost& extraction);
 
     // The manager window the command closes (not owned; null once it went).
     void SetManagerWindow(CProfileManagerDialog* window) { window_ = window; }
-
-    // The query tool's hand-over; until it is connected the scripts stay
-    // where they were written.
-    HandOver handOver;
 
     CServerConnection* ChooseConnection() override;
     bool RunDeltaDialogs(CServerConnection& connection, ComparisonDatabaseForm& database,

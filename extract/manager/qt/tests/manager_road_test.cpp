@@ -190,12 +190,32 @@ TEST_F(ManagerRoadTest, CtrlMOnDemoListsTheWorkingDirectorysProfilesAndStartWrit
     app.ExitInstance();
 }
 
+// The query tool as the program sees it: records what it is handed.
+class RecordingQueryTool : public SiblingService {
+public:
+    void OnSchemaToolRequest(unsigned char*, std::size_t) override {}
+    void OnDataBackupRequest(unsigned char*, std::size_t) override {}
+    void OnDataRestoreRequest(unsigned char*, std::size_t) override {}
+    int SendFilesToQueryTool(CServerConnection&, const std::vector<std::string>& sent, const char* database) override {
+        files = sent;
+        target = database != nullptr ? database : "<none>";
+        return 1;
+    }
+    int SendSessionFiles(CExtractionSession&) override { return 0; }
+    std::vector<std::string> files;
+    std::string target;
+};
+
 // Build Delta Scripts on DEMO: the bookshop profile against the database
 // after a procedure was added; the delta dialogs answered as a user would,
-// a new report window, and the create script of the new procedure.
+// a new report window, the create script of the new procedure, and with
+// "ExecuteScripts" on the written scripts handed to the query tool with the
+// compared database proposed.
 TEST_F(ManagerRoadTest, BuildDeltaScriptsOnDemoWritesTheScriptOfWhatChanged) {
     Program program(services);
     CMainApp& app = program.app;
+    RecordingQueryTool queryTool;
+    app.siblingService = &queryTool;
     {
         DialogDriver driver;
         ASSERT_EQ(app.InitInstance(program.shell, {}), 1);
@@ -217,6 +237,7 @@ TEST_F(ManagerRoadTest, BuildDeltaScriptsOnDemoWritesTheScriptOfWhatChanged) {
     window->list->item(0)->setSelected(true);
     ASSERT_TRUE(window->delta->isEnabled());
     const int windowsBefore = app.reportWindowCount;
+    app.reverse.executeScripts = 1;
     {
         RoadDialogDriver driver([](QWidget& modal, std::vector<std::string>& seen) {
             if (auto* database = dynamic_cast<CComparisonDatabaseDialog*>(&modal)) {
@@ -241,6 +262,11 @@ TEST_F(ManagerRoadTest, BuildDeltaScriptsOnDemoWritesTheScriptOfWhatChanged) {
     const std::string creates = ReadAll(root + "/work/df_creat.sql");
     EXPECT_NE(creates.find("create procedure p_road_new as select 1"), std::string::npos) << creates.substr(0, 400);
     EXPECT_FALSE(std::filesystem::exists(root + "/work/df_alter.sql")) << "no table gained columns";
+    ASSERT_FALSE(queryTool.files.empty()) << "the scripts go to the query tool";
+    EXPECT_NE(queryTool.files.back().find("df_creat.sql"), std::string::npos) << "the create script comes last";
+    EXPECT_EQ(queryTool.target, "bookshop");
+    EXPECT_EQ(app.reverse.executeScripts, 1) << "the setting comes back";
+    app.siblingService = nullptr;
     app.ExitInstance();
 }
 
