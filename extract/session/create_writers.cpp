@@ -32,12 +32,6 @@ constexpr int32_t kMaxIndexColumns = 16;
 
 std::string Stars(std::size_t n) { return std::string(n, '*'); }
 
-std::string Fmt(const char* format, const std::string& a) {
-    char text[512];
-    std::snprintf(text, sizeof text, format, a.c_str());
-    return text;
-}
-
 void ReleaseText(HGLOBAL block) {
     if (block == nullptr) return;
     const bool stillLocked = GlobalUnlock(block) != 0;

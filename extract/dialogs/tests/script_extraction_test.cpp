@@ -135,7 +135,9 @@ TEST_F(ScriptExtractionTest, StatementsAndOutputModeGiveTheEnabledControls) {
         }
         // The names stay in the options while the edits are empty.
         EXPECT_FALSE(session.profile.GetFileOptions().singleOutputFile.empty()) << label;
-        if (c.clearCreate) EXPECT_EQ(session.profile.GetFileOptions().dropOption, 0) << label;
+        if (c.clearCreate) {
+            EXPECT_EQ(session.profile.GetFileOptions().dropOption, 0) << label;
+        }
     }
 }
 
@@ -207,7 +209,9 @@ TEST_F(ScriptExtractionTest, FullExtractionAsksByShowWarnings) {
         logic.fields.selectionMode = 0;
         logic.OnFullExtraction();
         EXPECT_EQ(prompt.Count(), c.questions);
-        if (c.questions != 0) EXPECT_NE(prompt.Last().text.find("full extraction option"), std::string::npos);
+        if (c.questions != 0) {
+            EXPECT_NE(prompt.Last().text.find("full extraction option"), std::string::npos);
+        }
         EXPECT_EQ(session.profile.GetSelection().IsFullExtraction(), c.full);
         EXPECT_EQ(logic.fields.selectionMode, c.full ? 0 : 1);
         EXPECT_EQ(logic.focusId, c.full ? 0 : kCustomSelection);

@@ -78,7 +78,9 @@ TEST_P(SessionTest, ReportedByteCountsAreWhatEachKindWrote) {
         ASSERT_NE(header, std::string::npos + 7);
         EXPECT_EQ(text.size() - header, counted[static_cast<std::size_t>(kind)]) << "kind " << kind;
         // Numbers restart at 1 in each file.
-        if (text.find("[GY") != std::string::npos) EXPECT_NE(text.find("[GY0001]"), std::string::npos) << kind;
+        if (text.find("[GY") != std::string::npos) {
+            EXPECT_NE(text.find("[GY0001]"), std::string::npos) << kind;
+        }
     }
 }
 
