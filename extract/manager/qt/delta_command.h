@@ -5,7 +5,6 @@
 // requests connect.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
