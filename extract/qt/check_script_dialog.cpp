@@ -44,6 +44,8 @@ CCheckScriptDialog::CCheckScriptDialog(CCheckScriptProcess& process, QWidget* pa
     auto* fileGroup = new QGroupBox("Output &File", this);
     auto* fileRow = new QHBoxLayout(fileGroup);
     path_ = new QLineEdit(fileGroup);
+    // Wide enough for a whole path, and so for the dialog's title.
+    path_->setMinimumWidth(path_->fontMetrics().averageCharWidth() * 40);
     browse_ = new QPushButton("&Browse...", fileGroup);
     fileRow->addWidget(path_, 1);
     fileRow->addWidget(browse_);
