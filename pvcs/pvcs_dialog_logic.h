@@ -29,7 +29,7 @@ inline constexpr const char* kNoWorkfileDirText =
     "You must provide a Workfile Directory.\n\nNote: if one has been specified within the selected project,\n"
     "it will be automatically chosen.";
 inline constexpr const char* kNoArchiveDirsText =
-    "The selected project doesn't contain Archive Directory specification.\n\nPlease edit this project in order to "
+    "The selected project doesn't name any Archive Directory.\n\nPlease edit this project in order to "
     "have at least one directory\nfor the archive storage (VCSDIR directive).\nYou may also elect to use a different "
     "project.";
 inline constexpr const char* kRegistrationFailedText =

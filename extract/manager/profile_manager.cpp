@@ -291,7 +291,7 @@ void ProfileManager::OnStartExtractions() {
         if (scratch.includeFileOptions == 0) {
             const std::string name = path.substr(Folder().size());
             Warn("The profile '" + name +
-                 "' has been created without\noutput file specification.\n\nThe extraction process requires this "
+                 "' has been created without\noutput file names.\n\nThe extraction process requires this "
                  "information\n(use the Script Extraction dialog to update the profile).");
             return;
         }

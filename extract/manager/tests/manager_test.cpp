@@ -399,7 +399,7 @@ TEST_F(ProfileManagerFiles, StartRefusesAProfileWithoutFileOptions) {
     m.SetSelected(1, true);
     m.OnStartExtractions();
     ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_NE(Boxes()[0].find("The profile 'b.rpf' has been created without\noutput file specification."),
+    EXPECT_NE(Boxes()[0].find("The profile 'b.rpf' has been created without\noutput file names."),
               std::string::npos);
     EXPECT_EQ(opened, 0);
     EXPECT_TRUE(run.calls.empty());
