@@ -76,6 +76,15 @@ std::vector<std::string> DeltaReportHeaderLines(const DeltaReportHeader& h) {
     return lines;
 }
 
+std::vector<std::string> DeltaFailureLines(const std::string& failure) {
+    std::string text;
+    for (char c : failure) {
+        if (c == '\n') text += '\r';
+        text += c;
+    }
+    return {"\r\n" + kRule + "\r\n" + text};
+}
+
 std::vector<std::string> DeltaKindResultLines(const CObjectSelection& live, bool cancelled) {
     if (cancelled) return {"\r\n" + kRule + "\r\nComparison Process Cancelled by User!"};
     std::vector<std::string> lines{kDash};

@@ -29,3 +29,7 @@ std::vector<std::string> DeltaReportHeaderLines(const DeltaReportHeader& header)
 // The result lines: the cancel line alone when cancelled, else one line per
 // kind of the live selection and the closing lines.
 std::vector<std::string> DeltaKindResultLines(const CObjectSelection& live, bool cancelled);
+
+// The closing lines of a comparison that stopped on an unreadable profile:
+// the rule, then `failure` with CR LF line ends.
+std::vector<std::string> DeltaFailureLines(const std::string& failure);

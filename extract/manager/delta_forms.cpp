@@ -101,16 +101,13 @@ std::string ComparisonDatabaseForm::Caption() const {
 }
 
 std::vector<std::string> ComparisonDatabaseForm::DatabaseNames(CServerConnection& connection) {
-    struct Names : TextListControl {
-        void ResetContent() override { names.clear(); }
-        void AddString(const std::string& text) override { names.push_back(text); }
-        std::vector<std::string> names;
-    } list;
+    std::vector<std::string> names;
+    VectorTextList list(names);
     connection.FillDatabaseList(list);
-    std::stable_sort(list.names.begin(), list.names.end(), [](const std::string& a, const std::string& b) {
+    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
         return ::strcasecmp(a.c_str(), b.c_str()) < 0;
     });
-    return list.names;
+    return names;
 }
 
 int ComparisonDatabaseForm::InitialSelection(const std::vector<std::string>& names) const {

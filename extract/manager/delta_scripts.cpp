@@ -1,7 +1,6 @@
 #include "extract/manager/delta_scripts.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "app/catalogue/object_selection.h"
 #include "app/connection/server_connection.h"
@@ -30,11 +29,6 @@ constexpr uint16_t kFirstVersionWithStructure = 0x3601;
 
 void Warn(const std::string& text) { AppMessageBox(text, MB_OK | MB_ICONEXCLAMATION); }
 void Inform(const std::string& text) { AppMessageBox(text, MB_OK | MB_ICONINFORMATION); }
-
-std::string Lowered(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 void AppendLines(ReportSink* report, const std::vector<std::string>& lines) {
     if (report == nullptr) return;
@@ -132,8 +126,8 @@ DeltaScriptsOutcome BuildDeltaScripts(DeltaScriptsHost& host, const std::string&
     if (connection == nullptr) return DeltaScriptsOutcome::kAbandoned;
 
     ComparisonDatabaseForm databaseForm(opened.database);
-    DeltaScriptForm form(fileVersion >= kFirstVersionWithStructure,
-                         host.UseNames83() ? Lowered(workingDirectory) : workingDirectory);
+    // The working directory is a chosen path: never lower-cased.
+    DeltaScriptForm form(fileVersion >= kFirstVersionWithStructure, workingDirectory);
     host.CloseManager();
     if (!host.RunDeltaDialogs(*connection, databaseForm, form)) {
         host.DeleteConnection(connection);
@@ -202,7 +196,8 @@ DeltaScriptsOutcome BuildDeltaScripts(DeltaScriptsHost& host, const std::string&
     }
     file.Close();
     if (!delta.failure.empty()) Warn(delta.failure);
-    AppendLines(window->Report(), DeltaKindResultLines(opened.GetSelection(), result == 0));
+    AppendLines(window->Report(), delta.failure.empty() ? DeltaKindResultLines(opened.GetSelection(), result == 0)
+                                                        : DeltaFailureLines(delta.failure));
     window->SetBusy(false);
     host.SetLastOutputFile(*window, opened.database);
     if (result == 0) return delta.cancel != 0 ? DeltaScriptsOutcome::kCancelled : DeltaScriptsOutcome::kFailed;

@@ -51,7 +51,6 @@ public:
                                  const std::string& database) = 0;
     // The "ExecuteScripts" setting, which the command clears while its runs go.
     virtual int32_t& ExecuteScripts() = 0;
-    virtual bool UseNames83() const = 0;
 };
 
 // How a Build Delta Scripts command ended, for its callers and tests.

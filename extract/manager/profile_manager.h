@@ -11,10 +11,7 @@
 #include <string>
 #include <vector>
 
-class CServerConnection;
 class DeltaScriptsHost;
-struct ComparisonDatabaseForm;
-struct DeltaScriptForm;
 struct ProfileImportForm;
 struct RenameProfileForm;
 
@@ -43,12 +40,6 @@ public:
     // "Rename Profile" and "Profile Building from Imports"; true for OK.
     virtual bool RunRename(RenameProfileForm& form) = 0;
     virtual bool RunImport(ProfileImportForm& form) = 0;
-    // The dialogs of Build Delta Scripts; true for OK. "Comparison Database"
-    // leaves the connection in the chosen database (`form.database`) after
-    // OK; "Delta Script Generation" (and its "Advanced Delta Options")
-    // writes every value into `form` after "Start !". Cancel changes neither.
-    virtual bool RunComparisonDatabase(CServerConnection& connection, ComparisonDatabaseForm& form) = 0;
-    virtual bool RunDeltaScript(DeltaScriptForm& form) = 0;
     // File New, then the Script Extraction command without its dialog; the
     // run, owned by the host, or null when a step ended it.
     virtual ProfileExtractionRun* OpenExtractionRun() = 0;

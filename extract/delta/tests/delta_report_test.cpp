@@ -118,6 +118,9 @@ TEST_F(DeltaReport, IdenticalImagesAndCancelHaveTheirOwnClosingLines) {
     EXPECT_EQ(DeltaKindResultLines(live, true),
               std::vector<std::string>{"\r\n=====================================================\r\n"
                                        "Comparison Process Cancelled by User!"});
+    EXPECT_EQ(DeltaFailureLines("The release profile\n/w/a.rpf\ncannot be read."),
+              std::vector<std::string>{"\r\n=====================================================\r\n"
+                                       "The release profile\r\n/w/a.rpf\r\ncannot be read."});
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 
+#include "app/commands/file_new.h"
 #include "app/connection/server_connection.h"
+#include "app/dialogs/app_commands.h"
 #include "app/frame/main_app.h"
 #include "bcp/dialogs/change_identification_model.h"
 #include "bcp/qt/assignment_dialogs.h"
@@ -14,10 +16,11 @@ DeltaCommandHost::DeltaCommandHost(CMainApp& app, ExtractionCommandHost& extract
     : app_(app), extraction_(extraction) {}
 
 CServerConnection* DeltaCommandHost::ChooseConnection() {
-    // A copy of an available connection: it shares its login, and the
-    // report window of the delta takes it over.
-    CServerConnection* available = app_.FindAvailableConnection();
-    return available != nullptr ? new CServerConnection(*available) : nullptr;
+    // As File New chooses: an available connection through the Connection
+    // Manager (a child copy), or a new login.
+    static const FrameCommandHooks hooks{[] { return QApplication::activeWindow(); }, {}, {}};
+    AppFileNewHost connections(app_, hooks);
+    return ::ChooseConnection(connections);
 }
 
 bool DeltaCommandHost::RunDeltaDialogs(CServerConnection& connection, ComparisonDatabaseForm& database,
@@ -72,4 +75,3 @@ void DeltaCommandHost::HandOverScripts(const std::vector<std::string>& files, CS
 
 int32_t& DeltaCommandHost::ExecuteScripts() { return app_.reverse.executeScripts; }
 
-bool DeltaCommandHost::UseNames83() const { return extraction_.UseNames83(); }

@@ -34,7 +34,6 @@ public:
     void HandOverScripts(const std::vector<std::string>& files, CServerConnection& connection,
                          const std::string& database) override;
     int32_t& ExecuteScripts() override;
-    bool UseNames83() const override;
 
 private:
     CMainApp& app_;

@@ -168,12 +168,6 @@ bool CProfileManagerDialog::RunImport(ProfileImportForm& form) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool CProfileManagerDialog::RunComparisonDatabase(CServerConnection& connection, ComparisonDatabaseForm& form) {
-    return RunComparisonDatabaseDialog(connection, form);
-}
-
-bool CProfileManagerDialog::RunDeltaScript(DeltaScriptForm& form) { return RunDeltaScriptDialog(form); }
-
 ProfileExtractionRun* CProfileManagerDialog::OpenExtractionRun() { return openRun_ ? openRun_() : nullptr; }
 
 void CProfileManagerDialog::CloseManager() {

@@ -27,8 +27,6 @@ public:
 
     bool RunRename(RenameProfileForm& form) override;
     bool RunImport(ProfileImportForm& form) override;
-    bool RunComparisonDatabase(CServerConnection& connection, ComparisonDatabaseForm& form) override;
-    bool RunDeltaScript(DeltaScriptForm& form) override;
     ProfileExtractionRun* OpenExtractionRun() override;
     void CloseManager() override;
 

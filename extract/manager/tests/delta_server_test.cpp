@@ -166,7 +166,6 @@ protected:
         handOverDatabase = db;
     }
     int32_t& ExecuteScripts() override { return executeScripts; }
-    bool UseNames83() const override { return false; }
 
     // The generated files, with the scratch folder's path made fixed.
     std::string Generated(const std::string& name) const {
@@ -430,6 +429,11 @@ TEST_P(DeltaServer, EveryCutOfTheProfileIsToldAndWritesNothing) {
         if (outcome == DeltaScriptsOutcome::kFailed) {
             ASSERT_EQ(prompt.Messages().size(), 1u);
             EXPECT_NE(prompt.Messages()[0].find(cut), std::string::npos);
+            ASSERT_NE(window, nullptr);
+            ASSERT_FALSE(window->report.lines.empty());
+            EXPECT_EQ(window->report.lines.back().find("Cancelled by User"), std::string::npos)
+                << "a damaged profile is no cancel";
+            EXPECT_NE(window->report.lines.back().find(cut), std::string::npos);
         }
         EXPECT_EQ(WrittenFiles(), std::vector<std::string>{});
     }

@@ -66,9 +66,6 @@ protected:
         form.kind = importKind;
         return true;
     }
-    // The delta dialogs are cancelled.
-    bool RunComparisonDatabase(CServerConnection&, ComparisonDatabaseForm&) override { return false; }
-    bool RunDeltaScript(DeltaScriptForm&) override { return false; }
     ProfileExtractionRun* OpenExtractionRun() override {
         ++opened;
         return &run;

@@ -31,8 +31,6 @@ class ManagerServer : public SessionTest, public ProfileManagerHost {
 protected:
     bool RunRename(RenameProfileForm&) override { return false; }
     bool RunImport(ProfileImportForm&) override { return false; }
-    bool RunComparisonDatabase(CServerConnection&, ComparisonDatabaseForm&) override { return false; }
-    bool RunDeltaScript(DeltaScriptForm&) override { return false; }
     ProfileExtractionRun* OpenExtractionRun() override {
         session_ = std::make_unique<CExtractionSession>(connection, &report);
         run_ = std::make_unique<SessionExtractionRun>(*session_);

@@ -29,7 +29,6 @@ public:
     bool AskAssignments(CBcpJob&, const std::vector<CBcpColumn>&) override { return false; }
     void HandOverScripts(const std::vector<std::string>&, CServerConnection&, const std::string&) override {}
     int32_t& ExecuteScripts() override { return execute; }
-    bool UseNames83() const override { return false; }
 
     int chosen = 0;
     int32_t execute = 0;

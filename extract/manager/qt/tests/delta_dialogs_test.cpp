@@ -278,17 +278,16 @@ TEST_F(ComparisonDatabaseDialogTest, AnUnusableDatabaseKeepsItOpenAndAUsableOneS
     EXPECT_EQ(form.database, "Sales_old");
 }
 
-// The manager's host runs the dialogs modally and reports OK or Cancel.
-TEST_F(ComparisonDatabaseDialogTest, TheManagersHostRunsTheDialogsAndReportsOkAndCancel) {
+// The delta command's entry points run the dialogs modally and report OK or
+// Cancel.
+TEST_F(ComparisonDatabaseDialogTest, TheEntryPointsRunTheDialogsAndReportOkAndCancel) {
     CServerConnection& c = LogInAsAnna();
-    CProfileManagerDialog window(nullptr, nullptr, nullptr);
-    ProfileManagerHost& host = window;
     ComparisonDatabaseForm form("sales_old");
     OnNextModal<CComparisonDatabaseDialog>([](CComparisonDatabaseDialog& d) { d.reject(); });
-    EXPECT_FALSE(host.RunComparisonDatabase(c, form));
+    EXPECT_FALSE(RunComparisonDatabaseDialog(c, form));
     EXPECT_EQ(c.GetDatabase(), "master");
     OnNextModal<CComparisonDatabaseDialog>([](CComparisonDatabaseDialog& d) { d.okButton->click(); });
-    EXPECT_TRUE(host.RunComparisonDatabase(c, form));
+    EXPECT_TRUE(RunComparisonDatabaseDialog(c, form));
     EXPECT_EQ(c.GetDatabase(), "Sales_old");
 
     DeltaScriptForm script(false, "/w/");
@@ -296,13 +295,13 @@ TEST_F(ComparisonDatabaseDialogTest, TheManagersHostRunsTheDialogsAndReportsOkAn
         d.Check(298)->click();
         d.reject();
     });
-    EXPECT_FALSE(host.RunDeltaScript(script));
+    EXPECT_FALSE(RunDeltaScriptDialog(script));
     EXPECT_EQ(script.dropModified, 1);
     OnNextModal<CDeltaScriptDialog>([](CDeltaScriptDialog& d) {
         d.Check(298)->click();
         d.startButton->click();
     });
-    EXPECT_TRUE(host.RunDeltaScript(script));
+    EXPECT_TRUE(RunDeltaScriptDialog(script));
     EXPECT_EQ(script.dropModified, 0);
 }
 

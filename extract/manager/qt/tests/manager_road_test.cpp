@@ -253,7 +253,9 @@ TEST_F(ManagerRoadTest, BuildDeltaScriptsOnDemoWritesTheScriptOfWhatChanged) {
             return false;
         });
         window->delta->click();
-        EXPECT_EQ(driver.seen, (std::vector<std::string>{"Comparison Database bookshop", "Delta Script Generation"}));
+        EXPECT_EQ(driver.seen, (std::vector<std::string>{"Connection Manager", "Comparison Database bookshop",
+                                                      "Delta Script Generation"}))
+            << "the connection is chosen as File New chooses it";
     }
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull()) << "the manager closes for the delta";

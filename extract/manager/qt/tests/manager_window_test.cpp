@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -141,8 +144,17 @@ TEST_F(ManagerWindow, TheCommandsWindowOffersBuildDeltaScriptsOnOneProfile) {
     window->list->item(1)->setSelected(true);
     EXPECT_FALSE(window->delta->isEnabled()) << "one profile at a time";
     window->list->item(1)->setSelected(false);
-    // Without a connection to compare with, the command stops and the window stays.
+    // With no connection open the command asks for a login; cancelled, the
+    // command stops and the window stays.
+    QString asked;
+    QTimer::singleShot(0, [&asked] {
+        if (auto* login = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            asked = login->windowTitle();
+            login->reject();
+        }
+    });
     window->delta->click();
+    EXPECT_EQ(asked.toStdString(), "SQL Server Connection");
     EXPECT_EQ(app.profileManager, window);
     EXPECT_TRUE(window->isVisible());
     delete window;
