@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 #include <memory>
 
@@ -16,6 +15,7 @@
 #include "app/core/app_message.h"
 #include "app/core/checked_file.h"
 #include "app/core/confirm_overwrite.h"
+#include "app/core/file_utils.h"
 #include "app/core/wait_box.h"
 #include "app/frame/edit_gen_doc.h"
 #include "app/sibling/restore_mapping.h"
@@ -33,12 +33,6 @@ using gantry::sibling::QueryToolCall;
 using gantry::sibling::QueryToolRequest;
 
 namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 // A table as the query tool may name it: "table" or "owner.table", each a
 // plain identifier, so that neither a statement nor a file name can be
@@ -193,8 +187,7 @@ std::optional<std::pair<std::string, std::string>> SiblingRequests::ChooseBackup
                                                                                      const std::string& directory) {
     const bool names83 = app_.useNames83 != 0;
     const bool promptOverwrites = app_.bcp.promptOverwrites != 0;
-    std::string proposed = (names83 ? table.substr(0, 8) : table) + ".txt";
-    if (names83) proposed = Lower(proposed);
+    const std::string proposed = GeneratedStem(table, names83) + ".txt";
     std::string folder = directory;
     if (!folder.empty() && folder.back() != '/') folder += '/';
 
@@ -222,10 +215,16 @@ std::optional<std::pair<std::string, std::string>> SiblingRequests::ChooseBackup
             chosenName = slash == std::string::npos ? path : path.substr(slash + 1);
         }
         const std::string path = chosenFolder + chosenName;
+        // The file must be writable; a file already there keeps its bytes
+        // until the backup replaces it, and only a file made by the test goes.
+        const bool existed = FileExists(path);
         CCheckedFile test;
-        if (test.Open(path, CCheckedFile::modeCreate | CCheckedFile::modeWrite | CCheckedFile::typeText, false)) {
+        if (test.Open(path,
+                      CCheckedFile::modeCreate | CCheckedFile::modeNoTruncate | CCheckedFile::modeWrite |
+                          CCheckedFile::typeText,
+                      false)) {
             test.Close();
-            unlink(path.c_str());
+            if (!existed) unlink(path.c_str());
             return std::make_pair(chosenFolder, chosenName);
         }
         AppMessageBox(BackupFileUnusableText(chosenName), MB_OK | MB_ICONEXCLAMATION);
@@ -369,9 +368,7 @@ int SiblingRequests::SendFilesToQueryTool(CServerConnection& connection, const s
     QueryToolCall call;
     call.files = files;
     if (const auto unfit = gantry::sibling::FirstUnfitPath(call)) {
-        char text[1024];
-        std::snprintf(text, sizeof text, kScriptPathTooLongText, unfit->c_str());
-        AppMessageBox(text, MB_OK | MB_ICONSTOP);
+        AppMessageBox(FormatText(kScriptPathTooLongText, unfit->c_str()), MB_OK | MB_ICONSTOP);
         return 0;
     }
     const std::string proposed = database != nullptr ? std::string(database) : connection.GetDatabase();

@@ -422,6 +422,20 @@ TEST_F(SiblingRequestsTest, BackupJobExportsTheTableAndTheRestoreTakesTheMapping
     EXPECT_EQ(job.Columns()[2].assignment, 1);
 }
 
+// Trying the proposed file must not cost an earlier backup its data: the
+// file already there keeps its bytes when the transfer is cancelled.
+TEST_F(SiblingRequestsTest, AnExistingBackupFileSurvivesACancelledBackup) {
+    app.bcp.promptNewFile = 0;
+    app.bcp.promptOverwrites = 0;
+    std::ofstream(root + "/customers.txt") << "1\tAnn\tx\r\n";
+    host.dialogAnswers = {false};
+    std::vector<uint8_t> backup = QueryBlock("sa", "", "customers", 1);
+    app.OnDataBackupRequest(backup.data(), backup.size());
+    ASSERT_EQ(Announced(), std::vector<std::string>{"out 3"});
+    std::ifstream in(root + "/customers.txt", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "1\tAnn\tx\r\n");
+}
+
 TEST_F(SiblingRequestsTest, BackupFileThatCannotBeWrittenIsAskedAgain) {
     app.bcp.promptNewFile = 1;
     prompt.QueuePath(root + "/no/such/folder/customers.txt");
