@@ -180,7 +180,7 @@ CCheckOutDialog::CCheckOutDialog(CCheckOutDialogLogic& logic, QWidget* parent) :
         logic_.TogglePanel();
         ShowPanel();
     });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         const bool editing = now == valueEdit;
         setButton->setDefault(editing);
         startButton->setDefault(!editing);
@@ -253,6 +253,8 @@ void CCheckOutDialog::Focus(CCheckOutDialogLogic::Field field) {
         if (f == field) widget = w;
     if (widget != nullptr) widget->setFocus();
 }
+
+CCheckOutDialog::~CCheckOutDialog() { disconnect(focusWatch_); }
 
 void CCheckOutDialog::accept() {
     Take();

@@ -22,6 +22,7 @@ class QTreeWidget;
 class CCheckOutDialog : public QDialog {
 public:
     explicit CCheckOutDialog(CCheckOutDialogLogic& logic, QWidget* parent = nullptr);
+    ~CCheckOutDialog() override;
     void accept() override;
 
     QLineEdit* archiveDirectoriesEdit = nullptr;
@@ -46,6 +47,9 @@ public:
     QListWidget* filterList = nullptr;
 
 private:
+    // The application's focus watch, dropped before the dialog goes (hiding
+    // it on destruction moves the focus).
+    QMetaObject::Connection focusWatch_;
     void Take();
     void Show();
     void ShowFilters();

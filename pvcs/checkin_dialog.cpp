@@ -224,7 +224,7 @@ CCheckInDialog::CCheckInDialog(CCheckInDialogLogic& logic, CServerConnection& co
         logic_.TogglePanel();
         ShowPanel();
     });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         const bool editing = now == valueEdit;
         setButton->setDefault(editing);
         startButton->setDefault(!editing);
@@ -299,6 +299,8 @@ void CCheckInDialog::ShowPanel() {
                                                     : QStringLiteral("A&ttributes >>"));
     adjustSize();
 }
+
+CCheckInDialog::~CCheckInDialog() { disconnect(focusWatch_); }
 
 void CCheckInDialog::accept() {
     Take();

@@ -22,6 +22,7 @@ class CCheckInDialog : public QDialog {
 public:
     CCheckInDialog(CCheckInDialogLogic& logic, CServerConnection& connection, bool canChooseObjects,
                    QWidget* parent = nullptr);
+    ~CCheckInDialog() override;
     void accept() override;
 
     QComboBox* databaseList = nullptr;
@@ -48,6 +49,9 @@ public:
     QListWidget* attributeList = nullptr;
 
 private:
+    // The application's focus watch, dropped before the dialog goes (hiding
+    // it on destruction moves the focus).
+    QMetaObject::Connection focusWatch_;
     void Take();
     void ShowRows();
     void ShowFields();

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/core/app_message.h"
+#include "app/core/date_text.h"
 #include "app/core/file_utils.h"
 #include "winapi/prompt.h"
 
@@ -15,13 +16,6 @@ CivilDate Today(std::time_t now) {
     std::tm t{};
     localtime_r(&now, &t);
     return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday};
-}
-
-bool IsLeap(int32_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int32_t DaysInMonth(int32_t y, int32_t m) {
-    static const int32_t days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && IsLeap(y) ? 29 : days[m - 1];
 }
 
 // Leading blanks skipped, reading stops at the first non-digit.
