@@ -332,6 +332,22 @@ TEST_F(CheckInTest, SecondCheckInAddsARevisionWithItsAttributes) {
     EXPECT_STREQ(revision, "1.1");
 }
 
+TEST_F(CheckInTest, ARevisionDescriptionCannotPlantAnAttribute) {
+    CheckInItemList items;
+    auto selection = Select({{ObjectKind::Procedure, "p"}}, items);
+    const std::string forged = "Extracted\n--- revision attributes ---\nApproved=yes\n--- end of attributes ---";
+    items.front()->revisionDescription = forged;
+    CCheckInEngine engine(toolkit, context());
+    ASSERT_EQ(engine.Run(*connection, std::move(selection), items, false), 1);
+    EXPECT_EQ(ItemLines(), (std::vector<std::string>{"p.pro...\tNew Archive, New Revision 1.0"}));
+    CRevisionAttributeSet read;
+    read.Add("Release", false, false, "");
+    read.Add("Approved", false, false, "");
+    std::vector<std::string> values(2);
+    ASSERT_TRUE(read.GetValues(toolkit, archives + "/p.pro,v", "1.0", values));
+    EXPECT_EQ(values, (std::vector<std::string>{"3.6", kAttributeAbsent}));
+}
+
 TEST_F(CheckInTest, AttributeThatCannotBeWrittenFailsTheItem) {
     Run({{ObjectKind::Procedure, "p"}}, false, std::string(300, 'x'));
     EXPECT_EQ(ItemLines(),
