@@ -103,7 +103,9 @@ void CCheckInDialogLogic::BuildItems() {
             if (list == nullptr) continue;
             for (int32_t i = 0; i < list->GetCount(); ++i) {
                 CDbObjectInfo* object = list->GetAt(i);
-                if (object->selected == 0) continue;
+                // One item per object, the live one: the engine reports the
+                // archive versions left out.
+                if (object->selected == 0 || object->IsArchived()) continue;
                 auto item = std::make_unique<CCheckInItem>();
                 item->kind = kind;
                 item->object = object;

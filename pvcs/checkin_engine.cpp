@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <vector>
 
 #include "app/catalogue/bcp_column.h"
 #include "app/catalogue/db_object_info.h"
@@ -151,6 +152,17 @@ int CCheckInEngine::Run(CServerConnection& connection, std::unique_ptr<CObjectSe
     notWritten_.clear();
     CProgressDialog progress(CProgressDialog::kExtraction, &cancel_);
     CExtractionSession session(&connection, context_.report);
+    std::vector<std::string> archivedLeftOut;
+    for (int32_t kind = 0; kind < kListedKindCount; ++kind) {
+        CKindObjectList* list = selection->GetKindList(kind);
+        for (int32_t i = 0; list != nullptr && i < list->GetCount(); ++i) {
+            const CDbObjectInfo& record = *list->GetAt(i);
+            if (record.selected != 0 && record.IsArchived()) {
+                archivedLeftOut.push_back(record.GetQualifiedName() + " (v." + std::to_string(record.archiveVersion) +
+                                          ")");
+            }
+        }
+    }
     for (int32_t kind = 0; kind < kListedKindCount; ++kind) {
         if (CKindObjectList* list = selection->GetKindList(kind)) list->SetSelected(-1, 0);
     }
@@ -162,6 +174,11 @@ int CCheckInEngine::Run(CServerConnection& connection, std::unique_ptr<CObjectSe
     Log("Starting PVCS Check-In at " + TimeText() + "...\r\n" + std::string(53, '=') + "\r\n");
     Log("Extracting SQL Objects:\r\n-----------------------");
     Log(Format("Target Workfile Directory is '%s',", context_.workfileDirectory));
+    if (!archivedLeftOut.empty()) {
+        // Each object is checked in once, as it is on the server.
+        Log("Archive versions left out (the live objects are checked in):");
+        for (const std::string& name : archivedLeftOut) Log("\t" + name);
+    }
 
     if (progress.Create(context_.mainWindow)) {
         Extract(connection, session, progress, items, tableData);

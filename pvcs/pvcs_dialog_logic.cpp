@@ -16,7 +16,7 @@ std::string Lower(std::string s) {
 
 }  // namespace
 
-CPvcsConfigLogic::CPvcsConfigLogic(CPvcsSession* session, bool useNames83) : session_(session), useNames83_(useNames83) {
+CPvcsConfigLogic::CPvcsConfigLogic(CPvcsSession* session) : session_(session) {
     if (session_ != nullptr) {
         currentProject = session_->GetCurrentProject();
         archiveDirectories = session_->GetArchiveDirectories();
@@ -51,7 +51,8 @@ void CPvcsConfigLogic::ChooseWorkfileDirectory() {
     std::string chosen = winapi::ChooseDirectory(nullptr, kSelectWorkfileDirTitle, workfileDirectory);
     if (chosen.empty()) return;
     while (chosen.size() > 1 && chosen.back() == '/') chosen.pop_back();
-    workfileDirectory = useNames83_ ? Lower(chosen) : chosen;
+    // A path the user chose keeps its case, whatever "UseNames8.3" says.
+    workfileDirectory = chosen;
 }
 
 bool CPvcsConfigLogic::Ok() {

@@ -39,7 +39,7 @@ inline constexpr const char* kSelectWorkfileDirTitle = "Select a Workfile Direct
 // Dialog 180 "PVCS Configuration" on a session (which may be none).
 class CPvcsConfigLogic {
 public:
-    CPvcsConfigLogic(CPvcsSession* session, bool useNames83);
+    explicit CPvcsConfigLogic(CPvcsSession* session);
 
     // Fills the project list and selects the entry that begins with the
     // current project (case ignored); registers the project when the
@@ -62,5 +62,4 @@ public:
 
 private:
     CPvcsSession* session_;
-    bool useNames83_;
 };

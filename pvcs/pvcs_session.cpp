@@ -281,7 +281,7 @@ bool CPvcsSession::Login() {
 bool CPvcsSession::EditConfiguration() {
     if (!IsToolkitLoaded()) LoadToolkit();
     if (!IsToolkitLoaded()) return false;
-    CPvcsConfigLogic dialog(this, ui_.UseNames83());
+    CPvcsConfigLogic dialog(this);
     if (!ui_.RunConfigDialog(dialog)) return false;
     TakeConfiguration(dialog);
     return true;

@@ -4,6 +4,8 @@
 
 #include "app/core/app_message.h"
 #include "app/core/report_session.h"
+#include "app/connection/server_connection.h"
+#include "pvcs/build_order.h"
 #include "pvcs/pvcs_session.h"
 #include "pvcs/script_build.h"
 #include "winapi/clock.h"
@@ -23,6 +25,7 @@ std::unique_ptr<CScriptBuilder> MakeBuilder(bool useNames83, CServerConnection* 
     auto builder = std::make_unique<CScriptBuilder>(
         clock, [report](const std::string& line) { if (report != nullptr) report->AppendLine(line); }, useNames83);
     builder->SetReportHoldsText([report] { return report != nullptr && !report->IsEmpty(); });
+    if (connection != nullptr) builder->SetDialect(XrefDialect(connection->GetVersion()));
     if (connection != nullptr && context.chooseTargetDatabase) {
         auto choose = context.chooseTargetDatabase;
         builder->SetTargetChooser([choose, connection] { return choose(*connection); });

@@ -162,9 +162,9 @@ bool CRevisionAttributeSet::GetValues(const PvcsToolkitEntries& toolkit, const s
         const int32_t code = toolkit.PvcsGetExtRevAttribute(kPvcsNoHandle, archivePath.c_str(), revision,
                                                             names_[k].c_str(), &buffer.Record(),
                                                             sizeof(PvcsAttributeRecord));
-        if (code == 0) values[k] = buffer.GetValue();
-        else if (code == kPvcsErrNoAttribute) values[k] = kAttributeAbsent;
-        else return false;
+        if (code != 0 && code != kPvcsErrNoAttribute) return false;
+        // A string, not the literal: assigning that trips a false -Wrestrict of GCC 12 at -O2.
+        values[k] = code == 0 ? buffer.GetValue() : std::string(kAttributeAbsent);
     }
     return true;
 }

@@ -20,6 +20,7 @@
 #include "app/core/checked_file.h"
 #include "bcp/bcp_job.h"
 #include "bcp/bcp_profile.h"
+#include "pvcs/build_order.h"
 
 namespace {
 
@@ -27,6 +28,9 @@ const char* const kKindNames[kStatementKinds] = {
     "RULE",      "DEFAULT VALUE", "USER DATA TYPE", "TABLE",           "CONTRAINT", "CONTRAINT",
     "KEY",       "INDEX",         "VIEW",           "STORED PROCEDURE", "TRIGGER",
 };
+
+constexpr int32_t kViewKind = 8;
+constexpr int32_t kProcedureKind = 9;
 
 const std::string kSlashLine = "/" + std::string(78, '*');
 const std::string kCloseLine = std::string(78, '*') + "/";
@@ -224,6 +228,26 @@ void CScriptBuilder::Write(const CRevisionEntry& entry, const std::string& direc
     while (!out.HasError() && in.Next(piece, lineEnd)) out.WriteText(lineEnd ? piece + "\r\n" : piece);
 }
 
+void CScriptBuilder::WriteInOrder(const std::vector<OrderedBuildEntry>& entries, const std::string& directory,
+                                  bool workfileBuild, CCheckedFile& out) {
+    // A procedure of a cycle first gets a placeholder, then its text once
+    // every other one is there, as the extraction writes them.
+    for (const OrderedBuildEntry& o : entries) {
+        if (!o.cyclic || o.entry->statementKind != kProcedureKind) {
+            Write(*o.entry, directory, workfileBuild, out);
+            continue;
+        }
+        out.WriteText("\r\n\r\n" + kSlashLine + "\r\n** PROCEDURE " + o.name +
+                      " ** Dummy text to resolve X-Refs\r\n" + kCloseLine + "\r\ngo\r\ncreate proc " + o.name +
+                      " as return\r\ngo\r\n");
+    }
+    for (const OrderedBuildEntry& o : entries) {
+        if (!o.cyclic || o.entry->statementKind != kProcedureKind) continue;
+        out.WriteText("\r\ndrop proc " + o.name + " /* Drop and replace the dummy proc */\r\ngo\r\n");
+        Write(*o.entry, directory, workfileBuild, out);
+    }
+}
+
 void CScriptBuilder::StartLine(const std::string& line) {
     if (holdsText_ && holdsText_()) report_("");
     report_(line);
@@ -264,7 +288,17 @@ int CScriptBuilder::BuildFromWorkfiles(CRevisionList& list, std::string director
     if (out.Open(script, CCheckedFile::modeCreate | CCheckedFile::modeWrite) != 0) {
         out.WriteText(Banner(clock_.WallTime()));
         report_("\r\nGenerating Script & Data...\r\n---------------------------\r\nOutput File: " + script);
+        std::vector<const CRevisionEntry*> written;
+        for (const auto& e : list) {
+            if (e->present != 0 && e->tableEntry == nullptr && parsed.count(e.get()) && e->statementLine != -1)
+                written.push_back(e.get());
+        }
+        const BuildOrder order = OrderViewsAndProcedures(written, directory, dialect_, report_);
         for (int32_t kind = 0; kind < kStatementKinds; ++kind) {
+            if (kind == kViewKind || kind == kProcedureKind) {
+                WriteInOrder(kind == kViewKind ? order.views : order.procedures, directory, workfileBuild, out);
+                continue;
+            }
             for (const auto& e : list) {
                 if (kind == 0 && e->tableEntry != nullptr) {
                     if (profile == nullptr) continue;

@@ -10,11 +10,13 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "pvcs/revision_list.h"
 #include "winapi/clock.h"
 
 class CBcpProfile;
+struct OrderedBuildEntry;
 
 // Statement kinds, in the order of the script.
 inline constexpr int32_t kStatementKinds = 11;
@@ -46,6 +48,9 @@ public:
     // Chooses the data files' target database when a workfile build starts
     // (the Target Database dialog); it replaces the database passed in.
     void SetTargetChooser(std::function<std::string()> chooser) { chooseTarget_ = std::move(chooser); }
+    // The dialect the views' and procedures' texts are analysed in to order
+    // them by their references (XrefDialect); 1 unless set.
+    void SetDialect(int dialect) { dialect_ = dialect; }
 
     // Classifies the present entries and writes the script. `workfileBuild`
     // gives the workfile headers and the start and end lines; `profile`
@@ -76,6 +81,8 @@ private:
     bool CheckOut(const PvcsToolkitEntries& toolkit, const CRevisionEntry& entry, const std::string& directory);
     bool Classify(CRevisionEntry& entry, const std::string& directory);
     void Write(const CRevisionEntry& entry, const std::string& directory, bool workfileBuild, class CCheckedFile& out);
+    void WriteInOrder(const std::vector<OrderedBuildEntry>& entries, const std::string& directory,
+                      bool workfileBuild, class CCheckedFile& out);
 
     winapi::Clock& clock_;
     std::function<void(const std::string&)> report_;
@@ -84,4 +91,5 @@ private:
     bool useNames83_;
     std::function<bool()> holdsText_;
     std::function<std::string()> chooseTarget_;
+    int dialect_ = 1;
 };

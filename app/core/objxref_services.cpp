@@ -34,6 +34,12 @@ int ObjXrefServices::LoadAndParseOneObj(void* connection, int dialect, unsigned 
     return proc != nullptr ? reinterpret_cast<Load>(proc)(connection, dialect, kind, name) : 0;
 }
 
+int ObjXrefServices::ParseOneObjText(int dialect, unsigned char kind, const char* name, const char* text) {
+    using Parse = int (*)(int, unsigned char, const char*, const char*);
+    FARPROC proc = Bind("ObjXref_ParseOneObjText");
+    return proc != nullptr ? reinterpret_cast<Parse>(proc)(dialect, kind, name, text) : 0;
+}
+
 int ObjXrefServices::SendErrorMessages(ObjXrefMessageCallback callback) {
     using Send = int (*)(ObjXrefMessageCallback);
     FARPROC proc = Bind("ObjXref_SendErrorMessages");

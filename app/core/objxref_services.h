@@ -28,6 +28,9 @@ public:
     // (its references are in the registered list), 0 otherwise; 0 when the
     // library is missing.
     virtual int LoadAndParseOneObj(void* connection, int dialect, unsigned char kind, const char* name);
+    // ObjXref_ParseOneObjText: the same over a text at hand (a workfile's);
+    // 0 when the library is missing.
+    virtual int ParseOneObjText(int dialect, unsigned char kind, const char* name, const char* text);
     // ObjXref_SendErrorMessages: 0 when nothing is held, above 0 when
     // records were drained, below 0 on a refusal; 0 when the library is
     // missing (nothing can be held).

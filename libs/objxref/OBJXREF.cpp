@@ -15,6 +15,7 @@ const winapi::ExportEntry kExports[] = {
     {"ObjXref_InitObjDictMngr", winapi::AsProc(ObjXref_InitObjDictMngr)},
     {"ObjXref_ReinitObjDictMngr", winapi::AsProc(ObjXref_ReinitObjDictMngr)},
     {"ObjXref_LoadAndParseOneObj", winapi::AsProc(ObjXref_LoadAndParseOneObj)},
+    {"ObjXref_ParseOneObjText", winapi::AsProc(ObjXref_ParseOneObjText)},
     {"ObjXref_SendErrorMessages", winapi::AsProc(ObjXref_SendErrorMessages)},
     {"ObjXref_SQL_2_Proc_Callback", winapi::AsProc(ObjXref_SQL_2_Proc_Callback)},
     {"OBJXREFDLL_SQL_2_TAorVW_Callback", winapi::AsProc(OBJXREFDLL_SQL_2_TAorVW_Callback)},

@@ -78,3 +78,11 @@ int ObjXref_LoadAndParseOneObj(void* connection, int version, unsigned char kind
     if (!dbisdead(handle)) objxref::ReleaseConnection(handle);
     return result;
 }
+
+int ObjXref_ParseOneObjText(int version, unsigned char kind, const char* name, const char* text) {
+    if (name == nullptr || *name == '\0' || text == nullptr) return 0;
+    objxref::FreeRefList();
+    const int result = objxref::ParseObjText(kind, name, text, version);
+    if (result == 0) objxref::Box("Error while parsing text of object: '%s'", name);
+    return result;
+}

@@ -1,6 +1,7 @@
 #include "pvcstoolkit/labels.h"
 
 #include <cctype>
+#include <cstring>
 
 namespace pvcstk {
 
@@ -53,7 +54,45 @@ std::optional<std::string> Unescape(const std::string& s, size_t& pos, bool stop
     return out;
 }
 
+// A line of log text that begins, after any backslashes, with one of the
+// two fence lines: in text it is written with one more leading backslash,
+// so that no text line is ever read as a fence.
+bool IsFenceLike(const std::string& line) {
+    const size_t at = line.find_first_not_of('\\');
+    if (at == std::string::npos) return false;
+    for (const char* fence : {kAttributeFence, kAttributeEnd}) {
+        if (line.compare(at, std::strlen(fence), fence) == 0) return true;
+    }
+    return false;
+}
+
+// Applies `change` to every line of `text` that looks like a fence.
+template <typename Change>
+std::string EachFenceLikeLine(const std::string& text, Change change) {
+    std::string out;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = text.find('\n', start);
+        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (IsFenceLike(line)) change(line);
+        out += line;
+        if (end == std::string::npos) return out;
+        out.push_back('\n');
+        start = end + 1;
+    }
+}
+
 }  // namespace
+
+std::string EscapeLogText(const std::string& text) {
+    return EachFenceLikeLine(text, [](std::string& line) { line.insert(0, 1, '\\'); });
+}
+
+std::string UnescapeLogText(const std::string& text) {
+    return EachFenceLikeLine(text, [](std::string& line) {
+        if (line[0] == '\\') line.erase(0, 1);
+    });
+}
 
 std::string LabelToSymbol(const std::string& label) {
     std::string out = "L";
@@ -88,7 +127,7 @@ std::optional<std::string> SymbolToLabel(const std::string& symbol) {
 
 RevisionLog SplitLog(const std::string& log) {
     RevisionLog result;
-    result.text = log;
+    result.text = UnescapeLogText(log);
     const std::string fence = std::string(kAttributeFence) + "\n";
     const std::string close = std::string("\n") + kAttributeEnd;
     // Blanks and line ends after the block are not part of it (the RCS tools
@@ -120,14 +159,14 @@ RevisionLog SplitLog(const std::string& log) {
         attributes.emplace_back(*name, *value);
         lineStart = end + 1;
     }
-    result.text = body.substr(0, at == 0 ? 0 : at - 1);
+    result.text = UnescapeLogText(body.substr(0, at == 0 ? 0 : at - 1));
     result.attributes = std::move(attributes);
     return result;
 }
 
 std::string JoinLog(const RevisionLog& log) {
-    if (log.attributes.empty()) return log.text;
-    std::string out = log.text;
+    std::string out = EscapeLogText(log.text);
+    if (log.attributes.empty()) return out;
     if (!out.empty()) out.push_back('\n');
     out += kAttributeFence;
     for (const auto& [name, value] : log.attributes) out += "\n" + Escape(name) + "=" + Escape(value);

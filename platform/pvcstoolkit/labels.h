@@ -24,9 +24,19 @@ struct RevisionLog {
 };
 
 // Splits a log message at its last fence line; a block with a line that is
-// not an escaped "name=value" is taken as part of the text.
+// not an escaped "name=value" is taken as part of the text. The text is
+// unescaped (UnescapeLogText).
 RevisionLog SplitLog(const std::string& log);
+// The escaped text, then the block when there are attributes: whatever the
+// text holds, SplitLog gives back exactly `log`.
 std::string JoinLog(const RevisionLog& log);
+
+// A text line that begins, after any backslashes, with a fence line gets one
+// more leading backslash, so that no text can end in an attribute block;
+// UnescapeLogText takes that one off again. Lines without backslashes are
+// left alone, so logs written before the escape read as they were.
+std::string EscapeLogText(const std::string& text);
+std::string UnescapeLogText(const std::string& text);
 
 // A valid RCS login: visible ASCII, none of " $,.:;@", not digits only.
 bool IsRcsLogin(const std::string& id);

@@ -502,7 +502,8 @@ int32_t PvcsPutRevision(intptr_t archive, int32_t, int32_t, const char* workfile
         // ci puts the new revision after the one the user has locked.
     }
     if (revisionDescription != nullptr && *revisionDescription != '\0') {
-        argv.push_back(std::string("-m") + revisionDescription);
+        // The description is text: it can never be read as attributes.
+        argv.push_back("-m" + JoinLog(RevisionLog{revisionDescription, {}}));
     }
     if (label != nullptr && *label != '\0') {
         argv.push_back("-N" + LabelToSymbol(label[0] == '\\' ? label + 1 : label));
@@ -549,7 +550,10 @@ int32_t PvcsPutExtRevAttribute(intptr_t archive, const char* path, const char* r
     if (int32_t code = Load(archive, path, archivePath, a)) return code;
     if (State().user.empty()) return kPvcsErrNotLoggedIn;
     if (int32_t code = Resolve(a, revision, rev)) return code;
-    RevisionLog log = SplitLog(a.Find(rev)->log);
+    const RcsDelta& delta = *a.Find(rev);
+    // Attributes of a revision someone else checked in are a SUPERUSER's to change.
+    if (delta.author != State().user && !ListHas(State().superUsers, State().user, ";,")) return kPvcsErrNoAccess;
+    RevisionLog log = SplitLog(delta.log);
     auto it = std::find_if(log.attributes.begin(), log.attributes.end(), [&](const auto& p) { return p.first == name; });
     if (it != log.attributes.end()) it->second = value;
     else log.attributes.emplace_back(name, value);
@@ -629,6 +633,7 @@ int32_t PvcsGetErrorMessage(int32_t code, char* buffer, int32_t size) {
         {kPvcsErrBadUserId, "The user id is not a valid login"},
         {kPvcsErrUnknownUser, "Unknown user"},
         {kPvcsErrBadPassword, "Wrong password"},
+        {kPvcsErrNoAccess, "Only a SUPERUSER may change the attributes of another user's revision"},
         {kPvcsErrInUse, "The toolkit is in use"},
     };
     auto it = texts.find(code);

@@ -31,6 +31,9 @@
 // a fence line "--- revision attributes ---", one "name=value" per line
 // (with '\\', '=', CR and LF of name and value escaped as \\ \= \r \n), and
 // the line "--- end of attributes ---".
+// Text lines of the log that look like a fence line are written with one
+// more leading backslash (labels.h), so that no revision description can
+// make attributes.
 //
 // Version labels are RCS symbols: a label is escaped reversibly so that any
 // text (blanks, leading digits, "$,.:;@") is a valid symbol. A label
@@ -68,6 +71,7 @@ enum {
     kPvcsErrBadUserId = 82,       // a user id that is not a valid RCS login
     kPvcsErrUnknownUser = 83,     // the user is not enrolled (or the login source is not allowed)
     kPvcsErrBadPassword = 84,     // the password does not match
+    kPvcsErrNoAccess = 85,        // the user lacks the right the change needs
     kPvcsErrInUse = 90,           // the toolkit is in use elsewhere (never returned here)
 };
 
@@ -192,7 +196,8 @@ GANTRY_EXPORT int32_t PvcsPutRevision(intptr_t archive, int32_t a, int32_t b, co
 // Releases the logged-in user's lock on `revision`; nothing when there is none.
 GANTRY_EXPORT int32_t PvcsUnLockRevision(intptr_t archive, const char* path, const char* revision, int32_t flags);
 // Sets the attribute of `record` (a PvcsAttributeRecord) on `revision`
-// (null: the tip).
+// (null: the tip): on a revision of the logged-in user, or of anyone for a
+// user holding the SUPERUSER right (else 85).
 GANTRY_EXPORT int32_t PvcsPutExtRevAttribute(intptr_t archive, const char* path, const char* revision,
                                              const void* record, int32_t flags);
 // Reads attribute `name` of `revision` (null: the tip) into `record`; 28

@@ -16,6 +16,7 @@
 #include "app/catalogue/tests/stored_bytes.h"
 #include "app/connection/tests/connection_test.h"
 #include "app/core/confirm_overwrite.h"
+#include "app/core/objxref_services.h"
 #include "app/core/progress_dialog.h"
 #include "bcp/bcp_job.h"
 #include "bcp/bcp_profile.h"
@@ -61,10 +62,7 @@ protected:
         setenv("TZ", "UTC", 1);
         tzset();
         server->FixedClock("2026-12-29 10:05:07");
-        server->Database("pubs", "1995-01-02")
-            .Table("authors", {"au_id varchar(11)", "au_lname varchar(40)"})
-            .Rows("authors", {{"172-32-1176", "White"}, {"213-46-8915", "Green"}})
-            .Procedure("byname", "create procedure byname as select au_lname from authors");
+        MakeDatabase(server->Database("pubs", "1995-01-02"));
         server->Database("other", "1995-01-02");
         ASSERT_EQ(server->Error(), "");
         connection = &Login();
@@ -96,15 +94,29 @@ protected:
         tzset();
     }
 
-    // The table with its data and the procedure, checked in as a user would.
+    struct Object {
+        int32_t kind;
+        uint8_t itemKind;
+        const char* name;
+    };
+    // The objects of database "pubs", and those of them that are checked in.
+    virtual void MakeDatabase(sqlbridge::embedded::DatabaseBuilder&& pubs) {
+        pubs.Table("authors", {"au_id varchar(11)", "au_lname varchar(40)"})
+            .Rows("authors", {{"172-32-1176", "White"}, {"213-46-8915", "Green"}})
+            .Procedure("byname", "create procedure byname as select au_lname from authors");
+    }
+    virtual std::vector<Object> Objects() const {
+        return {{ObjectKind::Table, checkin_kind::kTable, "authors"},
+                {ObjectKind::Procedure, checkin_kind::kProcedure, "byname"}};
+    }
+
+    // The objects, checked in as a user would.
     void CheckIn() {
         auto selection = std::make_unique<CObjectSelection>(0);
         selection->SetDateFilters(connection->GetDatabaseCreationDate(), connection->GetServerDate(), 0);
         ASSERT_NE(selection->RefreshFromDatabase(*connection, -1), 0);
         CheckInItemList items;
-        for (const auto& [kind, itemKind, name] :
-             {std::tuple{ObjectKind::Table, checkin_kind::kTable, "authors"},
-              std::tuple{ObjectKind::Procedure, checkin_kind::kProcedure, "byname"}}) {
+        for (const auto& [kind, itemKind, name] : Objects()) {
             CDbObjectInfo* object = selection->GetKindList(kind)->FindByName(name);
             ASSERT_NE(object, nullptr) << name;
             auto item = std::make_unique<CCheckInItem>();
@@ -121,9 +133,6 @@ protected:
         context.workfileDirectory = work;
         CCheckInEngine engine(toolkit, context);
         ASSERT_EQ(engine.Run(*connection, std::move(selection), items, true), 1);
-        for (const char* file : {"authors.tab", "authors.txt", "byname.pro"})
-            ASSERT_TRUE(std::filesystem::exists(work + file)) << file;
-        checkedIn = Statements(work + "authors.tab") + "|" + Statements(work + "byname.pro");
     }
 
     // The revision list of every archive's tip, built from the archives
@@ -157,7 +166,6 @@ protected:
     std::string work;
     std::string archives;
     std::string script = folder.Path("build001.sql");
-    std::string checkedIn;
     CServerConnection* connection = nullptr;
     PvcsToolkitEntries toolkit;
     sessiontest::RecordingReport checkInReport;
@@ -172,6 +180,9 @@ private:
 };
 
 TEST_F(BuildRoundTripTest, TheScriptHoldsWhatTheCheckInWroteAndTheDataBecomesAnImportJob) {
+    for (const char* file : {"authors.tab", "authors.txt", "byname.pro"})
+        ASSERT_TRUE(std::filesystem::exists(work + file)) << file;
+    const std::string checkedIn = Statements(work + "authors.tab") + "|" + Statements(work + "byname.pro");
     Build(true);
     const std::string text = ReadAll(script);
     const std::string table = checkedIn.substr(0, checkedIn.find('|'));
@@ -219,6 +230,65 @@ TEST_F(BuildRoundTripTest, AModifiedWorkfileSurvivesTheBuild) {
     EXPECT_TRUE(Reported("Checking Out " + archives + "/byname.pro,v... Failed!"));
     EXPECT_TRUE(Reported("Checking Out " + archives + "/authors.tab,v... Succeeded."));
     EXPECT_EQ(ReadAll(script).find("byname"), std::string::npos);
+}
+
+// Views and procedures that reference each other against their name order,
+// two procedures that execute each other, and one that executes a procedure
+// the build does not hold.
+class BuildOrderTest : public BuildRoundTripTest {
+protected:
+    void SetUp() override {
+        ObjXrefServices().InitObjDictMngr(&ProgramReferenceList());
+        BuildRoundTripTest::SetUp();
+    }
+    void TearDown() override {
+        ObjXrefServices().ReinitObjDictMngr();
+        BuildRoundTripTest::TearDown();
+    }
+    void MakeDatabase(sqlbridge::embedded::DatabaseBuilder&& pubs) override {
+        pubs.Table("titles", {"id int", "title varchar(40)"})
+            .View("v_book_sales", "create view v_book_sales as select s.id from v_book_titles s")
+            .View("v_book_titles", "create view v_book_titles as select id, title from titles")
+            .Procedure("a_report", "create procedure a_report as exec b_detail")
+            .Procedure("b_detail", "create procedure b_detail as select id from v_book_sales")
+            .Procedure("c_ping", "create procedure c_ping as exec d_pong")
+            .Procedure("d_pong", "create procedure d_pong as exec c_ping")
+            .Procedure("e_orphan", "create procedure e_orphan as exec nothere");
+    }
+    std::vector<Object> Objects() const override {
+        std::vector<Object> objects = {{ObjectKind::Table, checkin_kind::kTable, "titles"}};
+        for (const char* view : {"v_book_sales", "v_book_titles"}) objects.push_back({ObjectKind::View, checkin_kind::kView, view});
+        for (const char* procedure : {"a_report", "b_detail", "c_ping", "d_pong", "e_orphan"})
+            objects.push_back({ObjectKind::Procedure, checkin_kind::kProcedure, procedure});
+        return objects;
+    }
+};
+
+TEST_F(BuildOrderTest, ViewsAndProceduresFollowTheirReferencesAndRunIntoAFreshDatabase) {
+    Build(false);
+    const std::string text = ReadAll(script);
+    auto at = [&text](const std::string& create) {
+        const size_t found = text.find(create);
+        EXPECT_NE(found, std::string::npos) << create;
+        return found;
+    };
+    EXPECT_LT(at("create view v_book_titles"), at("create view v_book_sales"));
+    EXPECT_LT(at("create procedure b_detail"), at("create procedure a_report"));
+    // The cycle: a placeholder first, then the full text after a drop.
+    EXPECT_LT(at("create proc c_ping as return"), at("create procedure d_pong"));
+    EXPECT_LT(at("create procedure d_pong"), at("drop proc c_ping"));
+    EXPECT_LT(at("drop proc c_ping"), at("create procedure c_ping as exec d_pong"));
+    EXPECT_FALSE(Reported("Reordering Status   : Parsing Failure!"));
+    EXPECT_TRUE(Reported("Cyclic Ref. Warning : 'c_ping' is part of a cross-reference cycle."));
+    EXPECT_TRUE(Reported("Invalid Ref. Warning: 'e_orphan' refers to 'nothere', which this build does not create."));
+    EXPECT_FALSE(Reported("Invalid Ref. Warning: 'v_book_titles' refers to 'titles', which this build does not create."));
+
+    ASSERT_EQ(connection->UseDatabase("other"), 1);
+    EXPECT_EQ(sessiontest::RunScript(connection->GetHandle(), text), std::vector<std::string>{});
+    CObjectSelection created(0);
+    ASSERT_NE(created.RefreshFromDatabase(*connection, -1), 0);
+    for (const auto& [kind, itemKind, name] : Objects())
+        EXPECT_NE(created.GetKindList(kind)->FindByName(name), nullptr) << name;
 }
 
 }  // namespace

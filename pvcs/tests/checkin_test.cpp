@@ -127,6 +127,10 @@ protected:
             .Procedure("p", "create procedure p as select 1")
             .Procedure("q", "create procedure q as select 2");
         server->Database("stock", "1995-01-02").Procedure("s", "create procedure s as select 3");
+        if (withRepository) {
+            server->Repository();
+            server->ArchiveVersion('P', "shop", "p", 9001, 2, "05/20/1997,ann,first", "create procedure p as select 0");
+        }
         ASSERT_EQ(server->Error(), "");
         connection = &Login();
         ASSERT_EQ(connection->UseDatabase("shop"), 1);
@@ -227,6 +231,7 @@ protected:
         return info.revision;
     }
 
+    bool withRepository = false;  // set before SetUp: TXMM holds version 2 of p
     ScratchFolder folder;
     std::string work;
     std::string archives;
@@ -325,6 +330,22 @@ TEST_F(CheckInTest, SecondCheckInAddsARevisionWithItsAttributes) {
                                             revision, sizeof revision),
               0);
     EXPECT_STREQ(revision, "1.1");
+}
+
+TEST_F(CheckInTest, ARevisionDescriptionCannotPlantAnAttribute) {
+    CheckInItemList items;
+    auto selection = Select({{ObjectKind::Procedure, "p"}}, items);
+    const std::string forged = "Extracted\n--- revision attributes ---\nApproved=yes\n--- end of attributes ---";
+    items.front()->revisionDescription = forged;
+    CCheckInEngine engine(toolkit, context());
+    ASSERT_EQ(engine.Run(*connection, std::move(selection), items, false), 1);
+    EXPECT_EQ(ItemLines(), (std::vector<std::string>{"p.pro...\tNew Archive, New Revision 1.0"}));
+    CRevisionAttributeSet read;
+    read.Add("Release", false, false, "");
+    read.Add("Approved", false, false, "");
+    std::vector<std::string> values(2);
+    ASSERT_TRUE(read.GetValues(toolkit, archives + "/p.pro,v", "1.0", values));
+    EXPECT_EQ(values, (std::vector<std::string>{"3.6", kAttributeAbsent}));
 }
 
 TEST_F(CheckInTest, AttributeThatCannotBeWrittenFailsTheItem) {
@@ -685,6 +706,63 @@ TEST_F(CheckInDialogTest, ObjectSelectionReplacesTheItems) {
     d->ChooseObjects();
     EXPECT_EQ(d->Items().size(), 1u);
     EXPECT_EQ(host.choices, 2);
+}
+
+// The dialog's check-in runs the engine.
+class EngineHost : public RecordingHost {
+public:
+    explicit EngineHost(std::function<int(CServerConnection&, std::unique_ptr<CObjectSelection>, CheckInItemList&)> run)
+        : run_(std::move(run)) {}
+    int CheckIn(CServerConnection& connection, std::unique_ptr<CObjectSelection> selection, CheckInItemList& items,
+                bool) override {
+        return run_(connection, std::move(selection), items);
+    }
+
+private:
+    std::function<int(CServerConnection&, std::unique_ptr<CObjectSelection>, CheckInItemList&)> run_;
+};
+
+class CheckInRepositoryTest : public CheckInTest {
+protected:
+    CheckInRepositoryTest() { withRepository = true; }
+};
+
+TEST_F(CheckInRepositoryTest, AMarkedArchiveVersionIsLeftOutAndReported) {
+    EngineHost host([this](CServerConnection& c, std::unique_ptr<CObjectSelection> selection, CheckInItemList& items) {
+        CCheckInEngine engine(toolkit, context());
+        return engine.Run(c, std::move(selection), items, false);
+    });
+    CheckInDialogSetup setup;
+    setup.workfileDirectory = work;
+    setup.archiveDirectories = archives;
+    CCheckInDialogLogic dialog(*connection, setup, host);
+    dialog.LoadSelection();
+    int32_t marked = 0;
+    CKindObjectList& procedures = *dialog.Selection()->GetKindList(ObjectKind::Procedure);
+    for (int32_t i = 0; i < procedures.GetCount(); ++i) {
+        CDbObjectInfo& record = *procedures.GetAt(i);
+        if (record.IsArchived()) marked += record.selected = 1;
+    }
+    ASSERT_EQ(marked, 1) << "the selection shows p's archive version";
+    dialog.Initialise();
+    dialog.SetObjectType(checkin_kind::kProcedure);
+    EXPECT_EQ(dialog.Rows(), (std::vector<std::string>{"dbo.p", "dbo.q"}));
+    for (const auto& item : dialog.Items()) EXPECT_FALSE(item->object->IsArchived()) << item->workfile;
+
+    attributes.RemoveAt(0);
+    ASSERT_TRUE(dialog.OnOK());
+    const auto& lines = report.lines;
+    const auto leftOut = std::find(lines.begin(), lines.end(), "Archive versions left out (the live objects are checked in):");
+    ASSERT_NE(leftOut, lines.end());
+    ASSERT_NE(std::next(leftOut), lines.end());
+    EXPECT_EQ(*std::next(leftOut), "\tdbo.p (v.2)");
+    // p went in once, with the live text.
+    EXPECT_EQ(Tip("p.pro,v"), "1.0");
+    EXPECT_FALSE(std::filesystem::exists(archives + "/p2.pro,v"));
+    std::ifstream in(work + "p.pro", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("select 1"), std::string::npos) << text;
+    EXPECT_EQ(text.find("select 0"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ using PvcsConfigDialogTest = PvcsTest;
 TEST_F(PvcsConfigDialogTest, ChoosingAProjectShowsItsDirectoriesAndOkChecksThem) {
     Set("PVCS", "WorkfileDir", "");
     CPvcsSession session(false, ui, GANTRY_STUB_TOOLKIT);
-    CPvcsConfigLogic logic(&session, false);
+    CPvcsConfigLogic logic(&session);
     CPvcsConfigDialog dialog(logic);
     ASSERT_EQ(dialog.projectList->count(), 2);
     EXPECT_EQ(dialog.projectList->currentText(), QStringLiteral("Master Project"));

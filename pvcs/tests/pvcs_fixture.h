@@ -42,11 +42,13 @@ public:
         return configAnswer && configAnswer(dialog);
     }
     bool ShiftHeld() override { return shift; }
+    bool UseNames83() override { return names83; }
     void ShowMessage(const std::string& line) override { lines.push_back(line); }
 
     std::deque<LoginAnswer> logins;
     std::function<bool(CPvcsConfigLogic&)> configAnswer;
     bool shift = false;
+    bool names83 = false;
     int loginDialogs = 0;
     int configDialogs = 0;
     std::vector<std::string> shownUserIds;

@@ -115,8 +115,8 @@ protected:
     void SetUp() override {
         RoadTest::SetUp();
         vm = root + "/vm";
+        // The sample as shipped: its workfile folders are its own.
         std::filesystem::copy(GANTRY_PVCS_SAMPLE, vm, std::filesystem::copy_options::recursive);
-        std::ofstream(vm + "/master.cfg", std::ios::app) << "SUPERUSER = " << HostUser() << "\n";
         setenv("ISLVINI", vm.c_str(), 1);
         Set("Preference Settings", "HideNews36", "1");
         Set("Global", "hostname", "WS01", "tx.ini");
@@ -143,6 +143,8 @@ protected:
 };
 
 TEST_F(PvcsRoadTest, AForcedStartOpensThePvcsReportWindowWithoutAServerLogin) {
+    // As the sample's comment asks, to edit the attribute definitions.
+    std::ofstream(vm + "/master.cfg", std::ios::app) << "SUPERUSER = " << HostUser() << "\n";
     CMainApp app(services);
     QtAppShell shell(app, QCoreApplication::applicationFilePath());
     InstallPvcsCommands(shell.Commands(), app);
@@ -185,7 +187,6 @@ TEST_F(PvcsRoadTest, CheckInOnDemoArchivesTwoProceduresChosenInObjectSelection) 
     Set("Multiple Labels", "Label1", "Release", "tx.ini");
     Set("Multiple Labels", "Mandatory1", "1", "tx.ini");
     Set("Multiple Labels", "DefaultValue1", "3.6", "tx.ini");
-    std::filesystem::create_directories(vm + "/work/bookshop");
     CMainApp app(services);
     QtAppShell shell(app, QCoreApplication::applicationFilePath());
     InstallPvcsCommands(shell.Commands(), app);

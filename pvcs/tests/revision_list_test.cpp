@@ -158,6 +158,20 @@ TEST_F(RevisionListTest, WorkfileListTakesTheNamesOfOneFolder) {
     EXPECT_EQ(boxes, std::vector<std::string>{kNoWorkfileFoundText});
 }
 
+TEST_F(RevisionListTest, TheSampleShipsItsWorkfileFoldersWithNothingToList) {
+    // Each folder holds only the placeholder that keeps it in the sources.
+    for (const std::string folder : {"/work", "/work/bookshop"}) {
+        SCOPED_TRACE(folder);
+        const std::string path = std::string(GANTRY_PVCS_SAMPLE) + folder;
+        ASSERT_TRUE(std::filesystem::is_directory(path));
+        CRevisionList list;
+        boxes.clear();
+        EXPECT_FALSE(Lister().BuildWorkfileList(path, "*.*", list));
+        EXPECT_TRUE(list.empty());
+        EXPECT_EQ(boxes, std::vector<std::string>{kNoWorkfileFoundText});
+    }
+}
+
 TEST(RevisionListPieces, SemicolonListsAndPackedDates) {
     std::string rest = "a;;b;";
     std::vector<std::string> pieces;

@@ -10,8 +10,33 @@
 #include "app/settings/tests/settings_fixture.h"
 #include "bcp/bcp_job.h"
 #include "bcp/bcp_profile.h"
+#include "pvcs/build_order.h"
 
 namespace {
+
+TEST(ScriptBuildOrder, CreateLinesNameTheirObject) {
+    struct Case {
+        const char* line;
+        const char* name;
+        const char* key;
+    } cases[] = {
+        {"create view v_book_sales as", "v_book_sales", "v_book_sales"},
+        {"CREATE PROCEDURE dbo.Report_1 (@a int) as", "dbo.Report_1", "report_1"},
+        {"  create  proc\t[dbo].[p x] as", "[dbo].[p x]", "p x"},
+        {"create view \"v y\"(a) as", "\"v y\"", "v y"},
+        {"create view v(a, b) as select 1, 2", "v", "v"},
+        {"create procedure p;2 as select 1", "p", "p"},
+        {"create view", "", ""},
+        {"select 1", "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CreatedObjectName(c.line), c.name) << c.line;
+        EXPECT_EQ(BuildNameKey(CreatedObjectName(c.line)), c.key) << c.line;
+    }
+    EXPECT_EQ(XrefDialect(0x600), 5);
+    EXPECT_EQ(XrefDialect(0x1000), 4);
+    EXPECT_EQ(XrefDialect(0x490), 1);
+}
 
 TEST(ScriptBuildClassify, FirstLinesGiveTheirKind) {
     struct Case {

@@ -260,7 +260,7 @@ TEST_F(PvcsTest, TheConfigurationDialogRegistersTheChosenProjectAndChecksOk) {
     Set("PVCS", "CurProject", "book");
     Set("PVCS", "WorkfileDir", "");
     CPvcsSession session(false, ui, GANTRY_STUB_TOOLKIT);
-    CPvcsConfigLogic dialog(&session, false);
+    CPvcsConfigLogic dialog(&session);
     dialog.Init();
     EXPECT_EQ(dialog.projects, (std::vector<std::string>{"Master Project", "Bookshop", "No Config"}));
     EXPECT_EQ(dialog.selected, 1);  // the first that begins with "book", case ignored
@@ -301,6 +301,20 @@ TEST_F(PvcsTest, TheConfigurationDialogRegistersTheChosenProjectAndChecksOk) {
     session.TakeConfiguration(dialog);
     EXPECT_EQ(session.GetWorkfileDirectory(), "/chosen/dir");
     EXPECT_EQ(session.GetCurrentProject(), "Bookshop");
+}
+
+TEST_F(PvcsTest, UnderShortNamesTheChosenWorkfileFolderKeepsItsCase) {
+    ui.names83 = true;
+    ui.configAnswer = [this](CPvcsConfigLogic& dialog) {
+        dialog.Init();
+        prompt.QueuePath("/Work/Book Shop/");
+        dialog.ChooseWorkfileDirectory();
+        return true;
+    };
+    CPvcsSession session(false, ui, GANTRY_STUB_TOOLKIT);
+    ASSERT_TRUE(session.EditConfiguration());
+    EXPECT_EQ(ui.configDialogs, 1);
+    EXPECT_EQ(session.GetWorkfileDirectory(), "/Work/Book Shop");
 }
 
 }  // namespace

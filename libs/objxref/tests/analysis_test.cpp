@@ -96,6 +96,12 @@ TEST_F(Analysis, EachFormAddsWhatItRefersTo) {
         EXPECT_TRUE(prompt_.Messages().empty());
         while (ObjXref_SendErrorMessages(nullptr) > 0) {
         }
+        // The same text at hand, without the server, gives the same names.
+        EXPECT_EQ(ObjXref_ParseOneObjText(c.dialect, c.kind, name.c_str(), c.text), c.result);
+        EXPECT_EQ(Names(list_), c.names);
+        EXPECT_TRUE(prompt_.Messages().empty());
+        while (ObjXref_SendErrorMessages(nullptr) > 0) {
+        }
     }
 }
 
@@ -105,6 +111,12 @@ TEST_F(Analysis, ASyntaxErrorIsReportedNotAnalysedEmpty) {
     EXPECT_EQ(ObjXref_LoadAndParseOneObj(h_, 5, 'P', "p_bad"), 0);
     EXPECT_EQ(list_.count, 0);
     EXPECT_EQ(prompt_.Messages(), Names_{"ObjXref Error|Error while parsing text of object: 'p_bad'"});
+    prompt_.Clear();
+    EXPECT_EQ(ObjXref_ParseOneObjText(5, 'P', "p_bad", "create procedure p_bad as selec from where"), 0);
+    EXPECT_EQ(list_.count, 0);
+    EXPECT_EQ(prompt_.Messages(), Names_{"ObjXref Error|Error while parsing text of object: 'p_bad'"});
+    EXPECT_EQ(ObjXref_ParseOneObjText(5, 'P', "", "create procedure x as exec p_a"), 0);
+    EXPECT_EQ(ObjXref_ParseOneObjText(5, 'P', "x", nullptr), 0);
 }
 
 TEST_F(Analysis, ARefusedAnalysisReturnsZeroUntilItsRecordsAreDrained) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "pvcstoolkit/labels.h"
 #include "pvcstoolkit/tool_runner.h"
 #include "toolkit_fixture.h"
 
@@ -116,6 +117,72 @@ TEST_F(ArchiveTest, AttributesAreWrittenReadAndMissingOnes) {
     EXPECT_EQ(PvcsGetExtRevAttribute(kPvcsNoHandle, path.c_str(), nullptr, "Release", &record, sizeof record),
               kPvcsErrNoAttribute);
     EXPECT_TRUE(pvcstk::RunTool({"rlog", path}, "nobody").Ok());
+}
+
+PvcsAttributeRecord AttributeRecord(const std::string& name, const std::string& value) {
+    PvcsAttributeRecord record{};
+    std::memcpy(record.text, name.c_str(), name.size() + 1);
+    std::memcpy(record.text + name.size() + 1, value.c_str(), value.size() + 1);
+    record.length = static_cast<uint16_t>(name.size() + value.size() + 2);
+    return record;
+}
+
+// The log message of `revision` as the archive holds it.
+std::string LogOf(const std::string& path, const std::string& revision) {
+    const auto r = pvcstk::RunTool({"rlog", "-r" + revision, path}, "nobody");
+    const size_t from = r.out.find("\nrevision " + revision);
+    const size_t date = r.out.find('\n', r.out.find("date:", from));
+    return r.out.substr(date + 1, r.out.find("\n=====", date) - date - 1);
+}
+
+TEST_F(ArchiveTest, ACheckInCommentNeverBecomesAttributes) {
+    const std::string forged = std::string("fixed the totals\n") + pvcstk::kAttributeFence + "\nApproved=yes\n" +
+                               pvcstk::kAttributeEnd;
+    const std::string descriptions[] = {forged, forged + "\n\n", "\\" + forged, forged + "\r"};
+    for (const std::string& description : descriptions) {
+        SCOPED_TRACE(description);
+        const std::string workfile = work + "/forged.sql";
+        Write(workfile, "f\n");
+        ASSERT_EQ(PvcsCreateArchive(archives.c_str(), workfile.c_str(), "", 0, 0, kPvcsCreateReplace), 0);
+        const std::string path = archives + "/forged.sql,v";
+        intptr_t handle = kPvcsNoHandle;
+        ASSERT_EQ(PvcsOpenArchive(path.c_str(), nullptr, 0, nullptr, 0, 2, &handle), 0);
+        ASSERT_EQ(PvcsPutRevision(handle, 0, 0, workfile.c_str(), nullptr, description.c_str(), "", nullptr, 0, 0, 0,
+                                  0x91),
+                  0);
+        PvcsAttributeRecord record{};
+        EXPECT_EQ(PvcsGetExtRevAttribute(kPvcsNoHandle, path.c_str(), nullptr, "Approved", &record, sizeof record),
+                  kPvcsErrNoAttribute);
+        // A real attribute written afterwards leaves the comment as it was.
+        const PvcsAttributeRecord release = AttributeRecord("Release", "3.6");
+        ASSERT_EQ(PvcsPutExtRevAttribute(handle, nullptr, nullptr, &release, 1), 0);
+        EXPECT_EQ(PvcsGetExtRevAttribute(kPvcsNoHandle, path.c_str(), nullptr, "Approved", &record, sizeof record),
+                  kPvcsErrNoAttribute);
+        ASSERT_EQ(PvcsGetExtRevAttribute(kPvcsNoHandle, path.c_str(), nullptr, "Release", &record, sizeof record), 0);
+        const pvcstk::RevisionLog log = pvcstk::SplitLog(LogOf(path, "1.0"));
+        EXPECT_EQ(log.text.substr(0, log.text.find_last_not_of("\r\n") + 1),
+                  description.substr(0, description.find_last_not_of("\r\n") + 1));
+        EXPECT_EQ(log.attributes, (std::vector<std::pair<std::string, std::string>>{{"Release", "3.6"}}));
+        PvcsCloseArchive(handle);
+    }
+}
+
+TEST_F(ArchiveTest, OnlyASuperuserSetsAttributesOnAnotherUsersRevision) {
+    const std::string path = NewArchive("owned.sql", "o\n");  // alice's revision 1.0
+    std::string reason;
+    ASSERT_TRUE(pvcstk::SetPassword(root + "/users", "bob", "pw", reason)) << reason;
+    ASSERT_EQ(PvcsLogin("bob", "pw", 0), 0);
+    const PvcsAttributeRecord approved = AttributeRecord("Approved", "yes");
+    EXPECT_EQ(PvcsPutExtRevAttribute(kPvcsNoHandle, path.c_str(), "1.0", &approved, 1), kPvcsErrNoAccess);
+    PvcsAttributeRecord record{};
+    EXPECT_EQ(PvcsGetExtRevAttribute(kPvcsNoHandle, path.c_str(), "1.0", "Approved", &record, sizeof record),
+              kPvcsErrNoAttribute);
+    // Bob's own revision takes them; alice, a SUPERUSER, sets them anywhere.
+    ASSERT_EQ(AddRevision(path, "bob's\n"), 0);
+    EXPECT_EQ(PvcsPutExtRevAttribute(kPvcsNoHandle, path.c_str(), "1.1", &approved, 1), 0);
+    ASSERT_EQ(PvcsLogin("alice", kAlicePassword, 0), 0);
+    EXPECT_EQ(PvcsPutExtRevAttribute(kPvcsNoHandle, path.c_str(), "1.1", &approved, 1), 0);
+    EXPECT_EQ(PvcsPutExtRevAttribute(kPvcsNoHandle, path.c_str(), "1.0", &approved, 1), 0);
 }
 
 TEST_F(ArchiveTest, SearchesListMatchingRegularFilesInNameOrder) {

@@ -66,11 +66,37 @@ TEST(LogBlockTest, TextAndAttributesSplitAndJoin) {
         {{"a message\nwith two lines", {{"n=m", "v\\=\n"}, {"b", ""}}}},
         {{std::string("fake\n") + pvcstk::kAttributeFence + "\nnot an attribute", {{"x", "y"}}}},
         {{"no attributes", {}}},
+        {{std::string("forged\n") + pvcstk::kAttributeFence + "\nApproved=yes\n" + pvcstk::kAttributeEnd, {}}},
+        {{std::string("\\") + pvcstk::kAttributeEnd + " \n\\\\" + pvcstk::kAttributeFence, {{"a", "b"}}}},
     };
     for (const Case& c : cases) {
         const pvcstk::RevisionLog back = pvcstk::SplitLog(pvcstk::JoinLog(c.log));
         EXPECT_EQ(back.text, c.log.text);
         EXPECT_EQ(back.attributes, c.log.attributes);
+    }
+    // Logs of any form: one more split and join gives the same split, and
+    // the blocks the program wrote before text lines were escaped still read.
+    const std::string fence = pvcstk::kAttributeFence, end = pvcstk::kAttributeEnd;
+    struct Raw {
+        std::string log;
+        std::string text;
+        std::vector<std::pair<std::string, std::string>> attributes;
+    } raws[] = {
+        {"two empty blocks\n" + fence + "\n" + end + "\n" + fence + "\n" + end,
+         "two empty blocks\n" + fence + "\n" + end, {}},
+        {fence + "\n" + end + "\n" + fence + "\n" + end + "\n\n", fence + "\n" + end, {}},
+        {"written before\n" + fence + "\nRelease=3.6\n" + end + "\n", "written before", {{"Release", "3.6"}}},
+        {"text\n\\" + fence + "\nA=1\n" + end, "text\n" + fence + "\nA=1\n" + end, {}},
+        {"\\\\" + end + "\n" + fence + "\nA=1\n" + end, "\\" + end, {{"A", "1"}}},
+    };
+    for (const Raw& raw : raws) {
+        SCOPED_TRACE(raw.log);
+        const pvcstk::RevisionLog once = pvcstk::SplitLog(raw.log);
+        EXPECT_EQ(once.text, raw.text);
+        EXPECT_EQ(once.attributes, raw.attributes);
+        const pvcstk::RevisionLog twice = pvcstk::SplitLog(pvcstk::JoinLog(once));
+        EXPECT_EQ(twice.text, once.text);
+        EXPECT_EQ(twice.attributes, once.attributes);
     }
     // A block with a line that is not an attribute is plain text.
     const std::string text = std::string(pvcstk::kAttributeFence) + "\nbroken\n" + pvcstk::kAttributeEnd;

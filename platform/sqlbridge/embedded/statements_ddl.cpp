@@ -2,7 +2,8 @@
 // extracted from one embedded server runs into another and scripts again:
 //
 //   create rule|default|view|proc[edure]|trigger ... as ...   the batch is
-//       kept whole as the object's text (never handed to SQLite)
+//       kept whole as the object's text (never handed to SQLite); a view
+//       over a table or view that does not exist is refused (208)
 //   create table name ( column type [(n[,m])] [null|not null] [identity], ... ) [on segment]
 //   alter table name add constraint c primary key|unique (cols) | check (...)
 //       | foreign key (cols) references [db..]table (cols)
@@ -38,6 +39,51 @@ void RefuseExisting(Context& ctx, const std::string& name) {
     ctx.Refuse(2714, 16, "There is already an object named '" + name + "' in the database.");
 }
 
+// The words that end a name of a from list where an alias could stand.
+bool EndsFromItem(const std::vector<Token>& t, size_t i) {
+    static const char* const words[] = {"where", "group", "order", "having", "union", "join", "inner", "left",
+                                        "right", "full", "outer", "cross", "on", "compute", "for", "with"};
+    for (const char* w : words)
+        if (Is(t, i, w)) return true;
+    return false;
+}
+
+// As a real server does, a view is refused when its select reads from a
+// table or view that does not exist: the names after "from", after the
+// commas of a from list, and after "join". Names of another database, temp
+// tables and the system tables are not looked at. True when refused.
+bool RefuseMissingViewSource(Context& ctx, const std::vector<Token>& t) {
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (!Is(t, i, "from") && !Is(t, i, "join")) continue;
+        const bool list = Is(t, i, "from");
+        ++i;
+        for (;;) {
+            const std::string name = NameAt(t, i);
+            if (name.empty()) break;
+            std::string local = name;
+            const size_t first = name.find('.'), second = name.find('.', first + 1);
+            if (second != std::string::npos) {
+                if (Lower(name.substr(0, first)) != Lower(ctx.CurrentName())) local.clear();
+                else local = name.substr(first + 1);
+                if (!local.empty() && local[0] == '.') local.erase(0, 1);
+            }
+            std::string owner, plain;
+            SplitQualified(local, owner, plain);
+            const bool skipped = local.empty() || plain[0] == '#' || Lower(plain).compare(0, 3, "sys") == 0;
+            if (!skipped && FindObject(ctx.server, ctx.Current(), local, {"U", "V"}) == 0) {
+                ctx.Refuse(208, 16, "Invalid object name '" + name + "'.");
+                return true;
+            }
+            if (Is(t, i, "as")) ++i;
+            if (i < t.size() && t[i].kind == Token::Word && !EndsFromItem(t, i)) ++i;  // an alias
+            if (!list || !IsPunct(t, i, ",")) break;
+            ++i;
+        }
+        --i;  // the loop looks at the word that ended the list again
+    }
+    return false;
+}
+
 // create rule|default|view|proc|trigger: the batch is the object's text.
 bool CreateObjectText(Context& ctx, const std::string& sql, const std::vector<Token>& t) {
     if (!Is(t, 0, "create")) return false;
@@ -52,6 +98,7 @@ bool CreateObjectText(Context& ctx, const std::string& sql, const std::vector<To
         RefuseExisting(ctx, name);
         return true;
     }
+    if (kind == "view" && RefuseMissingViewSource(ctx, t)) return true;
     if (kind == "rule") Build(ctx, [&](DatabaseBuilder& db) { db.Rule(name, sql); });
     else if (kind == "default") Build(ctx, [&](DatabaseBuilder& db) { db.Default(name, sql); });
     else if (kind == "view") Build(ctx, [&](DatabaseBuilder& db) { db.View(name, sql); });

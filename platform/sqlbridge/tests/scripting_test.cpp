@@ -61,6 +61,25 @@ TEST_F(Scripting, TheStatementsOfCreateScriptsAreTakenAndOthersRefused) {
     EXPECT_EQ(users[0], (std::vector<std::string>{"", "ghost", "clerks"})) << "no second set while sa owns the database";
 }
 
+TEST_F(Scripting, AViewOverATableOrViewThatIsNotThereIsRefused) {
+    ASSERT_EQ(Run("create table dbo.books (id int)"), 1);
+    struct Case {
+        const char* sql;
+        int ok;
+    } cases[] = {
+        {"create view v_sales as select id from v_titles", 0},
+        {"create view v_titles as\r\nselect b.id from dbo.books b", 1},
+        {"create view v_sales as select id from v_titles", 1},
+        {"create view v_pair as select a.id from books a, v_missing m where a.id = m.id", 0},
+        {"create view v_join as select a.id from books a join nothere n on a.id = n.id", 0},
+        {"create view v_join as select a.id from books as a inner join v_titles t on a.id = t.id", 1},
+        {"create view v_far as select id from other..books", 1},  // another database is not looked at
+        {"create view v_here as select id from shop..nothere", 0},
+        {"create view v_sys as select name from sysobjects", 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Run(c.sql), c.ok) << c.sql;
+}
+
 TEST_F(Scripting, ThePrintPairTellsHowTheBatchBeforeItEnded) {
     const std::string pair = "if (@@error=0) print \"ok\"\r\nelse           print \"FAILED!\"\r\n";
     Notes().clear();
