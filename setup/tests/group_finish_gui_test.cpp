@@ -1,4 +1,5 @@
-// The Create a group page and the finish page offscreen.
+// The Create a group page and the finish page offscreen, and the mnemonics
+// of every setup window.
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -6,10 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "cubeanim/cubeanim.h"
 #include "setup/core/group_rules.h"
 #include "setup/core/wizard.h"
 #include "setup/qt/finish_page.h"
+#include "setup/qt/folder_chooser.h"
 #include "setup/qt/group_page.h"
+#include "setup/qt/pages.h"
+#include "setup/qt/progress_window.h"
 #include "setup_fixture.h"
 #include "winapi/clock.h"
 #include "winapi/prompt.h"
@@ -92,6 +99,30 @@ TEST(FinishPageGui, ShowsTheTextTheNoteAndNoRestart) {
         EXPECT_FALSE(page.RebootButton()->isEnabled());
         page.ExitButton()->click();
         EXPECT_EQ(page.result(), 1);
+    }
+}
+
+// A label with a mnemonic shows its "&" unless it has a field to move to.
+TEST_F(GroupPageGui, EveryMnemonicLabelOfEverySetupWindowHasItsField) {
+    InitKelm3DCubeLibrary();
+    CSetupApp app;
+    std::vector<std::unique_ptr<QWidget>> windows;
+    windows.push_back(std::make_unique<CWelcomePage>(app, nullptr));
+    windows.push_back(std::make_unique<CLicensePage>(app, nullptr));
+    windows.push_back(std::make_unique<CInfoTextPage>(app, nullptr));
+    windows.push_back(std::make_unique<CInstallMenuPage>(app, nullptr));
+    windows.push_back(std::make_unique<CGroupPage>(app, nullptr, Places()));
+    windows.push_back(std::make_unique<CFinishPage>(FinishViewOf(app), nullptr));
+    windows.push_back(std::make_unique<CFolderChooser>(FolderChoice{"Destination directory", "Choose", "/", true, true}));
+    windows.push_back(std::make_unique<CProgressWindow>(false, nullptr));
+    windows.push_back(std::make_unique<CWaitDialog>(nullptr));
+    for (const auto& window : windows) {
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            const QString text = label->text();
+            if (text.contains('&') && !text.contains("&&")) {
+                EXPECT_NE(label->buddy(), nullptr) << window->windowTitle().toStdString() << ": " << text.toStdString();
+            }
+        }
     }
 }
 
