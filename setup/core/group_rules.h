@@ -35,6 +35,7 @@ struct MenuItem {
     std::string path;  // absolute
     std::string title;
     bool document = false;
+    std::string icon;  // a program's icon file, when it has one
 
     bool operator==(const MenuItem&) const = default;
 };

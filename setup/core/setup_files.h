@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "setup/core/setup_app.h"
 
@@ -18,6 +19,7 @@ struct FolderChoice {
     std::string startFolder;
     bool editable = false;  // the path field accepts typing
     bool prefill = false;   // the path field starts with the starting folder
+    std::vector<std::string>* made = nullptr;  // the folders the chooser makes are added here
 };
 
 // Runs the folder chooser: the chosen folder, or nothing when cancelled.
