@@ -1,9 +1,10 @@
 #include "pvcstoolkit/rcs_file.h"
 
 #include <cctype>
-#include <fstream>
 #include <set>
 #include <sstream>
+
+#include "winapi/regular_file.h"
 
 namespace pvcstk {
 
@@ -200,12 +201,11 @@ std::optional<RcsArchive> ParseRcsText(const std::string& text) {
 }
 
 std::optional<RcsArchive> ReadRcsFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return ParseRcsText(text.str());
+    constexpr std::size_t kMaxRcsFileBytes = 256u << 20;
+    // A pipe or device in the archive's place is refused, not waited on.
+    const std::optional<std::string> text = winapi::ReadRegularFile(path, kMaxRcsFileBytes);
+    if (!text) return std::nullopt;
+    return ParseRcsText(*text);
 }
 
 }  // namespace pvcstk

@@ -79,8 +79,16 @@ bool WriteFileReplacing(const std::string& path, const std::string& bytes, unsig
 }
 
 bool CopyFileReplacing(const std::string& source, const std::string& path, unsigned mode) {
-    const int in = open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking, and a regular file only: a pipe in the source's place is
+    // refused instead of waited on.
+    const int in = open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (in < 0) return false;
+    struct stat st {};
+    if (fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(in);
+        errno = EINVAL;
+        return false;
+    }
     const bool ok = Replace(path, mode, [in](int fd) {
         char buffer[65536];
         for (;;) {

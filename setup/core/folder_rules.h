@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace setup {
 
@@ -12,7 +13,8 @@ bool FolderExists(const std::string& path);
 // True when the folder exists or has just been created. Otherwise asks
 // whether to create it; No gives false, and a failed creation (one level,
 // so a missing parent fails) shows the system's error text and gives false.
-bool AskCreateFolder(const std::string& path);
+// A folder made is added to `made` (when given), without a trailing "/".
+bool AskCreateFolder(const std::string& path, std::vector<std::string>* made = nullptr);
 
 // `path` without one trailing "/"; the root "/" stays "/".
 std::string WithoutTrailingSeparator(const std::string& path);

@@ -1,5 +1,6 @@
 #include "setup/core/group_rules.h"
 
+#include "setup/core/file_ops.h"
 #include "setup/core/install_passes.h"
 #include "setup/core/receipt.h"
 #include "setup/core/utf8.h"
@@ -13,6 +14,7 @@ struct ProgramRow {
     bool (*selected)(const ComponentFlags&);
     const char* file;
     const char* title;
+    const char* icon = nullptr;  // beside the program folder
 };
 
 const ProgramRow kPrograms[] = {
@@ -21,7 +23,8 @@ const ProgramRow kPrograms[] = {
     {[](const ComponentFlags& f) { return f.vaultkeeper; }, "vaultkeeper", "Vaultkeeper"},
     {[](const ComponentFlags& f) { return f.tracelens; }, "tracelens", "Tracelens"},
     {[](const ComponentFlags& f) { return f.glimpse; }, "glimpse", "Glimpse"},
-    {[](const ComponentFlags& f) { return f.gantry; }, "gantry", "Gantry"},
+    {[](const ComponentFlags& f) { return f.gantry; }, "gantry", "Gantry",
+     "share/icons/hicolor/scalable/apps/gantry.svg"},
     {[](const ComponentFlags& f) { return f.querysmith || f.vaultkeeper || f.gantry; }, "podsetup",
      "Server Side Install"},
     {[](const ComponentFlags& f) { return f.formwright; }, "formwright", "Formwright"},
@@ -48,12 +51,16 @@ const DocumentRow kDocuments[] = {
 std::vector<MenuItem> GroupItems(const CSetupApp& app) {
     std::vector<MenuItem> items;
     const std::string programs = ProgramFolder(app);
-    for (const ProgramRow& row : kPrograms)
-        if (row.selected(app.components) && FindFileInFolder(row.file, programs))
-            items.push_back({JoinPath(programs, row.file), row.title, false});
+    for (const ProgramRow& row : kPrograms) {
+        if (!row.selected(app.components) || !FindFileInFolder(row.file, programs)) continue;
+        MenuItem item{JoinPath(programs, row.file), row.title, false, ""};
+        if (row.icon != nullptr && FindFileInFolder(row.icon, ParentOf(programs)))
+            item.icon = JoinPath(ParentOf(programs), row.icon);
+        items.push_back(std::move(item));
+    }
     for (const DocumentRow& row : kDocuments)
         if (FindFileInFolder(row.file, app.targetFolder))
-            items.push_back({JoinPath(app.targetFolder, row.file), row.title, true});
+            items.push_back({JoinPath(app.targetFolder, row.file), row.title, true, ""});
     return items;
 }
 
@@ -63,7 +70,7 @@ bool CreateGroupAndItems(CSetupApp& app, const std::string& field, MenuWriter& w
     for (const MenuItem& item : GroupItems(app)) {
         // A failed item is left out.
         if (item.document) writer.AddDocument(item.path, item.title);
-        else writer.AddProgram(item.path, item.title);
+        else writer.AddProgram(item.path, item.title, item.icon);
     }
     return true;
 }

@@ -25,14 +25,17 @@ inline constexpr const char* kRestartText =
     "Installation of the client side  is complete.\nBefore using Kelm Tessera modules you must restart your "
     "computer.\nIf you don't want to restart your computer now, click Exit.In this case you have to restart "
     "manually.";
+// What each server needs: this distribution ships no server-side install.
 inline constexpr const char* kServerSideNote =
-    "For each SQL Server that you want to use with Kelm Tessera, you have to perform a Server Side Install. This "
-    "is necessary only once per server.";
+    "When Gantry logs in to a SQL Server it checks for the stored procedures it uses there. This distribution "
+    "does not install them on a server: have them installed once per server by its administrator. The embedded "
+    "DEMO server that comes with Gantry needs nothing.";
 
 struct MenuItem {
     std::string path;  // absolute
     std::string title;
     bool document = false;
+    std::string icon;  // a program's icon file, when it has one
 
     bool operator==(const MenuItem&) const = default;
 };

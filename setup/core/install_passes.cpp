@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 #include "setup/core/file_ops.h"
 #include "setup/core/page_rules.h"
@@ -23,30 +24,40 @@ std::string Format(const char* format, const std::string& value) {
     return text;
 }
 
-// Copies until it works or the user cancels.
-bool CopyWithRetry(CSetupApp& app, const std::string& source, const std::string& destination, bool executable) {
+// Tries to make `destination` until it works or the user cancels; the
+// folders each try made are recorded.
+bool WithRetry(CSetupApp& app, const std::string& destination,
+               const std::function<bool(std::vector<std::string>& made)>& attempt) {
     for (;;) {
         std::vector<std::string> made;
-        const bool ok = MakeFolders(ParentOf(destination), &made) &&
-                        CopyFileReplacing(source, destination, executable ? 0755 : 0644);
+        const bool ok = attempt(made);
         for (const std::string& folder : made) app.written.AddFolder(folder);
-        if (ok) {
-            app.written.AddFile(destination);
-            return true;
-        }
+        if (ok) return true;
         const std::string text = Format(kCannotCreateFormat, destination);
         if (MessageBoxA(nullptr, text.c_str(), kSetupCaption, MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK) return false;
     }
 }
 
-}  // namespace
-
-InstallPlaces InstallPlacesFor(bool runsAsRoot, const std::string& home, const std::string& dataHome) {
-    InstallPlaces places;
-    places.uninstallerFolder = runsAsRoot ? "/usr/local/bin" : JoinPath(home, ".local/bin");
-    places.receiptPath = ReceiptPath(runsAsRoot, dataHome);
-    return places;
+bool CopyWithRetry(CSetupApp& app, const std::string& source, const std::string& destination, bool executable) {
+    if (!WithRetry(app, destination, [&](std::vector<std::string>& made) {
+            return MakeFolders(ParentOf(destination), &made) &&
+                   CopyFileReplacing(source, destination, executable ? 0755 : 0644);
+        }))
+        return false;
+    app.written.AddFile(destination);
+    return true;
 }
+
+// Makes a folder of the list in the target until it works or the user
+// cancels; workstation mode makes none.
+void MakeListedFolder(CSetupApp& app, CCustomInstallPage& page, const ProductEntry& entry) {
+    if (app.IsWorkstation()) return;
+    const std::string folder = JoinPath(app.targetFolder, entry.path);
+    if (!WithRetry(app, folder, [&](std::vector<std::string>& made) { return MakeFolders(folder, &made); }))
+        page.goOn = 0;
+}
+
+}  // namespace
 
 bool FindFileInFolder(const std::string& name, const std::string& folder) {
     return IsRegularFile(folder.empty() ? name : JoinPath(folder, name));
@@ -74,8 +85,7 @@ bool CreateTargetFolders(CSetupApp& app) {
         MessageBoxA(nullptr, std::strerror(error), kSetupCaption, MB_OK | MB_ICONINFORMATION);
         return false;
     }
-    // The target itself is removed with the install once it is empty.
-    app.written.AddFolder(app.targetFolder);
+    // The target itself is recorded only when the folder chooser made it.
     for (const char* name : {"install", "overview", "overview/gy"}) {
         const std::string folder = JoinPath(app.targetFolder, name);
         if (mkdir(folder.c_str(), 0755) == 0) app.written.AddFolder(folder);
@@ -102,7 +112,7 @@ void CopyOneFile(CSetupApp& app, CCustomInstallPage& page, const ProductEntry& e
         if (MakeFolders(ParentOf(destination), &made) && CopyFileReplacing(source, destination, 0755))
             app.written.AddFile(destination);
         for (const std::string& folder : made) app.written.AddFolder(folder);
-        destination = JoinPath(places.uninstallerFolder, "removekit");
+        destination = UninstallerCopy(places);
     }
     if (!CopyWithRetry(app, source, destination, entry.executable || uninstaller)) page.goOn = 0;
 }
@@ -116,6 +126,7 @@ void RunCopyPass(CSetupApp& app, CCustomInstallPage& page, const std::vector<Pro
     for (const ProductEntry& entry : entries) {
         if (!EntryApplies(entry, app)) continue;
         if (entry.handler == Handler::RuntimeCheck) ReplaceSystemDll(app, entry.path, loader);
+        else if (entry.handler == Handler::Folder) MakeListedFolder(app, page, entry);
         else CopyOneFile(app, page, entry, places);
         if (page.goOn == 0) {
             app.installationComplete = false;
@@ -130,21 +141,24 @@ void RunCopyPass(CSetupApp& app, CCustomInstallPage& page, const std::vector<Pro
 
 std::optional<std::vector<ProductEntry>> LoadProductList(const std::string& folder, std::string* error) {
     const std::string path = JoinPath(folder, kProductListFileName);
-    const std::optional<std::string> text = ReadWholeFile(path);
+    std::string why;
+    const std::optional<std::string> text = ReadWholeFile(path, &why);
     if (!text) {
-        if (error != nullptr) *error = path + ": " + std::strerror(errno ? errno : ENOENT);
+        if (error != nullptr) *error = path + ": " + why;
         return std::nullopt;
     }
-    std::string why;
     std::optional<std::vector<ProductEntry>> entries = ParseProductList(*text, &why);
     if (!entries && error != nullptr) *error = path + ": " + why;
     return entries;
 }
 
 bool WriteInstallReceipt(const CSetupApp& app, const InstallPlaces& places) {
-    const InstallReceipt receipt = ReceiptOf(app, JoinPath(places.uninstallerFolder, "removekit"));
-    return MakeFolders(ParentOf(places.receiptPath)) &&
-           WriteFileReplacing(places.receiptPath, FormatReceipt(receipt), 0644);
+    InstallReceipt receipt = ReceiptOf(app, UninstallerCopy(places));
+    // The folders made for the receipt are in it, so that they go with it.
+    std::vector<std::string> made;
+    const bool folders = MakeFolders(ParentOf(places.receiptPath), &made);
+    for (const std::string& folder : made) receipt.written.AddFolder(folder);
+    return folders && WriteFileReplacing(places.receiptPath, FormatReceipt(receipt), 0644);
 }
 
 ProductInstallPasses::ProductInstallPasses(InstallPlaces places, LibraryLoader& loader)
@@ -164,7 +178,9 @@ bool ProductInstallPasses::CopyProductFiles(CSetupApp& app, CCustomInstallPage& 
         app.installationComplete = false;
         const std::string text = "The product file list could not be read (" + error + "). " + kNoModulesText + ".";
         MessageBoxA(nullptr, text.c_str(), kSetupCaption, MB_OK | MB_ICONSTOP);
-        return false;
+        // A failed copy like any other: the finish page says the
+        // installation is not complete.
+        return true;
     }
     RunCopyPass(app, page, *entries, places_, loader_);
     return true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "setup/core/copying_page.h"
+#include "setup/core/install_places.h"
 #include "setup/core/product_list.h"
 #include "setup/core/runtime_check.h"
 
@@ -16,16 +17,6 @@ inline constexpr const char* kUninstallerPath = "bin/removekit";
 
 inline constexpr const char* kFileNotFoundFormat = "File %s could not be found. Please insert CD-Rom and retry";
 inline constexpr const char* kCannotCreateFormat = "%s could not be create. Please verify the path is correct and retry";
-
-// Places outside the target folder that the install writes to.
-struct InstallPlaces {
-    std::string uninstallerFolder;  // where removekit is copied beside the target's copy
-    std::string receiptPath;
-};
-
-// "~/.local/bin" and the receipt under the data home for a user,
-// "/usr/local/bin" and "/var/lib/gantry" for root.
-InstallPlaces InstallPlacesFor(bool runsAsRoot, const std::string& home, const std::string& dataHome);
 
 // True when `folder`/`name` (or `name` alone when `folder` is empty) is an
 // existing file; the name is taken as it stands, no pattern.

@@ -14,15 +14,6 @@ namespace setup {
 
 namespace {
 
-std::vector<std::string> SplitColons(const std::string& text) {
-    std::vector<std::string> parts;
-    std::stringstream in(text);
-    std::string part;
-    while (std::getline(in, part, ':'))
-        if (!part.empty() && part.front() == '/') parts.push_back(part);
-    return parts;
-}
-
 std::string XmlText(const std::string& text) {
     std::string out;
     for (const char c : text) {
@@ -74,24 +65,6 @@ const char* const kMenuDoctype =
 
 }  // namespace
 
-MenuPlaces MenuPlacesFor(bool runsAsRoot, const std::function<std::string(const char*)>& environment) {
-    MenuPlaces places;
-    const std::string home = environment("HOME");
-    std::string dirs = environment("XDG_DATA_DIRS");
-    if (dirs.empty()) dirs = "/usr/local/share:/usr/share";
-    places.dataDirs = SplitColons(dirs);
-    if (runsAsRoot) {
-        places.dataHome = "/usr/local/share";
-        places.configHome = "/etc/xdg";
-        return places;
-    }
-    const std::string dataHome = environment("XDG_DATA_HOME");
-    places.dataHome = !dataHome.empty() && dataHome.front() == '/' ? dataHome : JoinPath(home, ".local/share");
-    const std::string configHome = environment("XDG_CONFIG_HOME");
-    places.configHome = !configHome.empty() && configHome.front() == '/' ? configHome : JoinPath(home, ".config");
-    return places;
-}
-
 std::string MenuSlug(const std::string& name) {
     std::string slug;
     bool gap = false;
@@ -140,7 +113,7 @@ std::vector<std::string> ListExistingGroups(const MenuPlaces& places) {
     std::vector<std::string> roots{places.dataHome};
     roots.insert(roots.end(), places.dataDirs.begin(), places.dataDirs.end());
     for (const std::string& root : roots) {
-        const std::string folder = JoinPath(root, "desktop-directories");
+        const std::string folder = JoinPath(root, kDirectoryFolder);
         DIR* dir = opendir(folder.c_str());
         if (dir == nullptr) continue;
         while (const dirent* entry = readdir(dir)) {
@@ -159,19 +132,22 @@ std::vector<std::string> ListExistingGroups(const MenuPlaces& places) {
 MenuWriter::MenuWriter(MenuPlaces places, WrittenPaths& written) : places_(std::move(places)), written_(written) {}
 
 std::string MenuWriter::DirectoryFile() const {
-    return JoinPath(places_.dataHome, "desktop-directories/gantry-" + slug_ + ".directory");
+    return JoinPath(JoinPath(places_.dataHome, kDirectoryFolder), "gantry-" + slug_ + ".directory");
 }
 
 std::string MenuWriter::MenuFile() const {
-    return JoinPath(places_.configHome, "menus/applications-merged/gantry-" + slug_ + ".menu");
+    return JoinPath(JoinPath(places_.configHome, kMergedMenuFolder), "gantry-" + slug_ + ".menu");
 }
 
 std::string MenuWriter::ItemFile(const std::string& title) const {
-    return JoinPath(places_.dataHome, "applications/gantry-" + slug_ + "-" + MenuSlug(title) + ".desktop");
+    return JoinPath(JoinPath(places_.dataHome, kItemFolder), "gantry-" + slug_ + "-" + MenuSlug(title) + ".desktop");
 }
 
 bool MenuWriter::Write(const std::string& path, const std::string& text) {
-    if (!MakeFolders(ParentOf(path)) || !WriteFileReplacing(path, text, 0644)) return false;
+    std::vector<std::string> made;
+    const bool folders = MakeFolders(ParentOf(path), &made);
+    for (const std::string& folder : made) written_.AddFolder(folder);
+    if (!folders || !WriteFileReplacing(path, text, 0644)) return false;
     written_.AddMenuFile(path);
     return true;
 }
@@ -196,18 +172,19 @@ bool MenuWriter::CreateGroup(const std::string& name) {
     return wroteDirectory || wroteMenu;
 }
 
-bool MenuWriter::WriteItem(const std::string& exec, const std::string& title) {
-    const std::string text = "[Desktop Entry]\nType=Application\nName=" + DesktopStringValue(title) +
-                             "\nExec=" + exec + "\nCategories=X-Gantry-" + slug_ + ";\n";
+bool MenuWriter::WriteItem(const std::string& exec, const std::string& title, const std::string& icon) {
+    std::string text = "[Desktop Entry]\nType=Application\nName=" + DesktopStringValue(title) + "\nExec=" + exec + "\n";
+    if (!icon.empty()) text += "Icon=" + DesktopStringValue(icon) + "\n";
+    text += "Categories=X-Gantry-" + slug_ + ";\n";
     return Write(ItemFile(title), text);
 }
 
-bool MenuWriter::AddProgram(const std::string& path, const std::string& title) {
-    return WriteItem(DesktopExecArgument(path), title);
+bool MenuWriter::AddProgram(const std::string& path, const std::string& title, const std::string& icon) {
+    return WriteItem(DesktopExecArgument(path), title, icon);
 }
 
 bool MenuWriter::AddDocument(const std::string& path, const std::string& title) {
-    return WriteItem("xdg-open " + DesktopExecArgument(path), title);
+    return WriteItem("xdg-open " + DesktopExecArgument(path), title, "");
 }
 
 }  // namespace setup

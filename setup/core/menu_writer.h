@@ -4,25 +4,13 @@
 // name; the texts inside are escaped by the Desktop Entry rules.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "setup/core/install_places.h"
 #include "setup/core/setup_app.h"
 
 namespace setup {
-
-// The folders menus are read from and written to.
-struct MenuPlaces {
-    std::string dataHome;               // .directory and .desktop files are written under it
-    std::vector<std::string> dataDirs;  // read only, for the existing groups
-    std::string configHome;             // the merged .menu file is written under it
-};
-
-// From the environment: XDG_DATA_HOME (or ~/.local/share), XDG_DATA_DIRS
-// (or /usr/local/share:/usr/share), XDG_CONFIG_HOME (or ~/.config); root
-// writes to /usr/local/share and /etc/xdg.
-MenuPlaces MenuPlacesFor(bool runsAsRoot, const std::function<std::string(const char*)>& environment);
 
 // [a-z0-9-]: letters lowered, every other run of bytes one "-", none at
 // either end; "group" when nothing is left.
@@ -42,15 +30,17 @@ std::vector<std::string> ListExistingGroups(const MenuPlaces& places);
 
 class MenuWriter {
 public:
-    // Each file written is recorded in `written`.
+    // Each file written, and each folder made for one, is recorded in
+    // `written`.
     MenuWriter(MenuPlaces places, WrittenPaths& written);
 
     // Writes the group's .directory and merged .menu files; false when
     // neither could be written.
     bool CreateGroup(const std::string& name);
     // One item of the group just created: a program started by its path,
-    // or a document opened with xdg-open. False when it was not written.
-    bool AddProgram(const std::string& path, const std::string& title);
+    // or a document opened with xdg-open. False when it was not written. A
+    // program's icon is a file's absolute path; none when empty.
+    bool AddProgram(const std::string& path, const std::string& title, const std::string& icon = "");
     bool AddDocument(const std::string& path, const std::string& title);
 
     // The file names of the current group.
@@ -59,7 +49,7 @@ public:
     std::string ItemFile(const std::string& title) const;
 
 private:
-    bool WriteItem(const std::string& exec, const std::string& title);
+    bool WriteItem(const std::string& exec, const std::string& title, const std::string& icon);
     bool Write(const std::string& path, const std::string& text);
 
     MenuPlaces places_;

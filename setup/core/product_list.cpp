@@ -2,10 +2,29 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <map>
 #include <set>
 #include <sstream>
 
 namespace setup {
+
+namespace {
+
+// The folder `tree` under `root` and everything under it, relative to
+// `root`, in name order; true for a folder. Links are not followed.
+std::map<std::string, bool> TreeOf(const std::string& root, const std::string& tree) {
+    namespace fs = std::filesystem;
+    std::map<std::string, bool> entries;
+    std::error_code ec;
+    if (!fs::is_directory(fs::symlink_status(root + tree, ec))) return entries;
+    entries[tree] = true;
+    for (fs::recursive_directory_iterator it(root + tree, ec), end; !ec && it != end; it.increment(ec))
+        entries[tree + "/" + it->path().lexically_relative(root + tree).string()] = it->is_directory(ec) && !it->is_symlink(ec);
+    return entries;
+}
+
+}  // namespace
 
 const std::vector<ProductSlot>& ProductOrder() {
     using enum Condition;
@@ -40,6 +59,8 @@ const std::vector<ProductSlot>& ProductOrder() {
         {kRuntimeCheckQt, Gantry, Handler::RuntimeCheck},
         {"lib/libappcomm.so", Gantry, Handler::Copy},
         {"lib/libpvcstoolkit.so", Gantry, Handler::Copy},
+        {"bin/pvcsuser", Gantry, Handler::Copy},
+        {"share/gantry/pvcs/", Gantry, Handler::Copy},
         {kProductListFileName, Always, Handler::Copy},
         {"setupdesk", Always, Handler::Copy},
         {"bin/removekit", Always, Handler::Copy},
@@ -67,7 +88,7 @@ std::string FormatProductList(const std::vector<ProductEntry>& entries) {
     std::string text;
     for (const ProductEntry& e : entries) {
         text += e.condition == Condition::Gantry ? "G " : "A ";
-        text += e.handler == Handler::Copy ? "copy " : "check ";
+        text += e.handler == Handler::Copy ? "copy " : e.handler == Handler::Folder ? "folder " : "check ";
         text += e.executable ? "0755 " : "0644 ";
         text += std::to_string(e.bytes) + " " + e.path + "\n";
     }
@@ -95,6 +116,7 @@ std::optional<std::vector<ProductEntry>> ParseProductList(const std::string& tex
         else return fail("unknown condition " + condition);
         if (handler == "copy") e.handler = Handler::Copy;
         else if (handler == "check") e.handler = Handler::RuntimeCheck;
+        else if (handler == "folder") e.handler = Handler::Folder;
         else return fail("unknown handler " + handler);
         if (mode == "0755") e.executable = true;
         else if (mode != "0644") return fail("unknown mode " + mode);
@@ -127,22 +149,33 @@ GeneratedList GenerateProductList(const std::vector<std::string>& installed, con
     GeneratedList list;
     std::set<std::string> placed;
     std::size_t self = std::string::npos;
-    for (const ProductSlot& slot : ProductOrder()) {
+    // One entry of a slot; a copied file only when the build ships it.
+    auto add = [&](const std::string& path, Condition condition, Handler handler) {
         ProductEntry e;
-        e.path = slot.path;
-        e.condition = slot.condition;
-        e.handler = slot.handler;
-        if (slot.handler == Handler::Copy && e.path == kProductListFileName) {
+        e.path = path;
+        e.condition = condition;
+        e.handler = handler;
+        if (handler == Handler::Copy && path == kProductListFileName) {
             self = list.entries.size();
-        } else if (slot.handler == Handler::Copy) {
-            if (!present.count(e.path)) continue;
+        } else if (handler == Handler::Copy) {
             struct stat st {};
-            if (stat((prefix + e.path).c_str(), &st) != 0) continue;
+            if (!present.count(path) || stat((prefix + path).c_str(), &st) != 0) return;
             e.bytes = static_cast<uint64_t>(st.st_size);
             e.executable = (st.st_mode & S_IXUSR) != 0;
+        } else if (handler == Handler::Folder) {
+            e.executable = true;
         }
         placed.insert(e.path);
         list.entries.push_back(std::move(e));
+    };
+    for (const ProductSlot& slot : ProductOrder()) {
+        const std::string path = slot.path;
+        if (path.back() != '/') {
+            add(path, slot.condition, slot.handler);
+            continue;
+        }
+        for (const auto& [relative, folder] : TreeOf(prefix, path.substr(0, path.size() - 1)))
+            add(relative, slot.condition, folder ? Handler::Folder : slot.handler);
     }
     for (const std::string& path : present)
         if (!placed.count(path)) list.unplaced.push_back(path);

@@ -1,5 +1,5 @@
-// The product file list: every file the full install copies, in order,
-// with its size, mode bit, condition and handler.
+// The product file list: every file the full install copies and every
+// folder it makes, in order, with its size, mode bit, condition and handler.
 //
 // The order and the handlers are fixed here (kProductOrder). The list a
 // distribution carries (kProductListFileName, beside setupdesk) is written
@@ -17,7 +17,7 @@ namespace setup {
 inline constexpr const char* kProductListFileName = "files.lst";
 
 enum class Condition { Gantry, Always };  // G: only with the Gantry component; A: always
-enum class Handler { Copy, RuntimeCheck };
+enum class Handler { Copy, RuntimeCheck, Folder };
 
 struct ProductEntry {
     std::string path;  // relative to the source and the target folder; a check's name for RuntimeCheck
@@ -29,7 +29,9 @@ struct ProductEntry {
     bool operator==(const ProductEntry&) const = default;
 };
 
-// One place of the fixed order.
+// One place of the fixed order. A path ending in "/" is a tree: the folder,
+// each folder under it and each file the build ships under it, in name
+// order (folders with Handler::Folder, files with the slot's handler).
 struct ProductSlot {
     const char* path;
     Condition condition;
@@ -48,7 +50,7 @@ inline constexpr const char* kRuntimeCheckQt = "runtime/qt-libraries";
 // part: it stays inside the folder it is joined to.
 bool IsSafeRelativePath(const std::string& path);
 
-// The list's text: one line per entry, "<G|A> <copy|check> <0755|0644> <bytes> <path>".
+// The list's text: one line per entry, "<G|A> <copy|check|folder> <0755|0644> <bytes> <path>".
 std::string FormatProductList(const std::vector<ProductEntry>& entries);
 // The entries of a list text; nothing when a line is malformed or a path
 // is not a safe relative path. `error` then tells which line.
@@ -62,8 +64,9 @@ struct GeneratedList {
 };
 
 // The list of a staged tree: `installed` are the install manifest's paths
-// (absolute, under `stageRoot`); each is measured there. The list file
-// itself is an entry, of its final size.
+// (absolute, under `stageRoot`); each is measured there, and the folders of
+// a tree are found there. The list file itself is an entry, of its final
+// size.
 GeneratedList GenerateProductList(const std::vector<std::string>& installed, const std::string& stageRoot);
 
 }  // namespace setup

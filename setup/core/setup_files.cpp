@@ -1,8 +1,8 @@
 #include "setup/core/setup_files.h"
 
 #include <array>
-#include <fstream>
-#include <iterator>
+
+#include "winapi/regular_file.h"
 
 namespace setup {
 
@@ -67,12 +67,8 @@ bool IsValidUtf8(const std::string& text) {
 
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+std::optional<std::string> ReadWholeFile(const std::string& path, std::string* error) {
+    return winapi::ReadRegularFile(path, kMaxReadBytes, error);
 }
 
 std::optional<std::string> ReadSetupFile(CSetupApp& app, const std::string& name, const std::string& message,

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "setup/core/setup_app.h"
 
@@ -18,6 +19,7 @@ struct FolderChoice {
     std::string startFolder;
     bool editable = false;  // the path field accepts typing
     bool prefill = false;   // the path field starts with the starting folder
+    std::vector<std::string>* made = nullptr;  // the folders the chooser makes are added here
 };
 
 // Runs the folder chooser: the chosen folder, or nothing when cancelled.
@@ -27,8 +29,13 @@ public:
     virtual std::optional<std::string> Choose(const FolderChoice& choice) = 0;
 };
 
-// The whole content of `path`, or nothing when it cannot be opened or read.
-std::optional<std::string> ReadWholeFile(const std::string& path);
+// The largest file ReadWholeFile reads.
+inline constexpr std::size_t kMaxReadBytes = 16u << 20;
+
+// The whole content of `path`, or nothing when it cannot be opened or read,
+// is not a regular file (a pipe or a device is refused without waiting on
+// it) or is larger than kMaxReadBytes; `error` then tells why.
+std::optional<std::string> ReadWholeFile(const std::string& path, std::string* error = nullptr);
 
 // Reads `name` from the setup folder. While the file cannot be read (or
 // holds fewer than `minBytes` bytes) the "Find file" chooser asks for its

@@ -1,5 +1,7 @@
 #include "setup/core/wizard.h"
 
+#include <algorithm>
+
 #include "setup/core/folder_rules.h"
 #include "winapi/diskspace.h"
 #include "winapi/prompt.h"
@@ -101,9 +103,14 @@ int CSetupWizard::RunFullInstall() {
     choice.startFolder = app_.targetFolder;
     choice.editable = true;
     choice.prefill = true;
+    std::vector<std::string> made;
+    choice.made = &made;
     const std::optional<std::string> chosen = pages_.Choose(choice);
     if (!chosen) return kInstallChooserCancelled;
     app_.targetFolder = *chosen;
+    // A target the chooser made goes with the install once it is empty; one
+    // that was there before stays.
+    if (std::find(made.begin(), made.end(), *chosen) != made.end()) app_.written.AddFolder(*chosen);
 
     CCustomInstallPage page;
     const ProductCount count = passes_.CountProductFiles(app_, page);

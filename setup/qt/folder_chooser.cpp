@@ -35,7 +35,8 @@ CFolderChooser::CFolderChooser(const FolderChoice& choice, QWidget* owner)
       message_(new QLabel(QString::fromStdString(choice.message), this)),
       tree_(new QTreeView(this)),
       model_(new QFileSystemModel(this)),
-      path_(new QLineEdit(this)) {
+      path_(new QLineEdit(this)),
+      made_(choice.made) {
     setWindowTitle(QString::fromStdString(choice.title));
     setModal(true);
     const QString start = AbsoluteFolder(QString::fromStdString(WithoutTrailingSeparator(choice.startFolder)),
@@ -77,7 +78,7 @@ QString CFolderChooser::BrowsedFolder() const {
 void CFolderChooser::accept() {
     const QString folder = AbsoluteFolder(path_->text().trimmed(), BrowsedFolder());
     const std::string chosen = folder.toStdString();
-    if (!AskCreateFolder(chosen)) return;
+    if (!AskCreateFolder(chosen, made_)) return;
     chosen_ = chosen;
     done(kChosen);
 }

@@ -43,6 +43,7 @@ private:
     QLineEdit* path_;
     QString start_;
     std::string chosen_;
+    std::vector<std::string>* made_;
 };
 
 }  // namespace setup

@@ -26,12 +26,14 @@ CGroupPage::CGroupPage(CSetupApp& app, QWidget* owner, MenuPlaces places)
     : CSetupPage(app, owner, QStringLiteral("Create a group")), places_(std::move(places)) {
     const uint32_t start = GetTickCount();
     AddText(QString::fromUtf8(kGroupPageText))->setWordWrap(true);
-    AddText(QStringLiteral("&Program Folder:"));
+    QLabel* fieldLabel = AddText(QStringLiteral("&Program Folder:"));
     field_ = new QLineEdit(Content());
     field_->setObjectName(QStringLiteral("ProgramFolder"));
+    fieldLabel->setBuddy(field_);
     Content()->layout()->addWidget(field_);
-    AddText(QStringLiteral("E&xisting Folders:"));
+    QLabel* listLabel = AddText(QStringLiteral("E&xisting Folders:"));
     list_ = new QListWidget(Content());
+    listLabel->setBuddy(list_);
     list_->setObjectName(QStringLiteral("ExistingFolders"));
     list_->setSortingEnabled(true);
     Content()->layout()->addWidget(list_);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <set>
@@ -47,6 +48,7 @@ public:
         asked.push_back(soname);
         return !missing.count(soname);
     }
+    bool FindsProgram(const std::string& name) override { return !missing.count(name); }
 };
 
 std::vector<ProductEntry> FixtureList() {
@@ -279,6 +281,13 @@ TEST(RuntimeCheck, EachMissingLibraryIsNamedWithItsPackage) {
         {kRuntimeCheckQt, {"libQt6PrintSupport.so.6"},
          {"The library libQt6PrintSupport.so.6 is missing. Please install the Debian package libqt6printsupport6 "
           "and run Setup again."}},
+        {kRuntimeCheckC, {"co"},
+         {"The program co is missing. Please install the Debian package rcs and run Setup again."}},
+        {kRuntimeCheckC, {"ci", "co", "rlog", "libsodium.so.23"},
+         {"The library libsodium.so.23 is missing. Please install the Debian package libsodium23 and run Setup "
+          "again.",
+          "The programs ci, co and rlog are missing. Please install the Debian package rcs and run Setup again."}},
+        {kRuntimeCheckQt, {"ci"}, {}},
         {"runtime/unknown", {"libsybdb.so.5"}, {}},
     };
     for (const Case& c : cases) {
@@ -301,6 +310,40 @@ TEST(RuntimeCheck, TheRealLoaderFindsALibraryOfThisSystemAndNotAMadeUpOne) {
     DynamicLibraryLoader loader;
     EXPECT_TRUE(loader.Loads("libc.so.6"));
     EXPECT_FALSE(loader.Loads("libno-such-library-here.so.9"));
+    EXPECT_TRUE(loader.FindsProgram("sh"));
+    EXPECT_FALSE(loader.FindsProgram("no-such-program-here"));
+}
+
+// Setup records the folders it makes, and only those: a folder of the list,
+// the folders made on the way to a copy, never a target or a folder that
+// was there before.
+TEST(CopyPass, RecordsExactlyTheFoldersItMakes) {
+    Tree tree;
+    ActingPrompt prompt;
+    winapi::PromptScope scope(prompt);
+    FakeLoader loader;
+    std::filesystem::create_directories(tree.target + "/overview");  // the user's before the install
+    std::vector<ProductEntry> entries = FixtureList();
+    entries.push_back({"share/sample", 0, true, Condition::Gantry, Handler::Folder});
+    entries.push_back({"share/sample/empty", 0, true, Condition::Gantry, Handler::Folder});
+
+    CSetupApp app;
+    app.components.gantry = true;
+    app.sourceFolder = tree.source;
+    app.targetFolder = tree.target;
+    CCustomInstallPage page;
+    RunCopyPass(app, page, entries, tree.places, loader);
+
+    EXPECT_TRUE(app.installationComplete);
+    EXPECT_TRUE(std::filesystem::is_directory(tree.target + "/share/sample/empty"));
+    std::vector<std::string> folders = app.written.folders;
+    std::sort(folders.begin(), folders.end());
+    std::vector<std::string> want = {tree.target + "/install", tree.target + "/overview/gy", tree.target + "/lib",
+                                     tree.target + "/bin", tree.temp.path + "/home", tree.temp.path + "/home/.local",
+                                     tree.system, tree.target + "/share", tree.target + "/share/sample",
+                                     tree.target + "/share/sample/empty"};
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(folders, want);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The Create a group page and the finish page offscreen.
+// The Create a group page and the finish page offscreen, and the mnemonics
+// of every setup window.
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -6,10 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "cubeanim/cubeanim.h"
 #include "setup/core/group_rules.h"
+#include "setup/core/setup_files.h"
 #include "setup/core/wizard.h"
 #include "setup/qt/finish_page.h"
+#include "setup/qt/folder_chooser.h"
 #include "setup/qt/group_page.h"
+#include "setup/qt/pages.h"
+#include "setup/qt/progress_window.h"
 #include "setup_fixture.h"
 #include "winapi/clock.h"
 #include "winapi/prompt.h"
@@ -92,6 +100,52 @@ TEST(FinishPageGui, ShowsTheTextTheNoteAndNoRestart) {
         EXPECT_FALSE(page.RebootButton()->isEnabled());
         page.ExitButton()->click();
         EXPECT_EQ(page.result(), 1);
+    }
+}
+
+// The texts the pages show: paragraphs that the page wraps itself (one line
+// each), the licence names the page's own buttons, and the finish note asks
+// for nothing this distribution does not ship.
+TEST(FinishPageGui, TheShippedTextsFitThePagesAndThisDistribution) {
+    for (const char* name : {"license.txt", "text.txt"}) {
+        SCOPED_TRACE(name);
+        const std::optional<std::string> text = ReadWholeFile(std::string(GANTRY_SETUP_DIST_SOURCE) + "/" + name);
+        ASSERT_TRUE(text.has_value());
+        EXPECT_EQ(text->find("\n\n\n"), std::string::npos);
+        std::size_t lines = 0;
+        for (std::size_t at = 0; (at = text->find('\n', at)) != std::string::npos; ++at) ++lines;
+        std::size_t paragraphs = 1;
+        for (std::size_t at = 0; (at = text->find("\n\n", at)) != std::string::npos; ++at) ++paragraphs;
+        EXPECT_EQ(lines, 2 * paragraphs - 1) << *text;  // each paragraph one line, one blank line between
+    }
+    const std::string licence = ReadWholeFile(std::string(GANTRY_SETUP_DIST_SOURCE) + "/license.txt").value_or("");
+    EXPECT_EQ(licence.find("Yes"), std::string::npos);
+    EXPECT_EQ(licence.find(" No "), std::string::npos);
+    EXPECT_NE(licence.find("Next"), std::string::npos);
+    EXPECT_EQ(std::string(kServerSideNote).find("Server Side Install"), std::string::npos);
+}
+
+// A label with a mnemonic shows its "&" unless it has a field to move to.
+TEST_F(GroupPageGui, EveryMnemonicLabelOfEverySetupWindowHasItsField) {
+    InitKelm3DCubeLibrary();
+    CSetupApp app;
+    std::vector<std::unique_ptr<QWidget>> windows;
+    windows.push_back(std::make_unique<CWelcomePage>(app, nullptr));
+    windows.push_back(std::make_unique<CLicensePage>(app, nullptr));
+    windows.push_back(std::make_unique<CInfoTextPage>(app, nullptr));
+    windows.push_back(std::make_unique<CInstallMenuPage>(app, nullptr));
+    windows.push_back(std::make_unique<CGroupPage>(app, nullptr, Places()));
+    windows.push_back(std::make_unique<CFinishPage>(FinishViewOf(app), nullptr));
+    windows.push_back(std::make_unique<CFolderChooser>(FolderChoice{"Destination directory", "Choose", "/", true, true}));
+    windows.push_back(std::make_unique<CProgressWindow>(false, nullptr));
+    windows.push_back(std::make_unique<CWaitDialog>(nullptr));
+    for (const auto& window : windows) {
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            const QString text = label->text();
+            if (text.contains('&') && !text.contains("&&")) {
+                EXPECT_NE(label->buddy(), nullptr) << window->windowTitle().toStdString() << ": " << text.toStdString();
+            }
+        }
     }
 }
 

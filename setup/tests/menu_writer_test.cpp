@@ -81,7 +81,10 @@ TEST(MenuWriter, EveryFileWrittenIsAcceptedByTheDesktop) {
         WrittenPaths written;
         MenuWriter writer(PlacesIn(temp), written);
         ASSERT_TRUE(writer.CreateGroup(name));
-        EXPECT_TRUE(writer.AddProgram(temp.path + "/my \"tx\" $dir/bin/gantry", "Gantry"));
+        EXPECT_TRUE(writer.AddProgram(temp.path + "/my \"tx\" $dir/bin/gantry", "Gantry",
+                                      temp.path + "/my \"tx\" $dir/share/icons/hicolor/scalable/apps/gantry.svg"));
+        EXPECT_NE(ReadWholeFile(writer.ItemFile("Gantry")).value_or("").find("\nIcon=" + temp.path + "/my \"tx\" $dir/"),
+                  std::string::npos);
         EXPECT_TRUE(writer.AddDocument(temp.path + "/100% docs/overview.html", "Overview " + name));
         ASSERT_EQ(written.menuFiles.size(), 4u);
         EXPECT_EQ(written.menuFiles[0], writer.DirectoryFile());

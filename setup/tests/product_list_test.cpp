@@ -83,6 +83,31 @@ TEST(ProductList, GeneratedInTheFixedOrderWithMeasuredSizesAndItsOwnSize) {
     }
 }
 
+// A tree slot ships every folder of the tree, the empty ones too, each
+// before what it holds, and every shipped file in it.
+TEST(ProductList, ATreeShipsItsFoldersAndItsFiles) {
+    TempFolder temp;
+    const std::string stage = temp.Folder("stage");
+    const std::string pvcs = stage + "/share/gantry/pvcs";
+    std::filesystem::create_directories(pvcs + "/archives/master");
+    std::filesystem::create_directories(pvcs + "/work/bookshop");
+    TempFolder::Write(pvcs + "/master.cfg", "cfg");
+    TempFolder::Write(pvcs + "/archives/readme", "r");
+    const GeneratedList list =
+        GenerateProductList({pvcs + "/master.cfg", pvcs + "/archives/readme"}, stage);
+    EXPECT_TRUE(list.unplaced.empty());
+    std::vector<std::string> lines;
+    for (const ProductEntry& e : list.entries)
+        if (e.path.rfind("share/gantry/pvcs", 0) == 0)
+            lines.push_back((e.handler == Handler::Folder ? "folder " : "file ") + e.path);
+    EXPECT_EQ(lines, (std::vector<std::string>{"folder share/gantry/pvcs", "folder share/gantry/pvcs/archives",
+                                               "folder share/gantry/pvcs/archives/master",
+                                               "file share/gantry/pvcs/archives/readme",
+                                               "file share/gantry/pvcs/master.cfg", "folder share/gantry/pvcs/work",
+                                               "folder share/gantry/pvcs/work/bookshop"}));
+    EXPECT_EQ(ParseProductList(FormatProductList(list.entries)), list.entries);
+}
+
 TEST(ProductList, AShippedFileWithoutAPlaceIsReported) {
     TempFolder temp;
     const std::string stage = temp.Folder("stage");

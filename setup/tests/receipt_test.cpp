@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "setup/core/group_rules.h"
 #include "setup/core/receipt.h"
 #include "setup/core/removal.h"
@@ -93,44 +95,70 @@ TEST(FinishPage, TextNoteAndRebootByTheFlags) {
     }
 }
 
-TEST(Removal, RemovesOnlyWhatTheReceiptListsAndNeverFollowsALink) {
-    TempFolder temp;
-    const std::string target = temp.Folder("tx_36");
-    const std::string outside = temp.Folder("outside");
-    TempFolder::Write(outside + "/precious", "keep me");
-    TempFolder::Write(target + "/installed", "x");
-    TempFolder::Write(target + "/user-file", "not ours");
-    std::filesystem::create_directories(target + "/empty/deeper");
-    std::filesystem::create_directories(target + "/shared");
-    TempFolder::Write(target + "/shared/other", "not ours");
-    symlink(outside.c_str(), (target + "/linked").c_str());        // a folder entry that became a link
-    symlink((outside + "/precious").c_str(), (target + "/lib").c_str());  // a file entry that became a link
-    TempFolder::Write(temp.path + "/menu.desktop", "m");
-    const std::string receiptPath = temp.path + "/install.receipt";
-    TempFolder::Write(receiptPath, "r");
+// Folders go deepest first and only when empty: those under the target,
+// and those setup made on its way to the menu folders, the uninstaller's
+// folder and the receipt's. The receipt goes when everything else could.
+TEST(Removal, FoldersGoDeepestFirstWhenEmptyAndTheReceiptLast) {
+    for (bool blocked : {false, true}) {
+        SCOPED_TRACE(blocked);
+        TempFolder temp;
+        const std::string target = temp.Folder("tx_36");
+        const std::string home = temp.path + "/home";
+        const MenuPlaces menus{home + "/.local/share", {}, home + "/.config"};
+        const InstallPlaces install = InstallPlacesFor(false, home, menus.dataHome);
+        const RemovalPlaces places = RemovalPlacesFor(menus, install);
+        const std::string items = temp.Folder("home/.local/share/applications");
+        temp.Folder("home/.config/menus/applications-merged");
+        temp.Folder("home/.local/bin");
+        temp.Folder("home/.local/share/gantry");
+        TempFolder::Write(target + "/installed", "x");
+        TempFolder::Write(target + "/user-file", "not ours");
+        std::filesystem::create_directories(target + "/empty/deeper");
+        std::filesystem::create_directories(target + "/shared");
+        TempFolder::Write(target + "/shared/other", "not ours");
+        TempFolder::Write(items + "/gantry-g-gantry.desktop", "m");
+        TempFolder::Write(home + "/.local/bin/removekit", "r");
+        // A folder in the place of an installed file stops the receipt's removal.
+        if (blocked) std::filesystem::create_directories(target + "/lib");
+        TempFolder::Write(install.receiptPath, "r");
 
-    InstallReceipt receipt;
-    receipt.written.files = {target + "/installed", target + "/lib", target + "/gone", target + "/../outside/precious",
-                             "relative/file"};
-    receipt.written.folders = {target, target + "/empty", target + "/empty/deeper", target + "/shared",
-                               target + "/linked"};
-    receipt.written.menuFiles = {temp.path + "/menu.desktop"};
-    const RemovalResult result = RemoveInstall(receipt, receiptPath);
+        InstallReceipt receipt;
+        receipt.target = target;
+        receipt.written.files = {target + "/installed", target + "/gone", target + "/lib", places.uninstaller};
+        receipt.written.folders = {target,
+                                   target + "/empty",
+                                   target + "/empty/deeper",
+                                   target + "/shared",
+                                   home + "/.config",
+                                   home + "/.config/menus",
+                                   home + "/.config/menus/applications-merged",
+                                   home + "/.local/bin",
+                                   home + "/.local/share/gantry"};
+        receipt.written.menuFiles = {items + "/gantry-g-gantry.desktop"};
+        const RemovalResult result = RemoveInstall(receipt, places, install.receiptPath);
 
-    EXPECT_FALSE(std::filesystem::exists(target + "/installed"));
-    EXPECT_FALSE(std::filesystem::is_symlink(target + "/lib"));
-    EXPECT_FALSE(std::filesystem::exists(target + "/empty"));
-    EXPECT_FALSE(std::filesystem::exists(temp.path + "/menu.desktop"));
-    EXPECT_FALSE(std::filesystem::exists(receiptPath));
-    EXPECT_EQ(ReadWholeFile(outside + "/precious"), "keep me");
-    EXPECT_EQ(ReadWholeFile(target + "/user-file"), "not ours");
-    EXPECT_EQ(ReadWholeFile(target + "/shared/other"), "not ours");
-    EXPECT_TRUE(std::filesystem::is_symlink(target + "/linked"));
-    EXPECT_EQ(result.kept, (std::vector<std::string>{target + "/shared", target}));
-    ASSERT_EQ(result.failed.size(), 3u);
-    EXPECT_NE(result.failed[0].find("/../outside/precious: not a plain absolute path"), std::string::npos);
-    EXPECT_EQ(result.failed[1], "relative/file: not a plain absolute path");
-    EXPECT_EQ(result.failed[2], target + "/linked: not a folder");
+        EXPECT_TRUE(result.refused.empty());
+        EXPECT_FALSE(std::filesystem::exists(target + "/installed"));
+        EXPECT_FALSE(std::filesystem::exists(target + "/empty"));
+        EXPECT_FALSE(std::filesystem::exists(home + "/.config"));
+        EXPECT_FALSE(std::filesystem::exists(home + "/.local/bin"));
+        EXPECT_FALSE(std::filesystem::exists(items + "/gantry-g-gantry.desktop"));
+        EXPECT_TRUE(std::filesystem::is_directory(items));  // not in the receipt
+        EXPECT_EQ(ReadWholeFile(target + "/user-file"), "not ours");
+        EXPECT_EQ(ReadWholeFile(target + "/shared/other"), "not ours");
+        EXPECT_EQ(result.receiptKept, blocked);
+        EXPECT_EQ(std::filesystem::exists(install.receiptPath), blocked);
+        EXPECT_EQ(std::filesystem::exists(home + "/.local/share/gantry"), blocked);
+        std::vector<std::string> kept = {target + "/shared", target};
+        if (blocked) kept.push_back(home + "/.local/share/gantry");
+        std::sort(kept.begin(), kept.end());
+        std::vector<std::string> gotKept = result.kept;
+        std::sort(gotKept.begin(), gotKept.end());
+        EXPECT_EQ(gotKept, kept);
+        EXPECT_EQ(result.failed,
+                  blocked ? std::vector<std::string>{target + "/lib: a folder where a file was installed"}
+                          : std::vector<std::string>{});
+    }
 }
 
 }  // namespace

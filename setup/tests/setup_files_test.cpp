@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "setup/core/page_rules.h"
@@ -11,6 +14,36 @@ namespace {
 
 using testing::ScriptedPages;
 using testing::TempFolder;
+
+// What the setup programs read must be a regular file of bounded size: a
+// pipe or a device is refused at once, never waited on or read without end.
+TEST(ReadWholeFile, ReadsRegularFilesOnlyAndRefusesTheRestWithAReason) {
+    TempFolder temp;
+    TempFolder::Write(temp.path + "/plain", "text");
+    ASSERT_EQ(mkfifo((temp.path + "/pipe").c_str(), 0644), 0);
+    ASSERT_EQ(truncate((TempFolder::Write(temp.path + "/huge", ""), temp.path + "/huge").c_str(),
+                       static_cast<off_t>(kMaxReadBytes) + 1),
+              0);
+    struct Case {
+        std::string path;
+        std::optional<std::string> bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {temp.path + "/plain", "text", ""},
+        {temp.path + "/pipe", std::nullopt, "not a regular file"},
+        {"/dev/zero", std::nullopt, "not a regular file"},
+        {temp.path, std::nullopt, "not a regular file"},
+        {temp.path + "/huge", std::nullopt, "larger than 16777216 bytes"},
+        {temp.path + "/missing", std::nullopt, "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string error;
+        EXPECT_EQ(ReadWholeFile(c.path, &error), c.bytes);
+        EXPECT_EQ(error, c.reason);
+    }
+}
 
 TEST(ComponentMask, ReadsTheFirstFourBytes) {
     struct Case {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -13,6 +14,9 @@
 #include <filesystem>
 
 #include "cubeanim/cubeanim.h"
+#include "setup/core/group_rules.h"
+#include "setup/core/receipt.h"
+#include "setup/qt/finish_page.h"
 #include "setup/qt/folder_chooser.h"
 #include "setup/qt/pages.h"
 #include "setup/core/install_passes.h"
@@ -188,10 +192,14 @@ TEST_F(SetupGui, FindFileChooserIsReadOnlyAndEmpty) {
 
 // The setup program's road through its real pages: Welcome, the agreement,
 // the information, the full install, a new destination folder, the space
-// check, and a copy that stops because the medium holds no product file list.
+// check, and a copy that fails because the medium's product file list is a
+// pipe: it is refused without waiting, and the finish page says the
+// installation is not complete. The receipt holds the target the chooser
+// made.
 TEST_F(SetupGui, DistributionRunsFromWelcomeToTheSpaceCheck) {
     TempFolder temp;
     const std::string cd = temp.Folder("cd");
+    ASSERT_EQ(mkfifo((cd + "/files.lst").c_str(), 0644), 0);
     TempFolder::Write(cd + "/disk1.id", std::string("\x20\0\0\0", 4));
     TempFolder::Write(cd + "/license.txt", "Terms");
     TempFolder::Write(cd + "/text.txt", "Notes");
@@ -211,6 +219,7 @@ TEST_F(SetupGui, DistributionRunsFromWelcomeToTheSpaceCheck) {
     // Answers each modal window as it comes up; gives up after many idle
     // turns so that a page left open cannot hang the test.
     std::vector<QString> seen;
+    QString finishText;
     int idle = 0;
     QTimer driver;
     driver.setInterval(0);
@@ -231,6 +240,9 @@ TEST_F(SetupGui, DistributionRunsFromWelcomeToTheSpaceCheck) {
         } else if (auto* chooser = dynamic_cast<CFolderChooser*>(modal)) {
             chooser->PathField()->setText(QString::fromStdString(target));
             chooser->accept();
+        } else if (auto* finish = dynamic_cast<CFinishPage*>(modal)) {
+            finishText = finish->FinalText()->text();
+            finish->ExitButton()->click();
         } else {
             modal->close();
         }
@@ -240,10 +252,11 @@ TEST_F(SetupGui, DistributionRunsFromWelcomeToTheSpaceCheck) {
     driver.stop();
     winapi::SetDiskSpaceProvider(previous);
 
-    EXPECT_EQ(code, 1);
-    EXPECT_EQ(wizard.Trace(), (std::vector<int>{1, 2, 9, 3, 7}));
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(wizard.Trace(), (std::vector<int>{1, 2, 9, 3, 7, 6}));
     EXPECT_EQ(seen, (std::vector<QString>{"Welcome", "Software License Agreement", "Informations", "Install Menu",
-                                          "Destination directory"}));
+                                          "Destination directory", "Setup"}));
+    EXPECT_EQ(finishText.toStdString(), kNotCompleteText);
     EXPECT_EQ(app.targetFolder, target);
     EXPECT_TRUE(std::filesystem::is_directory(target));
     EXPECT_TRUE(app.components.gantry);
@@ -251,6 +264,13 @@ TEST_F(SetupGui, DistributionRunsFromWelcomeToTheSpaceCheck) {
     const std::vector<std::string> messages = prompt_.Messages();
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_NE(messages[1].find("The product file list could not be read"), std::string::npos) << messages[1];
+    EXPECT_NE(messages[1].find("files.lst: not a regular file"), std::string::npos) << messages[1];
+    const std::optional<InstallReceipt> receipt =
+        ParseReceipt(ReadWholeFile(temp.path + "/share/gantry/install.receipt").value_or(""));
+    ASSERT_TRUE(receipt.has_value());
+    EXPECT_TRUE(receipt->written.files.empty());
+    EXPECT_EQ(receipt->written.folders,
+              (std::vector<std::string>{target, temp.path + "/share", temp.path + "/share/gantry"}));
 }
 
 }  // namespace

@@ -50,6 +50,16 @@ std::map<std::string, uintmax_t> FilesUnder(const std::string& root) {
     return files;
 }
 
+// Every folder under `root`, relative.
+std::set<std::string> FoldersUnder(const std::string& root) {
+    std::set<std::string> folders;
+    if (!std::filesystem::exists(root)) return folders;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        if (entry.is_directory() && !entry.is_symlink())
+            folders.insert(std::filesystem::relative(entry.path(), root).string());
+    return folders;
+}
+
 class SetupRoad : public ::testing::Test {
 protected:
     SetupRoad() : promptScope_(prompt_), clockScope_(clock_) {
@@ -129,16 +139,30 @@ TEST_F(SetupRoad, InstallsFromTheStagedDistributionAndRemovekitTakesItAway) {
     const std::optional<std::vector<ProductEntry>> list = LoadProductList(stage, &error);
     ASSERT_TRUE(list) << error;
     std::map<std::string, uintmax_t> listed;
-    for (const ProductEntry& e : *list)
+    std::set<std::string> listedFolders;
+    for (const ProductEntry& e : *list) {
         if (e.handler == Handler::Copy) listed[e.path] = e.bytes;
+        if (e.handler == Handler::Folder) listedFolders.insert(e.path);
+    }
     std::map<std::string, uintmax_t> staged = FilesUnder(stage);
     for (const char* own : {"disk1.id", "license.txt", "text.txt"}) EXPECT_EQ(staged.erase(own), 1u) << own;
     EXPECT_EQ(listed, staged);
+    // pvcsuser and the sample version manager folder with every folder of
+    // it, the empty ones too.
+    EXPECT_EQ(staged.count("bin/pvcsuser"), 1u);
+    EXPECT_EQ(staged.count("share/gantry/pvcs/pvcsproj.pub"), 1u);
+    std::set<std::string> sampleFolders;
+    for (const std::string& folder : FoldersUnder(stage + "/share/gantry/pvcs"))
+        sampleFolders.insert("share/gantry/pvcs/" + folder);
+    sampleFolders.insert("share/gantry/pvcs");
+    EXPECT_TRUE(sampleFolders.count("share/gantry/pvcs/archives/master"));
+    EXPECT_EQ(listedFolders, sampleFolders);
 
     // A file outside the install that must survive the removal.
     const std::string servers = home_ + "/.local/share/gantry/servers";
     std::filesystem::create_directories(servers);
     TempFolder::Write(servers + "/demo.db", "user data");
+    const std::set<std::string> foldersBefore = FoldersUnder(temp_.path);
 
     const std::string target = temp_.path + "/tx_36";
     winapi::FixedDiskSpace space(uint64_t{1} << 40);
@@ -174,6 +198,8 @@ TEST_F(SetupRoad, InstallsFromTheStagedDistributionAndRemovekitTakesItAway) {
     std::map<std::string, uintmax_t> installed = FilesUnder(target);
     EXPECT_EQ(installed, staged);
     EXPECT_TRUE(std::filesystem::is_directory(target + "/install"));
+    for (const std::string& folder : sampleFolders)
+        EXPECT_TRUE(std::filesystem::is_directory(target + "/" + folder)) << folder;
     EXPECT_TRUE(IsRegularFile(home_ + "/.local/bin/removekit"));
 
     // The menu group with its items.
@@ -183,6 +209,8 @@ TEST_F(SetupRoad, InstallsFromTheStagedDistributionAndRemovekitTakesItAway) {
     EXPECT_TRUE(IsRegularFile(names.MenuFile()));
     const std::string gantryItem = ReadWholeFile(names.ItemFile("Gantry")).value_or("");
     EXPECT_NE(gantryItem.find("Exec=\"" + target + "/bin/gantry\"\n"), std::string::npos) << gantryItem;
+    EXPECT_NE(gantryItem.find("Icon=" + target + "/share/icons/hicolor/scalable/apps/gantry.svg\n"), std::string::npos)
+        << gantryItem;
     EXPECT_TRUE(IsRegularFile(names.ItemFile("Overview Gantry")));
 
     // The receipt.
@@ -208,15 +236,20 @@ TEST_F(SetupRoad, InstallsFromTheStagedDistributionAndRemovekitTakesItAway) {
     EXPECT_EQ(homeAfter, (std::map<std::string, uintmax_t>{{".local/share/gantry/servers/demo.db", 9}}));
     EXPECT_EQ(homeBefore.size(), homeAfter.size() + receipt->written.menuFiles.size() + 2);  // + removekit, receipt
     EXPECT_EQ(FilesUnder(stage).size(), staged.size() + 3);  // the distribution is untouched
+    // No folder setup made is left, and every folder that was there stays.
+    EXPECT_EQ(FoldersUnder(temp_.path), foldersBefore);
 }
 
 // A workstation install from a network installation (the staged tree
 // without its mask file): only removekit is copied, the items start the
 // programs where they lie, and the receipt names the network installation.
+// The target folder was there before and stays after removekit.
 TEST_F(SetupRoad, AWorkstationInstallCopiesOnlyTheUninstallerAndPointsIntoTheNetworkInstallation) {
     const std::string network = Stage();
     ASSERT_TRUE(std::filesystem::remove(network + "/disk1.id"));
     const std::map<std::string, uintmax_t> shared = FilesUnder(network);
+    std::filesystem::create_directories(home_ + "/tx_36");
+    const std::set<std::string> foldersBefore = FoldersUnder(temp_.path);
 
     CSetupApp app;
     app.StartUp(network + "/setupdesk", {}, false, home_);
@@ -256,6 +289,8 @@ TEST_F(SetupRoad, AWorkstationInstallCopiesOnlyTheUninstallerAndPointsIntoTheNet
               0);
     EXPECT_TRUE(FilesUnder(home_).empty()) << ::testing::PrintToString(FilesUnder(home_));
     EXPECT_EQ(FilesUnder(network), shared);
+    EXPECT_EQ(FoldersUnder(temp_.path), foldersBefore);
+    EXPECT_TRUE(std::filesystem::is_directory(home_ + "/tx_36"));
 }
 
 }  // namespace

@@ -240,6 +240,14 @@ TEST_F(ArchiveTest, DamagedArchivesAreNotArchives) {
                   kPvcsErrNotArchive);
     }
     EXPECT_EQ(PvcsIsArchive((archives + "/missing,v").c_str()), kPvcsErrNotArchive);
+    // A pipe in an archive's place is refused at once, never waited on.
+    const std::string pipe = archives + "/pipe.sql,v";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    PvcsArchiveInfo info;
+    EXPECT_EQ(PvcsGetArchiveInfo(kPvcsNoHandle, pipe.c_str(), &info, sizeof info), kPvcsErrNotArchive);
+    intptr_t handle = kPvcsNoHandle;
+    EXPECT_EQ(PvcsOpenArchive(pipe.c_str(), nullptr, 0, nullptr, 0, 2, &handle), kPvcsErrNotArchive);
+    EXPECT_EQ(PvcsIsArchive(pipe.c_str()), kPvcsErrNotArchive);
 }
 
 TEST_F(ArchiveTest, RecordsAndBuffersThatAreTooSmallAreRefused) {
