@@ -44,11 +44,13 @@ const WordCase kCases[] = {
     {"then", "select case when a = 1 then 2 end from t", {true, true, false}, {false, false, true}},
     // Function-like words of the m60 grammar that the s10 and 49x lexers
     // leave as names: there they are a function call or a column, as any
-    // other name. (In m60 the last three stand alone as values, so that a
-    // select of them is accepted there too.)
+    // other name. (In m60 all but the first two stand alone as values, so
+    // that a select of them is accepted there too.)
     {"coalesce", "select coalesce(a, 1) from t", {true, true, false}, {true, true, true}},
     {"nullif", "select nullif(a, 1) from t", {true, true, false}, {true, true, true}},
     {"current_user", "select current_user", {true, true, true}, {true, true, true}},
+    {"session_user", "select session_user", {true, true, true}, {true, true, true}},
+    {"system_user", "select system_user", {true, true, true}, {true, true, true}},
     {"current_timestamp", "select current_timestamp", {true, true, true}, {true, true, true}},
     {"identitycol", "select identitycol from t", {true, true, true}, {true, true, true}},
 };

@@ -49,6 +49,19 @@ const CodesCase kCases[] = {
      "case when a then b",
      false,
      {TOKEN_IDENTIFIER, TOKEN_IDENTIFIER, TOKEN_IDENTIFIER, TOKEN_IDENTIFIER, TOKEN_IDENTIFIER, 0}},
+    // Words of m60 expressions that the s10 grammar has no terminal for
+    // (their codes lie above its highest, 470): names there.
+    {"S10LeavesM60ValueWordsAsNames",
+     &kS10,
+     "nullif current_user session_user system_user current_timestamp identitycol",
+     false,
+     {TOKEN_IDENTIFIER, TOKEN_IDENTIFIER, TOKEN_IDENTIFIER, TOKEN_IDENTIFIER, TOKEN_IDENTIFIER, TOKEN_IDENTIFIER,
+      0}},
+    {"M60ValueWords",
+     &kM60,
+     "nullif current_user session_user system_user current_timestamp identitycol",
+     false,
+     {KW_NULLIF, KW_CURRENT_USER, KW_SESSION_USER, KW_SYSTEM_USER, KW_CURRENT_TIMESTAMP, KW_IDENTITYCOL, 0}},
     {"A49xFollowsS10", &k49x, "PRINT right PARTITION", false, {KW_PRINT, TOKEN_IDENTIFIER, KW_PARTITION, 0}},
     // The 49x grammar has no cursor statements, CREATE SCHEMA or ONLINE DATABASE.
     {"A49xLacksTheirWords",
