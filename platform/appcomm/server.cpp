@@ -240,8 +240,10 @@ void Listen(int listenFd, int stopFd) {
             }
         }
         readers.swap(kept);
+        // Every connection that waits, but no more than can be read at
+        // once, so that a stream of new ones does not keep the peers unread.
         if (n > 0 && (fds[1].revents & POLLIN)) {
-            while (Accept(listenFd, spare, readers)) {
+            for (std::size_t i = 0; i < kMaxReading && Accept(listenFd, spare, readers); ++i) {
             }
         }
     }

@@ -10,6 +10,7 @@
 // whether a rule uses them); each mismatch is printed by name. The exit
 // status is 1 when any grammar disagrees with its lexer or cannot be read.
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
@@ -69,7 +70,7 @@ bool GrammarKeywords(const std::string& path, std::map<int, std::string>& keywor
     for (std::size_t at = xml.find("<terminal "); at != std::string::npos; at = xml.find("<terminal ", at + 1)) {
         any = true;
         const std::string element = xml.substr(at, xml.find('>', at) - at);
-        const int code = std::stoi(Attribute(element, "token-number"));
+        const int code = std::atoi(Attribute(element, "token-number").c_str());
         if (TokenClassOf(code) != TokenClass::Keyword) continue;
         if (Attribute(element, "usefulness") == "useful") keywords[code] = Attribute(element, "name");
     }
