@@ -8,7 +8,11 @@
 # (bison's yacc.c skeleton compiled as C++, LALR tables with default
 # reductions, no lookahead correction); the source <KEY>.cpp of the calling
 # folder holds the library's module (GANTRY_GRAMMAR_LIBRARY). The library
-# exports only the six Parse_<tag>_DLL_* functions.
+# exports only the six Parse_<tag>_DLL_* functions. Bison's XML report of the
+# grammar, <tag>_grammar.xml, is written beside the parser; the global
+# property GANTRY_GRAMMAR_REPORTS lists those of the shipped grammars as
+# <tag>=<report> for the check of the grammars' keywords against their
+# lexers'.
 include_guard(GLOBAL)
 
 find_package(BISON 3.8 REQUIRED)
@@ -28,11 +32,12 @@ function(gantry_grammar_library)
   get_filename_component(grammar ${G_Y} ABSOLUTE)
   set(raw ${CMAKE_CURRENT_BINARY_DIR}/${G_TAG}_parser.generated.cpp)
   set(parser ${CMAKE_CURRENT_BINARY_DIR}/${G_TAG}_parser.cpp)
-  add_custom_command(OUTPUT ${parser}
+  set(report ${CMAKE_CURRENT_BINARY_DIR}/${G_TAG}_grammar.xml)
+  add_custom_command(OUTPUT ${parser} ${report}
     COMMAND ${BISON_EXECUTABLE} -Wall
             -Dapi.prefix={${G_PREFIX}} -Dapi.token.prefix={T_}
             -Flr.type=lalr -Flr.default-reduction=most -Fparse.lac=none
-            -o ${raw} ${grammar}
+            --xml=${report} -o ${raw} ${grammar}
     COMMAND ${CMAKE_COMMAND} -DIN=${raw} -DOUT=${parser} -P ${patch}
     DEPENDS ${grammar} ${patch}
     COMMENT "Generating the ${G_TAG} parser"
@@ -42,4 +47,8 @@ function(gantry_grammar_library)
     DEPS tokenkernel treekeeper ${G_DEPS}
     PRIVATE_DEPS grammar_runtime gantry_common errorhub winapi metacommand
   )
+  # (Grammars that only tests use have no lexer of their own.)
+  if(NOT CMAKE_CURRENT_SOURCE_DIR MATCHES "/tests(/|$)")
+    set_property(GLOBAL APPEND PROPERTY GANTRY_GRAMMAR_REPORTS "${G_TAG}=${report}")
+  endif()
 endfunction()

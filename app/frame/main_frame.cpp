@@ -482,20 +482,22 @@ void CMainFrame::OnCallProcedure(WPARAM module, LPARAM block) {
     if (module == 0 || block == 0) return;
     const char* name = reinterpret_cast<const char*>(module);
     const bool schema = std::strcmp(name, "SCHEMASMITH") == 0;
-    if (!schema && std::strcmp(name, "QUERYSMITH") != 0) return;
+    const bool query = std::strcmp(name, "QUERYSMITH") == 0;
     auto* bytes = reinterpret_cast<unsigned char*>(block);
     const std::size_t size = txcom_blocksize(block);
-    if (requestHandler) {
+    if (requestHandler && (schema || query)) {
         requestHandler(name, bytes, size);
     } else if (schema) {
         app_.OnSchemaToolRequest(bytes, size);
-    } else {
+    } else if (query) {
         // A block too short to be read whole still announces its failure
         // when its code can be read.
         const auto code = gantry::sibling::ReadQueryToolCode({bytes, size});
         if (code == static_cast<int32_t>(gantry::sibling::QueryToolCode::Backup)) app_.OnDataBackupRequest(bytes, size);
         if (code == static_cast<int32_t>(gantry::sibling::QueryToolCode::Restore)) app_.OnDataRestoreRequest(bytes, size);
     }
+    // A request of any other module is ignored, but answered all the same:
+    // its caller waits for the answer.
     txcom_endcallprocedure(module, block);
 }
 

@@ -120,8 +120,9 @@ public:
     // of "SCHEMASMITH" or "QUERYSMITH" is carried out by the application
     // (OnSchemaToolRequest, or by the block's request code
     // OnDataBackupRequest or OnDataRestoreRequest; other codes are ignored)
-    // and then answered. `requestHandler`, when set, takes the place of the
-    // application (module name, block, block size).
+    // and then answered; a request of any other module is answered without
+    // being carried out. `requestHandler`, when set, takes the place of the
+    // application for the two tools (module name, block, block size).
     std::function<void(const char* module, unsigned char* block, std::size_t size)> requestHandler;
     void OnCallProcedure(WPARAM module, LPARAM block);
     // Closes the frame of the report window as the user would; false when

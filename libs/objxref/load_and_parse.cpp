@@ -26,12 +26,21 @@ void ReleaseConnection(DBHANDLE connection) {
     }
 }
 
+// Stored procedures and views are searched for references.
+bool KnownKind(unsigned char kind) {
+    return kind == 'P' || kind == 'V';
+}
+
+void BoxUnknownKind() {
+    Box("ObjXref_ParseObjText(): Unknown object kind.");
+}
+
 // The searches of the object's kind over its tree; false when one fails.
 bool SearchByKind(unsigned char kind, Node* root) {
     switch (kind) {
         case 'P': return SearchExecRefs(root) && SearchGrantRefs(root) && SearchRevokeRefs(root);
         case 'V': return SearchTableRefs(root);
-        default: Box("ObjXref_ParseObjText(): Unknown object kind."); return false;
+        default: BoxUnknownKind(); return false;
     }
 }
 
@@ -46,10 +55,15 @@ int ParseObjText(unsigned char kind, const char* name, const char* text, int ver
 
     Verdicts v;
     Node* root = StartAnalysis(text, version, v);
-    if (v.overall != 1) Box("ObjXref_ParseObjText(): Pb_Top_Analysis_Fct");
-    else if (v.lexing == -1) Box("ObjXref_ParseObjText(): Error in Lexing process");
-    else if (v.parsing == -1) Box("ObjXref_ParseObjText(): Error in Parsing process");
-    else if (v.tables != 1) Box("ObjXref_ParseObjText(): Error in Table_Symbols process");
+    // A refused analysis has no verdicts of its own; otherwise each step
+    // that failed is shown, in the order of the steps.
+    if (v.overall != 1) {
+        Box("ObjXref_ParseObjText(): Pb_Top_Analysis_Fct");
+    } else {
+        if (v.lexing == -1) Box("ObjXref_ParseObjText(): Error in Lexing process");
+        if (v.parsing == -1) Box("ObjXref_ParseObjText(): Error in Parsing process");
+        if (v.tables != 1) Box("ObjXref_ParseObjText(): Error in Table_Symbols process");
+    }
     if (v.cleanup != 1) Box("ObjXref_ParseObjText(): Pb. RAM_Cleanup");
 
     int result = 0;
@@ -67,6 +81,12 @@ int ObjXref_LoadAndParseOneObj(void* connection, int version, unsigned char kind
     DBHANDLE handle = static_cast<DBHANDLE>(connection);
     if (handle == nullptr || dbisdead(handle) || name == nullptr || *name == '\0') return 0;
     objxref::FreeRefList();
+    // A kind that has no searches is told as such, before its text is asked
+    // for (the loader would refuse it as unreadable).
+    if (!objxref::KnownKind(kind)) {
+        objxref::BoxUnknownKind();
+        return 0;
+    }
     int result = 0;
     const char* text = CreateDB_LoadOneObjText(handle, version, kind, name, 0);
     if (text == nullptr) {

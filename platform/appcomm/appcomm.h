@@ -18,8 +18,10 @@
 // zero block) and gets 0 back.
 //
 // Requests arrive on a listening thread, which reads every peer as its bytes
-// come, each against a 2-second deadline for its whole request (1 MiB at
-// most). At most 16 calls wait for the window (one activation besides);
+// come in one loop, each against a 2-second deadline for its whole request
+// (1 MiB at most), and takes every connection that waits, however slow the
+// others are (of 512 peers being read, the one reading longest gives its
+// place to a new one). At most 16 calls wait for the window (one activation besides);
 // a call beyond them gets a busy answer and its caller fails at once.
 // Requests are queued, the installed
 // waker is called (from that thread), and DeliverPending, run on the UI

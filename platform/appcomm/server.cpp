@@ -8,6 +8,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -65,8 +66,10 @@ void Wake() {
 // Held calls waiting for the window, at most; a call beyond them is refused
 // with a busy answer. Activations wait as one at most (they carry nothing).
 constexpr std::size_t kMaxQueued = 16;
-// Connections read at once; more wait in the socket's backlog.
-constexpr std::size_t kMaxReading = 16;
+// Connections read at once, at most. A connection beyond them takes the
+// place of the one that has been reading longest, so that a crowd of slow
+// peers never stops the listener taking new ones.
+constexpr std::size_t kMaxReading = 512;
 // A request must arrive whole within this time, however it trickles in.
 constexpr auto kRequestDeadline = std::chrono::milliseconds(appcomm::wire::kIoTimeoutMs);
 
@@ -144,11 +147,11 @@ void Dispatch(Reader& r) {
     if (queued) Wake();
 }
 
-// Takes one connection. A peer of another user is closed unread. When the
-// process is out of descriptors the spare one is given up for a moment so
-// that the connection can be taken and closed, rather than left to make
-// every poll return at once.
-void Accept(int listenFd, int& spare, std::vector<Reader>& readers) {
+// Takes one connection; false when none waits. A peer of another user is
+// closed unread. When the process is out of descriptors the spare one is
+// given up for a moment so that the connection can be taken and closed,
+// rather than left to make every poll return at once.
+bool Accept(int listenFd, int& spare, std::vector<Reader>& readers) {
     int fd = -1;
     int error = 0;
     if (gFailAccepts.load() > 0) {
@@ -159,22 +162,31 @@ void Accept(int listenFd, int& spare, std::vector<Reader>& readers) {
         if (fd < 0) error = errno;
     }
     if (fd < 0) {
+        if (error == EINTR || error == ECONNABORTED) return true;
         if ((error == EMFILE || error == ENFILE) && spare >= 0) {
             CloseFd(spare);
             const int dropped = accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
             if (dropped >= 0) close(dropped);
             spare = open("/dev/null", O_RDONLY | O_CLOEXEC);
+            return dropped >= 0 && spare >= 0;
         }
-        return;
+        return false;
     }
     if (!appcomm::wire::PeerIsSameUser(fd)) {
         close(fd);
-        return;
+        return true;
+    }
+    if (readers.size() >= kMaxReading) {
+        auto oldest = std::min_element(readers.begin(), readers.end(),
+                                       [](const Reader& a, const Reader& b) { return a.deadline < b.deadline; });
+        CloseFd(oldest->fd);
+        readers.erase(oldest);
     }
     Reader r;
     r.fd = fd;
     r.deadline = std::chrono::steady_clock::now() + kRequestDeadline;
     readers.push_back(std::move(r));
+    return true;
 }
 
 // Reads what a peer has sent; false when its connection is done with
@@ -195,15 +207,15 @@ bool ReadSome(Reader& r) {
     }
 }
 
-// The listening thread: every peer is read as its bytes come, each against
-// a deadline for its whole request, so that a slow peer holds nobody up.
+// The listening thread: one loop over every peer, each read as its bytes
+// come and closed when its whole request has not come by its deadline, and
+// every connection waiting taken at once, so that slow peers hold nobody up.
 void Listen(int listenFd, int stopFd) {
     int spare = open("/dev/null", O_RDONLY | O_CLOEXEC);
     std::vector<Reader> readers;
     std::vector<pollfd> fds;
     for (;;) {
-        const bool accepting = readers.size() < kMaxReading;
-        fds.assign({{stopFd, POLLIN, 0}, {accepting ? listenFd : -1, POLLIN, 0}});
+        fds.assign({{stopFd, POLLIN, 0}, {listenFd, POLLIN, 0}});
         auto now = std::chrono::steady_clock::now();
         int timeout = -1;
         for (const Reader& r : readers) {
@@ -228,7 +240,12 @@ void Listen(int listenFd, int stopFd) {
             }
         }
         readers.swap(kept);
-        if (n > 0 && (fds[1].revents & POLLIN)) Accept(listenFd, spare, readers);
+        // Every connection that waits, but no more than can be read at
+        // once, so that a stream of new ones does not keep the peers unread.
+        if (n > 0 && (fds[1].revents & POLLIN)) {
+            for (std::size_t i = 0; i < kMaxReading && Accept(listenFd, spare, readers); ++i) {
+            }
+        }
     }
     for (Reader& r : readers) CloseFd(r.fd);
     CloseFd(spare);
@@ -294,12 +311,13 @@ int txcom_registeruniqueprocess(const char* name) {
 
     // Holding the lock, any socket file left is a crashed holder's.
     unlink(socketPath.c_str());
-    s.listenFd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // Non-blocking: the listener takes connections until none waits.
+    s.listenFd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (s.listenFd < 0) return Fail(s);
     sockaddr_un addr{};
     addr.sun_family = AF_UNIX;
     std::strncpy(addr.sun_path, socketPath.c_str(), sizeof addr.sun_path - 1);
-    if (bind(s.listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(s.listenFd, 64) != 0) {
+    if (bind(s.listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(s.listenFd, SOMAXCONN) != 0) {
         return Fail(s);
     }
     if (pipe2(s.stopPipe, O_CLOEXEC) != 0) return Fail(s);

@@ -1,7 +1,8 @@
 // The keywords each dialect's lexer recognises: exactly the keywords that the
 // dialect's grammar uses as terminals. Every other word is an identifier, so
 // that a name such as "right" or "plan" in a procedure does not break its
-// parse. The 49x lexer uses the s10 set.
+// parse. The 49x lexer uses the s10 set less the words of the statements
+// that only System 10 servers know.
 #include "lexers/dialect_keywords.h"
 
 namespace lexers {
@@ -346,6 +347,11 @@ const int32_t kS10Keywords[] = {
     KW_UNPARTITION,
 };
 const std::size_t kS10KeywordsCount = sizeof kS10Keywords / sizeof kS10Keywords[0];
+
+// OPEN, FETCH and DEALLOCATE of the cursor statements, AUTHORIZATION and
+// SCHEMA of CREATE SCHEMA, ONLINE of ONLINE DATABASE.
+const int32_t k49xNotKeywords[] = {KW_AUTHORIZATION, KW_DEALLOCATE, KW_FETCH, KW_OPEN, KW_SCHEMA, KW_ONLINE};
+const std::size_t k49xNotKeywordsCount = sizeof k49xNotKeywords / sizeof k49xNotKeywords[0];
 
 const int32_t kP23Keywords[] = {
     KW_BETWEEN,

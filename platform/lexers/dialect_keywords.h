@@ -16,11 +16,16 @@ extern const int32_t kS10Keywords[];
 extern const std::size_t kS10KeywordsCount;
 extern const int32_t kP23Keywords[];
 extern const std::size_t kP23KeywordsCount;
+// The s10 keywords that the 49x grammar does not use.
+extern const int32_t k49xNotKeywords[];
+extern const std::size_t k49xNotKeywordsCount;
 
 // A set of keyword codes looked up by text, letter case aside.
 class KeywordSet {
 public:
     KeywordSet(const int32_t* codes, std::size_t count);
+    // The codes less those of `without`.
+    KeywordSet(const int32_t* codes, std::size_t count, const int32_t* without, std::size_t withoutCount);
 
     // The keyword code of `word`, or 0 when it is not a keyword of the set.
     int32_t Find(std::string_view word) const;
@@ -41,6 +46,7 @@ private:
 
 const KeywordSet& M60Keywords();
 const KeywordSet& S10Keywords();
+const KeywordSet& A49xKeywords();
 const KeywordSet& P23Keywords();
 
 }  // namespace lexers

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 
 #include "lexers/dialect_keywords.h"
@@ -18,8 +19,11 @@ std::size_t KeywordSet::Hash(std::string_view upperWord) {
     return h;
 }
 
-KeywordSet::KeywordSet(const int32_t* codes, std::size_t count) {
+KeywordSet::KeywordSet(const int32_t* codes, std::size_t count) : KeywordSet(codes, count, nullptr, 0) {}
+
+KeywordSet::KeywordSet(const int32_t* codes, std::size_t count, const int32_t* without, std::size_t withoutCount) {
     for (std::size_t i = 0; i < count; ++i) {
+        if (std::find(without, without + withoutCount, codes[i]) != without + withoutCount) continue;
         const char* text = KeywordText(codes[i]);
         if (text == nullptr) continue;
         std::string_view word(text);
@@ -52,6 +56,11 @@ const KeywordSet& M60Keywords() {
 
 const KeywordSet& S10Keywords() {
     static const KeywordSet set(kS10Keywords, kS10KeywordsCount);
+    return set;
+}
+
+const KeywordSet& A49xKeywords() {
+    static const KeywordSet set(kS10Keywords, kS10KeywordsCount, k49xNotKeywords, k49xNotKeywordsCount);
     return set;
 }
 

@@ -205,7 +205,7 @@ TEST_F(FrameGuiTest, SiblingRequestsReachTheApplicationByModuleAndCode) {
         std::size_t size;
     };
     for (const Case& c : {Case{"SCHEMASMITH", 1, 130}, Case{"QUERYSMITH", 1, 220}, Case{"QUERYSMITH", 0, 216},
-                          Case{"QUERYSMITH", 7, 216}, Case{"QUERYSMITH", 0, 208}}) {
+                          Case{"QUERYSMITH", 7, 216}, Case{"QUERYSMITH", 0, 208}, Case{"OTHERTOOL", 1, 220}}) {
         std::vector<unsigned char> block(c.size, 0);
         if (c.size > 204) block[204] = static_cast<unsigned char>(c.code);
         bool answered = false;
@@ -219,7 +219,8 @@ TEST_F(FrameGuiTest, SiblingRequestsReachTheApplicationByModuleAndCode) {
     if (oldRuntime != nullptr) setenv("XDG_RUNTIME_DIR", keptRuntime.c_str(), 1);
     else unsetenv("XDG_RUNTIME_DIR");
     app->siblingService = nullptr;
-    // A code other than 0 or 1 is ignored, and still answered.
+    // A code other than 0 or 1, and a module other than the two tools, is
+    // ignored, and still answered.
     EXPECT_EQ(service.calls, (std::vector<std::string>{"schema 130", "backup 220", "restore 216", "restore 208"}));
 }
 

@@ -1,6 +1,7 @@
 // Whole objects on the embedded server, analysed in each dialect: what
 // each statement form adds to the list, the failures the caller is told
 // of, and texts longer than the pieces the server sends.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -131,6 +132,46 @@ TEST_F(Analysis, ARefusedAnalysisReturnsZeroUntilItsRecordsAreDrained) {
     EXPECT_EQ(ObjXref_SendErrorMessages(nullptr), 1);
     EXPECT_EQ(ObjXref_LoadAndParseOneObj(h_, 5, 'P', "p_ok"), 1);
     EXPECT_EQ(Names(list_), Names_{"p_a"});
+}
+
+// Each allocation of one object's path failed in turn: every box shown
+// stands in the order of the steps, and a symbol table that fails during the
+// parse shows both the parse's box and its own.
+TEST_F(Analysis, EachFailedStepIsShownInTheOrderOfTheSteps) {
+    fx_->Database("shop").Procedure("p_ok", "create procedure p_ok as exec p_a\nexec p_b\nselect a from t where c = 1");
+    Login();
+    const Names_ steps = {"ObjXref Error|ObjXref_ParseObjText(): Pb_Top_Analysis_Fct",
+                          "ObjXref Error|ObjXref_ParseObjText(): Error in Lexing process",
+                          "ObjXref Error|ObjXref_ParseObjText(): Error in Parsing process",
+                          "ObjXref Error|ObjXref_ParseObjText(): Error in Table_Symbols process",
+                          "ObjXref Error|ObjXref_ParseObjText(): Pb. RAM_Cleanup",
+                          "ObjXref Error|Error while parsing text of object: 'p_ok'"};
+    // More allocations than one path of this object makes: the last run fails none.
+    const int runs = 400;
+    bool parseAndTables = false;
+    for (int k = 1; k <= runs; ++k) {
+        prompt_.Clear();
+        HeapwardDLL_Test_FailNthAlloc(k);
+        const int result = ObjXref_LoadAndParseOneObj(h_, 5, 'P', "p_ok");
+        HeapwardDLL_Test_FailNthAlloc(0);
+        while (ObjXref_SendErrorMessages(nullptr) > 0) {
+        }
+        const Names_ boxes = prompt_.Messages();
+        if (k == runs) {
+            EXPECT_EQ(result, 1);
+            EXPECT_TRUE(boxes.empty());
+        }
+        std::size_t next = 0;
+        for (const std::string& box : boxes) {
+            auto at = std::find(steps.begin() + static_cast<std::ptrdiff_t>(next), steps.end(), box);
+            ASSERT_NE(at, steps.end()) << "allocation " << k << ": " << box << " out of its order";
+            next = static_cast<std::size_t>(at - steps.begin()) + 1;
+        }
+        parseAndTables = parseAndTables || (std::find(boxes.begin(), boxes.end(), steps[2]) != boxes.end() &&
+                                            std::find(boxes.begin(), boxes.end(), steps[3]) != boxes.end());
+    }
+    EXPECT_TRUE(parseAndTables);
+    EXPECT_EQ(Names(list_), (Names_{"p_b", "p_a"}));
 }
 
 TEST_F(Analysis, ATextOfManyPiecesAnalysesLikeTheWhole) {

@@ -90,6 +90,19 @@ TEST_F(LoadAndParse, AnUnreadableObjectIsBoxedWithItsName) {
     ExpectFree();
 }
 
+TEST_F(LoadAndParse, AnUnknownKindIsToldAsSuchAndNothingIsLoaded) {
+    for (unsigned char kind : {'T', 'p', '\0'}) {
+        Preload();
+        prompt_.Clear();
+        fx_->journal().Clear();
+        EXPECT_EQ(ObjXref_LoadAndParseOneObj(h_, 5, kind, "p_calls"), 0);
+        EXPECT_EQ(list_.count, 0);
+        EXPECT_EQ(Boxes(), std::vector<std::string>{"ObjXref Error|ObjXref_ParseObjText(): Unknown object kind."});
+        EXPECT_TRUE(fx_->journal().Requests().empty());
+    }
+    ExpectFree();
+}
+
 TEST_F(LoadAndParse, ATextOfBlanksHasNoReferencesAndStartsNoAnalysis) {
     Preload();
     EXPECT_EQ(ObjXref_LoadAndParseOneObj(h_, 5, 'P', "p_blank"), 1);

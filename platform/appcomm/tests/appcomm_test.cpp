@@ -450,6 +450,33 @@ TEST_F(AppcommTest, FloodAndTricklingPeerLeaveActivationAnswered) {
     for (int i = 0; i < held; ++i) EXPECT_EQ(callers[i]->Status(), 1) << i;
 }
 
+// A crowd of peers that each send a byte and hold: the listener goes on
+// taking connections while it reads them all, and a call that comes after
+// them is delivered and answered. The listener wakes a few times per peer.
+TEST_F(AppcommTest, CrowdOfHeldPeersLeavesACallAnswered) {
+    ASSERT_EQ(txcom_registeruniqueprocess("GANTRY"), 1);
+    ASSERT_EQ(txcom_registerwindow(&window), 1);
+    const std::string path = appcomm::SocketFolder() + "GANTRY.sock";
+    const uint64_t before = appcomm::ListenerWakeupsForTest();
+    const int crowd = 200;
+    std::vector<std::unique_ptr<RawPeer>> held;
+    for (int i = 0; i < crowd; ++i) {
+        held.push_back(std::make_unique<RawPeer>(path));
+        ASSERT_TRUE(held.back()->Send("T")) << i;
+    }
+    RawPeer caller(path);
+    ASSERT_TRUE(caller.Send(RawPeer::Request(2, "QUERYSMITH", 16)));
+    ASSERT_TRUE(WaitForWake(1));
+    EXPECT_EQ(appcomm::DeliverPending(), 1u);
+    EXPECT_EQ(caller.Status(), 1);
+    ASSERT_EQ(window.received.size(), 1u);
+    EXPECT_EQ(window.received[0].module, "QUERYSMITH");
+    // Each peer is a connection and a read; the deadlines of the held ones
+    // may add a wake each.
+    const int events = 2 * (crowd + 1);
+    EXPECT_LE(appcomm::ListenerWakeupsForTest() - before, static_cast<uint64_t>(2 * events));
+}
+
 // Accepts that fail for want of descriptors, oversized and malformed
 // requests end their connection and leave the listener serving.
 TEST_F(AppcommTest, FailedAcceptsAndBadRequestsEndTheirConnectionOnly) {
