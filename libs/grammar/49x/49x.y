@@ -38,7 +38,7 @@
 
 %code {
 #include "grammar/parser_actions.h"
-#include "altgrammar/alt_node_kinds.h"
+#include "grammar/49x/alt_node_kinds.h"
 
 using namespace gantry::grammar;
 using namespace node_kinds;
