@@ -1,7 +1,10 @@
 # A grammar library: one bison grammar on the shared parser engine.
 #
 #   gantry_grammar_library(NAME <target> KEY <module key> TAG <tag> Y <grammar.y>
-#                          [PREFIX <prefix>] [SOURCES ...] [DEPS ...])
+#                          [CHANGES <list>] [PREFIX <prefix>] [SOURCES ...] [DEPS ...])
+#
+# With CHANGES, the grammar is derived from Y at build time by that list of
+# changes (GantryGrammarDerive.cmake) into <tag>.y beside the parser.
 #
 # The grammar is generated with the prefix <tag>_yy (or PREFIX, for a tag
 # that does not start an identifier) and the token prefix T_
@@ -18,7 +21,7 @@ include_guard(GLOBAL)
 find_package(BISON 3.8 REQUIRED)
 
 function(gantry_grammar_library)
-  cmake_parse_arguments(G "" "NAME;KEY;TAG;Y;PREFIX" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(G "" "NAME;KEY;TAG;Y;CHANGES;PREFIX" "SOURCES;DEPS" ${ARGN})
   if(NOT G_PREFIX)
     set(G_PREFIX ${G_TAG}_yy)
   endif()
@@ -30,6 +33,17 @@ function(gantry_grammar_library)
   # Found beside this file, so that any folder may make a grammar library.
   set(patch ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/GantryGrammarPatch.cmake)
   get_filename_component(grammar ${G_Y} ABSOLUTE)
+  if(G_CHANGES)
+    set(derive ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/GantryGrammarDerive.cmake)
+    get_filename_component(changes ${G_CHANGES} ABSOLUTE)
+    set(derived ${CMAKE_CURRENT_BINARY_DIR}/${G_TAG}.y)
+    add_custom_command(OUTPUT ${derived}
+      COMMAND ${CMAKE_COMMAND} -DBASE=${grammar} -DCHANGES=${changes} -DOUT=${derived} -P ${derive}
+      DEPENDS ${grammar} ${changes} ${derive}
+      COMMENT "Deriving the ${G_TAG} grammar"
+      VERBATIM)
+    set(grammar ${derived})
+  endif()
   set(raw ${CMAKE_CURRENT_BINARY_DIR}/${G_TAG}_parser.generated.cpp)
   set(parser ${CMAKE_CURRENT_BINARY_DIR}/${G_TAG}_parser.cpp)
   set(report ${CMAKE_CURRENT_BINARY_DIR}/${G_TAG}_grammar.xml)
