@@ -92,7 +92,12 @@ public:
     // the create statements in kind order.
     void WriteDropScripts();
     void WriteCreateScripts();
-    // The alter statements of a delta run; they come with the delta scripts: 0.
+    // The alter statements of a delta run: for every table of the Tables
+    // list with the alterable mark, an "alter table ... add <column> <type>
+    // null" for each column the delta added, appended to the single output
+    // file under its section header, with print statements. 1 when the file
+    // was written; 0 when no table is to alter, the file did not open, a
+    // name was refused, the user cancelled or a write failed.
     int WriteAlterStatements();
     // The X-ref constraints file of a run over several profiles: started
     // once (banner and header; 0 when the overwrite was refused or the file
