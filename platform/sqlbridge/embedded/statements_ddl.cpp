@@ -268,6 +268,12 @@ bool RunScriptBatch(Context& ctx, const std::string& sql, const std::vector<Toke
 
 void RegisterScriptStatements(Repertoire& r) {
     r.AddProcedure("sp_addtype", {"@typename", "@phystype", "@nulltype"}, [](Context& ctx, const ProcArgs& a) {
+        // A name of a type already there, user or system, is refused as a real server does.
+        if (ctx.Current().QueryInt("select count(*) from types where name = ?1" + ctx.server.Ci(), {Arg(a, 0)})
+                .value_or(0) > 0) {
+            ctx.Refuse(15029, 16, "The type '" + Arg(a, 0) + "' already exists.");
+            return;
+        }
         Build(ctx, [&](DatabaseBuilder& db) { db.Type(Arg(a, 0), Arg(a, 1), Lower(Arg(a, 2)) == "null"); });
     });
     r.AddProcedure("sp_bindrule", {"@rulename", "@objname"}, [](Context& ctx, const ProcArgs& a) {

@@ -43,6 +43,9 @@ TEST_F(Scripting, TheStatementsOfCreateScriptsAreTakenAndOthersRefused) {
         {"grant select on t to public\r\ngrant insert on t(name) to public\r\nrevoke delete on t from public\r\n", 1},
         {"grant select on t to nobody", 0},
         {"exec sp_addtype 'code_t', 'varchar(8)', 'null'", 1},
+        {"exec sp_addtype 'code_t', 'int', 'not null'", 0},  // a second time
+        {"exec sp_addtype 'Code_T', 'int', 'not null'", 0},
+        {"exec sp_addtype 'int', 'smallint', 'null'", 0},  // a system type's name
         {"exec sp_addgroup clerks", 1},
         {"exec sp_adduser 'ghost','ghost','clerks'", 1},  // a user without login
         {"exec sp_adduser 'nobody','nobody2','clerks'", 0},
@@ -50,6 +53,8 @@ TEST_F(Scripting, TheStatementsOfCreateScriptsAreTakenAndOthersRefused) {
         {"select secret from somewhere", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(Run(c.sql), c.ok) << c.sql;
+    EXPECT_TRUE(HasNote(15029)) << "a type added twice is refused with the server's message";
+    EXPECT_EQ(Query(h, "sp_a_udtinfo 'code_t'").size(), 1u) << "the first definition stays alone";
     const Table perms = Query(h, "sp_a_perminfo");
     ASSERT_EQ(perms.size(), 3u);
     EXPECT_EQ(perms[1], (std::vector<std::string>{"grant", "insert", "t", "name", "public"}));
@@ -90,7 +95,9 @@ TEST_F(Scripting, ALongConstraintComesInWholePieces) {
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         EXPECT_LE(pieces[i].size(), 255u);
         EXPECT_NE(pieces[i].back(), ' ') << pieces[i];
-        if (i + 1 < pieces.size()) EXPECT_NE(pieces[i][0], ')') << pieces[i];
+        if (i + 1 < pieces.size()) {
+            EXPECT_NE(pieces[i][0], ')') << pieces[i];
+        }
         joined += pieces[i];
     }
     EXPECT_EQ(pieces.back(), ")");
