@@ -289,6 +289,7 @@ void RegisterScriptStatements(Repertoire& r) {
             const size_t dot = target.find('.');
             Database& db = ctx.Current();
             if (dot == std::string::npos) {
+                BindTypeColumns(ctx.server, db, target, rule, 0);
                 db.Prepare(std::string("update types set ") + (rule ? "domain" : "tdefault") +
                            " = 0 where usertype >= 100 and name = ?1" + ctx.server.Ci())
                     .Bind(1, target)
