@@ -215,6 +215,12 @@ private:
     // Flushes and closes the output file; a file error becomes fatal.
     void CloseOutput();
     void NoteFileError(CCheckedFile& file);
+    // A section of a run that could not be written, or not whole: the run
+    // fails; it and the sections of `kinds` after it that the run would
+    // have written are named in the report.
+    void NoteSectionsNotWritten(const char* form, const std::vector<int32_t>& kinds, std::size_t from);
+    // The kinds in the order of the create section.
+    static const std::vector<int32_t>& CreateOrder();
     // Moves the print numbering from one output file to another.
     void SwitchPrintCounter(const std::string& from, const std::string& to);
     std::string ServerDateText(const char* format);
@@ -265,6 +271,8 @@ private:
     int32_t fileFailed_ = 0;
     // A name was refused: the run leaves the object out and reports failure.
     int32_t nameRefused_ = 0;
+    // The sections a file error left unwritten, "Tables (create), <file>".
+    std::vector<std::string> notWritten_;
     // The next print number of each file the run has written to.
     std::map<std::string, int32_t> nextPrintNumber_;
     // The order of the Views and Stored Procedures lists before a run
@@ -288,4 +296,17 @@ extern const char* const kNoMemoryForRun;    // "Error: Insufficent memory\nto i
 std::string Pad(const std::string& text, std::size_t width);
 // The banner at the head of every script file, "Date & Time" in the long form.
 std::string Banner(const std::string& server, const std::string& database, std::time_t when);
+
+// Texts that come from a server or a repository, made inert where a script
+// shows them, so that none can end a comment, a string or a batch:
+// in a comment frame "*/" and "/*" are broken with a blank and every line
+// end and NUL becomes a blank;
+std::string InComment(const std::string& text);
+// inside a print "..." string the double quote is doubled and every line
+// end and NUL becomes a blank;
+std::string InPrintString(const std::string& text);
+// a literal keeps its value, so one holding a line end or NUL (where a
+// "go" line could end the batch) cannot be written: false, else true with
+// the value quoted with `quote` (' or ").
+bool InLiteral(const std::string& value, char quote, std::string& literal);
 }  // namespace script_text

@@ -20,11 +20,6 @@ using sqlbridge::embedded::kVersion1000;
 using sqlbridge::embedded::kVersion490;
 using sqlbridge::embedded::kVersion600;
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class DropTest : public SessionTest {
 protected:
     // A session with drops on (and creates as asked).
@@ -248,8 +243,9 @@ TEST_P(DropTest, AFailedDropWriteEndsTheRunWithTheFatalLine) {
     auto session = DropSession(CFileOptions::kSingleFile, 0, true, true);
     session->GetFileOptions().singleOutputFile = "/dev/full";
     EXPECT_EQ(session->Run(true), 0);
-    ASSERT_FALSE(report.lines.empty());
-    EXPECT_NE(report.lines.back().find("FATAL ERROR, PROCESS ABORTED at"), std::string::npos);
+    ASSERT_GE(report.lines.size(), 2u);
+    EXPECT_NE(report.lines[report.lines.size() - 2].find("FATAL ERROR, PROCESS ABORTED at"), std::string::npos);
+    EXPECT_EQ(report.lines.back().rfind("The scripts are incomplete: ", 0), 0u) << report.lines.back();
     std::string all;
     for (const std::string& l : report.lines) all += l;
     EXPECT_EQ(all.find("Extracting"), std::string::npos) << "no create section after the failure";

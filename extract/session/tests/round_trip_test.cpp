@@ -15,11 +15,6 @@ namespace {
 
 using namespace sqlbridge::embedded;
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class RoundTrip : public SessionTest {};
 
 // The batches of the create script that a real server refuses too: the

@@ -34,6 +34,11 @@ std::string LongCheck() {
 
 }  // namespace
 
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 std::vector<std::string> RunScript(DBHANDLE h, const std::string& script) {
     std::vector<std::string> failed;
     std::string batch;
@@ -159,15 +164,11 @@ int SessionTest::BannersAndRun(CExtractionSession& session) {
 
 std::string SessionTest::Scripts(const CExtractionSession& session) const {
     const CFileOptions& options = session.GetFileOptions();
-    auto read = [](const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    };
-    if (options.outputMode != CFileOptions::kMultipleFiles) return read(options.GetCreateFile(0));
+    if (options.outputMode != CFileOptions::kMultipleFiles) return ReadFile(options.GetCreateFile(0));
     std::string all;
     for (int32_t kind = 0; kind < kKindCount; ++kind) {
         const std::string path = options.GetCreateFile(kind);
-        all += "==> " + std::filesystem::path(path).filename().string() + " <==\r\n" + read(path);
+        all += "==> " + std::filesystem::path(path).filename().string() + " <==\r\n" + ReadFile(path);
     }
     return all;
 }

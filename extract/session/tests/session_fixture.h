@@ -63,6 +63,9 @@ private:
 
 std::string VersionTag(int32_t version);
 
+// The bytes of a file ("" when it cannot be read).
+std::string ReadFile(const std::string& path);
+
 // Runs the script batch by batch ("go" lines end batches); the first line of
 // every batch that failed.
 std::vector<std::string> RunScript(DBHANDLE h, const std::string& script);
