@@ -5,6 +5,7 @@
 // written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -316,6 +317,26 @@ TEST_P(DeltaServer, TheScriptsUpgradeTheObsoleteDatabaseAndTheDataComesBack) {
     EXPECT_EQ(connection->GetRowCount("old..orders", false), 2);
     EXPECT_EQ(connection->GetRowCount("old..items", false), 2);
     EXPECT_EQ(connection->GetRowCount("old..customers", false), 1);
+}
+
+// Permissions are outside the delta: a re-created object that holds some
+// is named in the report, one that holds none and an unchanged one are not.
+TEST_P(DeltaServer, TheReportNamesTheRecreatedObjectsWhosePermissionsAreNotGranted) {
+    for (const char* db : {"old", "ref"}) {
+        server->Database(db)
+            .Permission("grant", "execute", "p_total", "public")
+            .Permission("grant", "select", "v_orders", "public");
+    }
+    ASSERT_EQ(server->Error(), "");
+    const std::string path = SaveOldProfile();
+    ASSERT_EQ(Build(path), DeltaScriptsOutcome::kCompared);
+    const std::vector<std::string>& lines = window->report.lines;
+    const std::string line = "Permissions of dbo.p_total are not re-granted by the delta scripts.";
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1) << ReportText();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.rfind("Permissions of ", 0) == 0; }),
+              1)
+        << "v_orders is unchanged, the re-created table items holds no permission";
 }
 
 TEST_P(DeltaServer, AFailedDropRunStopsTheLaterStepsAndTheHandOver) {
