@@ -289,7 +289,12 @@ int CExtractionSession::AppendXrefConstraints() {
     output_.WriteText("\r\n/" + Stars(77) + "/\r\n");
     output_.WriteText("use " + database + "\r\ngo\r\n\r\n");
     KindCounters scratch;
+    // The foreign keys wait for the keys of every profile (ReportXrefFile).
+    deferKeys_ = true;
     const int result = WriteCreateTables(output_, scratch, true, true);
+    deferKeys_ = false;
+    for (PendingForeignKeys& keys : pendingKeys_) xrefKeys_.push_back(std::move(keys));
+    pendingKeys_.clear();
     CloseOutput();
     progress_ = nullptr;
     runProgress_->Destroy();
@@ -299,6 +304,26 @@ int CExtractionSession::AppendXrefConstraints() {
 }
 
 void CExtractionSession::ReportXrefFile() {
+    if (!xrefKeys_.empty() && OpenForAppend(xrefFile_)) {
+        output_.WriteString(SectionHeader("create", "X-Referencing Foreign Keys").c_str());
+        std::string database;
+        std::vector<PendingForeignKeys> group;
+        auto flush = [&] {
+            if (group.empty()) return;
+            output_.WriteText("\r\n/" + Stars(77) + "/\r\nuse " + database + "\r\ngo\r\n\r\n");
+            WritePendingForeignKeys(output_, group);
+        };
+        for (PendingForeignKeys& keys : xrefKeys_) {
+            if (keys.database != database) {
+                flush();
+                database = keys.database;
+            }
+            group.push_back(std::move(keys));
+        }
+        flush();
+        CloseOutput();
+    }
+    xrefKeys_.clear();
     Report("\r\n\r\nX-Referencing Constraints generation...\r\n" + kRule + "\r\nOutput file         : " + xrefFile_);
 }
 
@@ -435,6 +460,8 @@ void CExtractionSession::WriteCreateScripts() {
     CFileOptions& options = GetFileOptions();
     CObjectSelection& selection = GetSelection();
     std::string previous = options.GetDropFile(0);
+    // The foreign keys of the tables go after the indexes when there are any to write.
+    deferKeys_ = selection.GetKindState(ObjectKind::Index) != CObjectSelection::kNone;
     for (int32_t kind = 0; kind < kKindCount && cancel_ == 0; ++kind) {
         if (selection.GetKindState(kind) == CObjectSelection::kNone) continue;
         const std::string file = options.GetCreateFile(kind);
@@ -466,17 +493,28 @@ void CExtractionSession::WriteCreateScripts() {
             case ObjectKind::Permission: WriteCreatePermissions(counters); break;
             default: WriteCreateUserMessages(counters); break;
         }
+        const bool none = counters.n[0] == 0 && counters.n[1] == 0 && counters.n[2] == 0;
+        bool keysWritten = false;
+        if (kind == ObjectKind::Index && cancel_ == 0 && !pendingKeys_.empty()) {
+            // The foreign keys of the tables follow the indexes, in their file,
+            // and count with them.
+            if (none) output_.WriteText(script_text::kObjectNotFound);
+            output_.WriteText(SectionHeader("create", "Foreign Keys"));
+            WritePendingForeignKeys(output_, pendingKeys_);
+            keysWritten = true;
+        }
         // Every file error ends the run, whichever writer met it.
         if (output_.IsOpen()) output_.Flush();
         NoteFileError(output_);
         if (cancel_ == 0) {
             WriteKindCounts(kind, counters);
-            if (counters.n[0] == 0 && counters.n[1] == 0 && counters.n[2] == 0)
-                output_.WriteText(script_text::kObjectNotFound);
+            if (none && !keysWritten) output_.WriteText(script_text::kObjectNotFound);
         }
         CloseOutput();
         if (fileFailed_ != 0) NoteSectionsNotWritten("create", CreateOrder(), static_cast<std::size_t>(kind));
     }
+    deferKeys_ = false;
+    pendingKeys_.clear();
 }
 
 void CExtractionSession::SwitchPrintCounter(const std::string& from, const std::string& to) {

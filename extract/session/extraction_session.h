@@ -38,6 +38,13 @@ struct KindCounters {
     std::array<int32_t, 5> n{};
 };
 
+// The foreign keys of one table held back: constraint pieces, or one
+// statement (a delta's sub-item), and the database they belong to.
+struct PendingForeignKeys {
+    std::string database, table, printName, statement;
+    std::vector<std::string> pieces;
+};
+
 class CExtractionSession : public CReportSession {
 public:
     // Action words of the print statements.
@@ -101,9 +108,11 @@ public:
     int WriteAlterStatements();
     // The X-ref constraints file of a run over several profiles: started
     // once (banner and header; 0 when the overwrite was refused or the file
-    // did not open), the foreign keys of each profile's tables appended after
+    // did not open), the constraints of each profile's tables appended after
     // its run (the tables writer's result, 0 when the file or the progress
-    // dialog failed), and the report line at the end.
+    // dialog failed), and at the end the foreign keys of every profile, each
+    // behind its database's "use", so that the keys they reference exist,
+    // then the report line.
     int BeginXrefFile(const std::string& path);
     int AppendXrefConstraints();
     void ReportXrefFile();
@@ -241,6 +250,11 @@ private:
                         bool pre);
     void WriteTableColumnBindings(CCheckedFile& file, KindCounters& counters, const char* separator);
     bool WriteTableConstraints(CCheckedFile& file, const std::string& table, const std::string& printName);
+    // The constraint pieces of one table as alter statements, then the print statement.
+    void WriteConstraintPieces(CCheckedFile& file, const std::string& table, const std::string& printName,
+                               const std::vector<std::string>& pieces);
+    // Writes the foreign keys held back and forgets them.
+    void WritePendingForeignKeys(CCheckedFile& file, std::vector<PendingForeignKeys>& pending);
     void RecreateReferencingKeys(CCheckedFile& file, CDbObjectInfo& table);
     int WriteTables600(CCheckedFile& file, KindCounters& counters, bool constraintsOnly, bool progress);
     int WriteTables490(CCheckedFile& file, KindCounters& counters);
@@ -280,6 +294,14 @@ private:
     bool reordered_ = false;
     std::vector<CDbObjectInfo*> viewOrder_;
     std::vector<CDbObjectInfo*> procedureOrder_;
+    // A foreign key needs the primary keys, unique constraints and unique
+    // indexes of the table it references: the tables writer holds the
+    // foreign keys back until every other constraint of its tables is
+    // written, the create section until its indexes are (deferKeys_), and
+    // the X-ref file until every profile's constraints are.
+    bool deferKeys_ = false;
+    std::vector<PendingForeignKeys> pendingKeys_;
+    std::vector<PendingForeignKeys> xrefKeys_;
     struct TableLayout {
         int32_t depth = 0;
         int32_t attribute = 0;

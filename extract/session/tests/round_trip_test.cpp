@@ -40,7 +40,7 @@ TEST_P(RoundTrip, ScriptsRunIntoAFreshServerAndExtractAgainToTheSameBytes) {
     server->FixedClock("2026-12-29 10:05:07");
     server->Repository();
     server->Login("clerk_l", "secret").Login("owner_l", "secret");
-    server->Database("stock");
+    BuildStock(server->Database("stock"));
     server->Database("shop", "1995-01-02");
     server->ArchiveVersion('P', "shop", "p_plain", 9001, 2, "05/20/1997,ann,totals",
                            "create procedure p_plain as select 2");

@@ -62,11 +62,15 @@ std::vector<std::string> RunScript(DBHANDLE h, const std::string& script) {
     return failed;
 }
 
+void BuildStock(DatabaseBuilder stock) {
+    stock.Table("books", {"isbn varchar(13)"}).Index("books", "pk_books", {"isbn"}, 0x12);
+}
+
 void BuildShop(Fixture& server) {
     server.FixedClock("2026-12-29 10:05:07");
     server.Repository();
     server.Login("clerk_l", "secret").Login("owner_l", "secret");
-    server.Database("stock");
+    BuildStock(server.Database("stock"));
     DatabaseBuilder shop = server.Database("shop", "1995-01-02");
     shop.Dated("1996-03-04")
         .Owner("owner_l")

@@ -70,6 +70,8 @@ std::string ReadFile(const std::string& path);
 // every batch that failed.
 std::vector<std::string> RunScript(DBHANDLE h, const std::string& script);
 
+// The database "stock" whose table books the orders of "shop" reference.
+void BuildStock(sqlbridge::embedded::DatabaseBuilder stock);
 // Builds the database "shop" on the server.
 void BuildShop(sqlbridge::embedded::Fixture& server);
 

@@ -629,14 +629,6 @@ go
 alter table dbo.orders
 	add constraint ck_qty check (qty > 0)
 go
-alter table dbo.orders
-	add constraint fk_orders_cust foreign key (cust_id)
-	references customers (cust_id)
-go
-alter table dbo.orders
-	add constraint fk_orders_book foreign key (isbn)
-	references stock..books (isbn)
-go
 
 if (@@error=0) print "[GY0019] Alteration of the table 'orders' succeeded."
 else           print "[GY0019] Alteration of the table 'orders' FAILED!"
@@ -708,6 +700,25 @@ go
 
 
 /******************************************************************************
+** Generated script (create): Foreign Keys                                   **
+** ------------------------------------------------------------------------- **
+******************************************************************************/
+go
+alter table dbo.orders
+	add constraint fk_orders_cust foreign key (cust_id)
+	references customers (cust_id)
+go
+alter table dbo.orders
+	add constraint fk_orders_book foreign key (isbn)
+	references stock..books (isbn)
+go
+
+if (@@error=0) print "[GY0026] Alteration of the table 'orders' succeeded."
+else           print "[GY0026] Alteration of the table 'orders' FAILED!"
+go
+
+
+/******************************************************************************
 ** Generated script (create): Views                                          **
 ** ------------------------------------------------------------------------- **
 ******************************************************************************/
@@ -715,8 +726,8 @@ go
 create view v_orders as select order_no, qty from orders
 go
 
-if (@@error=0) print "[GY0026] Creation of the view 'v_orders' succeeded."
-else           print "[GY0026] Creation of the view 'v_orders' FAILED!"
+if (@@error=0) print "[GY0027] Creation of the view 'v_orders' succeeded."
+else           print "[GY0027] Creation of the view 'v_orders' FAILED!"
 go
 
 
@@ -750,8 +761,8 @@ print 'after'
 select 1
 go
 
-if (@@error=0) print "[GY0027] Creation of the procedure 'p_header' succeeded."
-else           print "[GY0027] Creation of the procedure 'p_header' FAILED!"
+if (@@error=0) print "[GY0028] Creation of the procedure 'p_header' succeeded."
+else           print "[GY0028] Creation of the procedure 'p_header' FAILED!"
 go
 
 /******************************************************************************
@@ -768,8 +779,8 @@ go
 create procedure p_plain as select 1
 go
 
-if (@@error=0) print "[GY0028] Creation of the procedure 'p_plain' succeeded."
-else           print "[GY0028] Creation of the procedure 'p_plain' FAILED!"
+if (@@error=0) print "[GY0029] Creation of the procedure 'p_plain' succeeded."
+else           print "[GY0029] Creation of the procedure 'p_plain' FAILED!"
 go
 
 
@@ -781,8 +792,8 @@ go
 create procedure p_plain as select 2
 go
 
-if (@@error=0) print "[GY0029] Creation of the procedure 'p_plain' succeeded."
-else           print "[GY0029] Creation of the procedure 'p_plain' FAILED!"
+if (@@error=0) print "[GY0030] Creation of the procedure 'p_plain' succeeded."
+else           print "[GY0030] Creation of the procedure 'p_plain' FAILED!"
 go
 
 
@@ -799,8 +810,8 @@ go
 create trigger t_orders on orders for insert as return
 go
 
-if (@@error=0) print "[GY0030] Creation of the trigger 't_orders' succeeded."
-else           print "[GY0030] Creation of the trigger 't_orders' FAILED!"
+if (@@error=0) print "[GY0031] Creation of the trigger 't_orders' succeeded."
+else           print "[GY0031] Creation of the trigger 't_orders' FAILED!"
 go
 
 
@@ -812,29 +823,29 @@ go
 exec sp_addgroup clerks
 go
 
-if (@@error=0) print "[GY0031] Creation of the group 'clerks' succeeded."
-else           print "[GY0031] Creation of the group 'clerks' FAILED!"
+if (@@error=0) print "[GY0032] Creation of the group 'clerks' succeeded."
+else           print "[GY0032] Creation of the group 'clerks' FAILED!"
 go
 
 exec sp_adduser guest
 go
 
-if (@@error=0) print "[GY0032] Creation of the user 'guest' succeeded."
-else           print "[GY0032] Creation of the user 'guest' FAILED!"
+if (@@error=0) print "[GY0033] Creation of the user 'guest' succeeded."
+else           print "[GY0033] Creation of the user 'guest' FAILED!"
 go
 
 exec sp_adduser 'clerk_l','clerk','clerks'
 go
 
-if (@@error=0) print "[GY0033] Creation of the user 'clerk' succeeded."
-else           print "[GY0033] Creation of the user 'clerk' FAILED!"
+if (@@error=0) print "[GY0034] Creation of the user 'clerk' succeeded."
+else           print "[GY0034] Creation of the user 'clerk' FAILED!"
 go
 
 exec sp_adduser 'nologin','nologin','public'
 go
 
-if (@@error=0) print "[GY0034] Creation of the user 'nologin' succeeded."
-else           print "[GY0034] Creation of the user 'nologin' FAILED!"
+if (@@error=0) print "[GY0035] Creation of the user 'nologin' succeeded."
+else           print "[GY0035] Creation of the user 'nologin' FAILED!"
 go
 
 exec sp_changedbowner 'owner_l'
@@ -851,29 +862,29 @@ grant select on orders to clerks
 grant insert on orders to clerks
 go
 
-if (@@error=0) print "[GY0035] Creation of the permissions 'orders' succeeded."
-else           print "[GY0035] Creation of the permissions 'orders' FAILED!"
+if (@@error=0) print "[GY0036] Creation of the permissions 'orders' succeeded."
+else           print "[GY0036] Creation of the permissions 'orders' FAILED!"
 go
 
 grant select on customers to clerks
 go
 
-if (@@error=0) print "[GY0036] Creation of the permissions 'customers' succeeded."
-else           print "[GY0036] Creation of the permissions 'customers' FAILED!"
+if (@@error=0) print "[GY0037] Creation of the permissions 'customers' succeeded."
+else           print "[GY0037] Creation of the permissions 'customers' FAILED!"
 go
 
 revoke delete on orders from guest
 go
 
-if (@@error=0) print "[GY0037] Creation of the permissions 'orders' succeeded."
-else           print "[GY0037] Creation of the permissions 'orders' FAILED!"
+if (@@error=0) print "[GY0038] Creation of the permissions 'orders' succeeded."
+else           print "[GY0038] Creation of the permissions 'orders' FAILED!"
 go
 
 grant create table to clerk
 go
 
-if (@@error=0) print "[GY0038] Creation of the permissions 'clerk' succeeded."
-else           print "[GY0038] Creation of the permissions 'clerk' FAILED!"
+if (@@error=0) print "[GY0039] Creation of the permissions 'clerk' succeeded."
+else           print "[GY0039] Creation of the permissions 'clerk' FAILED!"
 go
 
 
@@ -885,14 +896,14 @@ go
 sp_addmessage 50001, "Unknown ""book""", us_english
 go
 
-if (@@error=0) print "[GY0039] Creation of the message '50001' succeeded."
-else           print "[GY0039] Creation of the message '50001' FAILED!"
+if (@@error=0) print "[GY0040] Creation of the message '50001' succeeded."
+else           print "[GY0040] Creation of the message '50001' FAILED!"
 go
 
 sp_addmessage 50002, "It's gone", us_english
 go
 
-if (@@error=0) print "[GY0040] Creation of the message '50002' succeeded."
-else           print "[GY0040] Creation of the message '50002' FAILED!"
+if (@@error=0) print "[GY0041] Creation of the message '50002' succeeded."
+else           print "[GY0041] Creation of the message '50002' FAILED!"
 go
 

@@ -387,14 +387,6 @@ go
 alter table dbo.orders
 	add constraint ck_qty check (qty > 0)
 go
-alter table dbo.orders
-	add constraint fk_orders_cust foreign key (cust_id)
-	references customers (cust_id)
-go
-alter table dbo.orders
-	add constraint fk_orders_book foreign key (isbn)
-	references stock..books (isbn)
-go
 
 if (@@error=0) print "[GY0008] Alteration of the table 'orders' succeeded."
 else           print "[GY0008] Alteration of the table 'orders' FAILED!"
@@ -568,6 +560,25 @@ go
 
 if (@@error=0) print "[GY0004] Creation of the index 'ix_all' succeeded."
 else           print "[GY0004] Creation of the index 'ix_all' FAILED!"
+go
+
+
+/******************************************************************************
+** Generated script (create): Foreign Keys                                   **
+** ------------------------------------------------------------------------- **
+******************************************************************************/
+go
+alter table dbo.orders
+	add constraint fk_orders_cust foreign key (cust_id)
+	references customers (cust_id)
+go
+alter table dbo.orders
+	add constraint fk_orders_book foreign key (isbn)
+	references stock..books (isbn)
+go
+
+if (@@error=0) print "[GY0005] Alteration of the table 'orders' succeeded."
+else           print "[GY0005] Alteration of the table 'orders' FAILED!"
 go
 
 ==> views.sql <==

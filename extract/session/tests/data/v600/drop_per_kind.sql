@@ -797,14 +797,6 @@ go
 alter table dbo.orders
 	add constraint ck_qty check (qty > 0)
 go
-alter table dbo.orders
-	add constraint fk_orders_cust foreign key (cust_id)
-	references customers (cust_id)
-go
-alter table dbo.orders
-	add constraint fk_orders_book foreign key (isbn)
-	references stock..books (isbn)
-go
 
 if (@@error=0) print "[GY0006] Alteration of the table 'orders' succeeded."
 else           print "[GY0006] Alteration of the table 'orders' FAILED!"
@@ -896,6 +888,25 @@ go
 
 if (@@error=0) print "[GY0002] Creation of the index 'ix_all' succeeded."
 else           print "[GY0002] Creation of the index 'ix_all' FAILED!"
+go
+
+
+/******************************************************************************
+** Generated script (create): Foreign Keys                                   **
+** ------------------------------------------------------------------------- **
+******************************************************************************/
+go
+alter table dbo.orders
+	add constraint fk_orders_cust foreign key (cust_id)
+	references customers (cust_id)
+go
+alter table dbo.orders
+	add constraint fk_orders_book foreign key (isbn)
+	references stock..books (isbn)
+go
+
+if (@@error=0) print "[GY0003] Alteration of the table 'orders' succeeded."
+else           print "[GY0003] Alteration of the table 'orders' FAILED!"
 go
 
 ==> views.sql <==
