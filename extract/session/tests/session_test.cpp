@@ -208,6 +208,26 @@ TEST_P(SessionRun, ASectionNotWrittenFailsTheRunAndIsNamed) {
     }
 }
 
+// A foreign key comes after every key and unique index it may reference:
+// after the indexes section when the run writes one, else at the end of the
+// tables section.
+TEST_P(SessionRun, ForeignKeysFollowTheKeysTheyReference) {
+    if (GetParam() == kVersion490) GTEST_SKIP() << "4.9x tables have no constraint pieces";
+    for (bool indexes : {true, false}) {
+        SCOPED_TRACE(indexes ? "with indexes" : "without indexes");
+        auto session = MakeSession(CFileOptions::kSingleFile, false);
+        if (!indexes) session->GetSelection().UpdateKindState(ObjectKind::Index, CObjectSelection::kNone);
+        ASSERT_EQ(BannersAndRun(*session), 1);
+        const std::string script = ReadFile(session->GetFileOptions().singleOutputFile);
+        const std::size_t foreign = script.find("foreign key");
+        ASSERT_NE(foreign, std::string::npos);
+        EXPECT_GT(foreign, script.rfind("primary key ("));
+        EXPECT_GT(foreign, script.rfind(indexes ? "create unique clustered index" : "add constraint ck_qty"));
+        EXPECT_LT(foreign, script.find("** Generated script (create): Views"));
+        EXPECT_EQ(script.find("** Generated script (create): Foreign Keys") != std::string::npos, indexes);
+    }
+}
+
 TEST_P(SessionRun, AKindWithNothingOnTheServerSaysSo) {
     ASSERT_EQ(connection->UseDatabase("stock"), 1);
     auto session = std::make_unique<CExtractionSession>(connection, &report);
