@@ -169,6 +169,23 @@ TEST_P(DropTest, ADeltaTableDropsItsConstraintsOnlyAndLeavesTheList) {
     EXPECT_NE(tables.FindByName("customers"), nullptr);
 }
 
+// The bound object's name of a delta table goes into the print statement:
+// one no script may carry leaves the binding out.
+TEST_P(DropTest, ADeltaBindingWithAnUnsafeBoundNameIsLeftOut) {
+    auto session = DropSession(CFileOptions::kSingleFile, 0, true, false);
+    CDbObjectInfo& orders = OnlyTable(*session, "orders");
+    orders.subItemDiffMark = 1;
+    orders.subItems = {CObjectSubItem(CObjectSubItem::kBoundRule, "r\"\r\ngo\r\ndrop table customers\r\ngo,cust_id", ""),
+                       CObjectSubItem(CObjectSubItem::kBoundDefault, "d_zero,cust_id", "")};
+    const std::string text = WriteTablesAlone(*session);
+    EXPECT_EQ(text.find("drop table customers"), std::string::npos) << text;
+    EXPECT_EQ(text.find("sp_unbindrule"), std::string::npos) << text;
+    EXPECT_NE(text.find("sp_unbindefault 'orders.cust_id'"), std::string::npos) << text;
+    bool told = false;
+    for (const std::string& line : window.Texts()) told = told || line.find("cannot be scripted safely") != std::string::npos;
+    EXPECT_TRUE(told);
+}
+
 TEST_P(DropTest, KeysOfAnUnknownTypeAndIndexesWithoutOwnerAreHandled) {
     auto session = DropSession(CFileOptions::kSingleFile, 0, false, false);
     CKindObjectList& keys = *session->GetSelection().GetKindList(ObjectKind::Key);
