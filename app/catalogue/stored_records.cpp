@@ -307,7 +307,9 @@ int CObjectSelection::Read(CCheckedFile& file, int version, CatalogueSource* sou
         if (!lists_[kind]->Read(file, version, source, dropped)) {
             return fail("the kind list \"" + lists_[kind]->GetLabel() + "\"");
         }
-        UpdateKindState(kind, kDerive);
+        // A stored list read as it stands says nothing of what is selected
+        // when it is empty: the stored state holds.
+        if (source != nullptr || lists_[kind]->GetCount() > 0) UpdateKindState(kind, kDerive);
     }
     return 1;
 }

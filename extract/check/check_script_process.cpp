@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <vector>
 
 #include "app/connection/host_messages.h"
@@ -31,17 +29,10 @@ std::string WorkingDirectory() {
 
 CCheckScriptProcess::CCheckScriptProcess(CServerConnection& connection, bool useNames83)
     : CServerConnection(connection), useNames83_(useNames83) {
-    std::string directory = OutputPathOf(WorkingDirectory(), useNames83);
+    // Paths keep their case, as everywhere else: only generated names are lower-cased.
+    std::string directory = WorkingDirectory();
     if (directory.empty() || directory.back() != '/') directory += '/';
     outputPath = directory + "db_check.sql";
-}
-
-std::string CCheckScriptProcess::OutputPathOf(const std::string& path, bool useNames83) {
-    if (!useNames83) return path;
-    std::string lowered = path;
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lowered;
 }
 
 void CCheckScriptProcess::SectionHeader(CCheckedFile& file, const char* name) {

@@ -19,15 +19,13 @@ public:
     static constexpr int32_t kModeFast = 2;
 
     // A child of `connection`; the output path is "db_check.sql" in the
-    // working directory (lower-cased with `useNames83`).
+    // working directory, whose case is kept.
     CCheckScriptProcess(CServerConnection& connection, bool useNames83);
 
     // 1 when the script was written without a file error; 0 when the user
     // refused to overwrite, the file did not open, or a write, flush or the
     // close failed.
     int WriteCheckScript();
-    // A lower-cased path with `useNames83`, else the path as it stands.
-    static std::string OutputPathOf(const std::string& path, bool useNames83);
     bool UsesNames83() const { return useNames83_; }
 
     std::string outputPath;

@@ -49,7 +49,7 @@ bool CCheckScriptLogic::ChangeDatabase(const CheckScriptValues& values) {
 
 void CCheckScriptLogic::Browsed(const CheckScriptValues& values, const std::string& path) {
     Take(values);
-    process_.outputPath = CCheckScriptProcess::OutputPathOf(path, process_.UsesNames83());
+    process_.outputPath = path;
 }
 
 int CCheckScriptLogic::Ok(const CheckScriptValues& values) {

@@ -53,7 +53,7 @@ public:
     void Take(const CheckScriptValues& values);
     // The database chosen in the list becomes the process's current one.
     bool ChangeDatabase(const CheckScriptValues& values);
-    // A path chosen in the save-as dialog (lower-cased with 8.3 names).
+    // A path chosen in the save-as dialog, taken as it stands.
     void Browsed(const CheckScriptValues& values, const std::string& path);
     static bool OkEnabled(const CheckScriptValues& values) { return values.AnyCheck(); }
     // Writes the script; on success, when the send box is checked, hands

@@ -14,6 +14,7 @@
 #include "extract/delta/delta_profiles.h"
 #include "extract/delta/delta_report.h"
 #include "extract/delta/delta_run.h"
+#include "extract/delta/recreated_permissions.h"
 #include "extract/manager/delta_forms.h"
 #include "extract/profiles/release_profile.h"
 #include "extract/session/extraction_session.h"
@@ -198,6 +199,7 @@ DeltaScriptsOutcome BuildDeltaScripts(DeltaScriptsHost& host, const std::string&
     if (!delta.failure.empty()) Warn(delta.failure);
     AppendLines(window->Report(), delta.failure.empty() ? DeltaKindResultLines(opened.GetSelection(), result == 0)
                                                         : DeltaFailureLines(delta.failure));
+    if (result == 1) AppendLines(window->Report(), UngrantedPermissionLines(*connection, created.GetSelection()));
     window->SetBusy(false);
     host.SetLastOutputFile(*window, opened.database);
     if (result == 0) return delta.cancel != 0 ? DeltaScriptsOutcome::kCancelled : DeltaScriptsOutcome::kFailed;

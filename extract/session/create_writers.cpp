@@ -142,6 +142,10 @@ int CExtractionSession::WriteTextObjects(CCheckedFile& file, KindCounters& count
         CDbObjectInfo& object = *list->GetNext(pos);
         if (object.selected == 0) continue;
         if (Step(CProgressDialog::kStepAdvance, object.name) != 0) continue;
+        if (!IsObjectName(object.name)) {
+            RefuseName(kindWord, object.name);
+            continue;
+        }
         SetLine(0, "Receiving data from server...");
         HGLOBAL block = nullptr;
         int32_t length = 0;
@@ -154,7 +158,7 @@ int CExtractionSession::WriteTextObjects(CCheckedFile& file, KindCounters& count
         ReleaseText(block);
         if (kind != ObjectKind::Rule && kind != ObjectKind::Default) continue;
         for (const CObjectSubItem& binding : object.subItems) {
-            if (!IsObjectName(object.name) || !IsObjectName(binding.text1)) {
+            if (!IsObjectName(binding.text1)) {
                 RefuseName(kindWord, object.name + " / " + binding.text1);
                 continue;
             }
@@ -181,6 +185,11 @@ int CExtractionSession::WriteCreateViews(CCheckedFile& file, KindCounters& count
 
 void CExtractionSession::WriteFullObject(CCheckedFile& file, CDbObjectInfo& object, int32_t kind, bool cyclicLive) {
     const bool trigger = kind == ObjectKind::Trigger;
+    // The name goes into the frames and the print statements.
+    if (!IsObjectName(object.name)) {
+        RefuseName(trigger ? "trigger" : "procedure", object.name);
+        return;
+    }
     SetLine(0, "Receiving data from server...");
     HGLOBAL block = nullptr;
     int32_t length = 0;
@@ -203,8 +212,11 @@ void CExtractionSession::WriteFullObject(CCheckedFile& file, CDbObjectInfo& obje
                               : "** PROCEDURE %-30s ** Archive from TXMM, VerID: %-3d **\r\n",
                       object.name.c_str(), object.archiveVersion);
         frame += head;
-        std::snprintf(head, sizeof head, "** Saved on %-19s, by %-7s ** %-30s**\r\n", object.GetArchiveDate().c_str(),
-                      object.GetArchiveUser().c_str(), object.GetArchiveLabel().c_str());
+        // The repository's texts, made inert in the frame.
+        std::snprintf(head, sizeof head, "** Saved on %-19s, by %-7s ** %-30s**\r\n",
+                      script_text::InComment(object.GetArchiveDate()).c_str(),
+                      script_text::InComment(object.GetArchiveUser()).c_str(),
+                      script_text::InComment(object.GetArchiveLabel()).c_str());
         frame += head;
     } else {
         frame += trigger ? "** TRIGGER " + name + "   ** Object from System Catalog    **\r\n"
@@ -624,9 +636,14 @@ int CExtractionSession::WriteCreateUserMessages(KindCounters& counters) {
                 RefuseName("message", std::to_string(number));
                 continue;
             }
+            std::string literal;
+            if (!script_text::InLiteral(text, '"', literal)) {
+                RefuseName("message (its text holds a line end)", std::to_string(number));
+                continue;
+            }
             std::string s = "sp_addmessage " + std::to_string(number);
             if (severity) s += ", " + std::to_string(level);
-            s += ", " + gantry::sql::QuoteDoubleLiteral(text) + ", " + language + "\r\ngo\r\n\r\n";
+            s += ", " + literal + ", " + language + "\r\ngo\r\n\r\n";
             file.WriteText(s);
             WritePrintLineNumber(file, kActionCreation, "message", number);
             ++counters.n[0];

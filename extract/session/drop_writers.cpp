@@ -155,7 +155,7 @@ void CExtractionSession::WriteDropTableDelta(CCheckedFile& file, CDbObjectInfo& 
             // text1: "rule,column".
             const std::string bound = Upto(item.text1, ",");
             const std::string column = After(item.text1, ',');
-            if (!IsIdentifier(column)) {
+            if (!IsIdentifier(column) || !IsObjectName(bound)) {
                 RefuseName("binding of", qualified + "." + column);
                 continue;
             }
@@ -499,11 +499,12 @@ int CExtractionSession::WriteDropUserMessages() {
 // --- the drop section of a run ------------------------------------------------------------
 
 void CExtractionSession::WriteDropScripts() {
-    static const int32_t kDropOrder[kKindCount] = {10, 11, 8, 7, 6, 5, 4, 3, 2, 1, 0, 9};
+    static const std::vector<int32_t> kDropOrder = {10, 11, 8, 7, 6, 5, 4, 3, 2, 1, 0, 9};
     CFileOptions& options = GetFileOptions();
     CObjectSelection& selection = GetSelection();
     std::string previous;
-    for (int32_t kind : kDropOrder) {
+    for (std::size_t at = 0; at < kDropOrder.size(); ++at) {
+        const int32_t kind = kDropOrder[at];
         if (cancel_ != 0) break;
         if (selection.GetKindState(kind) == CObjectSelection::kNone) continue;
         const std::string file = options.GetDropFile(kind);
@@ -518,7 +519,10 @@ void CExtractionSession::WriteDropScripts() {
         std::error_code error;
         const auto before = std::filesystem::file_size(file, error);
         const uint64_t earlier = error ? 0 : before;
-        if (!OpenForAppend(file)) break;
+        if (!OpenForAppend(file)) {
+            NoteSectionsNotWritten("drop", kDropOrder, at);
+            break;
+        }
         output_.WriteString(SectionHeader("drop", GetKindDisplayName(kind)).c_str());
         switch (kind) {
             case ObjectKind::Rule: WriteDropRules(output_); break;
@@ -541,5 +545,6 @@ void CExtractionSession::WriteDropScripts() {
                       static_cast<unsigned long>(static_cast<uint32_t>(earlier + static_cast<uint32_t>(output_.GetByteCount()))));
         Report(text);
         CloseOutput();
+        if (fileFailed_ != 0) NoteSectionsNotWritten("drop", kDropOrder, at);
     }
 }

@@ -12,6 +12,7 @@
 #include "app/catalogue/object_selection.h"
 #include "app/connection/host_messages.h"
 #include "app/connection/server_connection.h"
+#include "app/connection/sql_text.h"
 #include "app/core/app_message.h"
 #include "app/core/confirm_overwrite.h"
 #include "app/core/date_text.h"
@@ -33,11 +34,44 @@ std::string Banner(const std::string& server, const std::string& database, std::
     std::string b = "/" + std::string(78, '*') + "\r\n" + hyphens;
     b += "** " + Pad(kApplicationTitle, 54) + " (generated script) **\r\n";
     b += hyphens + std::string(79, '*') + "\r\n";
-    b += "** SQL Server  : " + server + "\r\n";
-    b += "** Database    : " + database + "\r\n";
+    b += "** SQL Server  : " + InComment(server) + "\r\n";
+    b += "** Database    : " + InComment(database) + "\r\n";
     b += "** Date & Time : " + FormatLongDateTime(when) + "\r\n";
     b += "*/\r\ngo\r\n\r\n";
     return b;
+}
+
+namespace {
+bool IsLineBreak(char c) { return c == '\r' || c == '\n' || c == '\0'; }
+}  // namespace
+
+std::string InComment(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        out += IsLineBreak(c) ? ' ' : c;
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if ((c == '*' && next == '/') || (c == '/' && next == '*')) out += ' ';
+    }
+    return out;
+}
+
+std::string InPrintString(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '"') out += '"';
+        out += IsLineBreak(c) ? ' ' : c;
+    }
+    return out;
+}
+
+bool InLiteral(const std::string& value, char quote, std::string& literal) {
+    for (char c : value)
+        if (IsLineBreak(c)) return false;
+    literal = quote == '"' ? gantry::sql::QuoteDoubleLiteral(value) : gantry::sql::QuoteLiteral(value);
+    return true;
 }
 }  // namespace script_text
 
@@ -53,6 +87,15 @@ const char* const kDisplayNames[kKindCount] = {"Rules",   "Default Values",    "
 const char* const kActionWords[] = {"Drop", "Creation", "Alteration", "Binding", "Unbinding"};
 
 const std::string kRule(53, '=');
+
+// A column type as a catalogue names it: "int", "varchar(60)", "numeric(10,2)".
+bool IsTypeText(const std::string& type) {
+    const std::size_t open = type.find('(');
+    if (!gantry::sql::IsIdentifier(type.substr(0, open))) return false;
+    if (open == std::string::npos) return true;
+    if (type.back() != ')' || type.size() < open + 3) return false;
+    return type.find_first_not_of("0123456789,", open + 1) == type.size() - 1;
+}
 
 std::string Stars(std::size_t n) { return std::string(n, '*'); }
 
@@ -137,6 +180,19 @@ void CExtractionSession::NoteFileError(CCheckedFile& file) {
     }
 }
 
+void CExtractionSession::NoteSectionsNotWritten(const char* form, const std::vector<int32_t>& kinds,
+                                                std::size_t from) {
+    fileFailed_ = 1;
+    cancel_ = 1;
+    const bool drop = std::string(form) == "drop";
+    for (std::size_t i = from; i < kinds.size(); ++i) {
+        const int32_t kind = kinds[i];
+        if (GetSelection().GetKindState(kind) == CObjectSelection::kNone) continue;
+        const std::string file = drop ? GetFileOptions().GetDropFile(kind) : GetFileOptions().GetCreateFile(kind);
+        notWritten_.push_back(std::string(GetKindDisplayName(kind)) + " (" + form + "), " + file);
+    }
+}
+
 bool CExtractionSession::OpenForAppend(const std::string& path) {
     if (output_.Open(path, CCheckedFile::modeCreate | CCheckedFile::modeNoTruncate | CCheckedFile::modeWrite |
                                CCheckedFile::typeText) != 1) {
@@ -213,6 +269,11 @@ int CExtractionSession::BeginXrefFile(const std::string& path) {
 }
 
 int CExtractionSession::AppendXrefConstraints() {
+    const std::string database = connection_ != nullptr ? connection_->GetDatabase() : std::string();
+    if (!gantry::sql::IsIdentifier(database)) {
+        RefuseName("database", database);
+        return 0;
+    }
     if (!OpenForAppend(xrefFile_)) return 0;
     runProgress_ = std::make_unique<CProgressDialog>(CProgressDialog::kExtraction, &cancel_);
     if (!runProgress_->Create(HWND{})) {
@@ -225,11 +286,15 @@ int CExtractionSession::AppendXrefConstraints() {
     SetLine(1, xrefFile_);
     progress_->GetGauge().SetSteps(1, true);
     inlineConstraints_ = 1;
-    const std::string database = connection_ != nullptr ? connection_->GetDatabase() : std::string();
     output_.WriteText("\r\n/" + Stars(77) + "/\r\n");
     output_.WriteText("use " + database + "\r\ngo\r\n\r\n");
     KindCounters scratch;
+    // The foreign keys wait for the keys of every profile (ReportXrefFile).
+    deferKeys_ = true;
     const int result = WriteCreateTables(output_, scratch, true, true);
+    deferKeys_ = false;
+    for (PendingForeignKeys& keys : pendingKeys_) xrefKeys_.push_back(std::move(keys));
+    pendingKeys_.clear();
     CloseOutput();
     progress_ = nullptr;
     runProgress_->Destroy();
@@ -239,6 +304,26 @@ int CExtractionSession::AppendXrefConstraints() {
 }
 
 void CExtractionSession::ReportXrefFile() {
+    if (!xrefKeys_.empty() && OpenForAppend(xrefFile_)) {
+        output_.WriteString(SectionHeader("create", "X-Referencing Foreign Keys").c_str());
+        std::string database;
+        std::vector<PendingForeignKeys> group;
+        auto flush = [&] {
+            if (group.empty()) return;
+            output_.WriteText("\r\n/" + Stars(77) + "/\r\nuse " + database + "\r\ngo\r\n\r\n");
+            WritePendingForeignKeys(output_, group);
+        };
+        for (PendingForeignKeys& keys : xrefKeys_) {
+            if (keys.database != database) {
+                flush();
+                database = keys.database;
+            }
+            group.push_back(std::move(keys));
+        }
+        flush();
+        CloseOutput();
+    }
+    xrefKeys_.clear();
     Report("\r\n\r\nX-Referencing Constraints generation...\r\n" + kRule + "\r\nOutput file         : " + xrefFile_);
 }
 
@@ -258,6 +343,8 @@ int CExtractionSession::WriteAlterStatements() {
     progress_->GetGauge().SetSteps(1, false);
     progress_->Reset(tables);
     printCounter_ = 1;
+    fileFailed_ = 0;
+    nameRefused_ = 0;
     bool opened = false;
     if (CKindObjectList* list = KindList(ObjectKind::Table)) {
         const std::string file = GetFileOptions().singleOutputFile;
@@ -271,15 +358,20 @@ int CExtractionSession::WriteAlterStatements() {
                 if (progress_->Step(5, table.name.c_str(), 200) != 0) continue;
                 for (const CBcpColumn& column : table.columns) {
                     if ((column.changeCode & 0x4) == 0) continue;  // not an added column
-                    output_.WriteText("alter table " + table.GetQualifiedName() + "\r\n  add " + column.name + " " +
+                    const std::string qualified = table.GetQualifiedName();
+                    if (!gantry::sql::IsObjectName(qualified) || !gantry::sql::IsIdentifier(column.name) ||
+                        !IsTypeText(column.typeName)) {
+                        RefuseName("column", qualified + "." + column.name + " " + column.typeName);
+                        continue;
+                    }
+                    output_.WriteText("alter table " + qualified + "\r\n  add " + column.name + " " +
                                       column.typeName + " null\r\ngo\r\n");
                     WritePrintLine(output_, kActionAlteration, "table", table.name);
                 }
                 output_.WriteText("\r\n");
             }
-            // A failed write shows its error box; the step goes on.
-            if (output_.IsOpen()) output_.Flush();
-            output_.Close();
+            // A failed write shows its error box, and the alter script is not done.
+            CloseOutput();
         }
     }
     printCounter_ = 0;
@@ -298,7 +390,7 @@ int CExtractionSession::WriteAlterStatements() {
     progress_ = nullptr;
     runProgress_->Destroy();
     runProgress_.reset();
-    return opened && !stopped ? 1 : 0;
+    return opened && !stopped && nameRefused_ == 0 ? 1 : 0;
 }
 
 int CExtractionSession::Run(bool switchDatabase) {
@@ -312,6 +404,7 @@ int CExtractionSession::Run(bool switchDatabase) {
     progress_ = runProgress_.get();
     fileFailed_ = 0;
     nameRefused_ = 0;
+    notWritten_.clear();
     nextPrintNumber_.clear();
     if (switchDatabase && connection_ != nullptr) connection_->UseDatabase(profile_->database.c_str());
     if (connection_ != nullptr) connection_->SetStatus(14, true);
@@ -328,7 +421,11 @@ int CExtractionSession::Run(bool switchDatabase) {
     }
     progress_->GetGauge().SetSteps(profile_->CountScriptSteps(), Settings().globalScale != 0);
     if (cancel_ == 0 && options.dropFlag != 0) WriteDropScripts();
-    if (cancel_ == 0 && options.createFlag != 0) WriteCreateScripts();
+    if (options.createFlag != 0) {
+        if (cancel_ == 0) WriteCreateScripts();
+        // The drops failed on a file: no create section was written either.
+        else if (fileFailed_ != 0) NoteSectionsNotWritten("create", CreateOrder(), 0);
+    }
     progress_->GetGauge().Complete();
     const bool stopped = cancel_ != 0;
     if (stopped) {
@@ -354,10 +451,17 @@ int CExtractionSession::Run(bool switchDatabase) {
     return completed ? 1 : 0;
 }
 
+const std::vector<int32_t>& CExtractionSession::CreateOrder() {
+    static const std::vector<int32_t> order = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    return order;
+}
+
 void CExtractionSession::WriteCreateScripts() {
     CFileOptions& options = GetFileOptions();
     CObjectSelection& selection = GetSelection();
     std::string previous = options.GetDropFile(0);
+    // The foreign keys of the tables go after the indexes when there are any to write.
+    deferKeys_ = selection.GetKindState(ObjectKind::Index) != CObjectSelection::kNone;
     for (int32_t kind = 0; kind < kKindCount && cancel_ == 0; ++kind) {
         if (selection.GetKindState(kind) == CObjectSelection::kNone) continue;
         const std::string file = options.GetCreateFile(kind);
@@ -369,7 +473,10 @@ void CExtractionSession::WriteCreateScripts() {
         SetLine(3, "");
         if (progress_ != nullptr && progress_->Step(0, nullptr, 0) != 0) break;
         Report(std::string("\r\nExtracting ") + GetKindDisplayName(kind) + "...\r\nOutput file         : " + file);
-        if (!OpenForAppend(file)) break;
+        if (!OpenForAppend(file)) {
+            NoteSectionsNotWritten("create", CreateOrder(), static_cast<std::size_t>(kind));
+            break;
+        }
         output_.WriteString(SectionHeader("create", GetKindDisplayName(kind)).c_str());
         KindCounters counters;
         switch (kind) {
@@ -386,16 +493,28 @@ void CExtractionSession::WriteCreateScripts() {
             case ObjectKind::Permission: WriteCreatePermissions(counters); break;
             default: WriteCreateUserMessages(counters); break;
         }
+        const bool none = counters.n[0] == 0 && counters.n[1] == 0 && counters.n[2] == 0;
+        bool keysWritten = false;
+        if (kind == ObjectKind::Index && cancel_ == 0 && !pendingKeys_.empty()) {
+            // The foreign keys of the tables follow the indexes, in their file,
+            // and count with them.
+            if (none) output_.WriteText(script_text::kObjectNotFound);
+            output_.WriteText(SectionHeader("create", "Foreign Keys"));
+            WritePendingForeignKeys(output_, pendingKeys_);
+            keysWritten = true;
+        }
         // Every file error ends the run, whichever writer met it.
         if (output_.IsOpen()) output_.Flush();
         NoteFileError(output_);
         if (cancel_ == 0) {
             WriteKindCounts(kind, counters);
-            if (counters.n[0] == 0 && counters.n[1] == 0 && counters.n[2] == 0)
-                output_.WriteText(script_text::kObjectNotFound);
+            if (none && !keysWritten) output_.WriteText(script_text::kObjectNotFound);
         }
         CloseOutput();
+        if (fileFailed_ != 0) NoteSectionsNotWritten("create", CreateOrder(), static_cast<std::size_t>(kind));
     }
+    deferKeys_ = false;
+    pendingKeys_.clear();
 }
 
 void CExtractionSession::SwitchPrintCounter(const std::string& from, const std::string& to) {
@@ -451,8 +570,13 @@ void CExtractionSession::WriteAbortReport() {
     cancel_ = 0;
     const char* form = fileFailed_ != 0 ? "FATAL ERROR, PROCESS ABORTED at %02d:%02d:%02d (%02d/%02d/%d)"
                                         : "PROCESS CANCELLED BY USER at %02d:%02d:%02d (%02d/%02d/%d)";
+    for (const std::string& section : notWritten_) Report("Section not written : " + section);
     Report("\r\n" + kRule + "\r\n" + ServerDateText(form));
+    if (!notWritten_.empty())
+        Report("The scripts are incomplete: " + std::to_string(notWritten_.size()) +
+               (notWritten_.size() == 1 ? " section was" : " sections were") + " not written.");
     fileFailed_ = 0;
+    notWritten_.clear();
 }
 
 // --- print statements -----------------------------------------------------------------
@@ -463,7 +587,8 @@ void CExtractionSession::WritePrintLine(CCheckedFile& file, int32_t action, cons
     const std::string blanks(static_cast<std::size_t>(indent > 0 ? indent : 0), ' ');
     char number[16];
     std::snprintf(number, sizeof number, "%04d", printCounter_);
-    const std::string what = std::string(kActionWords[action]) + " of the " + kindWord + " '" + name + "'";
+    const std::string what =
+        std::string(kActionWords[action]) + " of the " + kindWord + " '" + script_text::InPrintString(name) + "'";
     file.WriteText(blanks + "if (@@error=0) print \"[GY" + number + "] " + what + " succeeded.\"\r\n");
     file.WriteText(blanks + "else           print \"[GY" + number + "] " + what + " FAILED!\"\r\n");
     if (indent == 0) file.WriteText("go\r\n\r\n");

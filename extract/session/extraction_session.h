@@ -38,6 +38,13 @@ struct KindCounters {
     std::array<int32_t, 5> n{};
 };
 
+// The foreign keys of one table held back: constraint pieces, or one
+// statement (a delta's sub-item), and the database they belong to.
+struct PendingForeignKeys {
+    std::string database, table, printName, statement;
+    std::vector<std::string> pieces;
+};
+
 class CExtractionSession : public CReportSession {
 public:
     // Action words of the print statements.
@@ -92,13 +99,20 @@ public:
     // the create statements in kind order.
     void WriteDropScripts();
     void WriteCreateScripts();
-    // The alter statements of a delta run; they come with the delta scripts: 0.
+    // The alter statements of a delta run: for every table of the Tables
+    // list with the alterable mark, an "alter table ... add <column> <type>
+    // null" for each column the delta added, appended to the single output
+    // file under its section header, with print statements. 1 when the file
+    // was written; 0 when no table is to alter, the file did not open, a
+    // name was refused, the user cancelled or a write failed.
     int WriteAlterStatements();
     // The X-ref constraints file of a run over several profiles: started
     // once (banner and header; 0 when the overwrite was refused or the file
-    // did not open), the foreign keys of each profile's tables appended after
+    // did not open), the constraints of each profile's tables appended after
     // its run (the tables writer's result, 0 when the file or the progress
-    // dialog failed), and the report line at the end.
+    // dialog failed), and at the end the foreign keys of every profile, each
+    // behind its database's "use", so that the keys they reference exist,
+    // then the report line.
     int BeginXrefFile(const std::string& path);
     int AppendXrefConstraints();
     void ReportXrefFile();
@@ -210,6 +224,12 @@ private:
     // Flushes and closes the output file; a file error becomes fatal.
     void CloseOutput();
     void NoteFileError(CCheckedFile& file);
+    // A section of a run that could not be written, or not whole: the run
+    // fails; it and the sections of `kinds` after it that the run would
+    // have written are named in the report.
+    void NoteSectionsNotWritten(const char* form, const std::vector<int32_t>& kinds, std::size_t from);
+    // The kinds in the order of the create section.
+    static const std::vector<int32_t>& CreateOrder();
     // Moves the print numbering from one output file to another.
     void SwitchPrintCounter(const std::string& from, const std::string& to);
     std::string ServerDateText(const char* format);
@@ -230,6 +250,11 @@ private:
                         bool pre);
     void WriteTableColumnBindings(CCheckedFile& file, KindCounters& counters, const char* separator);
     bool WriteTableConstraints(CCheckedFile& file, const std::string& table, const std::string& printName);
+    // The constraint pieces of one table as alter statements, then the print statement.
+    void WriteConstraintPieces(CCheckedFile& file, const std::string& table, const std::string& printName,
+                               const std::vector<std::string>& pieces);
+    // Writes the foreign keys held back and forgets them.
+    void WritePendingForeignKeys(CCheckedFile& file, std::vector<PendingForeignKeys>& pending);
     void RecreateReferencingKeys(CCheckedFile& file, CDbObjectInfo& table);
     int WriteTables600(CCheckedFile& file, KindCounters& counters, bool constraintsOnly, bool progress);
     int WriteTables490(CCheckedFile& file, KindCounters& counters);
@@ -260,6 +285,8 @@ private:
     int32_t fileFailed_ = 0;
     // A name was refused: the run leaves the object out and reports failure.
     int32_t nameRefused_ = 0;
+    // The sections a file error left unwritten, "Tables (create), <file>".
+    std::vector<std::string> notWritten_;
     // The next print number of each file the run has written to.
     std::map<std::string, int32_t> nextPrintNumber_;
     // The order of the Views and Stored Procedures lists before a run
@@ -267,6 +294,14 @@ private:
     bool reordered_ = false;
     std::vector<CDbObjectInfo*> viewOrder_;
     std::vector<CDbObjectInfo*> procedureOrder_;
+    // A foreign key needs the primary keys, unique constraints and unique
+    // indexes of the table it references: the tables writer holds the
+    // foreign keys back until every other constraint of its tables is
+    // written, the create section until its indexes are (deferKeys_), and
+    // the X-ref file until every profile's constraints are.
+    bool deferKeys_ = false;
+    std::vector<PendingForeignKeys> pendingKeys_;
+    std::vector<PendingForeignKeys> xrefKeys_;
     struct TableLayout {
         int32_t depth = 0;
         int32_t attribute = 0;
@@ -283,4 +318,17 @@ extern const char* const kNoMemoryForRun;    // "Error: Insufficent memory\nto i
 std::string Pad(const std::string& text, std::size_t width);
 // The banner at the head of every script file, "Date & Time" in the long form.
 std::string Banner(const std::string& server, const std::string& database, std::time_t when);
+
+// Texts that come from a server or a repository, made inert where a script
+// shows them, so that none can end a comment, a string or a batch:
+// in a comment frame "*/" and "/*" are broken with a blank and every line
+// end and NUL becomes a blank;
+std::string InComment(const std::string& text);
+// inside a print "..." string the double quote is doubled and every line
+// end and NUL becomes a blank;
+std::string InPrintString(const std::string& text);
+// a literal keeps its value, so one holding a line end or NUL (where a
+// "go" line could end the batch) cannot be written: false, else true with
+// the value quoted with `quote` (' or ").
+bool InLiteral(const std::string& value, char quote, std::string& literal);
 }  // namespace script_text

@@ -2,6 +2,7 @@
 // catalogue procedure (0x600 and later) or composed from column rows (4.9x),
 // the column bindings, and the constraints as separate "alter table"
 // statements, with the foreign keys of referencing tables.
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -141,6 +142,7 @@ int CExtractionSession::WriteCreateTables(CCheckedFile& file, KindCounters& coun
     int result = cancel_ == 0;
     if (!old) result = WriteTables600(file, counters, constraintsOnly, progress);
     else if (!constraintsOnly) result = WriteTables490(file, counters);
+    if (!deferKeys_) WritePendingForeignKeys(file, pendingKeys_);
     file.Flush();
     NoteFileError(file);
     return result && cancel_ == 0;
@@ -188,22 +190,55 @@ bool CExtractionSession::WriteTableConstraints(CCheckedFile& file, const std::st
     SetLine(2, "Table Constraints");
     DBHANDLE h = GetDbProcess();
     PieceRow row;
-    bool any = false;
+    // Each constraint starts with its "constraint name ..." piece.
+    std::vector<std::string> pieces, foreign;
+    bool inForeign = false;
     while (row.Scan(h, nullptr)) {
         if (Step(0, "") != 0) continue;
         for (int i = 0; i < 7; ++i) {
             std::string piece = row.text[i];
             if (TrimTrailingBlanks(piece).empty()) continue;
-            FormatConstraint(file, any, table, piece);
-            any = true;
+            if (StartsWith(piece, "constraint ") || StartsWith(piece, "CONSTRAINT ")) {
+                std::string lower = piece;
+                for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                inForeign = lower.find(" foreign key") != std::string::npos;
+            }
+            (inForeign ? foreign : pieces).push_back(piece);
         }
-        NoteFileError(file);
+    }
+    WriteConstraintPieces(file, table, printName, pieces);
+    if (!foreign.empty()) {
+        const std::string database = connection_ != nullptr ? connection_->GetDatabase() : std::string();
+        pendingKeys_.push_back({database, table, printName, "", std::move(foreign)});
+    }
+    return !pieces.empty();
+}
+
+void CExtractionSession::WriteConstraintPieces(CCheckedFile& file, const std::string& table,
+                                               const std::string& printName, const std::vector<std::string>& pieces) {
+    bool any = false;
+    for (const std::string& piece : pieces) {
+        FormatConstraint(file, any, table, piece);
+        any = true;
     }
     if (any) {
         file.WriteText("go\r\n\r\n");
         WritePrintLine(file, kActionAlteration, "table", printName);
     }
-    return any;
+    NoteFileError(file);
+}
+
+void CExtractionSession::WritePendingForeignKeys(CCheckedFile& file, std::vector<PendingForeignKeys>& pending) {
+    for (const PendingForeignKeys& keys : pending) {
+        if (keys.statement.empty()) {
+            WriteConstraintPieces(file, keys.table, keys.printName, keys.pieces);
+            continue;
+        }
+        file.WriteText(keys.statement);
+        WritePrintLine(file, kActionAlteration, "table", keys.printName);
+        NoteFileError(file);
+    }
+    pending.clear();
 }
 
 void CExtractionSession::RecreateReferencingKeys(CCheckedFile& file, CDbObjectInfo& table) {
@@ -312,9 +347,11 @@ int CExtractionSession::WriteTables600(CCheckedFile& file, KindCounters& counter
                     RefuseName("constraint", s.text1);
                     continue;
                 }
-                file.WriteText("alter table " + qualified + "\r\n  add constraint " + s.text1 + " foreign key " +
-                               s.text2 + "\r\ngo\r\n\r\n");
-                WritePrintLine(file, kActionAlteration, "table", t.name);
+                const std::string database = connection_ != nullptr ? connection_->GetDatabase() : std::string();
+                pendingKeys_.push_back({database, qualified, t.name,
+                                        "alter table " + qualified + "\r\n  add constraint " + s.text1 +
+                                            " foreign key " + s.text2 + "\r\ngo\r\n\r\n",
+                                        {}});
             }
             continue;
         }

@@ -101,8 +101,20 @@ TEST_F(CheckScript, TheDefaultsAreThoseOfAMaintenanceRun) {
     EXPECT_EQ(process.fix, 0);
     EXPECT_EQ(process.updateStatistics + process.checkDb + process.checkAlloc, 3);
     EXPECT_EQ(process.tableAlloc + process.indexAlloc, 0);
-    EXPECT_EQ(CCheckScriptProcess::OutputPathOf("/Work/DB_CHECK.SQL", true), "/work/db_check.sql");
-    EXPECT_EQ(CCheckScriptProcess::OutputPathOf("/Work/DB_CHECK.SQL", false), "/Work/DB_CHECK.SQL");
+}
+
+// Short names or not, the working directory keeps its case.
+TEST_F(CheckScript, TheDefaultPathKeepsTheCaseOfTheWorkingDirectory) {
+    ScratchFolder folder;
+    const std::filesystem::path mixed = std::filesystem::path(folder.root) / "Release" / "DB";
+    std::filesystem::create_directories(mixed);
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(mixed);
+    for (bool useNames83 : {true, false}) {
+        CCheckScriptProcess process(*connection, useNames83);
+        EXPECT_EQ(process.outputPath, mixed.string() + "/db_check.sql") << useNames83;
+    }
+    std::filesystem::current_path(previous);
 }
 
 TEST_F(CheckScript, ASecondScriptAsksBeforeOverwritingAndARefusalWritesNothing) {

@@ -61,11 +61,13 @@ TEST_F(CheckLogic, OkIsEnabledWhileAnyCheckIsOn) {
     }
 }
 
-TEST_F(CheckLogic, BrowseLowerCasesWithShortNames) {
-    CCheckScriptProcess process(*connection, true);
-    CCheckScriptLogic logic(process);
-    logic.Browsed(logic.Values(), "/Tmp/Checks/DB.SQL");
-    EXPECT_EQ(process.outputPath, "/tmp/checks/db.sql");
+TEST_F(CheckLogic, ABrowsedPathKeepsItsCaseWithShortNamesOrNot) {
+    for (bool useNames83 : {true, false}) {
+        CCheckScriptProcess process(*connection, useNames83);
+        CCheckScriptLogic logic(process);
+        logic.Browsed(logic.Values(), "/Tmp/Checks/DB.SQL");
+        EXPECT_EQ(process.outputPath, "/Tmp/Checks/DB.SQL") << useNames83;
+    }
 }
 
 TEST_F(CheckLogic, OkWritesTheScriptAndTellsWhereOnlyOnSuccess) {

@@ -5,6 +5,7 @@
 // written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -318,6 +319,26 @@ TEST_P(DeltaServer, TheScriptsUpgradeTheObsoleteDatabaseAndTheDataComesBack) {
     EXPECT_EQ(connection->GetRowCount("old..customers", false), 1);
 }
 
+// Permissions are outside the delta: a re-created object that holds some
+// is named in the report, one that holds none and an unchanged one are not.
+TEST_P(DeltaServer, TheReportNamesTheRecreatedObjectsWhosePermissionsAreNotGranted) {
+    for (const char* db : {"old", "ref"}) {
+        server->Database(db)
+            .Permission("grant", "execute", "p_total", "public")
+            .Permission("grant", "select", "v_orders", "public");
+    }
+    ASSERT_EQ(server->Error(), "");
+    const std::string path = SaveOldProfile();
+    ASSERT_EQ(Build(path), DeltaScriptsOutcome::kCompared);
+    const std::vector<std::string>& lines = window->report.lines;
+    const std::string line = "Permissions of dbo.p_total are not re-granted by the delta scripts.";
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1) << ReportText();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.rfind("Permissions of ", 0) == 0; }),
+              1)
+        << "v_orders is unchanged, the re-created table items holds no permission";
+}
+
 TEST_P(DeltaServer, AFailedDropRunStopsTheLaterStepsAndTheHandOver) {
     // A stored rule whose name no script may carry, gone from the server:
     // the drop run leaves it out and fails.
@@ -346,6 +367,48 @@ TEST_P(DeltaServer, IdenticalImagesCloseTheReportAndWriteNoScript) {
     EXPECT_EQ(WrittenFiles(), (std::vector<std::string>{"df_bcpin.bpf", "df_creat.rpf", "df_drop.rpf"}))
         << "only the profiles asked for";
     EXPECT_TRUE(handedOver.empty());
+}
+
+// A database built from another's create script is its copy: the delta
+// finds nothing to change. The column of a type with a rule and a default
+// takes both when it is made, on the copy as on the original.
+TEST_P(DeltaServer, ADatabaseAgainstItsOwnCopyHasNothingToChange) {
+    server->Database("books", "2000-01-01")
+        .Rule("r_positive", "create rule r_positive as @v > 0")
+        .Default("d_zero", "create default d_zero as 0")
+        .Type("qty_t", "int")
+        .BindRule("r_positive", "qty_t")
+        .BindDefault("d_zero", "qty_t")
+        .Table("titles", {"isbn varchar(13)", "title varchar(40)"})
+        .Index("titles", "pk_titles", {"isbn"}, 0x12)
+        .Table("lines", {"line_no int", "isbn varchar(13)", "qty qty_t"})
+        .BindRule("r_positive", "lines.qty")
+        .Constraint("lines", 0, "fk_lines_titles", "(isbn) references titles (isbn)", "titles")
+        .Procedure("p_total", "create procedure p_total as select sum(qty) from lines");
+    server->Database("copy", "2000-01-01");
+    ASSERT_EQ(server->Error(), "");
+    ASSERT_EQ(connection->UseDatabase("books"), 1);
+    auto session = MakeSession(CFileOptions::kSingleFile, false);
+    ASSERT_EQ(BannersAndRun(*session), 1);
+    const std::string script = ReadAll(session->GetFileOptions().singleOutputFile);
+    const std::string path = folder.Path("books.rpf");
+    ASSERT_EQ(session->GetProfile()->Save(path), 1);
+    session.reset();
+    ASSERT_EQ(connection->UseDatabase("copy"), 1);
+    // Only the bindings written before their type or table exists.
+    EXPECT_EQ(sessiontest::RunScript(connection->GetHandle(), script),
+              (std::vector<std::string>{"sp_bindrule r_positive, 'qty_t'", "sp_bindrule r_positive, 'lines.qty'",
+                                        "sp_bindefault d_zero, 'qty_t'", "sp_bindefault d_zero, 'lines.qty'"}));
+    ASSERT_EQ(connection->UseDatabase("books"), 1);
+    prompt.Clear();
+
+    reference = "copy";
+    ASSERT_EQ(Build(path), DeltaScriptsOutcome::kCompared);
+    const std::vector<std::string>& lines = window->report.lines;
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "\r\nIdentical database images (according to specified comparison parameters).")
+        << ReportText();
+    EXPECT_EQ(WrittenFiles(), (std::vector<std::string>{"df_bcpin.bpf", "df_creat.rpf", "df_drop.rpf"}));
 }
 
 TEST_P(DeltaServer, ACancelledComparisonWritesTheCancelLineAndSavesNothing) {

@@ -68,8 +68,13 @@ TEST_P(ManagerServer, StartExtractionsWritesEveryProfileAndOneXrefFile) {
         EXPECT_EQ(text.find("alter table"), std::string::npos) << script << ": constraints go to the X-ref file";
     }
     const std::string xref = ReadAll(folder.Path("x-refs.sql"));
-    EXPECT_EQ(Count(xref, "use shop\r\ngo"), 2u) << "one part per profile";
+    EXPECT_EQ(Count(xref, "use shop\r\ngo"), 3u) << "one part per profile, then the foreign keys of both";
     EXPECT_NE(xref.find("alter table dbo.customers"), std::string::npos);
+    // Every foreign key after every key it may reference.
+    const std::size_t firstForeign = xref.find("foreign key");
+    ASSERT_NE(firstForeign, std::string::npos);
+    EXPECT_GT(firstForeign, xref.rfind("primary key"));
+    EXPECT_GT(firstForeign, xref.find("** Generated script (create): X-Referencing Foreign Keys"));
 }
 
 // The comparison database chosen by the login anna, who may use sales_old

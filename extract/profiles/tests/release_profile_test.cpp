@@ -405,5 +405,38 @@ TEST_F(Profile, CopiesAreDeepAndTheHeaderCopiesApart) {
     EXPECT_EQ(p.GetSelection().GetKindList(ObjectKind::View)->GetCount(), 1);
 }
 
+// Every profile of the fuzz corpus that loads saves and loads again to the
+// same profile: the second save gives the bytes of the first.
+TEST_F(Profile, LoadSaveLoadKeepsEveryProfileOfTheCorpus) {
+    int loaded = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(GANTRY_RPF_CORPUS)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        CReleaseProfile first;
+        prompt.Clear();
+        if (first.Load(nullptr, entry.path().string(), nullptr) != 1) continue;
+        ++loaded;
+        ASSERT_EQ(first.Save(folder.Path("once.rpf")), 1);
+        CReleaseProfile second;
+        ASSERT_EQ(second.Load(nullptr, folder.Path("once.rpf"), nullptr), 1);
+        for (int32_t kind = 0; kind < kKindCount; ++kind)
+            EXPECT_EQ(second.GetSelection().GetKindState(kind), first.GetSelection().GetKindState(kind)) << kind;
+        ASSERT_EQ(second.Save(folder.Path("twice.rpf")), 1);
+        EXPECT_EQ(folder.Read("twice.rpf"), folder.Read("once.rpf"))
+            << FirstDifference(folder.Read("twice.rpf"), folder.Read("once.rpf"));
+    }
+    EXPECT_GT(loaded, 0);
+}
+
+// A kind stored as "All" without a list of its objects stays "All".
+TEST_F(Profile, AKindOfAllWithoutAListStaysAll) {
+    CReleaseProfile p;
+    ASSERT_EQ(p.Load(nullptr, std::string(GANTRY_RPF_CORPUS) + "/all-without-list", nullptr), 1);
+    EXPECT_EQ(p.GetSelection().GetKindState(ObjectKind::Table), CObjectSelection::kAll);
+    ASSERT_EQ(p.Save(folder.Path("saved.rpf")), 1);
+    CReleaseProfile again;
+    ASSERT_EQ(again.Load(nullptr, folder.Path("saved.rpf"), nullptr), 1);
+    EXPECT_EQ(again.GetSelection().GetKindState(ObjectKind::Table), CObjectSelection::kAll);
+}
+
 }  // namespace
 }  // namespace profiletest

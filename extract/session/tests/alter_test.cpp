@@ -13,11 +13,6 @@
 namespace sessiontest {
 namespace {
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class AlterTest : public SessionTest {};
 
 CBcpColumn Added(const char* name, const char* type, uint16_t code) {

@@ -20,11 +20,6 @@ using sqlbridge::embedded::kVersion1000;
 using sqlbridge::embedded::kVersion490;
 using sqlbridge::embedded::kVersion600;
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class DropTest : public SessionTest {
 protected:
     // A session with drops on (and creates as asked).
@@ -174,6 +169,23 @@ TEST_P(DropTest, ADeltaTableDropsItsConstraintsOnlyAndLeavesTheList) {
     EXPECT_NE(tables.FindByName("customers"), nullptr);
 }
 
+// The bound object's name of a delta table goes into the print statement:
+// one no script may carry leaves the binding out.
+TEST_P(DropTest, ADeltaBindingWithAnUnsafeBoundNameIsLeftOut) {
+    auto session = DropSession(CFileOptions::kSingleFile, 0, true, false);
+    CDbObjectInfo& orders = OnlyTable(*session, "orders");
+    orders.subItemDiffMark = 1;
+    orders.subItems = {CObjectSubItem(CObjectSubItem::kBoundRule, "r\"\r\ngo\r\ndrop table customers\r\ngo,cust_id", ""),
+                       CObjectSubItem(CObjectSubItem::kBoundDefault, "d_zero,cust_id", "")};
+    const std::string text = WriteTablesAlone(*session);
+    EXPECT_EQ(text.find("drop table customers"), std::string::npos) << text;
+    EXPECT_EQ(text.find("sp_unbindrule"), std::string::npos) << text;
+    EXPECT_NE(text.find("sp_unbindefault 'orders.cust_id'"), std::string::npos) << text;
+    bool told = false;
+    for (const std::string& line : window.Texts()) told = told || line.find("cannot be scripted safely") != std::string::npos;
+    EXPECT_TRUE(told);
+}
+
 TEST_P(DropTest, KeysOfAnUnknownTypeAndIndexesWithoutOwnerAreHandled) {
     auto session = DropSession(CFileOptions::kSingleFile, 0, false, false);
     CKindObjectList& keys = *session->GetSelection().GetKindList(ObjectKind::Key);
@@ -248,8 +260,9 @@ TEST_P(DropTest, AFailedDropWriteEndsTheRunWithTheFatalLine) {
     auto session = DropSession(CFileOptions::kSingleFile, 0, true, true);
     session->GetFileOptions().singleOutputFile = "/dev/full";
     EXPECT_EQ(session->Run(true), 0);
-    ASSERT_FALSE(report.lines.empty());
-    EXPECT_NE(report.lines.back().find("FATAL ERROR, PROCESS ABORTED at"), std::string::npos);
+    ASSERT_GE(report.lines.size(), 2u);
+    EXPECT_NE(report.lines[report.lines.size() - 2].find("FATAL ERROR, PROCESS ABORTED at"), std::string::npos);
+    EXPECT_EQ(report.lines.back().rfind("The scripts are incomplete: ", 0), 0u) << report.lines.back();
     std::string all;
     for (const std::string& l : report.lines) all += l;
     EXPECT_EQ(all.find("Extracting"), std::string::npos) << "no create section after the failure";

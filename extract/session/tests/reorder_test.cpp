@@ -16,11 +16,6 @@ namespace {
 
 using namespace sqlbridge::embedded;
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 const std::string kProcedures = "\r\nReordering Stored Procedures...";
 const std::string kViews = "\r\nReordering Views...";
 const std::string kSuccess = "Reordering Status   : Successful.";

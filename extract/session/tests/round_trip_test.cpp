@@ -15,12 +15,17 @@ namespace {
 
 using namespace sqlbridge::embedded;
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class RoundTrip : public SessionTest {};
+
+// The batches of the create script that a real server refuses too: the
+// bindings written before their type or table exists (the column orders.qty
+// took its type's rule and default when it was made), and the archive
+// version of a procedure already made.
+const std::vector<std::string> kRefusedAsOnAServer = {
+    "sp_bindrule r_qty, 'qty_t'",          "sp_bindrule r_qty, 'orders.cust_id'",
+    "sp_bindrule r_qty, 'orders.qty'",     "sp_bindefault d_zero, 'qty_t'",
+    "sp_bindefault d_zero, 'orders.cust_id'", "sp_bindefault d_zero, 'orders.qty'",
+    "create procedure p_plain as select 2"};
 
 TEST_P(RoundTrip, ScriptsRunIntoAFreshServerAndExtractAgainToTheSameBytes) {
     auto first = MakeSession(CFileOptions::kSingleFile, true);
@@ -35,7 +40,7 @@ TEST_P(RoundTrip, ScriptsRunIntoAFreshServerAndExtractAgainToTheSameBytes) {
     server->FixedClock("2026-12-29 10:05:07");
     server->Repository();
     server->Login("clerk_l", "secret").Login("owner_l", "secret");
-    server->Database("stock");
+    BuildStock(server->Database("stock"));
     server->Database("shop", "1995-01-02");
     server->ArchiveVersion('P', "shop", "p_plain", 9001, 2, "05/20/1997,ann,totals",
                            "create procedure p_plain as select 2");
@@ -43,13 +48,8 @@ TEST_P(RoundTrip, ScriptsRunIntoAFreshServerAndExtractAgainToTheSameBytes) {
     connection = &Login();
     ASSERT_EQ(connection->UseDatabase("shop"), 1);
 
-    // Only what a real server refuses too: bindings before their type or
-    // table exists, and the archive version of a procedure already made.
     const std::vector<std::string> failed = RunScript(connection->GetHandle(), script);
-    const std::vector<std::string> expected = {"sp_bindrule r_qty, 'qty_t'", "sp_bindrule r_qty, 'orders.cust_id'",
-                                               "sp_bindefault d_zero, 'qty_t'", "sp_bindefault d_zero, 'orders.cust_id'",
-                                               "create procedure p_plain as select 2"};
-    EXPECT_EQ(failed, expected);
+    EXPECT_EQ(failed, kRefusedAsOnAServer);
 
     auto again = MakeSession(CFileOptions::kSingleFile, true);
     const int run = BannersAndRun(*again);
@@ -97,10 +97,7 @@ TEST_P(RoundTrip, TheDropScriptRemovesTheSelectedObjectsOnceAndTheCreateScriptBr
 
     // The view and procedure that stayed exist already; the archive version is refused as before.
     const std::vector<std::string> failed = RunScript(connection->GetHandle(), creates);
-    EXPECT_EQ(failed, (std::vector<std::string>{"sp_bindrule r_qty, 'qty_t'", "sp_bindrule r_qty, 'orders.cust_id'",
-                                                 "sp_bindefault d_zero, 'qty_t'",
-                                                 "sp_bindefault d_zero, 'orders.cust_id'",
-                                                 "create procedure p_plain as select 2"}));
+    EXPECT_EQ(failed, kRefusedAsOnAServer);
     auto again = MakeSession(CFileOptions::kSingleFile, true);
     ASSERT_EQ(BannersAndRun(*again), 1);
     const std::string after = ReadFile(again->GetFileOptions().singleOutputFile);

@@ -34,6 +34,11 @@ std::string LongCheck() {
 
 }  // namespace
 
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 std::vector<std::string> RunScript(DBHANDLE h, const std::string& script) {
     std::vector<std::string> failed;
     std::string batch;
@@ -57,11 +62,15 @@ std::vector<std::string> RunScript(DBHANDLE h, const std::string& script) {
     return failed;
 }
 
+void BuildStock(DatabaseBuilder stock) {
+    stock.Table("books", {"isbn varchar(13)"}).Index("books", "pk_books", {"isbn"}, 0x12);
+}
+
 void BuildShop(Fixture& server) {
     server.FixedClock("2026-12-29 10:05:07");
     server.Repository();
     server.Login("clerk_l", "secret").Login("owner_l", "secret");
-    server.Database("stock");
+    BuildStock(server.Database("stock"));
     DatabaseBuilder shop = server.Database("shop", "1995-01-02");
     shop.Dated("1996-03-04")
         .Owner("owner_l")
@@ -159,15 +168,11 @@ int SessionTest::BannersAndRun(CExtractionSession& session) {
 
 std::string SessionTest::Scripts(const CExtractionSession& session) const {
     const CFileOptions& options = session.GetFileOptions();
-    auto read = [](const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    };
-    if (options.outputMode != CFileOptions::kMultipleFiles) return read(options.GetCreateFile(0));
+    if (options.outputMode != CFileOptions::kMultipleFiles) return ReadFile(options.GetCreateFile(0));
     std::string all;
     for (int32_t kind = 0; kind < kKindCount; ++kind) {
         const std::string path = options.GetCreateFile(kind);
-        all += "==> " + std::filesystem::path(path).filename().string() + " <==\r\n" + read(path);
+        all += "==> " + std::filesystem::path(path).filename().string() + " <==\r\n" + ReadFile(path);
     }
     return all;
 }

@@ -63,10 +63,15 @@ private:
 
 std::string VersionTag(int32_t version);
 
+// The bytes of a file ("" when it cannot be read).
+std::string ReadFile(const std::string& path);
+
 // Runs the script batch by batch ("go" lines end batches); the first line of
 // every batch that failed.
 std::vector<std::string> RunScript(DBHANDLE h, const std::string& script);
 
+// The database "stock" whose table books the orders of "shop" reference.
+void BuildStock(sqlbridge::embedded::DatabaseBuilder stock);
 // Builds the database "shop" on the server.
 void BuildShop(sqlbridge::embedded::Fixture& server);
 

@@ -9,6 +9,7 @@
 #include "app/catalogue/object_kinds.h"
 #include "app/core/confirm_overwrite.h"
 #include "app/core/progress_view.h"
+#include "winapi/diskspace.h"
 #include "session_fixture.h"
 
 namespace sessiontest {
@@ -17,11 +18,6 @@ namespace {
 using sqlbridge::embedded::kVersion1000;
 using sqlbridge::embedded::kVersion490;
 using sqlbridge::embedded::kVersion600;
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::string Joined(const std::vector<std::string>& lines) {
     std::string all;
@@ -148,15 +144,88 @@ TEST_P(SessionRun, OnlyACompletedRunHandsItsScriptsOverWhenAsked) {
     settings.executeScripts = 0;
 }
 
-TEST_P(SessionRun, AFailedWriteEndsTheRunWithTheFatalLine) {
-    auto session = MakeSession(CFileOptions::kSingleFile, true);
-    session->GetFileOptions().singleOutputFile = "/dev/full";
-    EXPECT_EQ(session->Run(true), 0);
-    ASSERT_FALSE(report.lines.empty());
-    EXPECT_NE(report.lines.back().find("FATAL ERROR, PROCESS ABORTED at"), std::string::npos) << report.lines.back();
-    EXPECT_EQ(Joined(report.lines).find("Extracting Default Values"), std::string::npos) << "the run stops at once";
-    EXPECT_GE(prompt.Count(), 1u);
-    EXPECT_EQ(connection->GetStatus(), 1);
+// A section that could not be written, or not whole (no free space at its
+// open, a write or flush failure inside it), fails the run: the report names
+// it and every later section, and its last line says the scripts are incomplete.
+TEST_P(SessionRun, ASectionNotWrittenFailsTheRunAndIsNamed) {
+    struct Case {
+        const char* what;
+        int32_t mode;
+        bool drops;
+        uint64_t freeBytes;   // after the banners; kDiskSpaceUnknown: the real space
+        int32_t fullKind;     // the kind whose file is /dev/full, -1 for none
+        bool dropFull;        // the drop file rather than the create file
+        std::vector<std::string> named;  // the first sections named
+        std::size_t count;    // how many are named
+        std::vector<int32_t> written;  // kinds whose create sections were written whole
+    };
+    const Case cases[] = {
+        {"no free space", CFileOptions::kSingleFile, false, 0, -1, false,
+         {"Rules (create), ", "Default Values (create), "}, 12, {}},
+        {"a flush failure", CFileOptions::kMultipleFiles, false, winapi::kDiskSpaceUnknown, ObjectKind::Table, false,
+         {"Tables (create), /dev/full", "Keys (create), "}, 9,
+         {ObjectKind::Rule, ObjectKind::Default, ObjectKind::UserDataType}},
+        {"a failed drop file", CFileOptions::kDropAndCreate, true, winapi::kDiskSpaceUnknown, -1, true,
+         {"Permissions (drop), /dev/full", "User Messages (drop), "}, 24, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        report.lines.clear();
+        prompt.Clear();
+        auto session = MakeSession(c.mode, false);
+        CFileOptions& options = session->GetFileOptions();
+        options.dropFlag = c.drops ? 1 : 0;
+        int32_t answer = kOverwriteAll;
+        ASSERT_EQ(session->WriteFileBanners(answer, true), 1);
+        if (c.fullKind >= 0) options.createNames[c.fullKind] = "/dev/full";
+        if (c.dropFull) options.dropFile = "/dev/full";
+        winapi::FixedDiskSpace space(c.freeBytes);
+        winapi::DiskSpaceProvider* previous =
+            winapi::SetDiskSpaceProvider(c.freeBytes == winapi::kDiskSpaceUnknown ? nullptr : &space);
+        const int run = session->Run(true);
+        winapi::SetDiskSpaceProvider(previous == &space ? nullptr : previous);
+        EXPECT_EQ(run, 0);
+        std::vector<std::string> named;
+        for (const std::string& line : report.lines)
+            if (line.rfind("Section not written : ", 0) == 0) named.push_back(line.substr(22));
+        ASSERT_GE(named.size(), c.named.size());
+        EXPECT_EQ(named.size(), c.count) << Joined(named);
+        for (std::size_t i = 0; i < c.named.size(); ++i)
+            EXPECT_EQ(named[i].substr(0, c.named[i].size()), c.named[i]) << named[i];
+        ASSERT_GE(report.lines.size(), 2u);
+        EXPECT_NE(report.lines[report.lines.size() - 2].find("FATAL ERROR, PROCESS ABORTED at"), std::string::npos);
+        EXPECT_EQ(report.lines.back(), "The scripts are incomplete: " + std::to_string(c.count) +
+                                           " sections were not written.");
+        EXPECT_EQ(Joined(report.lines).find("Script generation done"), std::string::npos);
+        EXPECT_GE(prompt.Count(), 1u);
+        EXPECT_EQ(connection->GetStatus(), 1);
+        for (int32_t kind : c.written) {
+            const std::string script = ReadFile(options.GetCreateFile(kind));
+            EXPECT_NE(script.find("** Generated script (create): " + std::string(session->GetKindDisplayName(kind))),
+                      std::string::npos) << kind;
+            EXPECT_EQ(script.substr(script.size() - 8), "\r\ngo\r\n\r\n") << kind;
+        }
+    }
+}
+
+// A foreign key comes after every key and unique index it may reference:
+// after the indexes section when the run writes one, else at the end of the
+// tables section.
+TEST_P(SessionRun, ForeignKeysFollowTheKeysTheyReference) {
+    if (GetParam() == kVersion490) GTEST_SKIP() << "4.9x tables have no constraint pieces";
+    for (bool indexes : {true, false}) {
+        SCOPED_TRACE(indexes ? "with indexes" : "without indexes");
+        auto session = MakeSession(CFileOptions::kSingleFile, false);
+        if (!indexes) session->GetSelection().UpdateKindState(ObjectKind::Index, CObjectSelection::kNone);
+        ASSERT_EQ(BannersAndRun(*session), 1);
+        const std::string script = ReadFile(session->GetFileOptions().singleOutputFile);
+        const std::size_t foreign = script.find("foreign key");
+        ASSERT_NE(foreign, std::string::npos);
+        EXPECT_GT(foreign, script.rfind("primary key ("));
+        EXPECT_GT(foreign, script.rfind(indexes ? "create unique clustered index" : "add constraint ck_qty"));
+        EXPECT_LT(foreign, script.find("** Generated script (create): Views"));
+        EXPECT_EQ(script.find("** Generated script (create): Foreign Keys") != std::string::npos, indexes);
+    }
 }
 
 TEST_P(SessionRun, AKindWithNothingOnTheServerSaysSo) {

@@ -303,8 +303,9 @@ void InsertColumn(Server& srv, Database& db, int64_t id, int colid, const Column
     if (t.usertype >= 100 && !nullable) nullable = t.nullable && spec.find("not null") == std::string::npos;
     if (mustAllowNulls && (!nullable || identity))
         throw std::runtime_error("column '" + spec + "' added to a table must allow nulls");
-    db.Prepare("insert into columns(id, colid, name, usertype, length, prec, scale, nullable, ident) values "
-               "(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)")
+    // A new column takes the rule and default of its type, as on a server.
+    db.Prepare("insert into columns(id, colid, name, usertype, length, prec, scale, nullable, ident, cdefault, domain) "
+               "select ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, tdefault, domain from types where usertype = ?4")
         .Bind(1, id)
         .Bind(2, int64_t{colid})
         .Bind(3, w[0])
@@ -508,12 +509,23 @@ DatabaseBuilder& DatabaseBuilder::Constraint(const std::string& table, int32_t c
               .Run();)
 }
 
+void BindTypeColumns(Server& srv, Database& db, const std::string& type, bool rule, int64_t object) {
+    const std::string own = rule ? "domain" : "cdefault", ofType = rule ? "domain" : "tdefault";
+    const std::string usertype = "(select usertype from types where usertype >= 100 and name = ?2" + srv.Ci() + ")";
+    db.Prepare("update columns set " + own + " = ?1 where usertype = " + usertype + " and " + own + " = (select " +
+               ofType + " from types where usertype = " + usertype + ")")
+        .Bind(1, object)
+        .Bind(2, type)
+        .Run();
+}
+
 namespace {
 void Bind(Server& srv, Database& db, const std::string& object, const std::string& type, const std::string& target) {
     int64_t id = NeedObject(srv, db, object, {type});
     bool rule = type == "R";
     size_t dot = target.find('.');
     if (dot == std::string::npos) {
+        BindTypeColumns(srv, db, target, rule, id);
         Statement st = db.Prepare(std::string("update types set ") + (rule ? "domain" : "tdefault") +
                                   " = ?1 where usertype >= 100 and name = ?2" + srv.Ci());
         st.Bind(1, id).Bind(2, target).Run();

@@ -245,10 +245,9 @@ void BindingSet(Context& ctx, Database& db, int64_t id, const std::string& table
     st.Bind(1, id);
     while (st.Step()) {
         if (!st.Int(1) && !st.Int(2) && !st.Int(3) && !st.Int(4)) continue;
-        // A column without a binding of its own has its type's, as a server
-        // copies them when the column is made.
-        const int64_t def = st.Int(1) ? st.Int(1) : st.Int(3), rule = st.Int(2) ? st.Int(2) : st.Int(4);
-        ctx.Add({TextCell(table), TextCell(st.Text(0)), TextCell(ObjectName(db, def)), TextCell(ObjectName(db, rule)),
+        // A column took its type's bindings when it was made: its own are
+        // what it carries now.
+        ctx.Add({TextCell(table), TextCell(st.Text(0)), TextCell(ObjectName(db, st.Int(1))), TextCell(ObjectName(db, st.Int(2))),
                  TextCell(ObjectName(db, st.Int(3))), TextCell(ObjectName(db, st.Int(4)))});
     }
 }

@@ -128,6 +128,9 @@ void SplitQualified(const std::string& text, std::string& owner, std::string& na
 // The id of an object of one of `types` ("P", "V" ...) named by a qualified name, or 0.
 int64_t FindObject(Server& server, Database& db, const std::string& qualified, const std::vector<std::string>& types);
 std::string UserName(Database& db, int64_t uid);
+// The columns of user type `type` that carry its rule (else default), or
+// none, take `object` (0: none), as a server changes them with the type's.
+void BindTypeColumns(Server& srv, Database& db, const std::string& type, bool rule, int64_t object);
 // The names of a stored list "a,b,c" (empty names dropped).
 std::vector<std::string> SplitNameList(const std::string& list);
 

@@ -21,6 +21,7 @@
 // Everything is stored through the fixture builder's code, so objects made
 // by a script look exactly like objects a test built. A statement the
 // builder refuses is refused with the builder's reason.
+#include <algorithm>
 #include <cctype>
 
 #include "sqlbridge/embedded/embedded.h"
@@ -168,6 +169,43 @@ bool AlterTableAddColumn(Context& ctx, const std::vector<Token>& t) {
     return true;
 }
 
+// The columns of "(a, b)" or "a,b", lower-cased and sorted.
+std::vector<std::string> ColumnSet(std::string list) {
+    for (char& c : list)
+        if (c == '(' || c == ')' || c == ' ') c = ',';
+    std::vector<std::string> names = SplitNameList(Lower(list));
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A foreign key needs a primary key, unique constraint or unique index on
+// the columns it references (the primary key when it names none), as a
+// server refuses it otherwise. False when refused.
+bool RefuseForeignKey(Context& ctx, const std::string& name, const std::string& references,
+                      const std::vector<std::string>& columns) {
+    auto ref = ctx.server.FindTable(ctx.CurrentName(), references);
+    if (!ref) {
+        ctx.Refuse(1767, 16, "Foreign key '" + name + "' references invalid table '" + references + "'.");
+        return false;
+    }
+    Database& db = *ctx.server.Db(ref->database);
+    std::vector<std::string> wanted;
+    for (const std::string& column : columns) wanted.push_back(Lower(column));
+    std::sort(wanted.begin(), wanted.end());
+    bool found = false;
+    Statement keys = db.Prepare("select code, text from constraints where id = ?1 and code in (1, 2)");
+    keys.Bind(1, ref->id);
+    while (!found && keys.Step())
+        found = wanted.empty() ? keys.Int(0) == 1 : ColumnSet(keys.Text(1)) == wanted;
+    Statement indexes = db.Prepare("select keys from indexes where id = ?1 and status & 2 <> 0");
+    indexes.Bind(1, ref->id);
+    while (!found && !wanted.empty() && indexes.Step()) found = ColumnSet(indexes.Text(0)) == wanted;
+    if (!found)
+        ctx.Refuse(1776, 16, "There are no primary or candidate keys in the referenced table '" + references +
+                                 "' that match the referencing column list in the foreign key '" + name + "'.");
+    return found;
+}
+
 bool AlterTableConstraint(Context& ctx, const std::string& sql, const std::vector<Token>& t) {
     if (!Is(t, 0, "alter") || !Is(t, 1, "table")) return false;
     size_t i = 2;
@@ -202,6 +240,9 @@ bool AlterTableConstraint(Context& ctx, const std::string& sql, const std::vecto
         if (!NameList(t, j, cols) || !Is(t, j++, "references")) return false;
         references = NameAt(t, j);
         if (references.empty()) return false;
+        std::vector<std::string> refCols;
+        if (IsPunct(t, j, "(") && !NameList(t, j, refCols)) return false;
+        if (!RefuseForeignKey(ctx, name, references, refCols)) return true;
         definition = Normalize(definition.substr(definition.find('(')));
         // "(cols) references db..table (cols)": the stored text names the table alone.
         const size_t ref = Lower(definition).find(" references ");
@@ -315,6 +356,12 @@ bool RunScriptBatch(Context& ctx, const std::string& sql, const std::vector<Toke
 
 void RegisterScriptStatements(Repertoire& r) {
     r.AddProcedure("sp_addtype", {"@typename", "@phystype", "@nulltype"}, [](Context& ctx, const ProcArgs& a) {
+        // A name of a type already there, user or system, is refused as a real server does.
+        if (ctx.Current().QueryInt("select count(*) from types where name = ?1" + ctx.server.Ci(), {Arg(a, 0)})
+                .value_or(0) > 0) {
+            ctx.Refuse(15029, 16, "The type '" + Arg(a, 0) + "' already exists.");
+            return;
+        }
         Build(ctx, [&](DatabaseBuilder& db) { db.Type(Arg(a, 0), Arg(a, 1), Lower(Arg(a, 2)) == "null"); });
     });
     r.AddProcedure("sp_bindrule", {"@rulename", "@objname"}, [](Context& ctx, const ProcArgs& a) {
@@ -330,6 +377,7 @@ void RegisterScriptStatements(Repertoire& r) {
             const size_t dot = target.find('.');
             Database& db = ctx.Current();
             if (dot == std::string::npos) {
+                BindTypeColumns(ctx.server, db, target, rule, 0);
                 db.Prepare(std::string("update types set ") + (rule ? "domain" : "tdefault") +
                            " = 0 where usertype >= 100 and name = ?1" + ctx.server.Ci())
                     .Bind(1, target)

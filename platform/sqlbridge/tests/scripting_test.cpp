@@ -31,10 +31,15 @@ TEST_F(Scripting, TheStatementsOfCreateScriptsAreTakenAndOthersRefused) {
         {"create table dbo.u (id int", 0},   // unclosed
         {"alter table dbo.t\r\n\tadd constraint pk_t primary key (id)\r\n", 1},
         {"alter table dbo.t\r\n  add constraint ck_t check (id > 0)\r\n", 1},
-        {"alter table dbo.t add constraint fk_t foreign key (id) references other..x (id)", 1},
+        // A foreign key needs a key on the columns it references, as a server says.
+        {"alter table dbo.t add constraint fk_t foreign key (id) references other..x (id)", 0},
+        {"alter table dbo.t add constraint fk_self foreign key (name) references t (name)", 0},
+        {"alter table dbo.t add constraint fk_self foreign key (id) references t (id)", 1},
+        {"alter table dbo.t add constraint fk_pk foreign key (id) references t", 1},
         {"alter table dbo.nothere add constraint pk_n primary key (id)", 0},
         {"create unique clustered index ix_t\r\n  on dbo.t( id, name )\r\n  with IGNORE_DUP_KEY, max_rows_per_page = 4\r\n"
          "  on 'default'\r\n", 1},
+        {"alter table dbo.t add constraint fk_ix foreign key (id, name) references t (name, id)", 1},
         {"create procedure p as select 1\r\n", 1},
         {"create procedure p as select 2\r\n", 0},
         {"drop proc p                               /* Drop and replace the dummy proc */\r\n", 1},
@@ -43,6 +48,9 @@ TEST_F(Scripting, TheStatementsOfCreateScriptsAreTakenAndOthersRefused) {
         {"grant select on t to public\r\ngrant insert on t(name) to public\r\nrevoke delete on t from public\r\n", 1},
         {"grant select on t to nobody", 0},
         {"exec sp_addtype 'code_t', 'varchar(8)', 'null'", 1},
+        {"exec sp_addtype 'code_t', 'int', 'not null'", 0},  // a second time
+        {"exec sp_addtype 'Code_T', 'int', 'not null'", 0},
+        {"exec sp_addtype 'int', 'smallint', 'null'", 0},  // a system type's name
         {"exec sp_addgroup clerks", 1},
         {"exec sp_adduser 'ghost','ghost','clerks'", 1},  // a user without login
         {"exec sp_adduser 'nobody','nobody2','clerks'", 0},
@@ -50,6 +58,9 @@ TEST_F(Scripting, TheStatementsOfCreateScriptsAreTakenAndOthersRefused) {
         {"select secret from somewhere", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(Run(c.sql), c.ok) << c.sql;
+    EXPECT_TRUE(HasNote(15029)) << "a type added twice is refused with the server's message";
+    EXPECT_TRUE(HasNote(1767) && HasNote(1776)) << "the foreign keys without a key to reference";
+    EXPECT_EQ(Query(h, "sp_a_udtinfo 'code_t'").size(), 1u) << "the first definition stays alone";
     const Table perms = Query(h, "sp_a_perminfo");
     ASSERT_EQ(perms.size(), 3u);
     EXPECT_EQ(perms[1], (std::vector<std::string>{"grant", "insert", "t", "name", "public"}));
@@ -109,7 +120,9 @@ TEST_F(Scripting, ALongConstraintComesInWholePieces) {
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         EXPECT_LE(pieces[i].size(), 255u);
         EXPECT_NE(pieces[i].back(), ' ') << pieces[i];
-        if (i + 1 < pieces.size()) EXPECT_NE(pieces[i][0], ')') << pieces[i];
+        if (i + 1 < pieces.size()) {
+            EXPECT_NE(pieces[i][0], ')') << pieces[i];
+        }
         joined += pieces[i];
     }
     EXPECT_EQ(pieces.back(), ")");

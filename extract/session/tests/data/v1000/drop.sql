@@ -233,6 +233,13 @@ go
 
 if exists (select name
            from sysobjects
+           where name='orders'
+             and type='U')
+  exec sp_unbindefault 'orders.qty'
+go
+
+if exists (select name
+           from sysobjects
            where name='d_zero'
              and type='D')
   drop default d_zero
@@ -255,6 +262,13 @@ if exists (select name
            where name='orders'
              and type='U')
   exec sp_unbindrule 'orders.cust_id'
+go
+
+if exists (select name
+           from sysobjects
+           where name='orders'
+             and type='U')
+  exec sp_unbindrule 'orders.qty'
 go
 
 if exists (select name

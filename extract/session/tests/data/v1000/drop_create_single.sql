@@ -321,12 +321,23 @@ go
 
 if exists (select name
            from sysobjects
+           where name='orders'
+             and type='U')
+begin
+  exec sp_unbindefault 'orders.qty'
+  if (@@error=0) print "[GY0024] Unbinding of the default 'd_zero' succeeded."
+  else           print "[GY0024] Unbinding of the default 'd_zero' FAILED!"
+end
+go
+
+if exists (select name
+           from sysobjects
            where name='d_zero'
              and type='D')
 begin
   drop default d_zero
-  if (@@error=0) print "[GY0024] Drop of the default 'd_zero' succeeded."
-  else           print "[GY0024] Drop of the default 'd_zero' FAILED!"
+  if (@@error=0) print "[GY0025] Drop of the default 'd_zero' succeeded."
+  else           print "[GY0025] Drop of the default 'd_zero' FAILED!"
 end
 go
 
@@ -341,8 +352,8 @@ if exists (select name
            where name='qty_t')
 begin
   exec sp_unbindrule 'qty_t'
-  if (@@error=0) print "[GY0025] Unbinding of the rule 'r_qty' succeeded."
-  else           print "[GY0025] Unbinding of the rule 'r_qty' FAILED!"
+  if (@@error=0) print "[GY0026] Unbinding of the rule 'r_qty' succeeded."
+  else           print "[GY0026] Unbinding of the rule 'r_qty' FAILED!"
 end
 go
 
@@ -352,8 +363,19 @@ if exists (select name
              and type='U')
 begin
   exec sp_unbindrule 'orders.cust_id'
-  if (@@error=0) print "[GY0026] Unbinding of the rule 'r_qty' succeeded."
-  else           print "[GY0026] Unbinding of the rule 'r_qty' FAILED!"
+  if (@@error=0) print "[GY0027] Unbinding of the rule 'r_qty' succeeded."
+  else           print "[GY0027] Unbinding of the rule 'r_qty' FAILED!"
+end
+go
+
+if exists (select name
+           from sysobjects
+           where name='orders'
+             and type='U')
+begin
+  exec sp_unbindrule 'orders.qty'
+  if (@@error=0) print "[GY0028] Unbinding of the rule 'r_qty' succeeded."
+  else           print "[GY0028] Unbinding of the rule 'r_qty' FAILED!"
 end
 go
 
@@ -363,8 +385,8 @@ if exists (select name
              and type='R')
 begin
   drop rule r_qty
-  if (@@error=0) print "[GY0027] Drop of the rule 'r_qty' succeeded."
-  else           print "[GY0027] Drop of the rule 'r_qty' FAILED!"
+  if (@@error=0) print "[GY0029] Drop of the rule 'r_qty' succeeded."
+  else           print "[GY0029] Drop of the rule 'r_qty' FAILED!"
 end
 go
 
@@ -379,8 +401,8 @@ if exists (select *
            where suid = -1)
 begin
   exec sp_dropuser guest
-  if (@@error=0) print "[GY0028] Drop of the user 'guest' succeeded."
-  else           print "[GY0028] Drop of the user 'guest' FAILED!"
+  if (@@error=0) print "[GY0030] Drop of the user 'guest' succeeded."
+  else           print "[GY0030] Drop of the user 'guest' FAILED!"
 end
 go
 
@@ -391,8 +413,8 @@ if exists (select name
              and uid != gid)
 begin
   exec sp_dropuser 'clerk'
-  if (@@error=0) print "[GY0029] Drop of the user 'clerk' succeeded."
-  else           print "[GY0029] Drop of the user 'clerk' FAILED!"
+  if (@@error=0) print "[GY0031] Drop of the user 'clerk' succeeded."
+  else           print "[GY0031] Drop of the user 'clerk' FAILED!"
 end
 go
 
@@ -403,8 +425,8 @@ if exists (select name
              and uid != gid)
 begin
   exec sp_dropuser 'nologin'
-  if (@@error=0) print "[GY0030] Drop of the user 'nologin' succeeded."
-  else           print "[GY0030] Drop of the user 'nologin' FAILED!"
+  if (@@error=0) print "[GY0032] Drop of the user 'nologin' succeeded."
+  else           print "[GY0032] Drop of the user 'nologin' FAILED!"
 end
 go
 
@@ -416,8 +438,8 @@ if exists (select name
              and suid != -2)
 begin
   exec sp_dropgroup 'clerks'
-  if (@@error=0) print "[GY0031] Drop of the group 'clerks' succeeded."
-  else           print "[GY0031] Drop of the group 'clerks' FAILED!"
+  if (@@error=0) print "[GY0033] Drop of the group 'clerks' succeeded."
+  else           print "[GY0033] Drop of the group 'clerks' FAILED!"
 end
 go
 
@@ -430,22 +452,29 @@ go
 create rule r_qty as @v > 0
 go
 
-if (@@error=0) print "[GY0032] Creation of the rule 'r_qty' succeeded."
-else           print "[GY0032] Creation of the rule 'r_qty' FAILED!"
+if (@@error=0) print "[GY0034] Creation of the rule 'r_qty' succeeded."
+else           print "[GY0034] Creation of the rule 'r_qty' FAILED!"
 go
 
 sp_bindrule r_qty, 'qty_t'
 go
 
-if (@@error=0) print "[GY0033] Binding of the rule 'r_qty' succeeded."
-else           print "[GY0033] Binding of the rule 'r_qty' FAILED!"
+if (@@error=0) print "[GY0035] Binding of the rule 'r_qty' succeeded."
+else           print "[GY0035] Binding of the rule 'r_qty' FAILED!"
 go
 
 sp_bindrule r_qty, 'orders.cust_id'
 go
 
-if (@@error=0) print "[GY0034] Binding of the rule 'r_qty' succeeded."
-else           print "[GY0034] Binding of the rule 'r_qty' FAILED!"
+if (@@error=0) print "[GY0036] Binding of the rule 'r_qty' succeeded."
+else           print "[GY0036] Binding of the rule 'r_qty' FAILED!"
+go
+
+sp_bindrule r_qty, 'orders.qty'
+go
+
+if (@@error=0) print "[GY0037] Binding of the rule 'r_qty' succeeded."
+else           print "[GY0037] Binding of the rule 'r_qty' FAILED!"
 go
 
 
@@ -457,22 +486,29 @@ go
 create default d_zero as 0
 go
 
-if (@@error=0) print "[GY0035] Creation of the default 'd_zero' succeeded."
-else           print "[GY0035] Creation of the default 'd_zero' FAILED!"
+if (@@error=0) print "[GY0038] Creation of the default 'd_zero' succeeded."
+else           print "[GY0038] Creation of the default 'd_zero' FAILED!"
 go
 
 sp_bindefault d_zero, 'qty_t'
 go
 
-if (@@error=0) print "[GY0036] Binding of the default 'd_zero' succeeded."
-else           print "[GY0036] Binding of the default 'd_zero' FAILED!"
+if (@@error=0) print "[GY0039] Binding of the default 'd_zero' succeeded."
+else           print "[GY0039] Binding of the default 'd_zero' FAILED!"
 go
 
 sp_bindefault d_zero, 'orders.cust_id'
 go
 
-if (@@error=0) print "[GY0037] Binding of the default 'd_zero' succeeded."
-else           print "[GY0037] Binding of the default 'd_zero' FAILED!"
+if (@@error=0) print "[GY0040] Binding of the default 'd_zero' succeeded."
+else           print "[GY0040] Binding of the default 'd_zero' FAILED!"
+go
+
+sp_bindefault d_zero, 'orders.qty'
+go
+
+if (@@error=0) print "[GY0041] Binding of the default 'd_zero' succeeded."
+else           print "[GY0041] Binding of the default 'd_zero' FAILED!"
 go
 
 
@@ -484,36 +520,36 @@ go
 exec sp_addtype 'isbn_t', 'varchar(13)', 'not null'
 go
 
-if (@@error=0) print "[GY0038] Creation of the udt 'isbn_t' succeeded."
-else           print "[GY0038] Creation of the udt 'isbn_t' FAILED!"
+if (@@error=0) print "[GY0042] Creation of the udt 'isbn_t' succeeded."
+else           print "[GY0042] Creation of the udt 'isbn_t' FAILED!"
 go
 
 exec sp_addtype 'price_t', 'numeric(10,2)', 'null'
 go
 
-if (@@error=0) print "[GY0039] Creation of the udt 'price_t' succeeded."
-else           print "[GY0039] Creation of the udt 'price_t' FAILED!"
+if (@@error=0) print "[GY0043] Creation of the udt 'price_t' succeeded."
+else           print "[GY0043] Creation of the udt 'price_t' FAILED!"
 go
 
 exec sp_addtype 'qty_t', 'int', 'not null'
 go
 
-if (@@error=0) print "[GY0040] Creation of the udt 'qty_t' succeeded."
-else           print "[GY0040] Creation of the udt 'qty_t' FAILED!"
+if (@@error=0) print "[GY0044] Creation of the udt 'qty_t' succeeded."
+else           print "[GY0044] Creation of the udt 'qty_t' FAILED!"
 go
 
 sp_bindrule r_qty, qty_t
 go
 
-if (@@error=0) print "[GY0041] Binding of the rule 'r_qty' succeeded."
-else           print "[GY0041] Binding of the rule 'r_qty' FAILED!"
+if (@@error=0) print "[GY0045] Binding of the rule 'r_qty' succeeded."
+else           print "[GY0045] Binding of the rule 'r_qty' FAILED!"
 go
 
 sp_bindefault d_zero, qty_t
 go
 
-if (@@error=0) print "[GY0042] Binding of the default 'd_zero' succeeded."
-else           print "[GY0042] Binding of the default 'd_zero' FAILED!"
+if (@@error=0) print "[GY0046] Binding of the default 'd_zero' succeeded."
+else           print "[GY0046] Binding of the default 'd_zero' FAILED!"
 go
 
 
@@ -531,8 +567,8 @@ create table dbo.customers
 on 'default'
 go
 
-if (@@error=0) print "[GY0043] Creation of the table 'customers' succeeded."
-else           print "[GY0043] Creation of the table 'customers' FAILED!"
+if (@@error=0) print "[GY0047] Creation of the table 'customers' succeeded."
+else           print "[GY0047] Creation of the table 'customers' FAILED!"
 go
 
 create table dbo.orders
@@ -546,22 +582,22 @@ create table dbo.orders
 on 'default'
 go
 
-if (@@error=0) print "[GY0044] Creation of the table 'orders' succeeded."
-else           print "[GY0044] Creation of the table 'orders' FAILED!"
+if (@@error=0) print "[GY0048] Creation of the table 'orders' succeeded."
+else           print "[GY0048] Creation of the table 'orders' FAILED!"
 go
 
 sp_bindrule r_qty, 'orders.cust_id'
 go
 
-if (@@error=0) print "[GY0045] Binding of the rule 'r_qty' succeeded."
-else           print "[GY0045] Binding of the rule 'r_qty' FAILED!"
+if (@@error=0) print "[GY0049] Binding of the rule 'r_qty' succeeded."
+else           print "[GY0049] Binding of the rule 'r_qty' FAILED!"
 go
 
 sp_bindefault d_zero, 'orders.cust_id'
 go
 
-if (@@error=0) print "[GY0046] Binding of the default 'd_zero' succeeded."
-else           print "[GY0046] Binding of the default 'd_zero' FAILED!"
+if (@@error=0) print "[GY0050] Binding of the default 'd_zero' succeeded."
+else           print "[GY0050] Binding of the default 'd_zero' FAILED!"
 go
 
 alter table dbo.customers
@@ -571,8 +607,8 @@ alter table dbo.customers
 	add constraint ck_long check (name <> 'a' and name <> 'value number 0' and name <> 'value number 1' and name <> 'value number 2' and name <> 'value number 3' and name <> 'value number 4' and name <> 'value number 5' and name <> 'value number 6' and name <> 'value number 7' and name <> 'value number 8' and name <> 'value number 9' and name <> 'value number 10' and name <> 'value number 11' and name <> 'value number 12' and name <> 'value number 13')
 go
 
-if (@@error=0) print "[GY0047] Alteration of the table 'customers' succeeded."
-else           print "[GY0047] Alteration of the table 'customers' FAILED!"
+if (@@error=0) print "[GY0051] Alteration of the table 'customers' succeeded."
+else           print "[GY0051] Alteration of the table 'customers' FAILED!"
 go
 
 alter table dbo.orders
@@ -581,17 +617,9 @@ go
 alter table dbo.orders
 	add constraint ck_qty check (qty > 0)
 go
-alter table dbo.orders
-	add constraint fk_orders_cust foreign key (cust_id)
-	references customers (cust_id)
-go
-alter table dbo.orders
-	add constraint fk_orders_book foreign key (isbn)
-	references stock..books (isbn)
-go
 
-if (@@error=0) print "[GY0048] Alteration of the table 'orders' succeeded."
-else           print "[GY0048] Alteration of the table 'orders' FAILED!"
+if (@@error=0) print "[GY0052] Alteration of the table 'orders' succeeded."
+else           print "[GY0052] Alteration of the table 'orders' FAILED!"
 go
 
 
@@ -604,8 +632,8 @@ exec sp_primarykey 'customers',
   cust_id
 go
 
-if (@@error=0) print "[GY0049] Creation of the primary key 'customers' succeeded."
-else           print "[GY0049] Creation of the primary key 'customers' FAILED!"
+if (@@error=0) print "[GY0053] Creation of the primary key 'customers' succeeded."
+else           print "[GY0053] Creation of the primary key 'customers' FAILED!"
 go
 
 exec sp_commonkey 'orders', customers,
@@ -613,24 +641,24 @@ exec sp_commonkey 'orders', customers,
   isbn, name
 go
 
-if (@@error=0) print "[GY0050] Creation of the common key 'orders,customers' succeeded."
-else           print "[GY0050] Creation of the common key 'orders,customers' FAILED!"
+if (@@error=0) print "[GY0054] Creation of the common key 'orders,customers' succeeded."
+else           print "[GY0054] Creation of the common key 'orders,customers' FAILED!"
 go
 
 exec sp_foreignkey 'orders', customers,
   cust_id
 go
 
-if (@@error=0) print "[GY0051] Creation of the foreign key 'orders,customers' succeeded."
-else           print "[GY0051] Creation of the foreign key 'orders,customers' FAILED!"
+if (@@error=0) print "[GY0055] Creation of the foreign key 'orders,customers' succeeded."
+else           print "[GY0055] Creation of the foreign key 'orders,customers' FAILED!"
 go
 
 exec sp_primarykey 'orders',
   order_no
 go
 
-if (@@error=0) print "[GY0052] Creation of the primary key 'orders' succeeded."
-else           print "[GY0052] Creation of the primary key 'orders' FAILED!"
+if (@@error=0) print "[GY0056] Creation of the primary key 'orders' succeeded."
+else           print "[GY0056] Creation of the primary key 'orders' FAILED!"
 go
 
 
@@ -644,8 +672,8 @@ create index ix_name
   on 'default'
 go
 
-if (@@error=0) print "[GY0053] Creation of the index 'ix_name' succeeded."
-else           print "[GY0053] Creation of the index 'ix_name' FAILED!"
+if (@@error=0) print "[GY0057] Creation of the index 'ix_name' succeeded."
+else           print "[GY0057] Creation of the index 'ix_name' FAILED!"
 go
 
 create unique clustered index ix_all
@@ -654,8 +682,27 @@ create unique clustered index ix_all
   on 'default'
 go
 
-if (@@error=0) print "[GY0054] Creation of the index 'ix_all' succeeded."
-else           print "[GY0054] Creation of the index 'ix_all' FAILED!"
+if (@@error=0) print "[GY0058] Creation of the index 'ix_all' succeeded."
+else           print "[GY0058] Creation of the index 'ix_all' FAILED!"
+go
+
+
+/******************************************************************************
+** Generated script (create): Foreign Keys                                   **
+** ------------------------------------------------------------------------- **
+******************************************************************************/
+go
+alter table dbo.orders
+	add constraint fk_orders_cust foreign key (cust_id)
+	references customers (cust_id)
+go
+alter table dbo.orders
+	add constraint fk_orders_book foreign key (isbn)
+	references stock..books (isbn)
+go
+
+if (@@error=0) print "[GY0059] Alteration of the table 'orders' succeeded."
+else           print "[GY0059] Alteration of the table 'orders' FAILED!"
 go
 
 
@@ -667,8 +714,8 @@ go
 create view v_orders as select order_no, qty from orders
 go
 
-if (@@error=0) print "[GY0055] Creation of the view 'v_orders' succeeded."
-else           print "[GY0055] Creation of the view 'v_orders' FAILED!"
+if (@@error=0) print "[GY0060] Creation of the view 'v_orders' succeeded."
+else           print "[GY0060] Creation of the view 'v_orders' FAILED!"
 go
 
 
@@ -702,8 +749,8 @@ print 'after'
 select 1
 go
 
-if (@@error=0) print "[GY0056] Creation of the procedure 'p_header' succeeded."
-else           print "[GY0056] Creation of the procedure 'p_header' FAILED!"
+if (@@error=0) print "[GY0061] Creation of the procedure 'p_header' succeeded."
+else           print "[GY0061] Creation of the procedure 'p_header' FAILED!"
 go
 
 /******************************************************************************
@@ -720,8 +767,8 @@ go
 create procedure p_plain as select 1
 go
 
-if (@@error=0) print "[GY0057] Creation of the procedure 'p_plain' succeeded."
-else           print "[GY0057] Creation of the procedure 'p_plain' FAILED!"
+if (@@error=0) print "[GY0062] Creation of the procedure 'p_plain' succeeded."
+else           print "[GY0062] Creation of the procedure 'p_plain' FAILED!"
 go
 
 
@@ -733,8 +780,8 @@ go
 create procedure p_plain as select 2
 go
 
-if (@@error=0) print "[GY0058] Creation of the procedure 'p_plain' succeeded."
-else           print "[GY0058] Creation of the procedure 'p_plain' FAILED!"
+if (@@error=0) print "[GY0063] Creation of the procedure 'p_plain' succeeded."
+else           print "[GY0063] Creation of the procedure 'p_plain' FAILED!"
 go
 
 
@@ -751,8 +798,8 @@ go
 create trigger t_orders on orders for insert as return
 go
 
-if (@@error=0) print "[GY0059] Creation of the trigger 't_orders' succeeded."
-else           print "[GY0059] Creation of the trigger 't_orders' FAILED!"
+if (@@error=0) print "[GY0064] Creation of the trigger 't_orders' succeeded."
+else           print "[GY0064] Creation of the trigger 't_orders' FAILED!"
 go
 
 
@@ -764,29 +811,29 @@ go
 exec sp_addgroup clerks
 go
 
-if (@@error=0) print "[GY0060] Creation of the group 'clerks' succeeded."
-else           print "[GY0060] Creation of the group 'clerks' FAILED!"
+if (@@error=0) print "[GY0065] Creation of the group 'clerks' succeeded."
+else           print "[GY0065] Creation of the group 'clerks' FAILED!"
 go
 
 exec sp_adduser guest
 go
 
-if (@@error=0) print "[GY0061] Creation of the user 'guest' succeeded."
-else           print "[GY0061] Creation of the user 'guest' FAILED!"
+if (@@error=0) print "[GY0066] Creation of the user 'guest' succeeded."
+else           print "[GY0066] Creation of the user 'guest' FAILED!"
 go
 
 exec sp_adduser 'clerk_l','clerk','clerks'
 go
 
-if (@@error=0) print "[GY0062] Creation of the user 'clerk' succeeded."
-else           print "[GY0062] Creation of the user 'clerk' FAILED!"
+if (@@error=0) print "[GY0067] Creation of the user 'clerk' succeeded."
+else           print "[GY0067] Creation of the user 'clerk' FAILED!"
 go
 
 exec sp_adduser 'nologin','nologin','public'
 go
 
-if (@@error=0) print "[GY0063] Creation of the user 'nologin' succeeded."
-else           print "[GY0063] Creation of the user 'nologin' FAILED!"
+if (@@error=0) print "[GY0068] Creation of the user 'nologin' succeeded."
+else           print "[GY0068] Creation of the user 'nologin' FAILED!"
 go
 
 exec sp_changedbowner 'owner_l'
@@ -803,29 +850,29 @@ grant select on orders to clerks
 grant insert on orders to clerks
 go
 
-if (@@error=0) print "[GY0064] Creation of the permissions 'orders' succeeded."
-else           print "[GY0064] Creation of the permissions 'orders' FAILED!"
+if (@@error=0) print "[GY0069] Creation of the permissions 'orders' succeeded."
+else           print "[GY0069] Creation of the permissions 'orders' FAILED!"
 go
 
 grant select on customers to clerks
 go
 
-if (@@error=0) print "[GY0065] Creation of the permissions 'customers' succeeded."
-else           print "[GY0065] Creation of the permissions 'customers' FAILED!"
+if (@@error=0) print "[GY0070] Creation of the permissions 'customers' succeeded."
+else           print "[GY0070] Creation of the permissions 'customers' FAILED!"
 go
 
 revoke delete on orders from guest
 go
 
-if (@@error=0) print "[GY0066] Creation of the permissions 'orders' succeeded."
-else           print "[GY0066] Creation of the permissions 'orders' FAILED!"
+if (@@error=0) print "[GY0071] Creation of the permissions 'orders' succeeded."
+else           print "[GY0071] Creation of the permissions 'orders' FAILED!"
 go
 
 grant create table to clerk
 go
 
-if (@@error=0) print "[GY0067] Creation of the permissions 'clerk' succeeded."
-else           print "[GY0067] Creation of the permissions 'clerk' FAILED!"
+if (@@error=0) print "[GY0072] Creation of the permissions 'clerk' succeeded."
+else           print "[GY0072] Creation of the permissions 'clerk' FAILED!"
 go
 
 
@@ -837,14 +884,14 @@ go
 sp_addmessage 50001, "Unknown ""book""", us_english
 go
 
-if (@@error=0) print "[GY0068] Creation of the message '50001' succeeded."
-else           print "[GY0068] Creation of the message '50001' FAILED!"
+if (@@error=0) print "[GY0073] Creation of the message '50001' succeeded."
+else           print "[GY0073] Creation of the message '50001' FAILED!"
 go
 
 sp_addmessage 50002, "It's gone", us_english
 go
 
-if (@@error=0) print "[GY0069] Creation of the message '50002' succeeded."
-else           print "[GY0069] Creation of the message '50002' FAILED!"
+if (@@error=0) print "[GY0074] Creation of the message '50002' succeeded."
+else           print "[GY0074] Creation of the message '50002' FAILED!"
 go
 

@@ -39,12 +39,23 @@ go
 
 if exists (select name
            from sysobjects
+           where name='orders'
+             and type='U')
+begin
+  exec sp_unbindrule 'orders.qty'
+  if (@@error=0) print "[GY0003] Unbinding of the rule 'r_qty' succeeded."
+  else           print "[GY0003] Unbinding of the rule 'r_qty' FAILED!"
+end
+go
+
+if exists (select name
+           from sysobjects
            where name='r_qty'
              and type='R')
 begin
   drop rule r_qty
-  if (@@error=0) print "[GY0003] Drop of the rule 'r_qty' succeeded."
-  else           print "[GY0003] Drop of the rule 'r_qty' FAILED!"
+  if (@@error=0) print "[GY0004] Drop of the rule 'r_qty' succeeded."
+  else           print "[GY0004] Drop of the rule 'r_qty' FAILED!"
 end
 go
 
@@ -73,6 +84,13 @@ go
 
 if (@@error=0) print "[GY0007] Binding of the rule 'r_qty' succeeded."
 else           print "[GY0007] Binding of the rule 'r_qty' FAILED!"
+go
+
+sp_bindrule r_qty, 'orders.qty'
+go
+
+if (@@error=0) print "[GY0008] Binding of the rule 'r_qty' succeeded."
+else           print "[GY0008] Binding of the rule 'r_qty' FAILED!"
 go
 
 ==> defaults.sql <==
@@ -116,12 +134,23 @@ go
 
 if exists (select name
            from sysobjects
+           where name='orders'
+             and type='U')
+begin
+  exec sp_unbindefault 'orders.qty'
+  if (@@error=0) print "[GY0003] Unbinding of the default 'd_zero' succeeded."
+  else           print "[GY0003] Unbinding of the default 'd_zero' FAILED!"
+end
+go
+
+if exists (select name
+           from sysobjects
            where name='d_zero'
              and type='D')
 begin
   drop default d_zero
-  if (@@error=0) print "[GY0003] Drop of the default 'd_zero' succeeded."
-  else           print "[GY0003] Drop of the default 'd_zero' FAILED!"
+  if (@@error=0) print "[GY0004] Drop of the default 'd_zero' succeeded."
+  else           print "[GY0004] Drop of the default 'd_zero' FAILED!"
 end
 go
 
@@ -134,22 +163,29 @@ go
 create default d_zero as 0
 go
 
-if (@@error=0) print "[GY0004] Creation of the default 'd_zero' succeeded."
-else           print "[GY0004] Creation of the default 'd_zero' FAILED!"
+if (@@error=0) print "[GY0005] Creation of the default 'd_zero' succeeded."
+else           print "[GY0005] Creation of the default 'd_zero' FAILED!"
 go
 
 sp_bindefault d_zero, 'qty_t'
 go
 
-if (@@error=0) print "[GY0005] Binding of the default 'd_zero' succeeded."
-else           print "[GY0005] Binding of the default 'd_zero' FAILED!"
+if (@@error=0) print "[GY0006] Binding of the default 'd_zero' succeeded."
+else           print "[GY0006] Binding of the default 'd_zero' FAILED!"
 go
 
 sp_bindefault d_zero, 'orders.cust_id'
 go
 
-if (@@error=0) print "[GY0006] Binding of the default 'd_zero' succeeded."
-else           print "[GY0006] Binding of the default 'd_zero' FAILED!"
+if (@@error=0) print "[GY0007] Binding of the default 'd_zero' succeeded."
+else           print "[GY0007] Binding of the default 'd_zero' FAILED!"
+go
+
+sp_bindefault d_zero, 'orders.qty'
+go
+
+if (@@error=0) print "[GY0008] Binding of the default 'd_zero' succeeded."
+else           print "[GY0008] Binding of the default 'd_zero' FAILED!"
 go
 
 ==> udt.sql <==
@@ -351,14 +387,6 @@ go
 alter table dbo.orders
 	add constraint ck_qty check (qty > 0)
 go
-alter table dbo.orders
-	add constraint fk_orders_cust foreign key (cust_id)
-	references customers (cust_id)
-go
-alter table dbo.orders
-	add constraint fk_orders_book foreign key (isbn)
-	references stock..books (isbn)
-go
 
 if (@@error=0) print "[GY0008] Alteration of the table 'orders' succeeded."
 else           print "[GY0008] Alteration of the table 'orders' FAILED!"
@@ -532,6 +560,25 @@ go
 
 if (@@error=0) print "[GY0004] Creation of the index 'ix_all' succeeded."
 else           print "[GY0004] Creation of the index 'ix_all' FAILED!"
+go
+
+
+/******************************************************************************
+** Generated script (create): Foreign Keys                                   **
+** ------------------------------------------------------------------------- **
+******************************************************************************/
+go
+alter table dbo.orders
+	add constraint fk_orders_cust foreign key (cust_id)
+	references customers (cust_id)
+go
+alter table dbo.orders
+	add constraint fk_orders_book foreign key (isbn)
+	references stock..books (isbn)
+go
+
+if (@@error=0) print "[GY0005] Alteration of the table 'orders' succeeded."
+else           print "[GY0005] Alteration of the table 'orders' FAILED!"
 go
 
 ==> views.sql <==

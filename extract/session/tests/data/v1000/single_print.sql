@@ -36,6 +36,13 @@ if (@@error=0) print "[GY0003] Binding of the rule 'r_qty' succeeded."
 else           print "[GY0003] Binding of the rule 'r_qty' FAILED!"
 go
 
+sp_bindrule r_qty, 'orders.qty'
+go
+
+if (@@error=0) print "[GY0004] Binding of the rule 'r_qty' succeeded."
+else           print "[GY0004] Binding of the rule 'r_qty' FAILED!"
+go
+
 
 /******************************************************************************
 ** Generated script (create): Default Values                                 **
@@ -45,22 +52,29 @@ go
 create default d_zero as 0
 go
 
-if (@@error=0) print "[GY0004] Creation of the default 'd_zero' succeeded."
-else           print "[GY0004] Creation of the default 'd_zero' FAILED!"
+if (@@error=0) print "[GY0005] Creation of the default 'd_zero' succeeded."
+else           print "[GY0005] Creation of the default 'd_zero' FAILED!"
 go
 
 sp_bindefault d_zero, 'qty_t'
 go
 
-if (@@error=0) print "[GY0005] Binding of the default 'd_zero' succeeded."
-else           print "[GY0005] Binding of the default 'd_zero' FAILED!"
+if (@@error=0) print "[GY0006] Binding of the default 'd_zero' succeeded."
+else           print "[GY0006] Binding of the default 'd_zero' FAILED!"
 go
 
 sp_bindefault d_zero, 'orders.cust_id'
 go
 
-if (@@error=0) print "[GY0006] Binding of the default 'd_zero' succeeded."
-else           print "[GY0006] Binding of the default 'd_zero' FAILED!"
+if (@@error=0) print "[GY0007] Binding of the default 'd_zero' succeeded."
+else           print "[GY0007] Binding of the default 'd_zero' FAILED!"
+go
+
+sp_bindefault d_zero, 'orders.qty'
+go
+
+if (@@error=0) print "[GY0008] Binding of the default 'd_zero' succeeded."
+else           print "[GY0008] Binding of the default 'd_zero' FAILED!"
 go
 
 
@@ -72,36 +86,36 @@ go
 exec sp_addtype 'isbn_t', 'varchar(13)', 'not null'
 go
 
-if (@@error=0) print "[GY0007] Creation of the udt 'isbn_t' succeeded."
-else           print "[GY0007] Creation of the udt 'isbn_t' FAILED!"
+if (@@error=0) print "[GY0009] Creation of the udt 'isbn_t' succeeded."
+else           print "[GY0009] Creation of the udt 'isbn_t' FAILED!"
 go
 
 exec sp_addtype 'price_t', 'numeric(10,2)', 'null'
 go
 
-if (@@error=0) print "[GY0008] Creation of the udt 'price_t' succeeded."
-else           print "[GY0008] Creation of the udt 'price_t' FAILED!"
+if (@@error=0) print "[GY0010] Creation of the udt 'price_t' succeeded."
+else           print "[GY0010] Creation of the udt 'price_t' FAILED!"
 go
 
 exec sp_addtype 'qty_t', 'int', 'not null'
 go
 
-if (@@error=0) print "[GY0009] Creation of the udt 'qty_t' succeeded."
-else           print "[GY0009] Creation of the udt 'qty_t' FAILED!"
+if (@@error=0) print "[GY0011] Creation of the udt 'qty_t' succeeded."
+else           print "[GY0011] Creation of the udt 'qty_t' FAILED!"
 go
 
 sp_bindrule r_qty, qty_t
 go
 
-if (@@error=0) print "[GY0010] Binding of the rule 'r_qty' succeeded."
-else           print "[GY0010] Binding of the rule 'r_qty' FAILED!"
+if (@@error=0) print "[GY0012] Binding of the rule 'r_qty' succeeded."
+else           print "[GY0012] Binding of the rule 'r_qty' FAILED!"
 go
 
 sp_bindefault d_zero, qty_t
 go
 
-if (@@error=0) print "[GY0011] Binding of the default 'd_zero' succeeded."
-else           print "[GY0011] Binding of the default 'd_zero' FAILED!"
+if (@@error=0) print "[GY0013] Binding of the default 'd_zero' succeeded."
+else           print "[GY0013] Binding of the default 'd_zero' FAILED!"
 go
 
 
@@ -119,8 +133,8 @@ create table dbo.customers
 on 'default'
 go
 
-if (@@error=0) print "[GY0012] Creation of the table 'customers' succeeded."
-else           print "[GY0012] Creation of the table 'customers' FAILED!"
+if (@@error=0) print "[GY0014] Creation of the table 'customers' succeeded."
+else           print "[GY0014] Creation of the table 'customers' FAILED!"
 go
 
 create table dbo.orders
@@ -134,22 +148,22 @@ create table dbo.orders
 on 'default'
 go
 
-if (@@error=0) print "[GY0013] Creation of the table 'orders' succeeded."
-else           print "[GY0013] Creation of the table 'orders' FAILED!"
+if (@@error=0) print "[GY0015] Creation of the table 'orders' succeeded."
+else           print "[GY0015] Creation of the table 'orders' FAILED!"
 go
 
 sp_bindrule r_qty, 'orders.cust_id'
 go
 
-if (@@error=0) print "[GY0014] Binding of the rule 'r_qty' succeeded."
-else           print "[GY0014] Binding of the rule 'r_qty' FAILED!"
+if (@@error=0) print "[GY0016] Binding of the rule 'r_qty' succeeded."
+else           print "[GY0016] Binding of the rule 'r_qty' FAILED!"
 go
 
 sp_bindefault d_zero, 'orders.cust_id'
 go
 
-if (@@error=0) print "[GY0015] Binding of the default 'd_zero' succeeded."
-else           print "[GY0015] Binding of the default 'd_zero' FAILED!"
+if (@@error=0) print "[GY0017] Binding of the default 'd_zero' succeeded."
+else           print "[GY0017] Binding of the default 'd_zero' FAILED!"
 go
 
 alter table dbo.customers
@@ -159,8 +173,8 @@ alter table dbo.customers
 	add constraint ck_long check (name <> 'a' and name <> 'value number 0' and name <> 'value number 1' and name <> 'value number 2' and name <> 'value number 3' and name <> 'value number 4' and name <> 'value number 5' and name <> 'value number 6' and name <> 'value number 7' and name <> 'value number 8' and name <> 'value number 9' and name <> 'value number 10' and name <> 'value number 11' and name <> 'value number 12' and name <> 'value number 13')
 go
 
-if (@@error=0) print "[GY0016] Alteration of the table 'customers' succeeded."
-else           print "[GY0016] Alteration of the table 'customers' FAILED!"
+if (@@error=0) print "[GY0018] Alteration of the table 'customers' succeeded."
+else           print "[GY0018] Alteration of the table 'customers' FAILED!"
 go
 
 alter table dbo.orders
@@ -169,17 +183,9 @@ go
 alter table dbo.orders
 	add constraint ck_qty check (qty > 0)
 go
-alter table dbo.orders
-	add constraint fk_orders_cust foreign key (cust_id)
-	references customers (cust_id)
-go
-alter table dbo.orders
-	add constraint fk_orders_book foreign key (isbn)
-	references stock..books (isbn)
-go
 
-if (@@error=0) print "[GY0017] Alteration of the table 'orders' succeeded."
-else           print "[GY0017] Alteration of the table 'orders' FAILED!"
+if (@@error=0) print "[GY0019] Alteration of the table 'orders' succeeded."
+else           print "[GY0019] Alteration of the table 'orders' FAILED!"
 go
 
 
@@ -192,8 +198,8 @@ exec sp_primarykey 'customers',
   cust_id
 go
 
-if (@@error=0) print "[GY0018] Creation of the primary key 'customers' succeeded."
-else           print "[GY0018] Creation of the primary key 'customers' FAILED!"
+if (@@error=0) print "[GY0020] Creation of the primary key 'customers' succeeded."
+else           print "[GY0020] Creation of the primary key 'customers' FAILED!"
 go
 
 exec sp_commonkey 'orders', customers,
@@ -201,24 +207,24 @@ exec sp_commonkey 'orders', customers,
   isbn, name
 go
 
-if (@@error=0) print "[GY0019] Creation of the common key 'orders,customers' succeeded."
-else           print "[GY0019] Creation of the common key 'orders,customers' FAILED!"
+if (@@error=0) print "[GY0021] Creation of the common key 'orders,customers' succeeded."
+else           print "[GY0021] Creation of the common key 'orders,customers' FAILED!"
 go
 
 exec sp_foreignkey 'orders', customers,
   cust_id
 go
 
-if (@@error=0) print "[GY0020] Creation of the foreign key 'orders,customers' succeeded."
-else           print "[GY0020] Creation of the foreign key 'orders,customers' FAILED!"
+if (@@error=0) print "[GY0022] Creation of the foreign key 'orders,customers' succeeded."
+else           print "[GY0022] Creation of the foreign key 'orders,customers' FAILED!"
 go
 
 exec sp_primarykey 'orders',
   order_no
 go
 
-if (@@error=0) print "[GY0021] Creation of the primary key 'orders' succeeded."
-else           print "[GY0021] Creation of the primary key 'orders' FAILED!"
+if (@@error=0) print "[GY0023] Creation of the primary key 'orders' succeeded."
+else           print "[GY0023] Creation of the primary key 'orders' FAILED!"
 go
 
 
@@ -232,8 +238,8 @@ create index ix_name
   on 'default'
 go
 
-if (@@error=0) print "[GY0022] Creation of the index 'ix_name' succeeded."
-else           print "[GY0022] Creation of the index 'ix_name' FAILED!"
+if (@@error=0) print "[GY0024] Creation of the index 'ix_name' succeeded."
+else           print "[GY0024] Creation of the index 'ix_name' FAILED!"
 go
 
 create unique clustered index ix_all
@@ -242,8 +248,27 @@ create unique clustered index ix_all
   on 'default'
 go
 
-if (@@error=0) print "[GY0023] Creation of the index 'ix_all' succeeded."
-else           print "[GY0023] Creation of the index 'ix_all' FAILED!"
+if (@@error=0) print "[GY0025] Creation of the index 'ix_all' succeeded."
+else           print "[GY0025] Creation of the index 'ix_all' FAILED!"
+go
+
+
+/******************************************************************************
+** Generated script (create): Foreign Keys                                   **
+** ------------------------------------------------------------------------- **
+******************************************************************************/
+go
+alter table dbo.orders
+	add constraint fk_orders_cust foreign key (cust_id)
+	references customers (cust_id)
+go
+alter table dbo.orders
+	add constraint fk_orders_book foreign key (isbn)
+	references stock..books (isbn)
+go
+
+if (@@error=0) print "[GY0026] Alteration of the table 'orders' succeeded."
+else           print "[GY0026] Alteration of the table 'orders' FAILED!"
 go
 
 
@@ -255,8 +280,8 @@ go
 create view v_orders as select order_no, qty from orders
 go
 
-if (@@error=0) print "[GY0024] Creation of the view 'v_orders' succeeded."
-else           print "[GY0024] Creation of the view 'v_orders' FAILED!"
+if (@@error=0) print "[GY0027] Creation of the view 'v_orders' succeeded."
+else           print "[GY0027] Creation of the view 'v_orders' FAILED!"
 go
 
 
@@ -290,8 +315,8 @@ print 'after'
 select 1
 go
 
-if (@@error=0) print "[GY0025] Creation of the procedure 'p_header' succeeded."
-else           print "[GY0025] Creation of the procedure 'p_header' FAILED!"
+if (@@error=0) print "[GY0028] Creation of the procedure 'p_header' succeeded."
+else           print "[GY0028] Creation of the procedure 'p_header' FAILED!"
 go
 
 /******************************************************************************
@@ -308,8 +333,8 @@ go
 create procedure p_plain as select 1
 go
 
-if (@@error=0) print "[GY0026] Creation of the procedure 'p_plain' succeeded."
-else           print "[GY0026] Creation of the procedure 'p_plain' FAILED!"
+if (@@error=0) print "[GY0029] Creation of the procedure 'p_plain' succeeded."
+else           print "[GY0029] Creation of the procedure 'p_plain' FAILED!"
 go
 
 
@@ -321,8 +346,8 @@ go
 create procedure p_plain as select 2
 go
 
-if (@@error=0) print "[GY0027] Creation of the procedure 'p_plain' succeeded."
-else           print "[GY0027] Creation of the procedure 'p_plain' FAILED!"
+if (@@error=0) print "[GY0030] Creation of the procedure 'p_plain' succeeded."
+else           print "[GY0030] Creation of the procedure 'p_plain' FAILED!"
 go
 
 
@@ -339,8 +364,8 @@ go
 create trigger t_orders on orders for insert as return
 go
 
-if (@@error=0) print "[GY0028] Creation of the trigger 't_orders' succeeded."
-else           print "[GY0028] Creation of the trigger 't_orders' FAILED!"
+if (@@error=0) print "[GY0031] Creation of the trigger 't_orders' succeeded."
+else           print "[GY0031] Creation of the trigger 't_orders' FAILED!"
 go
 
 
@@ -352,29 +377,29 @@ go
 exec sp_addgroup clerks
 go
 
-if (@@error=0) print "[GY0029] Creation of the group 'clerks' succeeded."
-else           print "[GY0029] Creation of the group 'clerks' FAILED!"
+if (@@error=0) print "[GY0032] Creation of the group 'clerks' succeeded."
+else           print "[GY0032] Creation of the group 'clerks' FAILED!"
 go
 
 exec sp_adduser guest
 go
 
-if (@@error=0) print "[GY0030] Creation of the user 'guest' succeeded."
-else           print "[GY0030] Creation of the user 'guest' FAILED!"
+if (@@error=0) print "[GY0033] Creation of the user 'guest' succeeded."
+else           print "[GY0033] Creation of the user 'guest' FAILED!"
 go
 
 exec sp_adduser 'clerk_l','clerk','clerks'
 go
 
-if (@@error=0) print "[GY0031] Creation of the user 'clerk' succeeded."
-else           print "[GY0031] Creation of the user 'clerk' FAILED!"
+if (@@error=0) print "[GY0034] Creation of the user 'clerk' succeeded."
+else           print "[GY0034] Creation of the user 'clerk' FAILED!"
 go
 
 exec sp_adduser 'nologin','nologin','public'
 go
 
-if (@@error=0) print "[GY0032] Creation of the user 'nologin' succeeded."
-else           print "[GY0032] Creation of the user 'nologin' FAILED!"
+if (@@error=0) print "[GY0035] Creation of the user 'nologin' succeeded."
+else           print "[GY0035] Creation of the user 'nologin' FAILED!"
 go
 
 exec sp_changedbowner 'owner_l'
@@ -391,29 +416,29 @@ grant select on orders to clerks
 grant insert on orders to clerks
 go
 
-if (@@error=0) print "[GY0033] Creation of the permissions 'orders' succeeded."
-else           print "[GY0033] Creation of the permissions 'orders' FAILED!"
+if (@@error=0) print "[GY0036] Creation of the permissions 'orders' succeeded."
+else           print "[GY0036] Creation of the permissions 'orders' FAILED!"
 go
 
 grant select on customers to clerks
 go
 
-if (@@error=0) print "[GY0034] Creation of the permissions 'customers' succeeded."
-else           print "[GY0034] Creation of the permissions 'customers' FAILED!"
+if (@@error=0) print "[GY0037] Creation of the permissions 'customers' succeeded."
+else           print "[GY0037] Creation of the permissions 'customers' FAILED!"
 go
 
 revoke delete on orders from guest
 go
 
-if (@@error=0) print "[GY0035] Creation of the permissions 'orders' succeeded."
-else           print "[GY0035] Creation of the permissions 'orders' FAILED!"
+if (@@error=0) print "[GY0038] Creation of the permissions 'orders' succeeded."
+else           print "[GY0038] Creation of the permissions 'orders' FAILED!"
 go
 
 grant create table to clerk
 go
 
-if (@@error=0) print "[GY0036] Creation of the permissions 'clerk' succeeded."
-else           print "[GY0036] Creation of the permissions 'clerk' FAILED!"
+if (@@error=0) print "[GY0039] Creation of the permissions 'clerk' succeeded."
+else           print "[GY0039] Creation of the permissions 'clerk' FAILED!"
 go
 
 
@@ -425,14 +450,14 @@ go
 sp_addmessage 50001, "Unknown ""book""", us_english
 go
 
-if (@@error=0) print "[GY0037] Creation of the message '50001' succeeded."
-else           print "[GY0037] Creation of the message '50001' FAILED!"
+if (@@error=0) print "[GY0040] Creation of the message '50001' succeeded."
+else           print "[GY0040] Creation of the message '50001' FAILED!"
 go
 
 sp_addmessage 50002, "It's gone", us_english
 go
 
-if (@@error=0) print "[GY0038] Creation of the message '50002' succeeded."
-else           print "[GY0038] Creation of the message '50002' FAILED!"
+if (@@error=0) print "[GY0041] Creation of the message '50002' succeeded."
+else           print "[GY0041] Creation of the message '50002' FAILED!"
 go
 

@@ -494,12 +494,23 @@ go
 
 if exists (select name
            from sysobjects
+           where name='orders'
+             and type='U')
+begin
+  exec sp_unbindefault 'orders.qty'
+  if (@@error=0) print "[GY0003] Unbinding of the default 'd_zero' succeeded."
+  else           print "[GY0003] Unbinding of the default 'd_zero' FAILED!"
+end
+go
+
+if exists (select name
+           from sysobjects
            where name='d_zero'
              and type='D')
 begin
   drop default d_zero
-  if (@@error=0) print "[GY0003] Drop of the default 'd_zero' succeeded."
-  else           print "[GY0003] Drop of the default 'd_zero' FAILED!"
+  if (@@error=0) print "[GY0004] Drop of the default 'd_zero' succeeded."
+  else           print "[GY0004] Drop of the default 'd_zero' FAILED!"
 end
 go
 
@@ -544,12 +555,23 @@ go
 
 if exists (select name
            from sysobjects
+           where name='orders'
+             and type='U')
+begin
+  exec sp_unbindrule 'orders.qty'
+  if (@@error=0) print "[GY0003] Unbinding of the rule 'r_qty' succeeded."
+  else           print "[GY0003] Unbinding of the rule 'r_qty' FAILED!"
+end
+go
+
+if exists (select name
+           from sysobjects
            where name='r_qty'
              and type='R')
 begin
   drop rule r_qty
-  if (@@error=0) print "[GY0003] Drop of the rule 'r_qty' succeeded."
-  else           print "[GY0003] Drop of the rule 'r_qty' FAILED!"
+  if (@@error=0) print "[GY0004] Drop of the rule 'r_qty' succeeded."
+  else           print "[GY0004] Drop of the rule 'r_qty' FAILED!"
 end
 go
 
@@ -592,6 +614,13 @@ if (@@error=0) print "[GY0003] Binding of the rule 'r_qty' succeeded."
 else           print "[GY0003] Binding of the rule 'r_qty' FAILED!"
 go
 
+sp_bindrule r_qty, 'orders.qty'
+go
+
+if (@@error=0) print "[GY0004] Binding of the rule 'r_qty' succeeded."
+else           print "[GY0004] Binding of the rule 'r_qty' FAILED!"
+go
+
 ==> defaults.sql <==
 /******************************************************************************
 ** ------------------------------------------------------------------------- **
@@ -629,6 +658,13 @@ go
 
 if (@@error=0) print "[GY0003] Binding of the default 'd_zero' succeeded."
 else           print "[GY0003] Binding of the default 'd_zero' FAILED!"
+go
+
+sp_bindefault d_zero, 'orders.qty'
+go
+
+if (@@error=0) print "[GY0004] Binding of the default 'd_zero' succeeded."
+else           print "[GY0004] Binding of the default 'd_zero' FAILED!"
 go
 
 ==> udt.sql <==

@@ -37,6 +37,13 @@ if (@@error=0) print "[GY0003] Binding of the rule 'r_qty' succeeded."
 else           print "[GY0003] Binding of the rule 'r_qty' FAILED!"
 go
 
+sp_bindrule r_qty, 'orders.qty'
+go
+
+if (@@error=0) print "[GY0004] Binding of the rule 'r_qty' succeeded."
+else           print "[GY0004] Binding of the rule 'r_qty' FAILED!"
+go
+
 ==> defaults.sql <==
 /******************************************************************************
 ** ------------------------------------------------------------------------- **
@@ -74,6 +81,13 @@ go
 
 if (@@error=0) print "[GY0003] Binding of the default 'd_zero' succeeded."
 else           print "[GY0003] Binding of the default 'd_zero' FAILED!"
+go
+
+sp_bindefault d_zero, 'orders.qty'
+go
+
+if (@@error=0) print "[GY0004] Binding of the default 'd_zero' succeeded."
+else           print "[GY0004] Binding of the default 'd_zero' FAILED!"
 go
 
 ==> udt.sql <==

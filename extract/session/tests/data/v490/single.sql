@@ -24,6 +24,9 @@ go
 sp_bindrule r_qty, 'orders.cust_id'
 go
 
+sp_bindrule r_qty, 'orders.qty'
+go
+
 
 /******************************************************************************
 ** Generated script (create): Default Values                                 **
@@ -37,6 +40,9 @@ sp_bindefault d_zero, 'qty_t'
 go
 
 sp_bindefault d_zero, 'orders.cust_id'
+go
+
+sp_bindefault d_zero, 'orders.qty'
 go
 
 

@@ -321,12 +321,23 @@ go
 
 if exists (select name
            from sysobjects
+           where name='orders'
+             and type='U')
+begin
+  exec sp_unbindefault 'orders.qty'
+  if (@@error=0) print "[GY0024] Unbinding of the default 'd_zero' succeeded."
+  else           print "[GY0024] Unbinding of the default 'd_zero' FAILED!"
+end
+go
+
+if exists (select name
+           from sysobjects
            where name='d_zero'
              and type='D')
 begin
   drop default d_zero
-  if (@@error=0) print "[GY0024] Drop of the default 'd_zero' succeeded."
-  else           print "[GY0024] Drop of the default 'd_zero' FAILED!"
+  if (@@error=0) print "[GY0025] Drop of the default 'd_zero' succeeded."
+  else           print "[GY0025] Drop of the default 'd_zero' FAILED!"
 end
 go
 
@@ -341,8 +352,8 @@ if exists (select name
            where name='qty_t')
 begin
   exec sp_unbindrule 'qty_t'
-  if (@@error=0) print "[GY0025] Unbinding of the rule 'r_qty' succeeded."
-  else           print "[GY0025] Unbinding of the rule 'r_qty' FAILED!"
+  if (@@error=0) print "[GY0026] Unbinding of the rule 'r_qty' succeeded."
+  else           print "[GY0026] Unbinding of the rule 'r_qty' FAILED!"
 end
 go
 
@@ -352,8 +363,19 @@ if exists (select name
              and type='U')
 begin
   exec sp_unbindrule 'orders.cust_id'
-  if (@@error=0) print "[GY0026] Unbinding of the rule 'r_qty' succeeded."
-  else           print "[GY0026] Unbinding of the rule 'r_qty' FAILED!"
+  if (@@error=0) print "[GY0027] Unbinding of the rule 'r_qty' succeeded."
+  else           print "[GY0027] Unbinding of the rule 'r_qty' FAILED!"
+end
+go
+
+if exists (select name
+           from sysobjects
+           where name='orders'
+             and type='U')
+begin
+  exec sp_unbindrule 'orders.qty'
+  if (@@error=0) print "[GY0028] Unbinding of the rule 'r_qty' succeeded."
+  else           print "[GY0028] Unbinding of the rule 'r_qty' FAILED!"
 end
 go
 
@@ -363,8 +385,8 @@ if exists (select name
              and type='R')
 begin
   drop rule r_qty
-  if (@@error=0) print "[GY0027] Drop of the rule 'r_qty' succeeded."
-  else           print "[GY0027] Drop of the rule 'r_qty' FAILED!"
+  if (@@error=0) print "[GY0029] Drop of the rule 'r_qty' succeeded."
+  else           print "[GY0029] Drop of the rule 'r_qty' FAILED!"
 end
 go
 
@@ -379,8 +401,8 @@ if exists (select *
            where suid = -1)
 begin
   exec sp_dropuser guest
-  if (@@error=0) print "[GY0028] Drop of the user 'guest' succeeded."
-  else           print "[GY0028] Drop of the user 'guest' FAILED!"
+  if (@@error=0) print "[GY0030] Drop of the user 'guest' succeeded."
+  else           print "[GY0030] Drop of the user 'guest' FAILED!"
 end
 go
 
@@ -391,8 +413,8 @@ if exists (select name
              and uid != gid)
 begin
   exec sp_dropuser 'clerk'
-  if (@@error=0) print "[GY0029] Drop of the user 'clerk' succeeded."
-  else           print "[GY0029] Drop of the user 'clerk' FAILED!"
+  if (@@error=0) print "[GY0031] Drop of the user 'clerk' succeeded."
+  else           print "[GY0031] Drop of the user 'clerk' FAILED!"
 end
 go
 
@@ -403,8 +425,8 @@ if exists (select name
              and uid != gid)
 begin
   exec sp_dropuser 'nologin'
-  if (@@error=0) print "[GY0030] Drop of the user 'nologin' succeeded."
-  else           print "[GY0030] Drop of the user 'nologin' FAILED!"
+  if (@@error=0) print "[GY0032] Drop of the user 'nologin' succeeded."
+  else           print "[GY0032] Drop of the user 'nologin' FAILED!"
 end
 go
 
@@ -416,8 +438,8 @@ if exists (select name
              and suid != -2)
 begin
   exec sp_dropgroup 'clerks'
-  if (@@error=0) print "[GY0031] Drop of the group 'clerks' succeeded."
-  else           print "[GY0031] Drop of the group 'clerks' FAILED!"
+  if (@@error=0) print "[GY0033] Drop of the group 'clerks' succeeded."
+  else           print "[GY0033] Drop of the group 'clerks' FAILED!"
 end
 go
 

@@ -37,6 +37,13 @@ if (@@error=0) print "[GY0003] Binding of the rule 'r_qty' succeeded."
 else           print "[GY0003] Binding of the rule 'r_qty' FAILED!"
 go
 
+sp_bindrule r_qty, 'orders.qty'
+go
+
+if (@@error=0) print "[GY0004] Binding of the rule 'r_qty' succeeded."
+else           print "[GY0004] Binding of the rule 'r_qty' FAILED!"
+go
+
 ==> defaults.sql <==
 /******************************************************************************
 ** ------------------------------------------------------------------------- **
@@ -74,6 +81,13 @@ go
 
 if (@@error=0) print "[GY0003] Binding of the default 'd_zero' succeeded."
 else           print "[GY0003] Binding of the default 'd_zero' FAILED!"
+go
+
+sp_bindefault d_zero, 'orders.qty'
+go
+
+if (@@error=0) print "[GY0004] Binding of the default 'd_zero' succeeded."
+else           print "[GY0004] Binding of the default 'd_zero' FAILED!"
 go
 
 ==> udt.sql <==
@@ -206,14 +220,6 @@ go
 alter table dbo.orders
 	add constraint ck_qty check (qty > 0)
 go
-alter table dbo.orders
-	add constraint fk_orders_cust foreign key (cust_id)
-	references customers (cust_id)
-go
-alter table dbo.orders
-	add constraint fk_orders_book foreign key (isbn)
-	references stock..books (isbn)
-go
 
 if (@@error=0) print "[GY0006] Alteration of the table 'orders' succeeded."
 else           print "[GY0006] Alteration of the table 'orders' FAILED!"
@@ -305,6 +311,25 @@ go
 
 if (@@error=0) print "[GY0002] Creation of the index 'ix_all' succeeded."
 else           print "[GY0002] Creation of the index 'ix_all' FAILED!"
+go
+
+
+/******************************************************************************
+** Generated script (create): Foreign Keys                                   **
+** ------------------------------------------------------------------------- **
+******************************************************************************/
+go
+alter table dbo.orders
+	add constraint fk_orders_cust foreign key (cust_id)
+	references customers (cust_id)
+go
+alter table dbo.orders
+	add constraint fk_orders_book foreign key (isbn)
+	references stock..books (isbn)
+go
+
+if (@@error=0) print "[GY0003] Alteration of the table 'orders' succeeded."
+else           print "[GY0003] Alteration of the table 'orders' FAILED!"
 go
 
 ==> views.sql <==

@@ -24,6 +24,9 @@ go
 sp_bindrule r_qty, 'orders.cust_id'
 go
 
+sp_bindrule r_qty, 'orders.qty'
+go
+
 
 /******************************************************************************
 ** Generated script (create): Default Values                                 **
@@ -37,6 +40,9 @@ sp_bindefault d_zero, 'qty_t'
 go
 
 sp_bindefault d_zero, 'orders.cust_id'
+go
+
+sp_bindefault d_zero, 'orders.qty'
 go
 
 
@@ -105,14 +111,6 @@ go
 alter table dbo.orders
 	add constraint ck_qty check (qty > 0)
 go
-alter table dbo.orders
-	add constraint fk_orders_cust foreign key (cust_id)
-	references customers (cust_id)
-go
-alter table dbo.orders
-	add constraint fk_orders_book foreign key (isbn)
-	references stock..books (isbn)
-go
 
 
 /******************************************************************************
@@ -152,6 +150,21 @@ create unique clustered index ix_all
   on dbo.orders( cust_id, isbn )
   with IGNORE_DUP_KEY, IGNORE_DUP_ROW, ALLOW_DUP_ROW, max_rows_per_page = 16
   on 'default'
+go
+
+
+/******************************************************************************
+** Generated script (create): Foreign Keys                                   **
+** ------------------------------------------------------------------------- **
+******************************************************************************/
+go
+alter table dbo.orders
+	add constraint fk_orders_cust foreign key (cust_id)
+	references customers (cust_id)
+go
+alter table dbo.orders
+	add constraint fk_orders_book foreign key (isbn)
+	references stock..books (isbn)
 go
 
 
