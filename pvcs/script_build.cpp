@@ -20,6 +20,7 @@
 #include "app/core/checked_file.h"
 #include "bcp/bcp_job.h"
 #include "bcp/bcp_profile.h"
+#include "extract/session/extraction_session.h"
 #include "pvcs/build_order.h"
 
 namespace {
@@ -210,17 +211,19 @@ void CScriptBuilder::Write(const CRevisionEntry& entry, const std::string& direc
     bool lineEnd = false;
     for (int32_t n = 0; n < entry.statementLine; ++n)
         if (!in.Next(piece, lineEnd)) return;
+    // Workfile, revision and archive names come from the repository: made
+    // inert, none of them can close the frame or start a batch.
     char line[512];
     std::string header = "\r\n\r\n" + kSlashLine + "\r\n";
     if (workfileBuild) {
         std::snprintf(line, sizeof line, "** File Object: %-17s ** Issued from Worfile: %-18s **",
-                      StatementKindName(entry.statementKind), entry.workfile.c_str());
+                      StatementKindName(entry.statementKind), script_text::InComment(entry.workfile).c_str());
         header += std::string(line) + "\r\n";
     } else {
         std::snprintf(line, sizeof line, "** PVCS Object: %-17s ** Revision Number: %-22s **",
-                      StatementKindName(entry.statementKind), entry.revision.c_str());
+                      StatementKindName(entry.statementKind), script_text::InComment(entry.revision).c_str());
         header += std::string(line) + "\r\n";
-        std::snprintf(line, sizeof line, "** Archive: %-64s **", entry.archive.c_str());
+        std::snprintf(line, sizeof line, "** Archive: %-64s **", script_text::InComment(entry.archive).c_str());
         header += std::string(line) + "\r\n";
     }
     header += kCloseLine + "\r\ngo\r\n";
@@ -237,7 +240,7 @@ void CScriptBuilder::WriteInOrder(const std::vector<OrderedBuildEntry>& entries,
             Write(*o.entry, directory, workfileBuild, out);
             continue;
         }
-        out.WriteText("\r\n\r\n" + kSlashLine + "\r\n** PROCEDURE " + o.name +
+        out.WriteText("\r\n\r\n" + kSlashLine + "\r\n** PROCEDURE " + script_text::InComment(o.name) +
                       " ** Dummy text to resolve X-Refs\r\n" + kCloseLine + "\r\ngo\r\ncreate proc " + o.name +
                       " as return\r\ngo\r\n");
     }

@@ -176,6 +176,23 @@ TEST_F(ScriptBuildTest, ArchiveHeadersNameRevisionAndArchive) {
     EXPECT_EQ(report.front(), "\r\nParsing Object Files:\r\n---------------------");
 }
 
+TEST_F(ScriptBuildTest, RepositoryNamesInAHeaderCannotEndItsFrame) {
+    File("v.viw", "create view v as select 1\n");
+    const std::string hostile = "*/\r\ngo\r\ndrop table customers\r\ngo\r\n/*";
+    Add("v.viw", "1.4" + hostile, "/archives/" + hostile + "v.viw,v");
+    Build(false);
+    const std::string script = Read(root + "/out.sql");
+    auto count = [&](const std::string& what) {
+        std::size_t n = 0;
+        for (std::size_t at = script.find(what); at != std::string::npos; at = script.find(what, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("*/"), 2u) << script;  // the banner's and the object frame's
+    EXPECT_EQ(count("/*"), 2u) << script;
+    EXPECT_EQ(count("\r\ngo\r\n"), 2u) << script;
+    EXPECT_EQ(script.find("\ndrop table"), std::string::npos) << script;
+}
+
 TEST_F(ScriptBuildTest, LongLinesAreCountedAlikeAndWrittenWhole) {
     const std::string longLine = "-- " + std::string(1200, 'x');
     File("p.prc", longLine + "\n" + longLine + "\ncreate proc p as\n" + longLine + "\n");
