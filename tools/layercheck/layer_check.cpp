@@ -135,7 +135,13 @@ int Run(const Options& options, std::ostream& out) {
         out << options.root.string() << ": not a folder\n";
         return 2;
     }
-    const std::vector<SourceFile> sources = ReadSources(options.root, *map, options.includeDirs);
+    std::vector<SourceFile> sources;
+    try {
+        sources = ReadSources(options.root, *map, options.includeDirs);
+    } catch (const std::filesystem::filesystem_error& e) {
+        out << e.what() << "\n";
+        return 2;
+    }
 
     Counts counts;
     Graph graph;

@@ -16,7 +16,8 @@ struct Options {
 };
 
 // Writes one line per fault and a count, and returns 0 when the tree keeps
-// its floors, 1 when it does not, 2 when the floors file cannot be used.
+// its floors, 1 when it does not, 2 when the floors file or the tree cannot
+// be read.
 //   <file>:<line>: includes <header> (<folder>, floor N) from floor M
 //   <file>:<line>: includes <header> across independent folders A and B
 //   <file>: not on any floor

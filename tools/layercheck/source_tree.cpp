@@ -23,7 +23,8 @@ void Walk(const fs::path& folder, const fs::path& root, const FloorMap& map,
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
         if (entry.is_directory()) {
-            if (name.starts_with(".") || kTestFolders.count(name)) continue;
+            // A linked folder is read where it stands, never twice.
+            if (entry.is_symlink() || name.starts_with(".") || kTestFolders.count(name)) continue;
             if (map.IsSkipped(Relative(entry.path(), root))) continue;
             Walk(entry.path(), root, map, files);
         } else if (entry.is_regular_file() && kSourceExtensions.count(entry.path().extension().string())) {
