@@ -20,6 +20,7 @@
 #include "app/dialogs/dialog_help.h"
 #include "app/frame/main_app.h"
 #include "pvcs/pvcs_commands.h"
+#include "ui/field_look.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ CPvcsConfigDialog::CPvcsConfigDialog(CPvcsConfigLogic& logic, QWidget* parent) :
     projectList = new QComboBox;
     form->addRow(QStringLiteral("Current &Project"), projectList);
     archiveEdit = new QLineEdit;
-    archiveEdit->setReadOnly(true);
+    ShowReadOnly(archiveEdit);
     form->addRow(QStringLiteral("&Archive Directories"), archiveEdit);
     workfileEdit = new QLineEdit;
     auto* browse = new QPushButton(QStringLiteral("..."));

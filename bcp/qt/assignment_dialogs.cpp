@@ -23,6 +23,7 @@
 #include "bcp/dialogs/change_identification_model.h"
 #include "bcp/dialogs/column_assignment_model.h"
 #include "bcp/dialogs/preview_text.h"
+#include "ui/field_look.h"
 #include "ui/item_list.h"
 #include "ui/tab_stops.h"
 
@@ -209,7 +210,7 @@ CColumnAssignmentDialog::CColumnAssignmentDialog(ColumnAssignmentModel& model, Q
     nullButton->setText(ToQt(model.NullButtonText()));
     auto* previewBox = new QGroupBox(QStringLiteral("Field &Preview"));
     fieldPreview = new QPlainTextEdit;
-    fieldPreview->setReadOnly(true);
+    ShowReadOnly(fieldPreview);
     (new QVBoxLayout(previewBox))->addWidget(fieldPreview);
     previewBox->setEnabled(model.IsTextImport());
     auto* layout = new QVBoxLayout(this);
