@@ -85,7 +85,7 @@ CPvcsConfigDialog::CPvcsConfigDialog(CPvcsConfigLogic& logic, QWidget* parent) :
     auto* row = new QHBoxLayout;
     row->addWidget(workfileEdit);
     row->addWidget(browse);
-    form->addRow(QStringLiteral("&Workfile Directory"), row);
+    form->addRow(BuddyLabel(QStringLiteral("&Workfile Directory"), workfileEdit), row);
     initialLogin = new QCheckBox(QStringLiteral("Initial &Login to PVCS"));
     form->addRow(initialLogin);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
@@ -158,7 +158,7 @@ CRevisionAttributesDialog::CRevisionAttributesDialog(CRevisionAttributesLogic& l
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("Attribute &Name")), 0, 0);
+    grid->addWidget(BuddyLabel(QStringLiteral("Attribute &Name"), nameEdit), 0, 0);
     grid->addWidget(nameEdit, 0, 1, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("Mandatory")), 1, 0);
     grid->addWidget(yesButton, 1, 1);

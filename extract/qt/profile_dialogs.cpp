@@ -113,10 +113,10 @@ CReleaseProfileDetailsDialog::CReleaseProfileDetailsDialog(const ProfileDetails&
     setWindowTitle(QStringLiteral("Release Profile Details"));
     heading = new QLabel(ToQt(logic_.Heading()));
     database = new QLineEdit(ToQt(details.database));
-    database->setReadOnly(readOnly);
+    ShowReadOnly(database, readOnly);
     database->setMaxLength(static_cast<int>(kDatabaseEditLimit));
     description = new QPlainTextEdit(ToQt(details.description));
-    description->setReadOnly(readOnly);
+    ShowReadOnly(description, readOnly);
     LimitPlainText(description, kDescriptionEditLimit);
     date = new QLineEdit(ToQt(details.date));
     ShowReadOnly(date);

@@ -6,7 +6,12 @@
 
 namespace {
 
-void ReadOnlyLook(QWidget* field, QWidget* textArea) {
+void ReadOnlyLook(QWidget* field, QWidget* textArea, bool readOnly) {
+    if (!readOnly) {
+        field->setPalette(QPalette());
+        textArea->unsetCursor();
+        return;
+    }
     QPalette palette = field->palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         palette.setColor(group, QPalette::Base, palette.color(group, QPalette::Window));
@@ -23,14 +28,14 @@ QLabel* BuddyLabel(const QString& text, QWidget* buddy) {
     return label;
 }
 
-void ShowReadOnly(QLineEdit* field) {
-    field->setReadOnly(true);
-    ReadOnlyLook(field, field);
+void ShowReadOnly(QLineEdit* field, bool readOnly) {
+    field->setReadOnly(readOnly);
+    ReadOnlyLook(field, field, readOnly);
 }
 
-void ShowReadOnly(QPlainTextEdit* field) {
-    field->setReadOnly(true);
-    ReadOnlyLook(field, field->viewport());
+void ShowReadOnly(QPlainTextEdit* field, bool readOnly) {
+    field->setReadOnly(readOnly);
+    ReadOnlyLook(field, field->viewport(), readOnly);
 }
 
 bool LooksReadOnly(const QWidget* field) {

@@ -14,8 +14,8 @@ QLabel* BuddyLabel(const QString& text, QWidget* buddy);
 
 // Read-only, on the window's background instead of the edit background,
 // with the arrow instead of the text cursor; its text can still be selected
-// and copied.
-void ShowReadOnly(QLineEdit* field);
-void ShowReadOnly(QPlainTextEdit* field);
+// and copied. With `readOnly` false the field is an ordinary edit again.
+void ShowReadOnly(QLineEdit* field, bool readOnly = true);
+void ShowReadOnly(QPlainTextEdit* field, bool readOnly = true);
 // Whether `field` has the look ShowReadOnly gives.
 bool LooksReadOnly(const QWidget* field);

@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include "app/dialogs/options_sheet.h"
+#include "app/dialogs/tests/field_checks.h"
 #include "qt_test_app.h"
 #include "recording_help.h"
 #include "winapi/prompt.h"
@@ -42,6 +43,7 @@ protected:
 
 TEST_F(OptionsSheetWindowTest, PagesInOrderUnderTheApplicationTitle) {
     COptionsSheet sheet(settings, Servers);
+    fieldcheck::ExpectEveryMnemonicHasItsField(sheet);
     EXPECT_EQ(sheet.windowTitle(), "Gantry");
     ASSERT_EQ(sheet.Tabs()->count(), 5);
     const char* captions[] = {"Connection", "Script Extraction", "BCP Transfer", "PVCS", "General"};

@@ -30,6 +30,7 @@
 #include "app/commands/menu_layout.h"
 #include "app/connection/server_connection.h"
 #include "app/dialogs/main_menu.h"
+#include "app/dialogs/tests/field_checks.h"
 #include "app/frame/edit_gen_doc.h"
 #include "app/frame/edit_gen_view.h"
 #include "app/frame/frame_layout.h"
@@ -440,6 +441,7 @@ TEST_F(FrameTest, WhatsNewKeepsNeverDisplayAgainHoweverItIsClosed) {
     for (const Case& c : cases) {
         WritePrivateProfileStringA("Preference Settings", "HideNews36", nullptr, "gantry.ini");
         CWhatsNewDialog dialog(c.mode, QString::fromStdString(notes));
+        fieldcheck::ExpectEveryMnemonicHasItsField(dialog);
         auto* never = dialog.findChild<QCheckBox*>();
         ASSERT_NE(never, nullptr);
         EXPECT_EQ(never->isEnabled(), c.mode == 0);
