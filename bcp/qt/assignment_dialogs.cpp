@@ -142,6 +142,7 @@ void AssignmentDialogBase::FillColumns() {
     columns_->Clear();
     const std::vector<std::string> lines = model_.ColumnLines();
     for (std::size_t i = 0; i < lines.size(); ++i) columns_->AddItem(lines[i], static_cast<int64_t>(i));
+    FitTabStopsToContents(columnList);
     filling_ = false;
 }
 
@@ -161,6 +162,7 @@ void AssignmentDialogBase::ShowState() {
         const auto index = static_cast<std::size_t>(columns_->ItemData(row));
         if (index < lines.size()) columnList->item(row)->setText(ToQt(lines[index]));
     }
+    FitTabStopsToContents(columnList);
     const std::vector<int32_t>& selected = model_.SelectedColumns();
     columns_->SelectData(std::vector<int64_t>(selected.begin(), selected.end()));
     numberList->setCurrentRow(model_.SelectedNumber() - 1);
