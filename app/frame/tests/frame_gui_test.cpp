@@ -29,6 +29,7 @@
 #include "app/commands/command_ids.h"
 #include "app/commands/menu_layout.h"
 #include "app/connection/server_connection.h"
+#include "app/dialogs/about_dialog.h"
 #include "app/dialogs/main_menu.h"
 #include "app/dialogs/tests/field_checks.h"
 #include "app/frame/edit_gen_doc.h"
@@ -426,6 +427,20 @@ TEST_F(FrameGuiTest, MenuShortcutsWorkFromAnEditableReportView) {
 
 // However the window is closed at start-up (Close, Esc, the title bar),
 // a checked "Never Display Again" is kept; in menu mode it never is.
+// One release number: the About box, the splash window and the product
+// title say the same.
+TEST_F(FrameTest, TheAboutBoxTheSplashAndTheTitleSayOneVersion) {
+    TestApplication();
+    const std::string about = ProductVersionText();
+    ASSERT_EQ(about.rfind("Version ", 0), 0u);
+    const std::string number = about.substr(8);
+    EXPECT_EQ(std::string(kProductTitle), "Gantry R" + number);
+    CSplashWindow splash(nullptr);
+    QStringList texts;
+    for (const QLabel* label : splash.findChildren<QLabel*>()) texts << label->text();
+    EXPECT_TRUE(texts.join('\n').contains(QString::fromStdString(about))) << texts.join('|').toStdString();
+}
+
 TEST_F(FrameTest, WhatsNewKeepsNeverDisplayAgainHoweverItIsClosed) {
     TestApplication();
     const std::string notes = root + "/gy36news.txt";
