@@ -547,6 +547,12 @@ TEST_F(FrameGuiTest, FreshStartShowsTheButtonsTheLogoAndTheWindowList) {
     emit windowMenu->aboutToShow();
     EXPECT_TRUE(frame->WindowListActions()[1]->isChecked());
     EXPECT_FALSE(frame->WindowListActions()[2]->isChecked());
+    // A second window of the same title: both are numbered.
+    ASSERT_NE(OpenReport("sa"), nullptr);
+    emit windowMenu->aboutToShow();
+    titles.clear();
+    for (QAction* entry : frame->WindowListActions()) titles << entry->text();
+    EXPECT_EQ(titles, (QStringList{"&1 Gantry messages", "&2 sa@DEMO:1", "&3 dbo@DEMO", "&4 sa@DEMO:2"}));
 }
 
 // Cascade keeps the windows at two thirds of the workspace, each a step
