@@ -119,6 +119,7 @@ int CBcpSession::RunJobs() {
 }
 
 int CBcpSession::RunJob(CBcpJob& job) {
+    EmptyAgreedErrorFile(job);
     if (!job.IsExport() && CurrentBcpSettings().promptTableDumps && job.GetRows() != 0) {
         int answer = AppMessageBox("Please confirm the truncation of the table:\n" + job.GetFullTableName(),
                                    MB_YESNO | MB_ICONQUESTION);

@@ -84,6 +84,8 @@ int CBcpSession::CheckJobs() {
     }
 
     // Every question first; nothing is truncated before the last answer.
+    agreedErrorFiles_.clear();
+    std::set<std::string> agreedErrorFiles;
     int32_t answer = kOverwriteYes;
     for (CBcpJob* job : jobs) {
         const bool ask = prompt || job->IsFromProfile();
@@ -98,9 +100,13 @@ int CBcpSession::CheckJobs() {
             file.Close();
         }
         const std::string errorFile = ErrorFileOf(*job);
-        if (ask && answer != kOverwriteAll && !errorFile.empty()) {
-            answer = ConfirmOverwrite(errorFile, true);
-            if (answer == kOverwriteCancel) return 0;
+        if (ask && !errorFile.empty()) {
+            if (answer != kOverwriteAll) {
+                answer = ConfirmOverwrite(errorFile, true);
+                if (answer == kOverwriteCancel) return 0;
+            }
+            std::error_code error;
+            if (std::filesystem::exists(errorFile, error)) agreedErrorFiles.insert(SamePathKey(errorFile));
         }
     }
     // Then the export files are made (empty), which also tests that they
@@ -113,5 +119,14 @@ int CBcpSession::CheckJobs() {
             return 0;
         file.Close();
     }
+    agreedErrorFiles_ = std::move(agreedErrorFiles);
     return 1;
+}
+
+void CBcpSession::EmptyAgreedErrorFile(const CBcpJob& job) {
+    const std::string errorFile = ErrorFileOf(job);
+    if (errorFile.empty() || agreedErrorFiles_.erase(SamePathKey(errorFile)) == 0) return;
+    CCheckedFile file;
+    if (file.Open(errorFile, CCheckedFile::modeCreate | CCheckedFile::modeWrite | CCheckedFile::typeBinary) != 0)
+        file.Close();
 }

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,7 +54,9 @@ public:
     void SetRowRange(int32_t first, int32_t last);
 
     // The checks before a run: 1 to go on, 0 to stop (nothing is truncated
-    // before every question was answered).
+    // before every question was answered). The error files the user agreed
+    // to overwrite are emptied as their jobs start, so that a run without a
+    // rejected line leaves none of an earlier run's lines.
     int CheckJobs();
     // 1 when every job that ran succeeded; 0 otherwise.
     int RunJobs();
@@ -100,6 +103,7 @@ private:
     void ResetCounters();
     void SetJobRowRange(const CBcpJob& job);
     int RunJob(CBcpJob& job);
+    void EmptyAgreedErrorFile(const CBcpJob& job);
     int RunNativeCopy(CBcpJob& job, int32_t direction);
     // Sends the statement and ends it: true when the server ran it.
     bool RunStatement(const gantry::sql::Statement& statement);
@@ -118,6 +122,7 @@ private:
     std::unique_ptr<CBcpProfile> jobList_;
     CProgressDialog* progress_ = nullptr;
     ReportSink* report_;
+    std::set<std::string> agreedErrorFiles_;  // as SamePathKey spells them
     int32_t cancel_ = 0;
     uint32_t messageId_ = 0;
     int32_t firstRow_ = 0;

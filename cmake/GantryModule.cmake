@@ -11,7 +11,11 @@
 #       in it is registered with CTest under the label <module> (and "gui"
 #       when GUI, and the extra labels).
 
-set(GANTRY_INCLUDE_ROOTS ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR}/libs ${PROJECT_SOURCE_DIR})
+# The release number of the project, as "3.6", for every target.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/gantry_version.h.in ${PROJECT_BINARY_DIR}/generated/gantry_version.h @ONLY)
+
+set(GANTRY_INCLUDE_ROOTS ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR}/libs ${PROJECT_SOURCE_DIR}
+    ${PROJECT_BINARY_DIR}/generated)
 
 function(gantry_shared_library)
   cmake_parse_arguments(G "" "NAME" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})

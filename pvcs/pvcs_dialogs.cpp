@@ -20,6 +20,7 @@
 #include "app/dialogs/dialog_help.h"
 #include "app/frame/main_app.h"
 #include "pvcs/pvcs_commands.h"
+#include "ui/field_look.h"
 
 namespace {
 
@@ -77,14 +78,14 @@ CPvcsConfigDialog::CPvcsConfigDialog(CPvcsConfigLogic& logic, QWidget* parent) :
     projectList = new QComboBox;
     form->addRow(QStringLiteral("Current &Project"), projectList);
     archiveEdit = new QLineEdit;
-    archiveEdit->setReadOnly(true);
+    ShowReadOnly(archiveEdit);
     form->addRow(QStringLiteral("&Archive Directories"), archiveEdit);
     workfileEdit = new QLineEdit;
     auto* browse = new QPushButton(QStringLiteral("..."));
     auto* row = new QHBoxLayout;
     row->addWidget(workfileEdit);
     row->addWidget(browse);
-    form->addRow(QStringLiteral("&Workfile Directory"), row);
+    form->addRow(BuddyLabel(QStringLiteral("&Workfile Directory"), workfileEdit), row);
     initialLogin = new QCheckBox(QStringLiteral("Initial &Login to PVCS"));
     form->addRow(initialLogin);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
@@ -157,7 +158,7 @@ CRevisionAttributesDialog::CRevisionAttributesDialog(CRevisionAttributesLogic& l
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("Attribute &Name")), 0, 0);
+    grid->addWidget(BuddyLabel(QStringLiteral("Attribute &Name"), nameEdit), 0, 0);
     grid->addWidget(nameEdit, 0, 1, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("Mandatory")), 1, 0);
     grid->addWidget(yesButton, 1, 1);

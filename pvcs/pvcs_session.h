@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/frame/pvcs_services.h"
+#include "gantry_version.h"
 #include "pvcs/checkin_engine.h"
 #include "pvcs/revision_list.h"
 #include "pvcs/toolkit_entries.h"
@@ -38,7 +39,7 @@ struct ScriptBuildContext {
 
 // The toolkit library's file name, found through the program's run path.
 inline constexpr const char* kPvcsToolkitLibrary = "libpvcstoolkit.so";
-inline constexpr const char* kApplicationTitleRelease = "Gantry R3.6";
+inline constexpr const char* kApplicationTitleRelease = "Gantry R" GANTRY_VERSION;
 inline constexpr const char* kMasterProject = "Master Project";
 
 inline constexpr const char* kPvcsBindFailedText =

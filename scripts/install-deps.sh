@@ -16,6 +16,7 @@ PACKAGES=(
   python3-sqlglot
   xauth xvfb
   desktop-file-utils
+  xdg-utils
 )
 
 missing=()

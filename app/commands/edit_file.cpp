@@ -25,6 +25,13 @@ std::string SelectedFileName(const std::string& selection) {
     return name;
 }
 
+std::string EditorLaunchErrorText(const std::string& editor) {
+    const std::string what = editor.empty() ? std::string("No editor is set.")
+                                            : "The command \"" + editor + "\" could not be started.";
+    return std::string(kEditorLaunchError) + "\n\n" + what +
+           "\nThe editor is chosen by \"External Editor\" under Options > General.";
+}
+
 EditFileResult RunEditFile(const EditFileRequest& request, ProgramLauncher& launcher) {
     std::string file = SelectedFileName(request.selection);
     if (file.empty()) {
@@ -42,7 +49,7 @@ EditFileResult RunEditFile(const EditFileRequest& request, ProgramLauncher& laun
         file.insert(0, "./");
     }
     if (request.editor.empty() || !launcher.Launch(request.editor, file)) {
-        AppMessageBox(kEditorLaunchError, MB_OK);
+        AppMessageBox(EditorLaunchErrorText(request.editor), MB_OK);
         return EditFileResult::LaunchFailed;
     }
     return EditFileResult::Started;

@@ -31,6 +31,10 @@ enum class EditFileResult { Started, Cancelled, LaunchFailed };
 // when such a file exists, else empty.
 std::string SelectedFileName(const std::string& selection);
 
+// The error box's text: the error, the command that could not be started
+// (or that none is set) and the setting that chooses it.
+std::string EditorLaunchErrorText(const std::string& editor);
+
 // Takes the selected file, else asks one with the open-file dialog (Cancel
 // ends), then starts the editor on it; a start failure shows the error box.
 // A relative name that begins with '-' is passed as "./-name", so that the

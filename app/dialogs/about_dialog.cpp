@@ -15,12 +15,9 @@
 #include "app/dialogs/dialog_help.h"
 #include "app/dialogs/qt_text.h"
 #include "cubeanim/cubeanim.h"
+#include "gantry_version.h"
 #include "sqlbridge/sqlbridge.h"
 #include "winapi/profile.h"
-
-#ifndef GANTRY_VERSION
-#define GANTRY_VERSION "0.0"
-#endif
 
 const char* const kProductName = "Gantry";
 

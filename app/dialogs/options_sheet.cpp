@@ -443,7 +443,13 @@ void COptionsSheet::BuildGeneralPage() {
     thresholdRow->addStretch(1);
     layout->addLayout(thresholdRow);
     layout->addWidget(b.Check(213, "Display &Toolbar Tips", v.toolTips));
-    layout->addWidget(b.Check(214, "Display &Dialog Boxes in 3D (using CTL3D)", v.dialog3D));
+    // Kept in the settings for the profile files, but dialogs here are drawn
+    // by the desktop's style whatever it holds.
+    QCheckBox* dialog3D = b.Check(214, "Display &Dialog Boxes in 3D (using CTL3D)", v.dialog3D);
+    dialog3D->setEnabled(false);
+    dialog3D->setToolTip(QStringLiteral("Has no effect on this system: dialog boxes follow the desktop's style. "
+                                        "The setting is kept in the settings file."));
+    layout->addWidget(dialog3D);
     layout->addWidget(b.Radios({{212, "Handled as Long File Names (255 characters)"},
                                 {189, "Limited to 8.3 Naming Convention"}},
                                v.useNames83, "File Names"));

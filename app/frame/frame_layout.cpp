@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 
 ChildRect MessagesFrameRect(int32_t clientWidth, int32_t clientHeight) {
     const int32_t height = std::max(clientHeight / 4, 200);
@@ -76,4 +77,15 @@ int32_t FontSizeOfCommand(int32_t command) {
 
 int32_t CommandOfFontSize(int32_t size) {
     return (std::clamp(size, 8, 28) - 8) / 2 + kFontSizeFirstCommand;
+}
+
+std::vector<std::string> WindowListTitles(const std::vector<std::string>& titles) {
+    std::map<std::string, int> count;
+    for (const std::string& title : titles) ++count[title];
+    std::map<std::string, int> seen;
+    std::vector<std::string> names;
+    for (const std::string& title : titles) {
+        names.push_back(count[title] > 1 ? title + ":" + std::to_string(++seen[title]) : title);
+    }
+    return names;
 }

@@ -1,8 +1,10 @@
-// Where the MDI child frames open, and the font size commands of the views.
+// Where the MDI child frames open, how the Window menu names them, and the
+// font size commands of the views.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/settings/settings_store.h"
@@ -28,6 +30,11 @@ std::optional<ChildRect> ReportFramePosition(int32_t reportWindowCount, int32_t 
 // each a step (a title bar) further down and right than the one before,
 // starting again at the corner when the next would leave the area.
 ChildRect CascadeRect(int32_t index, int32_t clientWidth, int32_t clientHeight, int32_t step);
+
+// The Window menu's names of the child windows, in their order: each its
+// full title ("sa@DEMO - Extraction Report"); titles that two or more
+// windows share get ":1", ":2", ... in the order of the windows.
+std::vector<std::string> WindowListTitles(const std::vector<std::string>& titles);
 
 // A screen's rectangle (its available area, without panels).
 using ScreenRect = ChildRect;

@@ -18,6 +18,7 @@
 #include "app/core/objxref_services.h"
 #include "app/frame/pvcs_services.h"
 #include "app/settings/app_settings.h"
+#include "gantry_version.h"
 
 class CConnectivityLayer;
 class CExtractionSession;
@@ -29,7 +30,7 @@ class CProgressDialog;
 // The application title with its release (string 57344), for the caption of
 // the settings sheet and the version-control toolkit's start; message boxes
 // keep the short kApplicationTitle.
-inline constexpr const char* kProductTitle = "Gantry R3.6";
+inline constexpr const char* kProductTitle = "Gantry R" GANTRY_VERSION;
 inline constexpr const char* kUniqueProcessName = "GANTRY";
 inline constexpr const char* kXrefInitFailedText = "ObjXref DLL initialization failed !";
 inline constexpr const char* kMessagesWindowFailedText = "Insuffisient memory to create\nthe error & message window.";

@@ -250,9 +250,12 @@ void CMainFrame::UpdateWindowList() {
     if (windows.isEmpty()) return;
     windowList_ << menu->addSeparator();
     QMdiSubWindow* active = mdi_->currentSubWindow();
+    std::vector<std::string> titles;
+    for (QMdiSubWindow* w : windows) titles.push_back(w->windowTitle().toStdString());
+    const std::vector<std::string> names = WindowListTitles(titles);
     int number = 1;
     for (QMdiSubWindow* w : windows) {
-        QString title = w->windowTitle();
+        QString title = QString::fromStdString(names[static_cast<std::size_t>(number - 1)]);
         title.replace('&', QStringLiteral("&&"));
         const QString label = number <= 9 ? QStringLiteral("&%1 %2").arg(number).arg(title)
                                           : QStringLiteral("%1 %2").arg(number).arg(title);

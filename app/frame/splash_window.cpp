@@ -1,4 +1,5 @@
 #include "app/frame/splash_window.h"
+#include "gantry_version.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -18,7 +19,7 @@ CSplashWindow::CSplashWindow(QWidget* mainWindow)
     name->setFont(big);
     name->setAlignment(Qt::AlignCenter);
     layout->addWidget(name);
-    auto* version = new QLabel(QStringLiteral("Release and deployment tool for Transact-SQL servers\nVersion 3.6"), this);
+    auto* version = new QLabel(QStringLiteral("Release and deployment tool for Transact-SQL servers\nVersion " GANTRY_VERSION), this);
     version->setAlignment(Qt::AlignCenter);
     layout->addWidget(version);
     resize(420, 180);

@@ -2,6 +2,7 @@
 // jobs from the two lists' selections, and the job list with its order,
 // enabling, removal and the dialogs that edit one job.
 #include <algorithm>
+#include <cctype>
 
 #include "app/catalogue/kind_object_list.h"
 #include "app/connection/server_connection.h"
@@ -18,6 +19,25 @@
 #include "winapi/prompt.h"
 
 using namespace transfer;
+
+namespace {
+
+bool HasExtension(const std::string& file, const char* extension) {
+    const std::size_t dot = file.rfind('.');
+    if (dot == std::string::npos || file.find('/', dot) != std::string::npos) return false;
+    std::string ending = file.substr(dot + 1);
+    std::transform(ending.begin(), ending.end(), ending.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ending == extension;
+}
+
+}  // namespace
+
+int16_t JobTypeForFile(int16_t type, const std::string& file, bool nativeAvailable) {
+    const bool exporting = type == CBcpJob::kNativeExport || type == CBcpJob::kTextExport;
+    if (HasExtension(file, "txt") || !nativeAvailable) return exporting ? CBcpJob::kTextExport : CBcpJob::kTextImport;
+    if (HasExtension(file, "dat")) return exporting ? CBcpJob::kNativeExport : CBcpJob::kNativeImport;
+    return type;
+}
 
 // --- making jobs ----------------------------------------------------------
 
@@ -58,6 +78,7 @@ std::unique_ptr<CBcpJob> BcpTransferModel::CreateJob(int32_t tableLine, int32_t 
         }
     }
     if (!exporting && size <= 0) return nullptr;
+    type = JobTypeForFile(type, file, NativeAvailable());
     uint16_t flags = 0;
     if (IsEnabled(kNewExport)) flags |= CBcpJob::kAllowExport;
     if (IsEnabled(kNewImport)) flags |= CBcpJob::kAllowImport;

@@ -116,6 +116,12 @@ struct TransferOptions {
     bool newJobDetails = true;
 };
 
+// The type of a job on the data file `file`: the text format for a ".txt"
+// file, native for a ".dat" file (the names the export gives them), and the
+// direction of `type`; another ending keeps `type`. Without the native
+// format every job is a text job.
+int16_t JobTypeForFile(int16_t type, const std::string& file, bool nativeAvailable);
+
 class BcpTransferModel {
 public:
     struct Control {

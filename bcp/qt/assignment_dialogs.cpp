@@ -23,6 +23,7 @@
 #include "bcp/dialogs/change_identification_model.h"
 #include "bcp/dialogs/column_assignment_model.h"
 #include "bcp/dialogs/preview_text.h"
+#include "ui/field_look.h"
 #include "ui/item_list.h"
 #include "ui/tab_stops.h"
 
@@ -141,6 +142,7 @@ void AssignmentDialogBase::FillColumns() {
     columns_->Clear();
     const std::vector<std::string> lines = model_.ColumnLines();
     for (std::size_t i = 0; i < lines.size(); ++i) columns_->AddItem(lines[i], static_cast<int64_t>(i));
+    FitTabStopsToContents(columnList);
     filling_ = false;
 }
 
@@ -160,6 +162,7 @@ void AssignmentDialogBase::ShowState() {
         const auto index = static_cast<std::size_t>(columns_->ItemData(row));
         if (index < lines.size()) columnList->item(row)->setText(ToQt(lines[index]));
     }
+    FitTabStopsToContents(columnList);
     const std::vector<int32_t>& selected = model_.SelectedColumns();
     columns_->SelectData(std::vector<int64_t>(selected.begin(), selected.end()));
     numberList->setCurrentRow(model_.SelectedNumber() - 1);
@@ -209,7 +212,7 @@ CColumnAssignmentDialog::CColumnAssignmentDialog(ColumnAssignmentModel& model, Q
     nullButton->setText(ToQt(model.NullButtonText()));
     auto* previewBox = new QGroupBox(QStringLiteral("Field &Preview"));
     fieldPreview = new QPlainTextEdit;
-    fieldPreview->setReadOnly(true);
+    ShowReadOnly(fieldPreview);
     (new QVBoxLayout(previewBox))->addWidget(fieldPreview);
     previewBox->setEnabled(model.IsTextImport());
     auto* layout = new QVBoxLayout(this);

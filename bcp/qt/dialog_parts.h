@@ -8,12 +8,13 @@
 #include <string>
 
 #include "app/dialogs/qt_text.h"
+#include "ui/field_look.h"
 
 // A field that only shows `text`: disabled, or read-only.
 inline QLineEdit* ShownOnly(const std::string& text, bool disabled) {
     auto* edit = new QLineEdit(ToQt(text));
     if (disabled) edit->setEnabled(false);
-    else edit->setReadOnly(true);
+    else ShowReadOnly(edit);
     return edit;
 }
 

@@ -27,6 +27,7 @@
 #include "bcp/dialogs/separators.h"
 #include "bcp/dialogs/text_options_model.h"
 #include "bcp/qt/dialog_parts.h"
+#include "ui/field_look.h"
 #include "ui/tab_stops.h"
 
 namespace {
@@ -48,14 +49,14 @@ void WireErrorFileButton(QDialog* dialog, QPushButton* button, QLineEdit* field,
     });
 }
 
-// The error file row: the field and its "..." button.
-QHBoxLayout* ErrorFileRow(QLineEdit*& edit, QPushButton*& button) {
+// The error file row: the label, the field and its "..." button.
+void AddErrorFileRow(QFormLayout* form, QLineEdit*& edit, QPushButton*& button) {
     edit = new QLineEdit;
     button = new QPushButton(QStringLiteral("..."));
     auto* row = new QHBoxLayout;
     row->addWidget(edit);
     row->addWidget(button);
-    return row;
+    form->addRow(BuddyLabel(QStringLiteral("&Error File"), edit), row);
 }
 
 template <std::size_t N>
@@ -142,7 +143,7 @@ CTextJobOptionsDialog::CTextJobOptionsDialog(TextJobOptionsModel& model, QWidget
     fieldCustom = new QCheckBox(QStringLiteral("Cus&tom"));
     previewButton = new QPushButton;
     preview = new QPlainTextEdit;
-    preview->setReadOnly(true);
+    ShowReadOnly(preview);
     preview->setLineWrapMode(QPlainTextEdit::NoWrap);
     SetTabStops(preview, TextJobOptionsModel::kPreviewTabStop);
     previewFrame = new QGroupBox(QStringLiteral("File Preview"));
@@ -151,19 +152,19 @@ CTextJobOptionsDialog::CTextJobOptionsDialog(TextJobOptionsModel& model, QWidget
     auto* rows = new QFormLayout;
     rows->addRow(QStringLiteral("Fir&st Row"), firstRow);
     rows->addRow(QStringLiteral("L&ast Row"), lastRow);
-    rows->addRow(QStringLiteral("&Error File"), ErrorFileRow(errorFile, errorFileButton));
+    AddErrorFileRow(rows, errorFile, errorFileButton);
     rows->addRow(stopOnError);
     auto* formats = new QFormLayout;
     formats->addRow(QStringLiteral("Date"), dateFormat);
     formats->addRow(QStringLiteral("Time"), timeFormat);
     formats->addRow(nullAsText);
     auto* separators = new QGridLayout;
-    separators->addWidget(new QLabel(QStringLiteral("&Line Separator")), 0, 0);
+    separators->addWidget(BuddyLabel(QStringLiteral("&Line Separator"), lineCombo), 0, 0);
     separators->addWidget(lineCombo, 0, 1);
     separators->addWidget(codesLabel, 0, 2);
     separators->addWidget(codes, 0, 3);
     separators->addWidget(lineCustom, 0, 4);
-    separators->addWidget(new QLabel(QStringLiteral("&Field Separator")), 1, 0);
+    separators->addWidget(BuddyLabel(QStringLiteral("&Field Separator"), fieldCombo), 1, 0);
     separators->addWidget(fieldCombo, 1, 1);
     separators->addWidget(fieldLabel, 1, 2);
     separators->addWidget(fieldText, 1, 3);
@@ -303,7 +304,7 @@ CNativeJobOptionsDialog::CNativeJobOptionsDialog(NativeJobOptionsModel& model, Q
     form->addRow(QStringLiteral("L&ast Row"), lastRow);
     form->addRow(QStringLiteral("&Batch Size"), batchSize);
     form->addRow(QStringLiteral("&Max. Error"), maxErrors);
-    form->addRow(QStringLiteral("&Error File"), ErrorFileRow(errorFile, errorFileButton));
+    AddErrorFileRow(form, errorFile, errorFileButton);
     auto* buttons = OkCancelHelp(this);
     helpButton = buttons->button(QDialogButtonBox::Help);
     auto* layout = new QVBoxLayout(this);

@@ -26,6 +26,7 @@
 #include "bcp/dialogs/profile_save_model.h"
 #include "bcp/dialogs/table_filter_model.h"
 #include "bcp/qt/dialog_parts.h"
+#include "ui/field_look.h"
 #include "ui/item_list.h"
 #include "ui/tab_stops.h"
 
@@ -133,7 +134,7 @@ CBcpFileMaskDialog::CBcpFileMaskDialog(FileMaskModel& model, QWidget* parent) : 
     dateControls_ = {between, dateFrom, andLabel, dateTo};
 
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("&Name Mask")), 0, 0);
+    grid->addWidget(BuddyLabel(QStringLiteral("&Name Mask"), mask), 0, 0);
     grid->addWidget(mask, 0, 1, 1, 4);
     grid->addWidget(dateMask, 1, 0);
     grid->addWidget(between, 1, 1);
@@ -198,7 +199,7 @@ CBcpProfileSaveDialog::CBcpProfileSaveDialog(ProfileSaveModel& model, QWidget* p
     file->addWidget(fileName);
     file->addWidget(browseButton);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("File &Name"), file);
+    form->addRow(BuddyLabel(QStringLiteral("File &Name"), fileName), file);
     form->addRow(wholeList);
     form->addRow(selectedOnly);
     form->addRow(QStringLiteral("Profile date (from Server)"), dateText);
@@ -246,7 +247,7 @@ CBcpProfileDetailsDialog::CBcpProfileDetailsDialog(const ProfileDetailsModel& mo
     jobCount = ShownOnly(model.JobCount(), false);
     lastUpdate = ShownOnly(model.DateText(), false);
     description = new QPlainTextEdit(ToQt(model.Description()));
-    description->setReadOnly(true);
+    ShowReadOnly(description);
     fileSize = ShownOnly(model.SizeText(), false);
     jobs = new QListWidget;
     jobs->setSelectionMode(QAbstractItemView::NoSelection);

@@ -226,6 +226,40 @@ TEST_F(SessionTest, ChecksAskEveryQuestionBeforeTruncatingAnything) {
     EXPECT_EQ(ReadFile(folder / "a.txt"), "old a");
 }
 
+// An error file the user agreed to overwrite is emptied as its job starts,
+// so a run without a rejected line leaves none of an earlier run's lines;
+// one kept by Cancel, or never asked about, stays as it was.
+TEST_F(SessionTest, AnErrorFileAgreedToBeOverwrittenIsEmptiedAtItsJobsStart) {
+    AddJob(CBcpJob::kTextExport, "kinds", "kinds.txt");
+    ASSERT_EQ(session->RunJobs(), 1);
+    session->GetJobList().RemoveAllJobs();
+    CBcpJob* in = AddJob(CBcpJob::kTextImport, "kinds_copy", "kinds.txt");
+    in->GetOptions()->errorFile = folder / "kinds.err";
+    struct Step {
+        bool prompt;
+        int32_t answer;
+        int checked;
+        const char* left;
+    } steps[] = {
+        {true, kOverwriteCancel, 0, "old errors"},
+        {false, kOverwriteYes, 1, "old errors"},
+        {true, kOverwriteYes, 1, ""},
+    };
+    for (const Step& s : steps) {
+        BcpSettings settings;
+        settings.promptOverwrites = s.prompt;
+        SetBcpSettings(settings);
+        WriteFile(folder / "kinds.err", "old errors");
+        overwrite.answers = {s.answer};
+        ASSERT_EQ(session->CheckJobs(), s.checked);
+        EXPECT_EQ(ReadFile(folder / "kinds.err"), "old errors");  // not before the job starts
+        if (s.checked == 1) {
+            EXPECT_EQ(session->RunJobs(), 1) << ::testing::PrintToString(report.lines);
+        }
+        EXPECT_EQ(ReadFile(folder / "kinds.err"), s.left) << s.prompt << " " << s.answer;
+    }
+}
+
 // Every type and NULLs: exported, imported into an empty copy and exported
 // again give the same file, in text and in native format.
 TEST_F(SessionTest, RoundTripsKeepEveryValue) {

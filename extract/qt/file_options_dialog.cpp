@@ -14,6 +14,7 @@
 #include "app/dialogs/app_dialogs.h"
 #include "app/dialogs/dialog_help.h"
 #include "app/dialogs/qt_text.h"
+#include "ui/field_look.h"
 
 using namespace file_option_ids;
 
@@ -38,7 +39,7 @@ CFileOptionsDialog::CFileOptionsDialog(const CFileOptions& options, const CObjec
         return e;
     };
     auto* base = new QLineEdit;
-    base->setReadOnly(true);
+    ShowReadOnly(base);
     binder_.Bind(kBaseDirectory, base);
     resetButton = new QPushButton(QStringLiteral("Reset &Names..."));
     binder_.Bind(kResetNames, resetButton);

@@ -18,6 +18,7 @@
 #include "app/dialogs/app_dialogs.h"
 #include "app/dialogs/dialog_help.h"
 #include "app/dialogs/qt_text.h"
+#include "ui/field_look.h"
 #include "ui/tab_stops.h"
 
 using namespace selection_ids;
@@ -154,7 +155,7 @@ CObjectSelectionDialog::CObjectSelectionDialog(CServerConnection* connection, co
     counts->addWidget(allObjects);
     counts->addWidget(noObjects);
     auto* archive = new QLineEdit;
-    archive->setReadOnly(true);
+    ShowReadOnly(archive);
     bind(kArchiveText, archive);
     bind(kObjectList, objects);
     objects->installEventFilter(this);

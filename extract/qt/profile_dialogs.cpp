@@ -18,6 +18,7 @@
 #include "app/dialogs/dialog_help.h"
 #include "app/dialogs/qt_text.h"
 #include "extract/dialogs/dialog_settings.h"
+#include "ui/field_look.h"
 
 void LimitPlainText(QPlainTextEdit* edit, std::size_t limit) {
     QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit, limit] {
@@ -41,14 +42,14 @@ CReleaseProfileSaveDialog::CReleaseProfileSaveDialog(const CReleaseProfile& prof
     includeSelections = new QCheckBox(QStringLiteral("Include &Object Selections"));
     includeFileOptions = new QCheckBox(QStringLiteral("Include &File and Directory names"));
     date = new QLineEdit;
-    date->setReadOnly(true);
+    ShowReadOnly(date);
     description = new QPlainTextEdit;
     LimitPlainText(description, kDescriptionEditLimit);
     auto* file = new QHBoxLayout;
     file->addWidget(fileName);
     file->addWidget(browseButton);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("File &Name"), file);
+    form->addRow(BuddyLabel(QStringLiteral("File &Name"), fileName), file);
     form->addRow(includeSelections);
     form->addRow(includeFileOptions);
     form->addRow(QStringLiteral("Profile Date (from Server)"), date);
@@ -112,13 +113,13 @@ CReleaseProfileDetailsDialog::CReleaseProfileDetailsDialog(const ProfileDetails&
     setWindowTitle(QStringLiteral("Release Profile Details"));
     heading = new QLabel(ToQt(logic_.Heading()));
     database = new QLineEdit(ToQt(details.database));
-    database->setReadOnly(readOnly);
+    ShowReadOnly(database, readOnly);
     database->setMaxLength(static_cast<int>(kDatabaseEditLimit));
     description = new QPlainTextEdit(ToQt(details.description));
-    description->setReadOnly(readOnly);
+    ShowReadOnly(description, readOnly);
     LimitPlainText(description, kDescriptionEditLimit);
     date = new QLineEdit(ToQt(details.date));
-    date->setReadOnly(true);
+    ShowReadOnly(date);
     auto* selections = new QCheckBox(QStringLiteral("Object Selections"));
     selections->setChecked(details.includeSelections != 0);
     selections->setEnabled(false);

@@ -22,6 +22,7 @@
 #include "extract/qt/object_selection_dialog.h"
 #include "extract/qt/profile_dialogs.h"
 #include "extract/session/extraction_session.h"
+#include "ui/field_look.h"
 
 using namespace extraction_ids;
 
@@ -116,7 +117,7 @@ void CScriptExtractionDialog::Build() {
     bind(kLoad, load);
     bind(kSave, save);
     description = new QLineEdit;
-    description->setReadOnly(true);
+    ShowReadOnly(description);
     bind(kDescription, description);
     createStatements = new QCheckBox(QStringLiteral("C&reate Statements"));
     dropStatements = new QCheckBox(QStringLiteral("&Drop Statements"));

@@ -18,10 +18,11 @@
 #include "app/core/date_text.h"
 #include "app/core/progress_dialog.h"
 #include "extract/profiles/release_profile.h"
+#include "gantry_version.h"
 #include "winapi/prompt.h"
 
 namespace script_text {
-const char* const kApplicationTitle = "Kelm Gantry R3.6";
+const char* const kApplicationTitle = "Kelm Gantry R" GANTRY_VERSION;
 const char* const kObjectNotFound = "/* Object not found on server */\r\ngo\r\n";
 const char* const kNoMemoryForRun = "Error: Insufficent memory\nto initialize the extraction process !";
 

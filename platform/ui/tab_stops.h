@@ -15,3 +15,9 @@ void SetTabStops(QPlainTextEdit* edit, int dialogUnits);
 // Tab stops at the given positions (a line's text after its n-th tab starts
 // at the n-th stop); past the last one, the last distance repeats.
 void SetTabStops(QListWidget* list, const std::vector<int>& dialogUnits);
+// Moves the list's tab stops right as far as its lines need: each column
+// starts clear of the widest text of the column before it, never left of
+// the stop SetTabStops gave. The list asks to be as wide as its widest line,
+// up to two thirds of the screen, and scrolls sideways over that width
+// only. Called again whenever the lines change.
+void FitTabStopsToContents(QListWidget* list);

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 #include "app/commands/command_ids.h"
+#include "app/dialogs/tests/field_checks.h"
 #include "app/settings/tests/settings_fixture.h"
 #include "pvcs/build_dialogs.h"
 
@@ -43,6 +44,7 @@ protected:
 TEST_F(BuildDialogsTest, TheCheckOutDialogEditsModesAndFilters) {
     CCheckOutDialogLogic logic(Setup({"Release", "Owner"}), host);
     CCheckOutDialog dialog(logic);
+    fieldcheck::ExpectEveryMnemonicHasItsField(dialog);
     dialog.show();
     EXPECT_TRUE(dialog.attributePanel->isVisible());
     EXPECT_EQ(dialog.filterList->count(), 2);
@@ -94,6 +96,7 @@ TEST_F(BuildDialogsTest, TheRevisionListHidesItsParentAndRemovingTheLastRowDisab
     list.push_back(std::make_unique<CRevisionEntry>("/a/x.pro,v", "1.2", "bob", "x.pro"));
     CRevisionListDialogLogic logic(list, root, "/a", host);
     CRevisionListDialog dialog(logic, &parent);
+    fieldcheck::ExpectEveryMnemonicHasItsField(dialog);
     EXPECT_FALSE(parent.isVisible());
     EXPECT_EQ(dialog.countLabel->text(), QStringLiteral("(1 revision matching the criteria)"));
     ASSERT_EQ(dialog.revisionList->topLevelItemCount(), 1);
@@ -121,6 +124,7 @@ TEST_F(BuildDialogsTest, TheTargetDatabaseDialogRefusesAnUnusableDatabase) {
     Databases source;
     CPvcsTargetDatabaseLogic logic(source);
     CPvcsTargetDatabaseDialog dialog(logic);
+    fieldcheck::ExpectEveryMnemonicHasItsField(dialog);
     dialog.show();
     EXPECT_EQ(dialog.databaseList->currentRow(), 1);
     dialog.databaseList->setCurrentRow(2);
@@ -140,6 +144,7 @@ TEST_F(BuildDialogsTest, TheScriptBuildingDialogShowsItsDefaults) {
     } none;
     CScriptBuildDialogLogic logic(root + "/", none);
     CScriptBuildDialog dialog(logic);
+    fieldcheck::ExpectEveryMnemonicHasItsField(dialog);
     dialog.show();
     EXPECT_EQ(dialog.workfileDirectoryEdit->text(), QString::fromStdString(root));
     EXPECT_EQ(dialog.workfileMaskBox->currentText(), QStringLiteral("*.*"));

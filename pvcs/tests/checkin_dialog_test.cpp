@@ -16,6 +16,7 @@
 
 #include "app/catalogue/object_selection.h"
 #include "app/connection/tests/connection_test.h"
+#include "app/dialogs/tests/field_checks.h"
 #include "extract/qt/object_selection_dialog.h"
 #include "pvcs/checkin_dialog.h"
 #include "pvcs/revision_attributes.h"
@@ -114,6 +115,7 @@ TEST_F(CheckInDialogGuiTest, EveryMnemonicOfALabelLeadsToItsField) {
     set.Add("Release", false, false, "3.6");
     auto logic = Open(&set);
     CCheckInDialog dialog(*logic, *connection, true);
+    fieldcheck::ExpectEveryMnemonicHasItsField(dialog);
     const std::vector<std::pair<QString, QWidget*>> expected = {
         {"&Database", dialog.databaseList},
         {"&Object Type", dialog.typeList},

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "app/dialogs/tests/field_checks.h"
 #include "app/settings/tests/settings_fixture.h"
 #include "pvcs/pvcs_dialogs.h"
 #include "pvcs_fixture.h"
@@ -20,6 +21,7 @@ TEST_F(PvcsDialogsTest, WithoutTheSuperuserRightTheAttributeDialogOnlyShows) {
     set.Add("Notes", false, true, "");
     CRevisionAttributesLogic logic(set, false);
     CRevisionAttributesDialog dialog(logic);
+    fieldcheck::ExpectEveryMnemonicHasItsField(dialog);
     EXPECT_EQ(prompt.Messages(), std::vector<std::string>{std::string("Gantry|") + kNotSuperUserText});
     ASSERT_EQ(dialog.list->count(), 2);
     EXPECT_EQ(dialog.list->item(0)->text().toStdString(), "Release\tYes\t\"3.6\"\tNo");
@@ -60,6 +62,7 @@ TEST_F(PvcsDialogsTest, ASuperuserAddsAndModifiesThroughTheControls) {
 TEST_F(PvcsDialogsTest, TheLoginDialogMasksThePasswordAndNeedsAUserId) {
     CPvcsLoginLogic logic("");
     CPvcsLoginDialog dialog(logic);
+    fieldcheck::ExpectEveryMnemonicHasItsField(dialog);
     EXPECT_EQ(dialog.passwordEdit->echoMode(), QLineEdit::Password);
     EXPECT_FALSE(dialog.okButton->isEnabled());
     QTest::keyClicks(dialog.userEdit, "alice");
@@ -81,6 +84,7 @@ TEST_F(PvcsConfigDialogTest, ChoosingAProjectShowsItsDirectoriesAndOkChecksThem)
     CPvcsSession session(false, ui, GANTRY_STUB_TOOLKIT);
     CPvcsConfigLogic logic(&session);
     CPvcsConfigDialog dialog(logic);
+    fieldcheck::ExpectEveryMnemonicHasItsField(dialog);
     ASSERT_EQ(dialog.projectList->count(), 2);
     EXPECT_EQ(dialog.projectList->currentText(), QStringLiteral("Master Project"));
     EXPECT_TRUE(dialog.archiveEdit->isReadOnly());

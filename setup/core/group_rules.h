@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "gantry_version.h"
 #include "setup/core/menu_writer.h"
 #include "setup/core/setup_app.h"
 
 namespace setup {
 
-inline constexpr const char* kDefaultGroupName = "Kelm Tessera 3.6";
+inline constexpr const char* kDefaultGroupName = "Kelm Tessera " GANTRY_VERSION;
 inline constexpr std::size_t kGroupNameLimit = 63;
 inline constexpr const char* kWaitText = "Kelm Tessera setup retrieve information about your system. \nPlease wait";
 inline constexpr const char* kGroupPageText =

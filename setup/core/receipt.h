@@ -7,11 +7,12 @@
 #include <optional>
 #include <string>
 
+#include "gantry_version.h"
 #include "setup/core/setup_app.h"
 
 namespace setup {
 
-inline constexpr const char* kReceiptDisplayName = "Gantry 3.6";
+inline constexpr const char* kReceiptDisplayName = "Gantry " GANTRY_VERSION;
 inline constexpr const char* kReceiptFileName = "install.receipt";
 
 struct InstallReceipt {

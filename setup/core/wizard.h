@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gantry_version.h"
 #include "setup/core/copying_page.h"
 #include "setup/core/setup_app.h"
 #include "setup/core/setup_files.h"
@@ -42,8 +43,8 @@ inline constexpr const char* kChooseTargetText = "Please choose the directory fo
 inline constexpr const char* kInstallingText = "Installing Kelm Tessera modules";
 inline constexpr const char* kNoSpaceText = "Not enough space on your disk. Setup could not install Kelm Tessera.";
 inline constexpr const char* kQuitText = "Do you really want to quit Kelm Tessera Install ?";
-inline constexpr const char* kQuitCaption = "Gantry 3.6";
-inline constexpr const char* kSetupCaption = "Kelm Tessera 3.6";
+inline constexpr const char* kQuitCaption = "Gantry " GANTRY_VERSION;
+inline constexpr const char* kSetupCaption = "Kelm Tessera " GANTRY_VERSION;
 
 struct StateInput {
     int state = kStateWelcome;

@@ -3,6 +3,7 @@
 #include <QBitmap>
 #include <QPainter>
 
+#include "gantry_version.h"
 #include "setup/core/main_window_rules.h"
 #include "setup/qt/pictures.h"
 
@@ -27,7 +28,7 @@ void CSetupMainWindow::paintEvent(QPaintEvent*) {
     title.setWeight(QFont::Black);
     title.setItalic(true);
     p.setFont(title);
-    const QString text = QStringLiteral("Gantry 3.6");
+    const QString text = QStringLiteral("Gantry " GANTRY_VERSION);
     p.setPen(Qt::black);
     p.drawText(QRect(20, 20, client.width(), 60), Qt::AlignLeft | Qt::AlignTop, text);
     p.setPen(Qt::white);

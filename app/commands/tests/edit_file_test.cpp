@@ -70,11 +70,17 @@ TEST_F(EditFileTest, StartFailureShowsTheError) {
     launcher.starts = false;
     EXPECT_EQ(RunEditFile({script, "no-such-editor"}, launcher), EditFileResult::LaunchFailed);
     ASSERT_EQ(prompt.Messages().size(), 1u);
-    EXPECT_NE(prompt.Messages()[0].find("ERROR:\nUnable to launch editor !"), std::string::npos);
+    // The box names the command that failed and the setting that chooses it.
+    EXPECT_NE(prompt.Messages()[0].find("ERROR:\nUnable to launch editor !\n\n"
+                                        "The command \"no-such-editor\" could not be started.\n"
+                                        "The editor is chosen by \"External Editor\" under Options > General."),
+              std::string::npos);
     // No editor set at all: the same error, nothing started.
     launcher.calls.clear();
     EXPECT_EQ(RunEditFile({script, ""}, launcher), EditFileResult::LaunchFailed);
     EXPECT_TRUE(launcher.calls.empty());
+    ASSERT_EQ(prompt.Messages().size(), 2u);
+    EXPECT_NE(prompt.Messages()[1].find("No editor is set.\nThe editor is chosen by"), std::string::npos);
 }
 
 TEST_F(EditFileTest, NameBeginningWithADashIsNeverTakenForAnOption) {

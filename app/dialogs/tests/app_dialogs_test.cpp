@@ -13,6 +13,7 @@
 
 #include "app/dialogs/about_dialog.h"
 #include "app/dialogs/app_dialogs.h"
+#include "app/dialogs/tests/field_checks.h"
 #include "ui/directory_dialog.h"
 #include "app/dialogs/qt_services.h"
 #include "cubeanim/cubeanim.h"
@@ -28,6 +29,7 @@ protected:
 
 TEST_F(AppDialogsTest, ClientIdentificationNeedsTextOfAtMostTenCharacters) {
     CClientIdDialog dialog;
+    fieldcheck::ExpectEveryMnemonicHasItsField(dialog);
     EXPECT_EQ(dialog.windowTitle(), "Client Identification");
     EXPECT_FALSE(dialog.OkButton()->isEnabled());
     QTest::keyClicks(dialog.Edit(), "WORKSTATION-42");
@@ -50,6 +52,7 @@ TEST_F(AppDialogsTest, FileOverwriteResults) {
     const Case cases[] = {{true, 0, 1}, {true, 1, 2}, {true, 2, 3}, {false, 2, -1}, {true, 3, 2}};
     for (const Case& c : cases) {
         CFileOverwriteDialog dialog("The file a.sql\nwill be overwritten.\n\nContinue anyway ?", c.offerAll);
+        fieldcheck::ExpectEveryMnemonicHasItsField(dialog);
         EXPECT_EQ(dialog.windowTitle(), "File Overwrite");
         EXPECT_EQ(dialog.Message()->text(), "The file a.sql\nwill be overwritten.\n\nContinue anyway ?");
         EXPECT_EQ(dialog.OverwriteAllButton()->isEnabled(), c.offerAll);
@@ -83,6 +86,7 @@ TEST_F(AppDialogsTest, HelpButtonsAndF1OpenTheDialogsContexts) {
     CFileOverwriteDialog overwrite("x", false);
     QTest::keyClick(&overwrite, Qt::Key_F1);
     CAboutDialog about(nullptr, ConnectivityLibraryInfo{});
+    fieldcheck::ExpectEveryMnemonicHasItsField(about);
     QTest::keyClick(&about, Qt::Key_F1);
     EXPECT_EQ(help.contexts, (std::vector<int32_t>{105, 105, 130, 104}));
 }
@@ -116,6 +120,7 @@ TEST_F(AppDialogsTest, BigIconIsTwiceTheIconPlusEight) {
 TEST_F(AppDialogsTest, DirectoryChooserGivesTheFolderWithItsSlash) {
     const std::string folder = std::filesystem::temp_directory_path().string();
     CDirectoryDialog dialog(nullptr, "Choose", QString::fromStdString(folder));
+    fieldcheck::ExpectEveryMnemonicHasItsField(dialog);
     EXPECT_EQ(dialog.fileMode(), QFileDialog::Directory);
     dialog.selectFile(QString::fromStdString(folder));
     const std::string chosen = dialog.GetDirectory();

@@ -16,6 +16,7 @@
 #include "app/connection/connectivity_layer.h"
 #include "app/connection/server_connection.h"
 #include "app/dialogs/connection_dialogs.h"
+#include "app/dialogs/tests/field_checks.h"
 #include "qt_test_app.h"
 #include "recording_help.h"
 #include "sqlbridge/embedded/embedded.h"
@@ -50,6 +51,7 @@ TEST_F(ConnectionDialogTest, OpensOnTheConnectionsValuesWithAMaskedPassword) {
     layer.loginTimeout = 45;
     CServerConnection connection("DLGSRV", "sa", "hidden");
     CConnectionDialog dialog(connection);
+    fieldcheck::ExpectEveryMnemonicHasItsField(dialog);
     EXPECT_EQ(dialog.windowTitle(), "SQL Server Connection");
     EXPECT_EQ(dialog.Server()->currentText(), "DLGSRV");
     EXPECT_GE(dialog.Server()->findText("DLGSRV"), 0);
@@ -139,6 +141,7 @@ TEST_F(ConnectionDialogTest, TargetDatabaseTakesOnlyAUsableDatabase) {
     }
 
     CTargetDatabaseDialog dialog(connection, "shop");
+    fieldcheck::ExpectEveryMnemonicHasItsField(dialog);
     dialog.show();
     dialog.accept();
     EXPECT_TRUE(dialog.isVisible());
@@ -175,6 +178,7 @@ protected:
 
 TEST_F(ConnectionManagerTest, ListsEveryRootWithStatusAndUses) {
     CConnectionManagerDialog dialog({&unusable, &available, &busy}, &available);
+    fieldcheck::ExpectEveryMnemonicHasItsField(dialog);
     EXPECT_EQ(dialog.windowTitle(), "Connection Manager");
     ASSERT_EQ(dialog.List()->topLevelItemCount(), 3);
     const auto line = [&](int i) { return dialog.List()->topLevelItem(i)->data(0, Qt::UserRole).toString(); };

@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include "app/dialogs/options_sheet.h"
+#include "app/dialogs/tests/field_checks.h"
 #include "qt_test_app.h"
 #include "recording_help.h"
 #include "winapi/prompt.h"
@@ -42,6 +43,7 @@ protected:
 
 TEST_F(OptionsSheetWindowTest, PagesInOrderUnderTheApplicationTitle) {
     COptionsSheet sheet(settings, Servers);
+    fieldcheck::ExpectEveryMnemonicHasItsField(sheet);
     EXPECT_EQ(sheet.windowTitle(), "Gantry");
     ASSERT_EQ(sheet.Tabs()->count(), 5);
     const char* captions[] = {"Connection", "Script Extraction", "BCP Transfer", "PVCS", "General"};
@@ -56,6 +58,23 @@ TEST_F(OptionsSheetWindowTest, PagesInOrderUnderTheApplicationTitle) {
     ASSERT_NE(password, nullptr);
     EXPECT_EQ(password->echoMode(), QLineEdit::Password);
     EXPECT_FALSE(sheet.ApplyButton()->isEnabled());
+}
+
+// The 3D dialogs setting has no effect here: shown disabled with a tip that
+// says so, its value kept as the settings hold it.
+TEST_F(OptionsSheetWindowTest, TheThreeDimensionalDialogsSettingIsShownWithoutEffect) {
+    for (const int32_t value : {0, 1}) {
+        settings.dialog3D = value;
+        COptionsSheet sheet(settings, Servers);
+        auto* box = sheet.Control<QCheckBox>(options::kGeneral, 214);
+        ASSERT_NE(box, nullptr);
+        EXPECT_FALSE(box->isEnabled());
+        EXPECT_TRUE(box->toolTip().contains("no effect"));
+        EXPECT_EQ(box->isChecked(), value != 0);
+        sheet.show();
+        QTest::mouseClick(sheet.OkButton(), Qt::LeftButton);
+        EXPECT_EQ(settings.dialog3D, value);
+    }
 }
 
 TEST_F(OptionsSheetWindowTest, OkWritesBackWhatThePagesEdited) {
@@ -108,18 +127,6 @@ TEST_F(OptionsSheetWindowTest, OutOfRangeNumberKeepsTheSheetOpenOnItsPage) {
     ASSERT_EQ(prompt.Messages().size(), 1u);
     EXPECT_NE(prompt.Messages()[0].find("between 0 and 20"), std::string::npos);
     EXPECT_EQ(settings.errorThreshold, 6);
-}
-
-TEST_F(OptionsSheetWindowTest, ThreeDOptionAsksForARestartOnceOnApply) {
-    COptionsSheet sheet(settings, Servers);
-    sheet.Control<QCheckBox>(options::kGeneral, 214)->click();
-    QTest::mouseClick(sheet.ApplyButton(), Qt::LeftButton);
-    EXPECT_EQ(settings.dialog3D, 0);
-    ASSERT_EQ(prompt.Messages().size(), 1u);
-    EXPECT_NE(prompt.Messages()[0].find("Gantry must be restarted"), std::string::npos);
-    EXPECT_FALSE(sheet.ApplyButton()->isEnabled());
-    QTest::mouseClick(sheet.ApplyButton(), Qt::LeftButton);  // disabled: nothing more
-    EXPECT_EQ(prompt.Count(), 1u);
 }
 
 TEST_F(OptionsSheetWindowTest, LastParametersDisablesAndEmptiesTheLoginBoxes) {

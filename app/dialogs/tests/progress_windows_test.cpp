@@ -9,6 +9,7 @@
 #include "app/core/wait_box.h"
 #include "app/dialogs/gauge_widget.h"
 #include "app/dialogs/progress_windows.h"
+#include "app/dialogs/tests/field_checks.h"
 #include "qt_test_app.h"
 #include "recording_help.h"
 #include "winapi/prompt.h"
@@ -36,6 +37,7 @@ TEST_F(ProgressWindowTest, ShowsCaptionLabelsLinesAndGauge) {
     CProgressDialog dialog(CProgressDialog::kBcp, &cancel);
     dialog.SetStateText("early");
     Open(dialog);
+    fieldcheck::ExpectEveryMnemonicHasItsField(*window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "BCP Tansfers in Progress...");
     EXPECT_EQ(window->Label(0)->text(), "Current Job");
@@ -55,6 +57,7 @@ TEST_F(ProgressWindowTest, CancelAskedAndAnsweredNoKeepsRunning) {
     int32_t cancel = 0;
     CProgressDialog dialog(CProgressDialog::kExtraction, &cancel);
     Open(dialog);
+    fieldcheck::ExpectEveryMnemonicHasItsField(*window);
     prompt.QueueAnswer(IDNO);
     QTest::mouseClick(window->CancelButton(), Qt::LeftButton);
     ASSERT_EQ(prompt.Messages().size(), 1u);

@@ -29,7 +29,9 @@
 #include "app/commands/command_ids.h"
 #include "app/commands/menu_layout.h"
 #include "app/connection/server_connection.h"
+#include "app/dialogs/about_dialog.h"
 #include "app/dialogs/main_menu.h"
+#include "app/dialogs/tests/field_checks.h"
 #include "app/frame/edit_gen_doc.h"
 #include "app/frame/edit_gen_view.h"
 #include "app/frame/frame_layout.h"
@@ -426,6 +428,20 @@ TEST_F(FrameGuiTest, MenuShortcutsWorkFromAnEditableReportView) {
 
 // However the window is closed at start-up (Close, Esc, the title bar),
 // a checked "Never Display Again" is kept; in menu mode it never is.
+// One release number: the About box, the splash window and the product
+// title say the same.
+TEST_F(FrameTest, TheAboutBoxTheSplashAndTheTitleSayOneVersion) {
+    TestApplication();
+    const std::string about = ProductVersionText();
+    ASSERT_EQ(about.rfind("Version ", 0), 0u);
+    const std::string number = about.substr(8);
+    EXPECT_EQ(std::string(kProductTitle), "Gantry R" + number);
+    CSplashWindow splash(nullptr);
+    QStringList texts;
+    for (const QLabel* label : splash.findChildren<QLabel*>()) texts << label->text();
+    EXPECT_TRUE(texts.join('\n').contains(QString::fromStdString(about))) << texts.join('|').toStdString();
+}
+
 TEST_F(FrameTest, WhatsNewKeepsNeverDisplayAgainHoweverItIsClosed) {
     TestApplication();
     const std::string notes = root + "/gy36news.txt";
@@ -441,6 +457,7 @@ TEST_F(FrameTest, WhatsNewKeepsNeverDisplayAgainHoweverItIsClosed) {
     for (const Case& c : cases) {
         WritePrivateProfileStringA("Preference Settings", "HideNews36", nullptr, "gantry.ini");
         CWhatsNewDialog dialog(c.mode, QString::fromStdString(notes));
+        fieldcheck::ExpectEveryMnemonicHasItsField(dialog);
         auto* never = dialog.findChild<QCheckBox*>();
         ASSERT_NE(never, nullptr);
         EXPECT_EQ(never->isEnabled(), c.mode == 0);
@@ -531,6 +548,12 @@ TEST_F(FrameGuiTest, FreshStartShowsTheButtonsTheLogoAndTheWindowList) {
     emit windowMenu->aboutToShow();
     EXPECT_TRUE(frame->WindowListActions()[1]->isChecked());
     EXPECT_FALSE(frame->WindowListActions()[2]->isChecked());
+    // A second window of the same title: both are numbered.
+    ASSERT_NE(OpenReport("sa"), nullptr);
+    emit windowMenu->aboutToShow();
+    titles.clear();
+    for (QAction* entry : frame->WindowListActions()) titles << entry->text();
+    EXPECT_EQ(titles, (QStringList{"&1 Gantry messages", "&2 sa@DEMO:1", "&3 dbo@DEMO", "&4 sa@DEMO:2"}));
 }
 
 // Cascade keeps the windows at two thirds of the workspace, each a step

@@ -40,6 +40,22 @@ TEST(FramePlacement, ReportWindowsCascadeFromTheCorner) {
     EXPECT_EQ(MessagesFrameRect(900, 1000), (ChildRect{0, 750, 900, 250}));
 }
 
+// The Window menu names each window by its full title; titles that several
+// windows share are numbered in the windows' order, a lone one is not.
+TEST(WindowList, EqualTitlesAreNumberedInTheWindowsOrder) {
+    using Titles = std::vector<std::string>;
+    const struct {
+        Titles titles;
+        Titles names;
+    } cases[] = {
+        {{}, {}},
+        {{"Gantry messages", "sa@DEMO - Extraction Report"}, {"Gantry messages", "sa@DEMO - Extraction Report"}},
+        {{"Gantry messages", "sa@DEMO", "sa@DEMO - BCP Report", "sa@DEMO", "dbo@DEMO", "sa@DEMO"},
+         {"Gantry messages", "sa@DEMO:1", "sa@DEMO - BCP Report", "sa@DEMO:2", "dbo@DEMO", "sa@DEMO:3"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WindowListTitles(c.titles), c.names) << c.titles.size();
+}
+
 TEST(FramePlacement, FirstStartAndSavedGeometryOnTheScreens) {
     const ScreenRect wide{0, 0, 1280, 1024};
     const ScreenRect second{1280, 0, 1920, 1080};

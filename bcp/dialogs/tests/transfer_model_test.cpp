@@ -299,9 +299,9 @@ TEST_F(TransferTest, TheEmptyTableQuestionDecidesForEveryEmptyTable) {
 }
 
 TEST_F(TransferTest, ImportsNeedAFileWithRowsAndGetColumns) {
-    options.defaultFormat = 1;
+    WriteFile(folder / "orders.txt", "1\t10\r\n2\t20\r\n");
     BcpTransferModel& m = Open();
-    Pick({"orders"}, {"orders.dat"});
+    Pick({"orders"}, {"orders.txt"});
     m.OnNewImportJob();
     ASSERT_EQ(session->jobList.Jobs().size(), 1u);
     const CBcpJob& job = *session->jobList.Jobs().front();
@@ -315,6 +315,35 @@ TEST_F(TransferTest, ImportsNeedAFileWithRowsAndGetColumns) {
     // A file of size 0, or "<new>", is no import source.
     EXPECT_EQ(m.CreateJob(TableLineOf("orders"), FileLineOf("zero.dat"), CBcpJob::kTextImport, true), nullptr);
     EXPECT_EQ(m.CreateJob(TableLineOf("orders"), 0, CBcpJob::kTextImport, true), nullptr);
+}
+
+// A new job's format follows its data file's ending, as the export names
+// them; another ending takes the default format of the options.
+TEST_F(TransferTest, NewJobsTakeTheFormatOfTheirDataFile) {
+    for (const char* name : {"back.TXT", "back.txt", "back.dat"}) WriteFile(folder / name, "1\t10\r\n");
+    struct Case {
+        const char* file;
+        int32_t defaultFormat;
+        bool exporting;
+        int16_t type;
+    } cases[] = {
+        {"back.txt", 0, false, CBcpJob::kTextImport},   {"back.TXT", 0, false, CBcpJob::kTextImport},
+        {"back.dat", 1, false, CBcpJob::kNativeImport}, {"back.txt", 0, true, CBcpJob::kTextExport},
+        {"back.dat", 1, true, CBcpJob::kNativeExport},
+    };
+    for (const Case& c : cases) {
+        options.defaultFormat = c.defaultFormat;
+        session->jobList.RemoveAllJobs();
+        BcpTransferModel& m = Open();
+        Pick({"orders"}, {c.file});
+        c.exporting ? m.OnNewExportJob() : m.OnNewImportJob();
+        ASSERT_EQ(session->jobList.Jobs().size(), 1u) << c.file;
+        EXPECT_EQ(session->jobList.Jobs().front()->GetType(), c.type) << c.file << " " << c.defaultFormat;
+    }
+    // Another ending keeps the default; without the native format, text.
+    EXPECT_EQ(JobTypeForFile(CBcpJob::kNativeImport, "back.csv", true), CBcpJob::kNativeImport);
+    EXPECT_EQ(JobTypeForFile(CBcpJob::kTextExport, "dir.dat/back", true), CBcpJob::kTextExport);
+    EXPECT_EQ(JobTypeForFile(CBcpJob::kNativeImport, "back.dat", false), CBcpJob::kTextImport);
 }
 
 TEST_F(TransferTest, NewJobDetailsCanDiscardAJob) {
@@ -376,9 +405,9 @@ TEST_F(TransferTest, TheJobListOrdersDisablesAndRemoves) {
 }
 
 TEST_F(TransferTest, JobOptionsAssignTheCopyAndRenumberOnANewFieldCount) {
-    options.defaultFormat = 1;
+    WriteFile(folder / "orders.txt", "1\t10\r\n2\t20\r\n");
     BcpTransferModel& m = Open();
-    Pick({"orders"}, {"orders.dat"});
+    Pick({"orders"}, {"orders.txt"});
     m.OnNewImportJob();
     CBcpJob& job = *m.CurrentJob();
     ASSERT_EQ(job.Columns().size(), 2u);

@@ -222,5 +222,33 @@ TEST_F(JobDialogsTest, ChangeIdentificationAsksBeforeItCancels) {
     EXPECT_EQ(help.contexts, std::vector<int32_t>{219});
 }
 
+// Both column lists are as wide as their widest line: the types, the change
+// codes and the assignments (a constant's too) can be read without
+// scrolling sideways, and the dialog can be made wider.
+TEST_F(JobDialogsTest, ColumnListsAreAsWideAsTheirLines) {
+    CBcpJob* job = AddJob(CBcpJob::kTextImport, "orders.txt", CBcpJob::kAllowImport);
+    CBcpColumn wide = Column("customer_reference_number", -1);
+    wide.typeName = "varchar(255)";
+    wide.nullable = 0;
+    wide.changeCode = 0xFF;
+    job->Columns() = {wide, Column("b", -1)};
+    job->GetTextOptions()->fieldCount = 2;
+    const std::vector<CBcpColumn> previous = {wide, Column("x", -1)};
+    ChangeIdentificationModel change(*job, previous);
+    ColumnAssignmentModel columns(*job);
+    CChangeIdentificationDialog changeDialog(change);
+    CColumnAssignmentDialog columnsDialog(columns);
+    for (AssignmentDialogBase* dialog : std::initializer_list<AssignmentDialogBase*>{&changeDialog, &columnsDialog}) {
+        dialog->show();
+        QListWidget* list = dialog->columnList;
+        const QFontMetrics metrics = list->fontMetrics();
+        int cells = 0;
+        for (const QString& cell : list->item(0)->text().split('\t')) cells += metrics.horizontalAdvance(cell);
+        EXPECT_GE(list->viewport()->width(), cells) << list->item(0)->text().toStdString();
+        EXPECT_GE(list->sizeHintForColumn(0), cells);
+        EXPECT_LT(dialog->minimumWidth(), dialog->maximumWidth());
+    }
+}
+
 }  // namespace
 }  // namespace bcptest

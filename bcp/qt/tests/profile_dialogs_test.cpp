@@ -15,11 +15,19 @@
 
 #include "app/catalogue/kind_object_list.h"
 #include "app/core/file_utils.h"
+#include "app/dialogs/tests/field_checks.h"
 #include "app/dialogs/tests/recording_help.h"
+#include "bcp/dialogs/change_identification_model.h"
+#include "bcp/dialogs/column_assignment_model.h"
 #include "bcp/dialogs/file_mask_model.h"
+#include "bcp/dialogs/job_details_model.h"
+#include "bcp/dialogs/native_options_model.h"
 #include "bcp/dialogs/profile_details_model.h"
 #include "bcp/dialogs/profile_save_model.h"
 #include "bcp/dialogs/table_filter_model.h"
+#include "bcp/dialogs/text_options_model.h"
+#include "bcp/qt/assignment_dialogs.h"
+#include "bcp/qt/job_dialogs.h"
 #include "bcp/qt/profile_dialogs.h"
 #include "bcp/tests/bcp_test_support.h"
 
@@ -136,6 +144,62 @@ TEST_F(ProfileDialogsTest, JobDeletionOfOneJobOffersOnlyThatJob) {
     EXPECT_EQ(several.choice, JobDeletionModel::kWholeList);
     QTest::keyClick(&dialog, Qt::Key_F1);
     EXPECT_EQ(help.contexts, std::vector<int32_t>{130});
+}
+
+// Every dialog of a BCP job and of its profile: each label with a mnemonic
+// reaches its field, and each field shows whether the user can type into it.
+TEST_F(ProfileDialogsTest, LabelsReachTheirFieldsAndFieldsShowWhetherTheyTakeText) {
+    WriteFile(folder / "orders.txt", "1\t10\r\n");
+    auto add = [this](int16_t type, const char* file) {
+        CBcpJob* job = profile.AddJob(std::make_unique<CBcpJob>(type, "shop", "dbo.orders", 10, folder.path(), file, 0,
+                                                                3, CBcpJob::kNoFileTime));
+        CBcpColumn column;
+        column.name = "id";
+        column.typeName = "int";
+        column.assignment = 1;
+        job->Columns() = {column};
+        return job;
+    };
+    CBcpJob* text = add(CBcpJob::kTextImport, "orders.txt");
+    CBcpJob* native = add(CBcpJob::kNativeExport, "orders.dat");
+    JobDetailsModel details(profile, *text, true);
+    TextJobOptionsModel textOptions(*text);
+    NativeJobOptionsModel nativeOptions(*native);
+    ColumnAssignmentModel columns(*text);
+    ChangeIdentificationModel change(*text, text->Columns());
+    TableFilterModel filter(*profile.GetTableList(), {"dbo"});
+    FileMaskModel mask(profile);
+    ProfileSaveModel save(profile);
+    BcpProfileDetails loaded;
+    const ProfileDetailsModel shown(loaded);
+    JobDeletionModel deletion(2);
+    CBcpJobDetailsDialog detailsDialog(details);
+    CTextJobOptionsDialog textDialog(textOptions);
+    CNativeJobOptionsDialog nativeDialog(nativeOptions);
+    CColumnAssignmentDialog columnsDialog(columns);
+    CChangeIdentificationDialog changeDialog(change);
+    CBcpTableFilterDialog filterDialog(filter);
+    CBcpFileMaskDialog maskDialog(mask);
+    CBcpProfileSaveDialog saveDialog(save);
+    CBcpProfileDetailsDialog shownDialog(shown);
+    CBcpJobDeletionDialog deletionDialog(deletion);
+    for (const QDialog* dialog : std::initializer_list<const QDialog*>{
+             &detailsDialog, &textDialog, &nativeDialog, &columnsDialog, &changeDialog, &filterDialog, &maskDialog,
+             &saveDialog, &shownDialog, &deletionDialog}) {
+        fieldcheck::ExpectEveryMnemonicHasItsField(*dialog);
+    }
+
+    const fieldcheck::FieldCase fields[] = {
+        {"error file", textDialog.errorFile, true},
+        {"file preview", textDialog.preview, false},
+        {"field preview", columnsDialog.fieldPreview, false},
+        {"name mask", maskDialog.mask, true},
+        {"profile file name", saveDialog.fileName, true},
+        {"profile description", saveDialog.description, true},
+        {"loaded job count", shownDialog.jobCount, false},
+        {"loaded description", shownDialog.description, false},
+    };
+    for (const auto& f : fields) fieldcheck::ExpectEditableAsSaid(f);
 }
 
 }  // namespace

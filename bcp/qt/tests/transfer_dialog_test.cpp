@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "../../../app/connection/tests/connection_test.h"
+#include "app/dialogs/tests/field_checks.h"
 #include "app/dialogs/tests/qt_test_app.h"
 #include "app/dialogs/tests/recording_help.h"
 #include "bcp/bcp_job.h"
@@ -113,6 +114,7 @@ TEST_F(TransferDialogTest, BackupAndRestoreShowsOnlyTheJobListAndThePanel) {
     session->jobList.AddJob(std::make_unique<CBcpJob>(CBcpJob::kTextExport, "shop", "orders", 2, folder.path(),
                                                       "orders.txt", 0, 1, CBcpJob::kNoFileTime));
     CBcpTransferDialog dialog(*session, options, true, nullptr);
+    fieldcheck::ExpectEveryMnemonicHasItsField(dialog);
     dialog.show();
     EXPECT_TRUE(dialog.Control(kTableList)->isHidden());
     EXPECT_TRUE(dialog.Control(kDirectoryBox)->isHidden());

@@ -15,13 +15,14 @@
 #include "app/dialogs/dialog_help.h"
 #include "app/dialogs/qt_text.h"
 #include "extract/manager/manager_forms.h"
+#include "ui/field_look.h"
 #include "winapi/prompt.h"
 
 CRenameProfileDialog::CRenameProfileDialog(RenameProfileForm& form, QWidget* parent)
     : QDialog(parent), form_(form) {
     setWindowTitle(QStringLiteral("Rename Profile"));
     currentName = new QLineEdit(ToQt(form.currentName));
-    currentName->setReadOnly(true);
+    ShowReadOnly(currentName);
     newName = new QLineEdit(ToQt(form.newName));
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("Current Name"), currentName);
@@ -52,7 +53,7 @@ CProfileImportDialog::CProfileImportDialog(ProfileImportForm& form, QWidget* par
     fileName = new QLineEdit(ToQt(form.fileName));
     auto* browse = new QPushButton(QStringLiteral("&Browse..."));
     auto* preview = new QPlainTextEdit(ToQt(form.Preview()));
-    preview->setReadOnly(true);
+    ShowReadOnly(preview);
     kind = new QComboBox;
     for (const std::string& name : ProfileImportForm::KindNames()) kind->addItem(ToQt(name));
     kind->setCurrentIndex(form.kind >= 0 ? form.kind : ProfileImportForm::kDefaultKind);

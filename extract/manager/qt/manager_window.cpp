@@ -11,16 +11,40 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <filesystem>
 #include <iterator>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "app/core/file_utils.h"
 #include "app/dialogs/dialog_help.h"
 #include "app/dialogs/qt_text.h"
+#include "app/settings/settings_store.h"
 #include "extract/manager/manager_forms.h"
+#include "extract/manager/profile_files.h"
 #include "extract/manager/qt/delta_dialogs.h"
 #include "extract/manager/qt/manager_dialogs.h"
+#include "ui/field_look.h"
 #include "ui/tab_stops.h"
+#include "winapi/profile.h"
+
+namespace {
+
+// The path mask last browsed to, kept for the next opening of the window.
+constexpr const char* kProfileMaskKey = "ProfileManagerMask";
+
+std::string SavedProfileMask() {
+    char buffer[1024];
+    GetPrivateProfileStringA(kSectionReverse, kProfileMaskKey, "", buffer, sizeof buffer, kAppProfile);
+    return buffer;
+}
+
+void SaveProfileMask(const std::string& mask) {
+    WritePrivateProfileStringA(kSectionReverse, kProfileMaskKey, mask.c_str(), kAppProfile);
+}
+
+}  // namespace
 
 CProfileManagerDialog::CProfileManagerDialog(std::function<ProfileExtractionRun*()> openRun,
                                              std::function<void()> closed, QWidget* parent)
@@ -32,7 +56,7 @@ CProfileManagerDialog::CProfileManagerDialog(std::function<ProfileExtractionRun*
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     pathMask = new QLineEdit;
-    pathMask->setReadOnly(true);
+    ShowReadOnly(pathMask);
     browse = new QPushButton(QStringLiteral("Bro&wse..."));
     list = new QListWidget;
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -81,7 +105,11 @@ CProfileManagerDialog::CProfileManagerDialog(std::function<ProfileExtractionRun*
 
     AttachHelp(this, help, 201);
     connect(browse, &QPushButton::clicked, this, [this] {
-        if (model_->Browse()) {
+        running_ = true;
+        const bool chosen = model_->Browse();
+        running_ = false;
+        if (chosen) {
+            SaveProfileMask(model_->PathMask());
             pathMask->setText(ToQt(model_->PathMask()));
             ShowLines();
             list->setFocus();
@@ -100,6 +128,8 @@ CProfileManagerDialog::CProfileManagerDialog(std::function<ProfileExtractionRun*
     connect(list, &QListWidget::itemSelectionChanged, this, [this] { UpdateButtons(); });
     connect(qApp, &QApplication::focusChanged, this, [this] { UpdateDefaultButton(); });
 
+    const std::string saved = SavedProfileMask();
+    if (!saved.empty() && std::filesystem::is_directory(MaskFolder(saved))) model_->SetPathMask(saved);
     pathMask->setText(ToQt(model_->PathMask()));
     FillProfileList();
 }
@@ -111,6 +141,31 @@ CProfileManagerDialog::~CProfileManagerDialog() {
 void CProfileManagerDialog::FillProfileList() {
     model_->FillProfileList();
     ShowLines();
+}
+
+void CProfileManagerDialog::RefreshProfileList() {
+    TakeSelection();
+    std::set<std::string> selected;
+    for (const ProfileLine& line : model_->Lines()) {
+        if (line.selected) selected.insert(line.fileName);
+    }
+    const int caret = model_->Caret();
+    const std::string caretName =
+        caret >= 0 && caret < static_cast<int>(model_->Lines().size()) ? model_->Lines()[caret].fileName : std::string();
+    model_->FillProfileList();
+    int caretIndex = -1;
+    for (int i = 0; i < static_cast<int>(model_->Lines().size()); ++i) {
+        const std::string& name = model_->Lines()[i].fileName;
+        if (selected.count(name) != 0) model_->SetSelected(i, true);
+        if (name == caretName) caretIndex = i;
+    }
+    model_->SetCaret(caretIndex);
+    ShowLines();
+}
+
+void CProfileManagerDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !running_) RefreshProfileList();
 }
 
 void CProfileManagerDialog::ShowLines() {
@@ -154,8 +209,11 @@ void CProfileManagerDialog::UpdateDefaultButton() {
 void CProfileManagerDialog::Run(void (ProfileManager::*handler)()) {
     TakeSelection();
     QPointer<CProfileManagerDialog> self(this);
+    running_ = true;
     ((*model_).*handler)();
-    if (self && isVisible()) ShowLines();
+    if (!self) return;
+    running_ = false;
+    if (isVisible()) ShowLines();
 }
 
 bool CProfileManagerDialog::RunRename(RenameProfileForm& form) {

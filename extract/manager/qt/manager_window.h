@@ -23,6 +23,9 @@ public:
     ~CProfileManagerDialog() override;
 
     void FillProfileList();
+    // Reads the folder again, keeping the lines selected and the caret:
+    // profiles saved elsewhere while the window was open are listed.
+    void RefreshProfileList();
     ProfileManager& Model() { return *model_; }
 
     bool RunRename(RenameProfileForm& form) override;
@@ -41,6 +44,9 @@ public:
     QPushButton* start;
     QPushButton* closeButton;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void TakeSelection();
     void ShowLines();
@@ -51,4 +57,5 @@ private:
     std::unique_ptr<ProfileManager> model_;
     std::function<ProfileExtractionRun*()> openRun_;
     std::function<void()> closed_;
+    bool running_ = false;  // a button's work is under way: the list stays as it is
 };

@@ -12,6 +12,7 @@
 
 #include "app/catalogue/tests/stored_bytes.h"
 #include "app/connection/tests/connection_test.h"
+#include "app/dialogs/tests/field_checks.h"
 #include "extract/check/check_script_process.h"
 #include "extract/qt/check_script_dialog.h"
 
@@ -32,6 +33,7 @@ protected:
 TEST_F(CheckDialog, OpensOnTheProcessAndWritesTheScript) {
     CCheckScriptProcess process(*connection, false);
     CCheckScriptDialog dialog(process);
+    fieldcheck::ExpectEveryMnemonicHasItsField(dialog);
     EXPECT_EQ(dialog.DatabaseBox()->currentText().toStdString(), "shop");
     EXPECT_TRUE(dialog.OkButton()->isEnabled());
     for (int i = 0; i < 5; ++i) dialog.Check(i)->setChecked(false);

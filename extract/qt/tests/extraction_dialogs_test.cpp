@@ -18,8 +18,10 @@
 #include <memory>
 
 #include "app/catalogue/kind_object_list.h"
+#include "app/dialogs/tests/field_checks.h"
 #include "app/dialogs/tests/recording_help.h"
 #include "extract/dialogs/dialog_settings.h"
+#include "extract/dialogs/file_options_logic.h"
 #include "extract/qt/file_options_dialog.h"
 #include "extract/qt/object_selection_dialog.h"
 #include "extract/qt/profile_dialogs.h"
@@ -191,6 +193,42 @@ TEST_F(ExtractionDialogsTest, ScriptExtractionShowsTheModesGroupAndClearsItsFlag
         EXPECT_FALSE(open);
         EXPECT_EQ(runs, start ? 1 : 0);
     }
+}
+
+// Every dialog of the extraction: each label with a mnemonic reaches its
+// field, and each field shows whether the user can type into it.
+TEST_F(ExtractionDialogsTest, LabelsReachTheirFieldsAndFieldsShowWhetherTheyTakeText) {
+    CReleaseProfile profile;
+    profile.path = "/p/profile1.rpf";
+    ProfileDetails details;
+    CFileOptions options;
+    CObjectSelectionDialog objects(nullptr, selection, 0);
+    CFileOptionsDialog files(options, selection);
+    CReleaseProfileSaveDialog save(profile, nullptr);
+    CReleaseProfileDetailsDialog shown(details, true);
+    CReleaseProfileDetailsDialog editable(details, false);
+    CDroppedObjectsDialog dropped({"[Table]\t: dbo.gone"});
+    auto session = std::make_unique<FakeSession>();
+    QPointer<CScriptExtractionDialog> extraction = new CScriptExtractionDialog(std::move(session), nullptr, [](bool) {});
+    for (const QWidget* dialog : std::initializer_list<const QWidget*>{&objects, &files, &save, &shown, &editable,
+                                                                       &dropped, extraction.data()}) {
+        fieldcheck::ExpectEveryMnemonicHasItsField(*dialog);
+    }
+
+    const fieldcheck::FieldCase fields[] = {
+        {"extraction description", extraction->description, false},
+        {"extraction output file", extraction->outputFile, true},
+        {"profile file name", save.fileName, true},
+        {"profile date", save.date, false},
+        {"profile description", save.description, true},
+        {"details database", shown.database, false},
+        {"details description", shown.description, false},
+        {"editable details database", editable.database, true},
+        {"editable details description", editable.description, true},
+        {"base directory", files.Edit(file_option_ids::kBaseDirectory), false},
+    };
+    for (const auto& f : fields) fieldcheck::ExpectEditableAsSaid(f);
+    delete extraction.data();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "app/connection/tests/connection_test.h"
 #include "app/core/file_utils.h"
+#include "app/dialogs/tests/field_checks.h"
 #include "app/dialogs/tests/recording_help.h"
 #include "extract/manager/qt/delta_dialogs.h"
 #include "extract/manager/qt/manager_window.h"
@@ -245,6 +246,7 @@ TEST_F(ComparisonDatabaseDialogTest, ListsTheDatabasesAndSelectsTheStoredOne) {
     CServerConnection& c = LogInAsAnna();
     ComparisonDatabaseForm form("SALES");
     CComparisonDatabaseDialog dialog(c, form, nullptr);
+    fieldcheck::ExpectEveryMnemonicHasItsField(dialog);
     EXPECT_EQ(dialog.windowTitle(), "Comparison Database");
     EXPECT_EQ(dialog.caption->text(), "The profile you selected refers to a database named 'SALES'.");
     QStringList names;

@@ -9,11 +9,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <memory>
 #include <vector>
 
+#include "app/dialogs/tests/field_checks.h"
 #include "app/frame/main_app.h"
 #include "extract/commands/extraction_commands.h"
 #include "extract/manager/delta_forms.h"
@@ -23,6 +25,7 @@
 #include "extract/manager/qt/manager_dialogs.h"
 #include "extract/manager/qt/manager_window.h"
 #include "extract/profiles/tests/profile_test_support.h"
+#include "winapi/tests/temp_settings_folder.h"
 
 namespace {
 
@@ -105,6 +108,37 @@ TEST_F(ManagerWindow, ListsTheFolderAndEnablesButtonsBySelection) {
     delete window;
 }
 
+// The folder last browsed to is where the next window opens; a profile
+// saved elsewhere while the window is open is listed when it is activated
+// again, the selection kept.
+TEST_F(ManagerWindow, KeepsTheFolderBrowsedToAndListsProfilesSavedMeanwhile) {
+    TempSettingsFolder settings("manager-mask");
+    ASSERT_TRUE(settings.Ok());
+    CReleaseProfile p;
+    p.database = "pubs";
+    ASSERT_EQ(p.Save(folder.Path("a.rpf")), 1);
+    const std::string mask = folder.root + "/*.rpf";
+    {
+        CProfileManagerDialog first(nullptr, nullptr, nullptr);
+        EXPECT_NE(first.pathMask->text().toStdString(), mask);
+        prompt.QueuePath(mask);
+        first.browse->click();
+        EXPECT_EQ(first.pathMask->text().toStdString(), mask);
+    }
+    CProfileManagerDialog window(nullptr, nullptr, nullptr);
+    EXPECT_EQ(window.pathMask->text().toStdString(), mask);
+    ASSERT_EQ(window.list->count(), 1);
+    window.list->item(0)->setSelected(true);
+    ASSERT_EQ(p.Save(folder.Path("0.rpf")), 1);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_EQ(window.list->count(), 2);
+    EXPECT_EQ(window.list->item(0)->text().left(6), "0.rpf\t");
+    EXPECT_FALSE(window.list->item(0)->isSelected());
+    EXPECT_TRUE(window.list->item(1)->isSelected());
+}
+
 TEST_F(ManagerWindow, TheCommandRaisesTheOneWindowAndClosingClearsIt) {
     CMainApp app{AppServices{}};
     NoWindows extraction;
@@ -169,25 +203,28 @@ TEST_F(ManagerWindow, StartWithoutANewReportWindowRunsNothing) {
     EXPECT_EQ(app.askConnection, 1);
 }
 
-// A label with a mnemonic shows its "&" unless it has a field to move to.
-TEST_F(ManagerWindow, EveryMnemonicLabelHasItsField) {
+// A label with a mnemonic shows its "&" unless it has a field to move to;
+// a field shows whether the user can type into it.
+TEST_F(ManagerWindow, LabelsReachTheirFieldsAndFieldsShowWhetherTheyTakeText) {
     DeltaScriptForm form(true, "/w/");
     RenameProfileForm rename("a.rpf");
     ProfileImportForm import({"p1"}, "/w/");
-    std::vector<std::unique_ptr<QWidget>> windows;
-    windows.push_back(std::make_unique<CDeltaScriptDialog>(form, nullptr));
-    windows.push_back(std::make_unique<CDeltaOptionsDialog>(form.advanced, true, nullptr));
-    windows.push_back(std::make_unique<CRenameProfileDialog>(rename, nullptr));
-    windows.push_back(std::make_unique<CProfileImportDialog>(import, nullptr));
-    windows.push_back(std::make_unique<CProfileManagerDialog>(nullptr, nullptr, nullptr));
-    for (const auto& window : windows) {
-        for (const QLabel* label : window->findChildren<QLabel*>()) {
-            const QString text = label->text();
-            if (text.contains('&') && !text.contains("&&")) {
-                EXPECT_NE(label->buddy(), nullptr) << window->windowTitle().toStdString() << ": " << text.toStdString();
-            }
-        }
+    CDeltaScriptDialog delta(form, nullptr);
+    CDeltaOptionsDialog options(form.advanced, true, nullptr);
+    CRenameProfileDialog renaming(rename, nullptr);
+    CProfileImportDialog importing(import, nullptr);
+    CProfileManagerDialog manager(nullptr, nullptr, nullptr);
+    for (const QDialog* window :
+         std::initializer_list<const QDialog*>{&delta, &options, &renaming, &importing, &manager}) {
+        fieldcheck::ExpectEveryMnemonicHasItsField(*window);
     }
+    const fieldcheck::FieldCase fields[] = {
+        {"path mask", manager.pathMask, false},
+        {"current name", renaming.currentName, false},
+        {"new name", renaming.newName, true},
+        {"import file", importing.fileName, true},
+    };
+    for (const auto& f : fields) fieldcheck::ExpectEditableAsSaid(f);
 }
 
 }  // namespace
