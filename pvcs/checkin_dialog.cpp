@@ -21,14 +21,12 @@
 #include "app/dialogs/app_dialogs.h"
 #include "app/dialogs/connection_dialogs.h"
 #include "app/dialogs/dialog_help.h"
+#include "app/dialogs/qt_text.h"
 #include "extract/qt/object_selection_dialog.h"
 #include "pvcs/pvcs_commands.h"
 #include "winapi/prompt.h"
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
 
 const char* const kWorkfileFilter =
     "All Files (*.*)|*.*|Procedure Files (*.PRO)|*.pro|Trigger Files (*.TRG)|*.trg|Rule Files (*.RUL)|*.rul|Default "
@@ -51,10 +49,10 @@ CCheckInDialog::CCheckInDialog(CCheckInDialogLogic& logic, CServerConnection& co
     databaseList = new QComboBox;
     QtTextList databases(databaseList);
     connection.FillDatabaseCombo(databases);
-    const int current = databaseList->findText(Q(logic_.GetDatabase()), Qt::MatchStartsWith);
+    const int current = databaseList->findText(ToQt(logic_.GetDatabase()), Qt::MatchStartsWith);
     databaseList->setCurrentIndex(current >= 0 ? current : 0);
     typeList = new QComboBox;
-    for (const char* type : kCheckInObjectTypes) typeList->addItem(QString::fromUtf8(type));
+    for (const char* type : kCheckInObjectTypes) typeList->addItem(ToQt(type));
     grid->addWidget(Buddy(QStringLiteral("&Database"), databaseList), 0, 0);
     grid->addWidget(databaseList, 0, 1);
     grid->addWidget(Buddy(QStringLiteral("&Object Type"), typeList), 1, 0);
@@ -74,7 +72,7 @@ CCheckInDialog::CCheckInDialog(CCheckInDialogLogic& logic, CServerConnection& co
     labelEdit = new QLineEdit;
     archiveDirectoryBox = new QComboBox;
     archiveDirectoryBox->setEditable(true);
-    for (const std::string& d : logic_.ArchiveDirectoryChoices()) archiveDirectoryBox->addItem(Q(d));
+    for (const std::string& d : logic_.ArchiveDirectoryChoices()) archiveDirectoryBox->addItem(ToQt(d));
     archiveDirectoryBox->model()->sort(0);
     archiveDirectoryButton = new QPushButton(QStringLiteral("..."));
     fieldsGrid->addWidget(Buddy(QStringLiteral("&Workfile Path"), workfileEdit), 0, 0);
@@ -176,9 +174,9 @@ CCheckInDialog::CCheckInDialog(CCheckInDialogLogic& logic, CServerConnection& co
     connect(databaseList, &QComboBox::currentTextChanged, this, [this](const QString& name) {
         if (showing_) return;
         Take();
-        logic_.ChangeDatabase(S(name));
+        logic_.ChangeDatabase(FromQt(name));
         showing_ = true;
-        const int index = databaseList->findText(Q(logic_.GetDatabase()), Qt::MatchStartsWith);
+        const int index = databaseList->findText(ToQt(logic_.GetDatabase()), Qt::MatchStartsWith);
         if (index >= 0) databaseList->setCurrentIndex(index);
         showing_ = false;
         ShowRows();
@@ -203,8 +201,8 @@ CCheckInDialog::CCheckInDialog(CCheckInDialogLogic& logic, CServerConnection& co
     connect(attributeList, &QListWidget::currentRowChanged, this, [this](int row) {
         if (showing_ || row < 0) return;
         logic_.SelectAttribute(row);
-        attributePanel->setTitle(Q(logic_.AttributeName()));
-        valueEdit->setText(Q(logic_.AttributeValue()));
+        attributePanel->setTitle(ToQt(logic_.AttributeName()));
+        valueEdit->setText(ToQt(logic_.AttributeValue()));
         valueEdit->setFocus();
     });
     // A mouse click gives the list the focus after its current row has
@@ -212,12 +210,12 @@ CCheckInDialog::CCheckInDialog(CCheckInDialogLogic& logic, CServerConnection& co
     // covers a click on the row that is already current.
     connect(attributeList, &QListWidget::itemClicked, this, [this] { valueEdit->setFocus(); });
     connect(setButton, &QPushButton::clicked, this, [this] {
-        logic_.SetAttribute(S(valueEdit->text()));
+        logic_.SetAttribute(FromQt(valueEdit->text()));
         ShowAttributes();
         assignButton->setEnabled(logic_.IsAssignEnabled());
     });
     connect(defaultButton, &QPushButton::clicked, this, [this] {
-        valueEdit->setText(Q(logic_.DefaultAttribute()));
+        valueEdit->setText(ToQt(logic_.DefaultAttribute()));
         valueEdit->setFocus();
     });
     connect(attributesButton, &QPushButton::clicked, this, [this] {
@@ -238,11 +236,11 @@ CCheckInDialog::CCheckInDialog(CCheckInDialogLogic& logic, CServerConnection& co
 }
 
 void CCheckInDialog::Take() {
-    logic_.fields.workfile = S(workfileEdit->text());
-    logic_.fields.archiveDescription = S(archiveDescriptionEdit->text());
-    logic_.fields.revisionDescription = S(revisionDescriptionEdit->text());
-    logic_.fields.versionLabel = S(labelEdit->text());
-    logic_.fields.archiveDirectory = S(archiveDirectoryBox->currentText());
+    logic_.fields.workfile = FromQt(workfileEdit->text());
+    logic_.fields.archiveDescription = FromQt(archiveDescriptionEdit->text());
+    logic_.fields.revisionDescription = FromQt(revisionDescriptionEdit->text());
+    logic_.fields.versionLabel = FromQt(labelEdit->text());
+    logic_.fields.archiveDirectory = FromQt(archiveDirectoryBox->currentText());
     logic_.checkInTableData = tableDataBox->isChecked();
 }
 
@@ -250,10 +248,10 @@ void CCheckInDialog::ShowRows() {
     showing_ = true;
     typeList->setCurrentIndex(typeList->currentIndex());
     objectList->clear();
-    for (const std::string& row : logic_.Rows()) objectList->addItem(Q(row));
+    for (const std::string& row : logic_.Rows()) objectList->addItem(ToQt(row));
     objectList->setEnabled(logic_.IsListEnabled());
     for (int32_t row : logic_.SelectedRows()) objectList->item(row)->setSelected(true);
-    selectedLabel->setText(Q(logic_.SelectedLabel()));
+    selectedLabel->setText(ToQt(logic_.SelectedLabel()));
     startButton->setEnabled(logic_.IsStartEnabled());
     showing_ = false;
     ShowFields();
@@ -263,7 +261,7 @@ void CCheckInDialog::ShowFields() {
     showing_ = true;
     const CheckInFields& f = logic_.fields;
     auto show = [](QLineEdit* edit, const std::string& text) {
-        edit->setText(Q(text));
+        edit->setText(ToQt(text));
         edit->setEnabled(!text.empty());
     };
     show(workfileEdit, f.workfile);
@@ -271,7 +269,7 @@ void CCheckInDialog::ShowFields() {
     show(archiveDescriptionEdit, f.archiveDescription);
     show(revisionDescriptionEdit, f.revisionDescription);
     show(labelEdit, f.versionLabel);
-    archiveDirectoryBox->setEditText(Q(f.archiveDirectory));
+    archiveDirectoryBox->setEditText(ToQt(f.archiveDirectory));
     archiveDirectoryBox->setEnabled(!f.archiveDirectory.empty());
     archiveDirectoryButton->setEnabled(!f.archiveDirectory.empty());
     removeButton->setEnabled(logic_.IsRemoveEnabled());
@@ -283,12 +281,12 @@ void CCheckInDialog::ShowFields() {
 void CCheckInDialog::ShowAttributes() {
     showing_ = true;
     attributeList->clear();
-    for (const std::string& row : logic_.AttributeRows()) attributeList->addItem(Q(row));
+    for (const std::string& row : logic_.AttributeRows()) attributeList->addItem(ToQt(row));
     if (logic_.CurrentAttribute() >= 0 && logic_.CurrentAttribute() < attributeList->count()) {
         attributeList->setCurrentRow(logic_.CurrentAttribute());
     }
-    attributePanel->setTitle(Q(logic_.AttributeName()));
-    valueEdit->setText(Q(logic_.AttributeValue()));
+    attributePanel->setTitle(ToQt(logic_.AttributeName()));
+    valueEdit->setText(ToQt(logic_.AttributeValue()));
     showing_ = false;
 }
 
