@@ -178,11 +178,7 @@ CCheckOutDialog::CCheckOutDialog(CCheckOutDialogLogic& logic, QWidget* parent) :
         logic_.TogglePanel();
         ShowPanel();
     });
-    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        const bool editing = now == valueEdit;
-        setButton->setDefault(editing);
-        startButton->setDefault(!editing);
-    });
+    setButtonWatch_.Watch(this, valueEdit, setButton, startButton);
 
     AttachHelp(this, help, help::kPvcsCheckOut);
     attributesButton->setEnabled(logic_.IsPanelToggleEnabled());
@@ -233,10 +229,7 @@ void CCheckOutDialog::ShowFilters() {
 }
 
 void CCheckOutDialog::ShowPanel() {
-    attributePanel->setVisible(logic_.IsPanelShown());
-    attributesButton->setText(logic_.IsPanelShown() ? QStringLiteral("<< A&ttributes")
-                                                    : QStringLiteral("A&ttributes >>"));
-    adjustSize();
+    ShowAttributePanel(*this, *attributePanel, *attributesButton, logic_.IsPanelShown());
 }
 
 void CCheckOutDialog::Focus(CCheckOutDialogLogic::Field field) {
@@ -251,8 +244,6 @@ void CCheckOutDialog::Focus(CCheckOutDialogLogic::Field field) {
         if (f == field) widget = w;
     if (widget != nullptr) widget->setFocus();
 }
-
-CCheckOutDialog::~CCheckOutDialog() { disconnect(focusWatch_); }
 
 void CCheckOutDialog::accept() {
     Take();

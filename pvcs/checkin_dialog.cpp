@@ -222,11 +222,7 @@ CCheckInDialog::CCheckInDialog(CCheckInDialogLogic& logic, CServerConnection& co
         logic_.TogglePanel();
         ShowPanel();
     });
-    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        const bool editing = now == valueEdit;
-        setButton->setDefault(editing);
-        startButton->setDefault(!editing);
-    });
+    setButtonWatch_.Watch(this, valueEdit, setButton, startButton);
 
     AttachHelp(this, help, help::kPvcsCheckIn);
     attributesButton->setEnabled(logic_.IsPanelToggleEnabled());
@@ -291,14 +287,8 @@ void CCheckInDialog::ShowAttributes() {
 }
 
 void CCheckInDialog::ShowPanel() {
-    // Collapsed, the panel is hidden and the dialog shrinks to what is left.
-    attributePanel->setVisible(logic_.IsPanelShown());
-    attributesButton->setText(logic_.IsPanelShown() ? QStringLiteral("<< A&ttributes")
-                                                    : QStringLiteral("A&ttributes >>"));
-    adjustSize();
+    ShowAttributePanel(*this, *attributePanel, *attributesButton, logic_.IsPanelShown());
 }
-
-CCheckInDialog::~CCheckInDialog() { disconnect(focusWatch_); }
 
 void CCheckInDialog::accept() {
     Take();
