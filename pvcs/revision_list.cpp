@@ -206,6 +206,13 @@ bool CRevisionLister::SelectRevision(const CRevisionFilter& filter, const std::s
     return true;
 }
 
+bool CRevisionLister::EndList(const CRevisionList& list, const char* noneText) {
+    if (ui_.endWait) ui_.endWait();
+    if (!list.empty()) return true;
+    Show(ui_.information, noneText);
+    return false;
+}
+
 bool CRevisionLister::BuildRevisionList(const CRevisionFilter& filter, CRevisionList& list) {
     if (ui_.beginWait) ui_.beginWait();
     std::string rest = filter.archiveDirectories;
@@ -227,12 +234,7 @@ bool CRevisionLister::BuildRevisionList(const CRevisionFilter& filter, CRevision
             return true;
         });
     }
-    if (ui_.endWait) ui_.endWait();
-    if (list.empty()) {
-        Show(ui_.information, kNoRevisionFoundText);
-        return false;
-    }
-    return true;
+    return EndList(list, kNoRevisionFoundText);
 }
 
 bool CRevisionLister::BuildWorkfileList(const std::string& directory, const std::string& mask,
@@ -253,10 +255,5 @@ bool CRevisionLister::BuildWorkfileList(const std::string& directory, const std:
             return true;
         });
     }
-    if (ui_.endWait) ui_.endWait();
-    if (list.empty()) {
-        Show(ui_.information, kNoWorkfileFoundText);
-        return false;
-    }
-    return true;
+    return EndList(list, kNoWorkfileFoundText);
 }
