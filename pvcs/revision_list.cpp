@@ -5,6 +5,8 @@
 #include <new>
 #include <optional>
 
+#include "pvcs/checkin_item.h"
+
 namespace {
 
 // Days from 1970-01-01 of a proleptic Gregorian date.
@@ -242,8 +244,7 @@ bool CRevisionLister::BuildWorkfileList(const std::string& directory, const std:
     if (ui_.beginWait) ui_.beginWait();
     if (!directory.empty()) {
         Search(toolkit_, Pattern(directory, mask), [&](const std::string& found) {
-            const size_t slash = found.rfind('/');
-            const std::string name = slash == std::string::npos ? found : found.substr(slash + 1);
+            const std::string name = PathFileName(found);
             try {
                 list.push_back(std::make_unique<CRevisionEntry>("", "", "", name));
                 list.back()->present = 1;
