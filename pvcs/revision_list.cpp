@@ -21,10 +21,6 @@ int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
 
 const int64_t kEpoch1980 = DaysFromCivil(1980, 1, 1);
 
-std::string Pattern(const std::string& directory, const std::string& mask) {
-    return directory + (directory.back() == '/' ? "" : "/") + mask;
-}
-
 // Runs `found` for each name the toolkit search of `pattern` finds.
 template <typename Found>
 void Search(const PvcsToolkitEntries& toolkit, const std::string& pattern, Found found) {
@@ -222,7 +218,7 @@ bool CRevisionLister::BuildRevisionList(const CRevisionFilter& filter, CRevision
     while (!rest.empty() && !failed) {
         const std::string directory = NextListPiece(rest);
         if (directory.empty()) continue;
-        Search(toolkit_, Pattern(directory, filter.archiveMask), [&](const std::string& archive) {
+        Search(toolkit_, JoinDirectory(directory, filter.archiveMask), [&](const std::string& archive) {
             std::string revision, workfile, locker;
             if (!SelectRevision(filter, archive, revision, workfile, locker)) return true;
             try {
@@ -243,7 +239,7 @@ bool CRevisionLister::BuildWorkfileList(const std::string& directory, const std:
                                         CRevisionList& list) {
     if (ui_.beginWait) ui_.beginWait();
     if (!directory.empty()) {
-        Search(toolkit_, Pattern(directory, mask), [&](const std::string& found) {
+        Search(toolkit_, JoinDirectory(directory, mask), [&](const std::string& found) {
             const std::string name = PathFileName(found);
             try {
                 list.push_back(std::make_unique<CRevisionEntry>("", "", "", name));
