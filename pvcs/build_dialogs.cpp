@@ -21,24 +21,11 @@
 #include "app/dialogs/dialog_help.h"
 #include "app/dialogs/qt_text.h"
 #include "pvcs/build_commands.h"
+#include "pvcs/dialog_parts.h"
 
 namespace {
 
 QPushButton* Button(const char* text) { return new QPushButton(ToQt(text)); }
-
-QVBoxLayout* ButtonColumn(std::initializer_list<QPushButton*> buttons) {
-    auto* column = new QVBoxLayout;
-    for (QPushButton* b : buttons) column->addWidget(b);
-    column->addStretch();
-    return column;
-}
-
-// A label whose mnemonic reaches `buddy`.
-QLabel* Label(const char* text, QWidget* buddy) {
-    auto* label = new QLabel(ToQt(text));
-    label->setBuddy(buddy);
-    return label;
-}
 
 }  // namespace
 
@@ -64,20 +51,20 @@ CCheckOutDialog::CCheckOutDialog(CCheckOutDialogLogic& logic, QWidget* parent) :
     workfileDirectoryButton = Button("...");
 
     auto* grid = new QGridLayout;
-    grid->addWidget(Label("&Archive Directories", archiveDirectoriesEdit), 0, 0);
+    grid->addWidget(BuddyLabel("&Archive Directories", archiveDirectoriesEdit), 0, 0);
     grid->addWidget(archiveDirectoriesEdit, 0, 1);
     grid->addWidget(archiveDirectoryButton, 0, 2);
-    grid->addWidget(Label("Archive &Selection", archiveMaskBox), 1, 0);
+    grid->addWidget(BuddyLabel("Archive &Selection", archiveMaskBox), 1, 0);
     grid->addWidget(archiveMaskBox, 1, 1);
     grid->addWidget(archiveMaskButton, 1, 2);
-    grid->addWidget(Label("&Workfile Directory", workfileDirectoryEdit), 2, 0);
+    grid->addWidget(BuddyLabel("&Workfile Directory", workfileDirectoryEdit), 2, 0);
     grid->addWidget(workfileDirectoryEdit, 2, 1);
     grid->addWidget(workfileDirectoryButton, 2, 2);
-    grid->addWidget(Label("Revision &Number", revisionBox), 3, 0);
+    grid->addWidget(BuddyLabel("Revision &Number", revisionBox), 3, 0);
     grid->addWidget(revisionBox, 3, 1);
-    grid->addWidget(Label("Version &Label", labelEdit), 4, 0);
+    grid->addWidget(BuddyLabel("Version &Label", labelEdit), 4, 0);
     grid->addWidget(labelEdit, 4, 1);
-    grid->addWidget(Label("Revision &Date", dateEdit), 5, 0);
+    grid->addWidget(BuddyLabel("Revision &Date", dateEdit), 5, 0);
     grid->addWidget(dateEdit, 5, 1);
     grid->addWidget(onlyIfNewerBox, 6, 1);
     grid->addWidget(bcpDataBox, 7, 1);
@@ -284,7 +271,7 @@ CRevisionListDialog::CRevisionListDialog(CRevisionListDialogLogic& logic, QWidge
     left->addWidget(countLabel);
     left->addWidget(revisionList);
     auto* output = new QHBoxLayout;
-    output->addWidget(Label("Output &Script", outputEdit));
+    output->addWidget(BuddyLabel("Output &Script", outputEdit));
     output->addWidget(outputEdit);
     output->addWidget(browseButton);
     left->addLayout(output);
@@ -355,13 +342,13 @@ CScriptBuildDialog::CScriptBuildDialog(CScriptBuildDialogLogic& logic, QWidget* 
     auto* help = Button("&Help");
 
     auto* grid = new QGridLayout;
-    grid->addWidget(Label("&Workfile Directory", workfileDirectoryEdit), 0, 0);
+    grid->addWidget(BuddyLabel("&Workfile Directory", workfileDirectoryEdit), 0, 0);
     grid->addWidget(workfileDirectoryEdit, 0, 1);
     grid->addWidget(workfileDirectoryButton, 0, 2);
-    grid->addWidget(Label("Workfile &Selection", workfileMaskBox), 1, 0);
+    grid->addWidget(BuddyLabel("Workfile &Selection", workfileMaskBox), 1, 0);
     grid->addWidget(workfileMaskBox, 1, 1);
     grid->addWidget(workfileMaskButton, 1, 2);
-    grid->addWidget(Label("Output &Script", outputEdit), 2, 0);
+    grid->addWidget(BuddyLabel("Output &Script", outputEdit), 2, 0);
     grid->addWidget(outputEdit, 2, 1);
     grid->addWidget(browseButton, 2, 2);
     for (QWidget* field : {static_cast<QWidget*>(workfileDirectoryEdit), static_cast<QWidget*>(outputEdit)})

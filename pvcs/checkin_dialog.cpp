@@ -23,6 +23,7 @@
 #include "app/dialogs/dialog_help.h"
 #include "app/dialogs/qt_text.h"
 #include "extract/qt/object_selection_dialog.h"
+#include "pvcs/dialog_parts.h"
 #include "pvcs/pvcs_commands.h"
 #include "winapi/prompt.h"
 
@@ -31,13 +32,6 @@ namespace {
 const char* const kWorkfileFilter =
     "All Files (*.*)|*.*|Procedure Files (*.PRO)|*.pro|Trigger Files (*.TRG)|*.trg|Rule Files (*.RUL)|*.rul|Default "
     "Files (*.DEF)|*.def|UDT Files (*.UDT)|*.udt|Table Files (*.TAB)|*.tab|View Files (*.VW)|*.vw||";
-
-// A label whose mnemonic moves the focus to `field`.
-QLabel* Buddy(const QString& text, QWidget* field) {
-    auto* label = new QLabel(text);
-    label->setBuddy(field);
-    return label;
-}
 
 }  // namespace
 
@@ -53,9 +47,9 @@ CCheckInDialog::CCheckInDialog(CCheckInDialogLogic& logic, CServerConnection& co
     databaseList->setCurrentIndex(current >= 0 ? current : 0);
     typeList = new QComboBox;
     for (const char* type : kCheckInObjectTypes) typeList->addItem(ToQt(type));
-    grid->addWidget(Buddy(QStringLiteral("&Database"), databaseList), 0, 0);
+    grid->addWidget(BuddyLabel("&Database", databaseList), 0, 0);
     grid->addWidget(databaseList, 0, 1);
-    grid->addWidget(Buddy(QStringLiteral("&Object Type"), typeList), 1, 0);
+    grid->addWidget(BuddyLabel("&Object Type", typeList), 1, 0);
     grid->addWidget(typeList, 1, 1);
     selectedLabel = new QLabel;
     objectList = new QListWidget;
@@ -75,14 +69,14 @@ CCheckInDialog::CCheckInDialog(CCheckInDialogLogic& logic, CServerConnection& co
     for (const std::string& d : logic_.ArchiveDirectoryChoices()) archiveDirectoryBox->addItem(ToQt(d));
     archiveDirectoryBox->model()->sort(0);
     archiveDirectoryButton = new QPushButton(QStringLiteral("..."));
-    fieldsGrid->addWidget(Buddy(QStringLiteral("&Workfile Path"), workfileEdit), 0, 0);
+    fieldsGrid->addWidget(BuddyLabel("&Workfile Path", workfileEdit), 0, 0);
     fieldsGrid->addWidget(workfileEdit, 0, 1);
     fieldsGrid->addWidget(workfileButton, 0, 2);
-    fieldsGrid->addWidget(Buddy(QStringLiteral("&Archive Description"), archiveDescriptionEdit), 1, 0);
+    fieldsGrid->addWidget(BuddyLabel("&Archive Description", archiveDescriptionEdit), 1, 0);
     fieldsGrid->addWidget(archiveDescriptionEdit, 1, 1, 1, 2);
-    fieldsGrid->addWidget(Buddy(QStringLiteral("&Revision Description"), revisionDescriptionEdit), 2, 0);
+    fieldsGrid->addWidget(BuddyLabel("&Revision Description", revisionDescriptionEdit), 2, 0);
     fieldsGrid->addWidget(revisionDescriptionEdit, 2, 1, 1, 2);
-    fieldsGrid->addWidget(Buddy(QStringLiteral("Version &Label"), labelEdit), 3, 0);
+    fieldsGrid->addWidget(BuddyLabel("Version &Label", labelEdit), 3, 0);
     fieldsGrid->addWidget(labelEdit, 3, 1, 1, 2);
     fieldsGrid->addWidget(new QLabel(QStringLiteral("Archive Directory")), 4, 0);
     fieldsGrid->addWidget(archiveDirectoryBox, 4, 1);
@@ -99,11 +93,6 @@ CCheckInDialog::CCheckInDialog(CCheckInDialogLogic& logic, CServerConnection& co
     attributesButton = new QPushButton(QStringLiteral("<< A&ttributes"));
     auto* cancel = new QPushButton(QStringLiteral("Cancel"));
     auto* help = new QPushButton(QStringLiteral("&Help"));
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {startButton, cancel, assignButton, removeButton, selectionButton, attributesButton, help}) {
-        buttons->addWidget(b);
-    }
-    buttons->addStretch();
 
     attributePanel = new QGroupBox;
     auto* panel = new QGridLayout(attributePanel);
@@ -111,7 +100,7 @@ CCheckInDialog::CCheckInDialog(CCheckInDialogLogic& logic, CServerConnection& co
     setButton = new QPushButton(QStringLiteral("Set"));
     defaultButton = new QPushButton(QStringLiteral("D&efault"));
     attributeList = new QListWidget;
-    panel->addWidget(Buddy(QStringLiteral("Enter &Value:"), valueEdit), 0, 0);
+    panel->addWidget(BuddyLabel("Enter &Value:", valueEdit), 0, 0);
     panel->addWidget(valueEdit, 0, 1);
     panel->addWidget(setButton, 0, 2);
     panel->addWidget(defaultButton, 0, 3);
@@ -122,7 +111,8 @@ CCheckInDialog::CCheckInDialog(CCheckInDialogLogic& logic, CServerConnection& co
     left->addLayout(grid);
     left->addLayout(fieldsGrid);
     top->addLayout(left);
-    top->addLayout(buttons);
+    top->addLayout(
+        ButtonColumn({startButton, cancel, assignButton, removeButton, selectionButton, attributesButton, help}));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(attributePanel);
