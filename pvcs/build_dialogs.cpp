@@ -19,28 +19,13 @@
 #include "app/dialogs/app_commands.h"
 #include "app/dialogs/app_dialogs.h"
 #include "app/dialogs/dialog_help.h"
+#include "app/dialogs/qt_text.h"
 #include "pvcs/build_commands.h"
+#include "pvcs/dialog_parts.h"
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
-
-QPushButton* Button(const char* text) { return new QPushButton(QString::fromUtf8(text)); }
-
-QVBoxLayout* ButtonColumn(std::initializer_list<QPushButton*> buttons) {
-    auto* column = new QVBoxLayout;
-    for (QPushButton* b : buttons) column->addWidget(b);
-    column->addStretch();
-    return column;
-}
-
-// A label whose mnemonic reaches `buddy`.
-QLabel* Label(const char* text, QWidget* buddy) {
-    auto* label = new QLabel(QString::fromUtf8(text));
-    label->setBuddy(buddy);
-    return label;
-}
+QPushButton* Button(const char* text) { return new QPushButton(ToQt(text)); }
 
 }  // namespace
 
@@ -51,12 +36,12 @@ CCheckOutDialog::CCheckOutDialog(CCheckOutDialogLogic& logic, QWidget* parent) :
     archiveDirectoriesEdit = new QLineEdit;
     archiveMaskBox = new QComboBox;
     archiveMaskBox->setEditable(true);
-    for (const char* mask : kArchiveMaskItems) archiveMaskBox->addItem(QString::fromUtf8(mask));
+    for (const char* mask : kArchiveMaskItems) archiveMaskBox->addItem(ToQt(mask));
     workfileDirectoryEdit = new QLineEdit;
     revisionBox = new QComboBox;
     revisionBox->setEditable(true);
     revisionBox->setInsertPolicy(QComboBox::NoInsert);
-    for (const char* item : kRevisionModeItems) revisionBox->addItem(QString::fromUtf8(item));
+    for (const char* item : kRevisionModeItems) revisionBox->addItem(ToQt(item));
     labelEdit = new QLineEdit;
     dateEdit = new QLineEdit;
     onlyIfNewerBox = new QCheckBox(QStringLiteral("&Only if Newer"));
@@ -66,20 +51,20 @@ CCheckOutDialog::CCheckOutDialog(CCheckOutDialogLogic& logic, QWidget* parent) :
     workfileDirectoryButton = Button("...");
 
     auto* grid = new QGridLayout;
-    grid->addWidget(Label("&Archive Directories", archiveDirectoriesEdit), 0, 0);
+    grid->addWidget(BuddyLabel("&Archive Directories", archiveDirectoriesEdit), 0, 0);
     grid->addWidget(archiveDirectoriesEdit, 0, 1);
     grid->addWidget(archiveDirectoryButton, 0, 2);
-    grid->addWidget(Label("Archive &Selection", archiveMaskBox), 1, 0);
+    grid->addWidget(BuddyLabel("Archive &Selection", archiveMaskBox), 1, 0);
     grid->addWidget(archiveMaskBox, 1, 1);
     grid->addWidget(archiveMaskButton, 1, 2);
-    grid->addWidget(Label("&Workfile Directory", workfileDirectoryEdit), 2, 0);
+    grid->addWidget(BuddyLabel("&Workfile Directory", workfileDirectoryEdit), 2, 0);
     grid->addWidget(workfileDirectoryEdit, 2, 1);
     grid->addWidget(workfileDirectoryButton, 2, 2);
-    grid->addWidget(Label("Revision &Number", revisionBox), 3, 0);
+    grid->addWidget(BuddyLabel("Revision &Number", revisionBox), 3, 0);
     grid->addWidget(revisionBox, 3, 1);
-    grid->addWidget(Label("Version &Label", labelEdit), 4, 0);
+    grid->addWidget(BuddyLabel("Version &Label", labelEdit), 4, 0);
     grid->addWidget(labelEdit, 4, 1);
-    grid->addWidget(Label("Revision &Date", dateEdit), 5, 0);
+    grid->addWidget(BuddyLabel("Revision &Date", dateEdit), 5, 0);
     grid->addWidget(dateEdit, 5, 1);
     grid->addWidget(onlyIfNewerBox, 6, 1);
     grid->addWidget(bcpDataBox, 7, 1);
@@ -97,7 +82,7 @@ CCheckOutDialog::CCheckOutDialog(CCheckOutDialogLogic& logic, QWidget* parent) :
     attributeNameEdit = new QLineEdit;
     attributeNameEdit->setEnabled(false);
     clauseBox = new QComboBox;
-    for (const char* clause : kClauseItems) clauseBox->addItem(QString::fromUtf8(clause));
+    for (const char* clause : kClauseItems) clauseBox->addItem(ToQt(clause));
     valueEdit = new QLineEdit;
     setButton = Button("Set");
     resetButton = Button("&Reset...");
@@ -125,7 +110,7 @@ CCheckOutDialog::CCheckOutDialog(CCheckOutDialogLogic& logic, QWidget* parent) :
         logic_.ChooseRevisionMode(index);
     });
     connect(revisionBox->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-        logic_.TypeRevision(S(text));
+        logic_.TypeRevision(FromQt(text));
     });
     connect(labelEdit, &QLineEdit::textEdited, this, [this] {
         Take();
@@ -153,7 +138,7 @@ CCheckOutDialog::CCheckOutDialog(CCheckOutDialogLogic& logic, QWidget* parent) :
         logic_.ClauseChanged();
     });
     connect(valueEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
-        logic_.fields.filterValue = S(text);
+        logic_.fields.filterValue = FromQt(text);
         logic_.fields.clause = clauseBox->currentIndex();
         logic_.ValueEdited();
         clauseBox->setCurrentIndex(logic_.fields.clause);
@@ -180,11 +165,7 @@ CCheckOutDialog::CCheckOutDialog(CCheckOutDialogLogic& logic, QWidget* parent) :
         logic_.TogglePanel();
         ShowPanel();
     });
-    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        const bool editing = now == valueEdit;
-        setButton->setDefault(editing);
-        startButton->setDefault(!editing);
-    });
+    setButtonWatch_.Watch(this, valueEdit, setButton, startButton);
 
     AttachHelp(this, help, help::kPvcsCheckOut);
     attributesButton->setEnabled(logic_.IsPanelToggleEnabled());
@@ -196,27 +177,27 @@ CCheckOutDialog::CCheckOutDialog(CCheckOutDialogLogic& logic, QWidget* parent) :
 
 void CCheckOutDialog::Take() {
     CheckOutFields& f = logic_.fields;
-    f.archiveDirectories = S(archiveDirectoriesEdit->text());
-    f.archiveMask = S(archiveMaskBox->currentText());
-    f.workfileDirectory = S(workfileDirectoryEdit->text());
-    f.versionLabel = S(labelEdit->text());
-    f.revisionDate = S(dateEdit->text());
+    f.archiveDirectories = FromQt(archiveDirectoriesEdit->text());
+    f.archiveMask = FromQt(archiveMaskBox->currentText());
+    f.workfileDirectory = FromQt(workfileDirectoryEdit->text());
+    f.versionLabel = FromQt(labelEdit->text());
+    f.revisionDate = FromQt(dateEdit->text());
     f.onlyIfNewer = onlyIfNewerBox->isChecked();
     f.buildBcpData = bcpDataBox->isChecked();
     f.clause = clauseBox->currentIndex();
-    f.filterValue = S(valueEdit->text());
+    f.filterValue = FromQt(valueEdit->text());
 }
 
 void CCheckOutDialog::Show() {
     showing_ = true;
     const CheckOutFields& f = logic_.fields;
-    archiveDirectoriesEdit->setText(Q(f.archiveDirectories));
-    archiveMaskBox->setEditText(Q(f.archiveMask));
-    workfileDirectoryEdit->setText(Q(f.workfileDirectory));
+    archiveDirectoriesEdit->setText(ToQt(f.archiveDirectories));
+    archiveMaskBox->setEditText(ToQt(f.archiveMask));
+    workfileDirectoryEdit->setText(ToQt(f.workfileDirectory));
     if (f.revisionMode >= 0) revisionBox->setCurrentIndex(f.revisionMode);
-    revisionBox->setEditText(Q(logic_.RevisionComboText()));
-    labelEdit->setText(Q(f.versionLabel));
-    dateEdit->setText(Q(f.revisionDate));
+    revisionBox->setEditText(ToQt(logic_.RevisionComboText()));
+    labelEdit->setText(ToQt(f.versionLabel));
+    dateEdit->setText(ToQt(f.revisionDate));
     onlyIfNewerBox->setChecked(f.onlyIfNewer);
     bcpDataBox->setChecked(f.buildBcpData);
     showing_ = false;
@@ -225,20 +206,17 @@ void CCheckOutDialog::Show() {
 void CCheckOutDialog::ShowFilters() {
     showing_ = true;
     filterList->clear();
-    for (const std::string& row : logic_.FilterRows()) filterList->addItem(Q(row));
+    for (const std::string& row : logic_.FilterRows()) filterList->addItem(ToQt(row));
     if (logic_.SelectedRow() >= 0) filterList->setCurrentRow(logic_.SelectedRow());
-    attributeNameEdit->setText(Q(logic_.SelectedName()));
+    attributeNameEdit->setText(ToQt(logic_.SelectedName()));
     clauseBox->setCurrentIndex(logic_.fields.clause);
-    valueEdit->setText(Q(logic_.fields.filterValue));
+    valueEdit->setText(ToQt(logic_.fields.filterValue));
     resetButton->setEnabled(logic_.IsResetEnabled());
     showing_ = false;
 }
 
 void CCheckOutDialog::ShowPanel() {
-    attributePanel->setVisible(logic_.IsPanelShown());
-    attributesButton->setText(logic_.IsPanelShown() ? QStringLiteral("<< A&ttributes")
-                                                    : QStringLiteral("A&ttributes >>"));
-    adjustSize();
+    ShowAttributePanel(*this, *attributePanel, *attributesButton, logic_.IsPanelShown());
 }
 
 void CCheckOutDialog::Focus(CCheckOutDialogLogic::Field field) {
@@ -253,8 +231,6 @@ void CCheckOutDialog::Focus(CCheckOutDialogLogic::Field field) {
         if (f == field) widget = w;
     if (widget != nullptr) widget->setFocus();
 }
-
-CCheckOutDialog::~CCheckOutDialog() { disconnect(focusWatch_); }
 
 void CCheckOutDialog::accept() {
     Take();
@@ -280,7 +256,7 @@ CRevisionListDialog::CRevisionListDialog(CRevisionListDialogLogic& logic, QWidge
     revisionList->setColumnCount(3);
     revisionList->setHeaderHidden(true);
     revisionList->setRootIsDecorated(false);
-    outputEdit = new QLineEdit(Q(logic_.outputScript));
+    outputEdit = new QLineEdit(ToQt(logic_.outputScript));
     addButton = Button("A&dd...");
     removeButton = Button("Remo&ve...");
     changeButton = Button("&Change...");
@@ -295,7 +271,7 @@ CRevisionListDialog::CRevisionListDialog(CRevisionListDialogLogic& logic, QWidge
     left->addWidget(countLabel);
     left->addWidget(revisionList);
     auto* output = new QHBoxLayout;
-    output->addWidget(Label("Output &Script", outputEdit));
+    output->addWidget(BuddyLabel("Output &Script", outputEdit));
     output->addWidget(outputEdit);
     output->addWidget(browseButton);
     left->addLayout(output);
@@ -318,9 +294,9 @@ CRevisionListDialog::CRevisionListDialog(CRevisionListDialogLogic& logic, QWidge
         ShowRows();
     });
     connect(browseButton, &QPushButton::clicked, this, [this] {
-        logic_.outputScript = S(outputEdit->text());
+        logic_.outputScript = FromQt(outputEdit->text());
         logic_.Browse();
-        outputEdit->setText(Q(logic_.outputScript));
+        outputEdit->setText(ToQt(logic_.outputScript));
     });
     AttachHelp(this, help, help::kPvcsRevisionList);
     ShowRows();
@@ -332,17 +308,18 @@ void CRevisionListDialog::ShowRows() {
     const int32_t selected = logic_.SelectedRow();
     revisionList->blockSignals(true);
     revisionList->clear();
-    for (const std::string& row : logic_.Rows()) revisionList->addTopLevelItem(new QTreeWidgetItem(Q(row).split('\t')));
+    for (const std::string& row : logic_.Rows())
+        revisionList->addTopLevelItem(new QTreeWidgetItem(ToQt(row).split('\t')));
     if (QTreeWidgetItem* item = revisionList->topLevelItem(selected)) revisionList->setCurrentItem(item);
     for (int column = 0; column < 3; ++column) revisionList->resizeColumnToContents(column);
     revisionList->blockSignals(false);
-    countLabel->setText(Q(logic_.CountText()));
+    countLabel->setText(ToQt(logic_.CountText()));
     startButton->setEnabled(logic_.IsStartEnabled());
     removeButton->setEnabled(logic_.IsStartEnabled());
 }
 
 void CRevisionListDialog::accept() {
-    logic_.outputScript = S(outputEdit->text());
+    logic_.outputScript = FromQt(outputEdit->text());
     QDialog::accept();
 }
 
@@ -354,7 +331,7 @@ CScriptBuildDialog::CScriptBuildDialog(CScriptBuildDialogLogic& logic, QWidget* 
     workfileDirectoryEdit = new QLineEdit;
     workfileMaskBox = new QComboBox;
     workfileMaskBox->setEditable(true);
-    for (const char* mask : kWorkfileMaskItems) workfileMaskBox->addItem(QString::fromUtf8(mask));
+    for (const char* mask : kWorkfileMaskItems) workfileMaskBox->addItem(ToQt(mask));
     outputEdit = new QLineEdit;
     workfileDirectoryButton = Button("...");
     workfileMaskButton = Button("...");
@@ -365,13 +342,13 @@ CScriptBuildDialog::CScriptBuildDialog(CScriptBuildDialogLogic& logic, QWidget* 
     auto* help = Button("&Help");
 
     auto* grid = new QGridLayout;
-    grid->addWidget(Label("&Workfile Directory", workfileDirectoryEdit), 0, 0);
+    grid->addWidget(BuddyLabel("&Workfile Directory", workfileDirectoryEdit), 0, 0);
     grid->addWidget(workfileDirectoryEdit, 0, 1);
     grid->addWidget(workfileDirectoryButton, 0, 2);
-    grid->addWidget(Label("Workfile &Selection", workfileMaskBox), 1, 0);
+    grid->addWidget(BuddyLabel("Workfile &Selection", workfileMaskBox), 1, 0);
     grid->addWidget(workfileMaskBox, 1, 1);
     grid->addWidget(workfileMaskButton, 1, 2);
-    grid->addWidget(Label("Output &Script", outputEdit), 2, 0);
+    grid->addWidget(BuddyLabel("Output &Script", outputEdit), 2, 0);
     grid->addWidget(outputEdit, 2, 1);
     grid->addWidget(browseButton, 2, 2);
     for (QWidget* field : {static_cast<QWidget*>(workfileDirectoryEdit), static_cast<QWidget*>(outputEdit)})
@@ -399,15 +376,15 @@ CScriptBuildDialog::CScriptBuildDialog(CScriptBuildDialogLogic& logic, QWidget* 
 }
 
 void CScriptBuildDialog::Take() {
-    logic_.fields.workfileDirectory = S(workfileDirectoryEdit->text());
-    logic_.fields.workfileMask = S(workfileMaskBox->currentText());
-    logic_.fields.outputScript = S(outputEdit->text());
+    logic_.fields.workfileDirectory = FromQt(workfileDirectoryEdit->text());
+    logic_.fields.workfileMask = FromQt(workfileMaskBox->currentText());
+    logic_.fields.outputScript = FromQt(outputEdit->text());
 }
 
 void CScriptBuildDialog::Show() {
-    workfileDirectoryEdit->setText(Q(logic_.fields.workfileDirectory));
-    workfileMaskBox->setEditText(Q(logic_.fields.workfileMask));
-    outputEdit->setText(Q(logic_.fields.outputScript));
+    workfileDirectoryEdit->setText(ToQt(logic_.fields.workfileDirectory));
+    workfileMaskBox->setEditText(ToQt(logic_.fields.workfileMask));
+    outputEdit->setText(ToQt(logic_.fields.outputScript));
 }
 
 void CScriptBuildDialog::accept() {
@@ -421,7 +398,7 @@ CPvcsTargetDatabaseDialog::CPvcsTargetDatabaseDialog(CPvcsTargetDatabaseLogic& l
     : QDialog(parent), logic_(logic) {
     setWindowTitle(QStringLiteral("Target Database"));
     databaseList = new QListWidget;
-    for (const std::string& row : logic_.Rows()) databaseList->addItem(Q(row));
+    for (const std::string& row : logic_.Rows()) databaseList->addItem(ToQt(row));
     databaseList->setCurrentRow(logic_.InitialRow());
     auto* ok = Button("OK");
     ok->setDefault(true);

@@ -7,6 +7,7 @@
 
 #include "app/commands/command_table.h"
 #include "app/frame/main_app.h"
+#include "pvcs/attribute_panel.h"
 #include "pvcs/checkout_dialog_logic.h"
 #include "pvcs/script_build_dialog_logic.h"
 
@@ -22,7 +23,6 @@ class QTreeWidget;
 class CCheckOutDialog : public QDialog {
 public:
     explicit CCheckOutDialog(CCheckOutDialogLogic& logic, QWidget* parent = nullptr);
-    ~CCheckOutDialog() override;
     void accept() override;
 
     QLineEdit* archiveDirectoriesEdit = nullptr;
@@ -47,9 +47,7 @@ public:
     QListWidget* filterList = nullptr;
 
 private:
-    // The application's focus watch, dropped before the dialog goes (hiding
-    // it on destruction moves the focus).
-    QMetaObject::Connection focusWatch_;
+    CSetButtonWatch setButtonWatch_;
     void Take();
     void Show();
     void ShowFilters();

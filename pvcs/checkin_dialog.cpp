@@ -21,25 +21,17 @@
 #include "app/dialogs/app_dialogs.h"
 #include "app/dialogs/connection_dialogs.h"
 #include "app/dialogs/dialog_help.h"
+#include "app/dialogs/qt_text.h"
 #include "extract/qt/object_selection_dialog.h"
+#include "pvcs/dialog_parts.h"
 #include "pvcs/pvcs_commands.h"
 #include "winapi/prompt.h"
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
-
 const char* const kWorkfileFilter =
     "All Files (*.*)|*.*|Procedure Files (*.PRO)|*.pro|Trigger Files (*.TRG)|*.trg|Rule Files (*.RUL)|*.rul|Default "
     "Files (*.DEF)|*.def|UDT Files (*.UDT)|*.udt|Table Files (*.TAB)|*.tab|View Files (*.VW)|*.vw||";
-
-// A label whose mnemonic moves the focus to `field`.
-QLabel* Buddy(const QString& text, QWidget* field) {
-    auto* label = new QLabel(text);
-    label->setBuddy(field);
-    return label;
-}
 
 }  // namespace
 
@@ -51,13 +43,13 @@ CCheckInDialog::CCheckInDialog(CCheckInDialogLogic& logic, CServerConnection& co
     databaseList = new QComboBox;
     QtTextList databases(databaseList);
     connection.FillDatabaseCombo(databases);
-    const int current = databaseList->findText(Q(logic_.GetDatabase()), Qt::MatchStartsWith);
+    const int current = databaseList->findText(ToQt(logic_.GetDatabase()), Qt::MatchStartsWith);
     databaseList->setCurrentIndex(current >= 0 ? current : 0);
     typeList = new QComboBox;
-    for (const char* type : kCheckInObjectTypes) typeList->addItem(QString::fromUtf8(type));
-    grid->addWidget(Buddy(QStringLiteral("&Database"), databaseList), 0, 0);
+    for (const char* type : kCheckInObjectTypes) typeList->addItem(ToQt(type));
+    grid->addWidget(BuddyLabel("&Database", databaseList), 0, 0);
     grid->addWidget(databaseList, 0, 1);
-    grid->addWidget(Buddy(QStringLiteral("&Object Type"), typeList), 1, 0);
+    grid->addWidget(BuddyLabel("&Object Type", typeList), 1, 0);
     grid->addWidget(typeList, 1, 1);
     selectedLabel = new QLabel;
     objectList = new QListWidget;
@@ -74,17 +66,17 @@ CCheckInDialog::CCheckInDialog(CCheckInDialogLogic& logic, CServerConnection& co
     labelEdit = new QLineEdit;
     archiveDirectoryBox = new QComboBox;
     archiveDirectoryBox->setEditable(true);
-    for (const std::string& d : logic_.ArchiveDirectoryChoices()) archiveDirectoryBox->addItem(Q(d));
+    for (const std::string& d : logic_.ArchiveDirectoryChoices()) archiveDirectoryBox->addItem(ToQt(d));
     archiveDirectoryBox->model()->sort(0);
     archiveDirectoryButton = new QPushButton(QStringLiteral("..."));
-    fieldsGrid->addWidget(Buddy(QStringLiteral("&Workfile Path"), workfileEdit), 0, 0);
+    fieldsGrid->addWidget(BuddyLabel("&Workfile Path", workfileEdit), 0, 0);
     fieldsGrid->addWidget(workfileEdit, 0, 1);
     fieldsGrid->addWidget(workfileButton, 0, 2);
-    fieldsGrid->addWidget(Buddy(QStringLiteral("&Archive Description"), archiveDescriptionEdit), 1, 0);
+    fieldsGrid->addWidget(BuddyLabel("&Archive Description", archiveDescriptionEdit), 1, 0);
     fieldsGrid->addWidget(archiveDescriptionEdit, 1, 1, 1, 2);
-    fieldsGrid->addWidget(Buddy(QStringLiteral("&Revision Description"), revisionDescriptionEdit), 2, 0);
+    fieldsGrid->addWidget(BuddyLabel("&Revision Description", revisionDescriptionEdit), 2, 0);
     fieldsGrid->addWidget(revisionDescriptionEdit, 2, 1, 1, 2);
-    fieldsGrid->addWidget(Buddy(QStringLiteral("Version &Label"), labelEdit), 3, 0);
+    fieldsGrid->addWidget(BuddyLabel("Version &Label", labelEdit), 3, 0);
     fieldsGrid->addWidget(labelEdit, 3, 1, 1, 2);
     fieldsGrid->addWidget(new QLabel(QStringLiteral("Archive Directory")), 4, 0);
     fieldsGrid->addWidget(archiveDirectoryBox, 4, 1);
@@ -101,11 +93,6 @@ CCheckInDialog::CCheckInDialog(CCheckInDialogLogic& logic, CServerConnection& co
     attributesButton = new QPushButton(QStringLiteral("<< A&ttributes"));
     auto* cancel = new QPushButton(QStringLiteral("Cancel"));
     auto* help = new QPushButton(QStringLiteral("&Help"));
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {startButton, cancel, assignButton, removeButton, selectionButton, attributesButton, help}) {
-        buttons->addWidget(b);
-    }
-    buttons->addStretch();
 
     attributePanel = new QGroupBox;
     auto* panel = new QGridLayout(attributePanel);
@@ -113,7 +100,7 @@ CCheckInDialog::CCheckInDialog(CCheckInDialogLogic& logic, CServerConnection& co
     setButton = new QPushButton(QStringLiteral("Set"));
     defaultButton = new QPushButton(QStringLiteral("D&efault"));
     attributeList = new QListWidget;
-    panel->addWidget(Buddy(QStringLiteral("Enter &Value:"), valueEdit), 0, 0);
+    panel->addWidget(BuddyLabel("Enter &Value:", valueEdit), 0, 0);
     panel->addWidget(valueEdit, 0, 1);
     panel->addWidget(setButton, 0, 2);
     panel->addWidget(defaultButton, 0, 3);
@@ -124,7 +111,8 @@ CCheckInDialog::CCheckInDialog(CCheckInDialogLogic& logic, CServerConnection& co
     left->addLayout(grid);
     left->addLayout(fieldsGrid);
     top->addLayout(left);
-    top->addLayout(buttons);
+    top->addLayout(
+        ButtonColumn({startButton, cancel, assignButton, removeButton, selectionButton, attributesButton, help}));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(attributePanel);
@@ -176,9 +164,9 @@ CCheckInDialog::CCheckInDialog(CCheckInDialogLogic& logic, CServerConnection& co
     connect(databaseList, &QComboBox::currentTextChanged, this, [this](const QString& name) {
         if (showing_) return;
         Take();
-        logic_.ChangeDatabase(S(name));
+        logic_.ChangeDatabase(FromQt(name));
         showing_ = true;
-        const int index = databaseList->findText(Q(logic_.GetDatabase()), Qt::MatchStartsWith);
+        const int index = databaseList->findText(ToQt(logic_.GetDatabase()), Qt::MatchStartsWith);
         if (index >= 0) databaseList->setCurrentIndex(index);
         showing_ = false;
         ShowRows();
@@ -203,8 +191,8 @@ CCheckInDialog::CCheckInDialog(CCheckInDialogLogic& logic, CServerConnection& co
     connect(attributeList, &QListWidget::currentRowChanged, this, [this](int row) {
         if (showing_ || row < 0) return;
         logic_.SelectAttribute(row);
-        attributePanel->setTitle(Q(logic_.AttributeName()));
-        valueEdit->setText(Q(logic_.AttributeValue()));
+        attributePanel->setTitle(ToQt(logic_.AttributeName()));
+        valueEdit->setText(ToQt(logic_.AttributeValue()));
         valueEdit->setFocus();
     });
     // A mouse click gives the list the focus after its current row has
@@ -212,23 +200,19 @@ CCheckInDialog::CCheckInDialog(CCheckInDialogLogic& logic, CServerConnection& co
     // covers a click on the row that is already current.
     connect(attributeList, &QListWidget::itemClicked, this, [this] { valueEdit->setFocus(); });
     connect(setButton, &QPushButton::clicked, this, [this] {
-        logic_.SetAttribute(S(valueEdit->text()));
+        logic_.SetAttribute(FromQt(valueEdit->text()));
         ShowAttributes();
         assignButton->setEnabled(logic_.IsAssignEnabled());
     });
     connect(defaultButton, &QPushButton::clicked, this, [this] {
-        valueEdit->setText(Q(logic_.DefaultAttribute()));
+        valueEdit->setText(ToQt(logic_.DefaultAttribute()));
         valueEdit->setFocus();
     });
     connect(attributesButton, &QPushButton::clicked, this, [this] {
         logic_.TogglePanel();
         ShowPanel();
     });
-    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        const bool editing = now == valueEdit;
-        setButton->setDefault(editing);
-        startButton->setDefault(!editing);
-    });
+    setButtonWatch_.Watch(this, valueEdit, setButton, startButton);
 
     AttachHelp(this, help, help::kPvcsCheckIn);
     attributesButton->setEnabled(logic_.IsPanelToggleEnabled());
@@ -238,11 +222,11 @@ CCheckInDialog::CCheckInDialog(CCheckInDialogLogic& logic, CServerConnection& co
 }
 
 void CCheckInDialog::Take() {
-    logic_.fields.workfile = S(workfileEdit->text());
-    logic_.fields.archiveDescription = S(archiveDescriptionEdit->text());
-    logic_.fields.revisionDescription = S(revisionDescriptionEdit->text());
-    logic_.fields.versionLabel = S(labelEdit->text());
-    logic_.fields.archiveDirectory = S(archiveDirectoryBox->currentText());
+    logic_.fields.workfile = FromQt(workfileEdit->text());
+    logic_.fields.archiveDescription = FromQt(archiveDescriptionEdit->text());
+    logic_.fields.revisionDescription = FromQt(revisionDescriptionEdit->text());
+    logic_.fields.versionLabel = FromQt(labelEdit->text());
+    logic_.fields.archiveDirectory = FromQt(archiveDirectoryBox->currentText());
     logic_.checkInTableData = tableDataBox->isChecked();
 }
 
@@ -250,10 +234,10 @@ void CCheckInDialog::ShowRows() {
     showing_ = true;
     typeList->setCurrentIndex(typeList->currentIndex());
     objectList->clear();
-    for (const std::string& row : logic_.Rows()) objectList->addItem(Q(row));
+    for (const std::string& row : logic_.Rows()) objectList->addItem(ToQt(row));
     objectList->setEnabled(logic_.IsListEnabled());
     for (int32_t row : logic_.SelectedRows()) objectList->item(row)->setSelected(true);
-    selectedLabel->setText(Q(logic_.SelectedLabel()));
+    selectedLabel->setText(ToQt(logic_.SelectedLabel()));
     startButton->setEnabled(logic_.IsStartEnabled());
     showing_ = false;
     ShowFields();
@@ -263,7 +247,7 @@ void CCheckInDialog::ShowFields() {
     showing_ = true;
     const CheckInFields& f = logic_.fields;
     auto show = [](QLineEdit* edit, const std::string& text) {
-        edit->setText(Q(text));
+        edit->setText(ToQt(text));
         edit->setEnabled(!text.empty());
     };
     show(workfileEdit, f.workfile);
@@ -271,7 +255,7 @@ void CCheckInDialog::ShowFields() {
     show(archiveDescriptionEdit, f.archiveDescription);
     show(revisionDescriptionEdit, f.revisionDescription);
     show(labelEdit, f.versionLabel);
-    archiveDirectoryBox->setEditText(Q(f.archiveDirectory));
+    archiveDirectoryBox->setEditText(ToQt(f.archiveDirectory));
     archiveDirectoryBox->setEnabled(!f.archiveDirectory.empty());
     archiveDirectoryButton->setEnabled(!f.archiveDirectory.empty());
     removeButton->setEnabled(logic_.IsRemoveEnabled());
@@ -283,24 +267,18 @@ void CCheckInDialog::ShowFields() {
 void CCheckInDialog::ShowAttributes() {
     showing_ = true;
     attributeList->clear();
-    for (const std::string& row : logic_.AttributeRows()) attributeList->addItem(Q(row));
+    for (const std::string& row : logic_.AttributeRows()) attributeList->addItem(ToQt(row));
     if (logic_.CurrentAttribute() >= 0 && logic_.CurrentAttribute() < attributeList->count()) {
         attributeList->setCurrentRow(logic_.CurrentAttribute());
     }
-    attributePanel->setTitle(Q(logic_.AttributeName()));
-    valueEdit->setText(Q(logic_.AttributeValue()));
+    attributePanel->setTitle(ToQt(logic_.AttributeName()));
+    valueEdit->setText(ToQt(logic_.AttributeValue()));
     showing_ = false;
 }
 
 void CCheckInDialog::ShowPanel() {
-    // Collapsed, the panel is hidden and the dialog shrinks to what is left.
-    attributePanel->setVisible(logic_.IsPanelShown());
-    attributesButton->setText(logic_.IsPanelShown() ? QStringLiteral("<< A&ttributes")
-                                                    : QStringLiteral("A&ttributes >>"));
-    adjustSize();
+    ShowAttributePanel(*this, *attributePanel, *attributesButton, logic_.IsPanelShown());
 }
-
-CCheckInDialog::~CCheckInDialog() { disconnect(focusWatch_); }
 
 void CCheckInDialog::accept() {
     Take();

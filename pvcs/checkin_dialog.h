@@ -8,6 +8,7 @@
 
 #include "app/commands/command_table.h"
 #include "app/frame/main_app.h"
+#include "pvcs/attribute_panel.h"
 #include "pvcs/checkin_dialog_logic.h"
 
 class QCheckBox;
@@ -22,7 +23,6 @@ class CCheckInDialog : public QDialog {
 public:
     CCheckInDialog(CCheckInDialogLogic& logic, CServerConnection& connection, bool canChooseObjects,
                    QWidget* parent = nullptr);
-    ~CCheckInDialog() override;
     void accept() override;
 
     QComboBox* databaseList = nullptr;
@@ -49,9 +49,7 @@ public:
     QListWidget* attributeList = nullptr;
 
 private:
-    // The application's focus watch, dropped before the dialog goes (hiding
-    // it on destruction moves the focus).
-    QMetaObject::Connection focusWatch_;
+    CSetButtonWatch setButtonWatch_;
     void Take();
     void ShowRows();
     void ShowFields();

@@ -55,11 +55,6 @@ std::string FailureLine(const std::string& file, const char* call, int32_t code)
 
 std::string AfterLastSlash(const char* text) { return PathFileName(text); }
 
-std::string JoinDirectory(const std::string& directory, const std::string& name) {
-    if (directory.empty() || directory.back() == '/') return directory + name;
-    return directory + "/" + name;
-}
-
 // The path without its file extension (the whole path when its file name has none).
 std::string PathStem(const std::string& path) {
     const std::size_t dot = path.rfind('.');

@@ -71,3 +71,6 @@ std::string ShortBaseName(const std::string& name);
 // the part after it.
 std::string PathDirectory(const std::string& path);
 std::string PathFileName(const std::string& path);
+// `name` in `directory`: joined with one "/" (`name` alone when `directory`
+// is empty).
+std::string JoinDirectory(const std::string& directory, const std::string& name);

@@ -8,6 +8,7 @@
 #include "app/core/app_message.h"
 #include "app/core/date_text.h"
 #include "app/core/file_utils.h"
+#include "pvcs/checkin_item.h"
 #include "winapi/prompt.h"
 
 namespace {
@@ -37,11 +38,6 @@ std::string FirstPiece(const std::string& list) {
         if (!piece.empty()) return piece;
     }
     return {};
-}
-
-std::string FileNamePart(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace
@@ -248,7 +244,7 @@ void CCheckOutDialogLogic::BrowseArchiveMask() {
     request.initialPath = first.empty() ? fields.archiveMask : first + "/" + fields.archiveMask;
     const std::string path = winapi::OpenFileDialog(request);
     if (path.empty()) return;
-    fields.archiveMask = FileNamePart(path);
+    fields.archiveMask = PathFileName(path);
     if (fields.archiveMask.empty()) fields.archiveMask = "*.*";
     if (fields.archiveMask.find_first_of("*?") == std::string::npos)
         AppMessageBox(kSingleFileMaskText, MB_OK | MB_ICONEXCLAMATION);

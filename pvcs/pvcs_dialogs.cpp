@@ -18,14 +18,12 @@
 
 #include "app/dialogs/app_dialogs.h"
 #include "app/dialogs/dialog_help.h"
+#include "app/dialogs/qt_text.h"
 #include "app/frame/main_app.h"
 #include "pvcs/pvcs_commands.h"
 #include "ui/field_look.h"
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
 
 QWidget* MainWindow() { return QApplication::activeWindow(); }
 
@@ -37,12 +35,12 @@ CPvcsLoginDialog::CPvcsLoginDialog(CPvcsLoginLogic& logic, QWidget* parent) : QD
     setWindowTitle(QStringLiteral("PVCS Login"));
     auto* form = new QFormLayout;
     auto* server = new QComboBox;
-    for (const std::string& s : CPvcsLoginLogic::Servers()) server->addItem(Q(s));
+    for (const std::string& s : CPvcsLoginLogic::Servers()) server->addItem(ToQt(s));
     server->setEnabled(false);
     auto* serverLabel = new QLabel(QStringLiteral("Server"));
     serverLabel->setEnabled(false);
     form->addRow(serverLabel, server);
-    userEdit = new QLineEdit(Q(logic_.userId));
+    userEdit = new QLineEdit(ToQt(logic_.userId));
     form->addRow(QStringLiteral("&User ID"), userEdit);
     passwordEdit = new QLineEdit;
     passwordEdit->setEchoMode(QLineEdit::Password);
@@ -55,7 +53,7 @@ CPvcsLoginDialog::CPvcsLoginDialog(CPvcsLoginLogic& logic, QWidget* parent) : QD
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto enable = [this] {
-        logic_.userId = S(userEdit->text());
+        logic_.userId = FromQt(userEdit->text());
         okButton->setEnabled(logic_.OkEnabled());
     };
     connect(userEdit, &QLineEdit::textChanged, this, enable);
@@ -65,8 +63,8 @@ CPvcsLoginDialog::CPvcsLoginDialog(CPvcsLoginLogic& logic, QWidget* parent) : QD
 }
 
 void CPvcsLoginDialog::accept() {
-    logic_.userId = S(userEdit->text());
-    logic_.password = S(passwordEdit->text());
+    logic_.userId = FromQt(userEdit->text());
+    logic_.password = FromQt(passwordEdit->text());
     QDialog::accept();
 }
 
@@ -94,7 +92,7 @@ CPvcsConfigDialog::CPvcsConfigDialog(CPvcsConfigLogic& logic, QWidget* parent) :
     layout->addWidget(buttons);
 
     logic_.Init();
-    for (const std::string& p : logic_.projects) projectList->addItem(Q(p));
+    for (const std::string& p : logic_.projects) projectList->addItem(ToQt(p));
     Show();
     connect(projectList, &QComboBox::activated, this, [this](int index) {
         Take();
@@ -114,14 +112,14 @@ CPvcsConfigDialog::CPvcsConfigDialog(CPvcsConfigLogic& logic, QWidget* parent) :
 
 void CPvcsConfigDialog::Show() {
     projectList->setCurrentIndex(logic_.selected);
-    archiveEdit->setText(Q(logic_.archiveDirectories));
-    workfileEdit->setText(Q(logic_.workfileDirectory));
+    archiveEdit->setText(ToQt(logic_.archiveDirectories));
+    workfileEdit->setText(ToQt(logic_.workfileDirectory));
     initialLogin->setChecked(logic_.initialLogin != 0);
 }
 
 void CPvcsConfigDialog::Take() {
-    if (projectList->currentIndex() >= 0) logic_.currentProject = S(projectList->currentText());
-    logic_.workfileDirectory = S(workfileEdit->text());
+    if (projectList->currentIndex() >= 0) logic_.currentProject = FromQt(projectList->currentText());
+    logic_.workfileDirectory = FromQt(workfileEdit->text());
     logic_.initialLogin = initialLogin->isChecked() ? 1 : 0;
 }
 
@@ -187,11 +185,11 @@ CRevisionAttributesDialog::CRevisionAttributesDialog(CRevisionAttributesLogic& l
         ShowFields();
     });
     connect(nameEdit, &QLineEdit::textEdited, this, [this](const QString& t) {
-        logic_.SetName(S(t));
+        logic_.SetName(FromQt(t));
         ShowFields();
     });
     connect(defaultEdit, &QLineEdit::textEdited, this, [this](const QString& t) {
-        logic_.SetDefaultValue(S(t));
+        logic_.SetDefaultValue(FromQt(t));
         ShowFields();
     });
     connect(yesButton, &QRadioButton::clicked, this, [this] { logic_.SetMandatory(true), ShowFields(); });
@@ -228,15 +226,15 @@ CRevisionAttributesDialog::CRevisionAttributesDialog(CRevisionAttributesLogic& l
 void CRevisionAttributesDialog::Refill() {
     showing_ = true;
     list->clear();
-    for (const std::string& row : logic_.Rows()) list->addItem(Q(row));
+    for (const std::string& row : logic_.Rows()) list->addItem(ToQt(row));
     list->setCurrentRow(logic_.Selected());
     showing_ = false;
 }
 
 void CRevisionAttributesDialog::ShowFields() {
     showing_ = true;
-    if (nameEdit->text() != Q(logic_.name)) nameEdit->setText(Q(logic_.name));
-    if (defaultEdit->text() != Q(logic_.DefaultEditText())) defaultEdit->setText(Q(logic_.DefaultEditText()));
+    if (nameEdit->text() != ToQt(logic_.name)) nameEdit->setText(ToQt(logic_.name));
+    if (defaultEdit->text() != ToQt(logic_.DefaultEditText())) defaultEdit->setText(ToQt(logic_.DefaultEditText()));
     yesButton->setChecked(logic_.mandatory == 1);
     noButton->setChecked(logic_.mandatory == 0);
     useButton->setChecked(logic_.defaultMode == 1);

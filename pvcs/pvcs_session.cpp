@@ -189,40 +189,31 @@ std::string CPvcsSession::ProjectValue(const std::string& project, const char* k
     return value;
 }
 
+bool CPvcsSession::QueryConfiguration(const std::string& project, PvcsConfiguration& record, int32_t flags) {
+    const std::string cfg = ProjectValue(project, "CFG");
+    if (cfg.empty()) return false;
+    if (const int32_t code = entries_.PvcsQueryConfiguration(cfg.c_str(), &record, sizeof record, flags)) {
+        ReportError(code, cfg);
+        return false;
+    }
+    return true;
+}
+
 int32_t CPvcsSession::RegisterConfiguration(const std::string& project, std::string& archiveDirectories,
                                             std::string& workfileDirectory) {
-    int32_t result = IsToolkitLoaded() ? 1 : 0;
-    if (result == 0) return 0;
+    if (!IsToolkitLoaded()) return 0;
+    // A project other than the master has its keys laid over the master's.
     PvcsConfiguration record{};
-    int32_t flags = 0;
-    if (project != kMasterProject) {
-        const std::string cfg = ProjectValue(kMasterProject, "CFG");
-        if (cfg.empty()) {
-            result = 0;
-        } else if (const int32_t code =
-                       entries_.PvcsQueryConfiguration(cfg.c_str(), &record, sizeof record, flags | 2)) {
-            ReportError(code, cfg);
-            result = 0;
-        }
-        flags = 1;
-    }
-    if (result == 1) {
-        const std::string cfg = ProjectValue(project, "CFG");
-        if (cfg.empty()) {
-            result = 0;
-        } else if (const int32_t code =
-                       entries_.PvcsQueryConfiguration(cfg.c_str(), &record, sizeof record, flags | 8)) {
-            ReportError(code, cfg);
-            result = 0;
-        } else {
-            const std::string sources = record.loginSources != nullptr ? record.loginSources : "";
-            loginPrompt_ = Contains(sources, "VLOGIN") ? 1 : 0;
-            loginDialogOnly_ = sources == "VLOGIN" ? 1 : 0;
-            archiveDirectories = record.archiveDirectories != nullptr ? record.archiveDirectories : "";
-            workfileDirectory = ProjectValue(project, "WKDIR");
-        }
-    }
-    return result;
+    const bool overMaster = project != kMasterProject;
+    if (overMaster && !QueryConfiguration(kMasterProject, record, kPvcsConfigMaster)) return 0;
+    if (!QueryConfiguration(project, record, overMaster ? kPvcsConfigProjectOverMaster : kPvcsConfigProject))
+        return 0;
+    const std::string sources = record.loginSources != nullptr ? record.loginSources : "";
+    loginPrompt_ = Contains(sources, "VLOGIN") ? 1 : 0;
+    loginDialogOnly_ = sources == "VLOGIN" ? 1 : 0;
+    archiveDirectories = record.archiveDirectories != nullptr ? record.archiveDirectories : "";
+    workfileDirectory = ProjectValue(project, "WKDIR");
+    return 1;
 }
 
 bool CPvcsSession::Login() {

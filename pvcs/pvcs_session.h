@@ -150,6 +150,10 @@ private:
     CRevisionLister Lister(const CRevisionAttributeSet* attributes);
 
     std::string ProjectValue(const std::string& project, const char* key) const;
+    // The configuration file `project` names read into `record` with the
+    // toolkit's `flags`; false, the fault shown, when the project names no
+    // file or the toolkit does not read it.
+    bool QueryConfiguration(const std::string& project, PvcsConfiguration& record, int32_t flags);
 
     PvcsSessionUi& ui_;
     std::string library_;

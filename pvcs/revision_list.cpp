@@ -5,6 +5,8 @@
 #include <new>
 #include <optional>
 
+#include "pvcs/checkin_item.h"
+
 namespace {
 
 // Days from 1970-01-01 of a proleptic Gregorian date.
@@ -18,10 +20,6 @@ int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
 }
 
 const int64_t kEpoch1980 = DaysFromCivil(1980, 1, 1);
-
-std::string Pattern(const std::string& directory, const std::string& mask) {
-    return directory + (directory.back() == '/' ? "" : "/") + mask;
-}
 
 // Runs `found` for each name the toolkit search of `pattern` finds.
 template <typename Found>
@@ -206,6 +204,13 @@ bool CRevisionLister::SelectRevision(const CRevisionFilter& filter, const std::s
     return true;
 }
 
+bool CRevisionLister::EndList(const CRevisionList& list, const char* noneText) {
+    if (ui_.endWait) ui_.endWait();
+    if (!list.empty()) return true;
+    Show(ui_.information, noneText);
+    return false;
+}
+
 bool CRevisionLister::BuildRevisionList(const CRevisionFilter& filter, CRevisionList& list) {
     if (ui_.beginWait) ui_.beginWait();
     std::string rest = filter.archiveDirectories;
@@ -213,7 +218,7 @@ bool CRevisionLister::BuildRevisionList(const CRevisionFilter& filter, CRevision
     while (!rest.empty() && !failed) {
         const std::string directory = NextListPiece(rest);
         if (directory.empty()) continue;
-        Search(toolkit_, Pattern(directory, filter.archiveMask), [&](const std::string& archive) {
+        Search(toolkit_, JoinDirectory(directory, filter.archiveMask), [&](const std::string& archive) {
             std::string revision, workfile, locker;
             if (!SelectRevision(filter, archive, revision, workfile, locker)) return true;
             try {
@@ -227,21 +232,15 @@ bool CRevisionLister::BuildRevisionList(const CRevisionFilter& filter, CRevision
             return true;
         });
     }
-    if (ui_.endWait) ui_.endWait();
-    if (list.empty()) {
-        Show(ui_.information, kNoRevisionFoundText);
-        return false;
-    }
-    return true;
+    return EndList(list, kNoRevisionFoundText);
 }
 
 bool CRevisionLister::BuildWorkfileList(const std::string& directory, const std::string& mask,
                                         CRevisionList& list) {
     if (ui_.beginWait) ui_.beginWait();
     if (!directory.empty()) {
-        Search(toolkit_, Pattern(directory, mask), [&](const std::string& found) {
-            const size_t slash = found.rfind('/');
-            const std::string name = slash == std::string::npos ? found : found.substr(slash + 1);
+        Search(toolkit_, JoinDirectory(directory, mask), [&](const std::string& found) {
+            const std::string name = PathFileName(found);
             try {
                 list.push_back(std::make_unique<CRevisionEntry>("", "", "", name));
                 list.back()->present = 1;
@@ -253,10 +252,5 @@ bool CRevisionLister::BuildWorkfileList(const std::string& directory, const std:
             return true;
         });
     }
-    if (ui_.endWait) ui_.endWait();
-    if (list.empty()) {
-        Show(ui_.information, kNoWorkfileFoundText);
-        return false;
-    }
-    return true;
+    return EndList(list, kNoWorkfileFoundText);
 }

@@ -127,6 +127,9 @@ private:
     void Show(const std::function<void(const std::string&)>& box, const std::string& text) {
         if (box) box(text);
     }
+    // Ends the wait of a list build: false, after `noneText` is shown, when
+    // the build found nothing.
+    bool EndList(const CRevisionList& list, const char* noneText);
 
     const PvcsToolkitEntries& toolkit_;
     const CRevisionAttributeSet& attributes_;

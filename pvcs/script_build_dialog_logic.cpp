@@ -6,6 +6,7 @@
 #include "app/core/app_message.h"
 #include "app/core/file_utils.h"
 #include "app/core/text_list.h"
+#include "pvcs/checkin_item.h"
 #include "pvcs/checkout_dialog_logic.h"
 #include "winapi/prompt.h"
 
@@ -28,8 +29,7 @@ void CScriptBuildDialogLogic::BrowseWorkfileMask() {
     request.initialPath = fields.workfileDirectory + "/" + fields.workfileMask;
     const std::string path = winapi::OpenFileDialog(request);
     if (path.empty()) return;
-    const size_t slash = path.rfind('/');
-    fields.workfileMask = slash == std::string::npos ? path : path.substr(slash + 1);
+    fields.workfileMask = PathFileName(path);
     if (fields.workfileMask.empty()) fields.workfileMask = "*.*";
 }
 

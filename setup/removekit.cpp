@@ -42,7 +42,7 @@ std::string ResolvedReceiptPath(const std::string& path) {
     }
     while (absolute.size() > 1 && absolute.back() == '/') absolute.pop_back();
     const std::string name = absolute.substr(absolute.rfind('/') + 1);
-    if (name.empty() || name == "." || name == "..") return "";
+    if (!setup::HasPlainParts(name)) return "";
     std::unique_ptr<char, decltype(&free)> folder(realpath(setup::ParentOf(absolute).c_str(), nullptr), &free);
     if (!folder) return "";
     return setup::JoinPath(folder.get(), name);

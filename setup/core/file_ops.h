@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace setup {
@@ -21,6 +22,11 @@ bool WriteFileReplacing(const std::string& path, const std::string& bytes, unsig
 
 // The same with the content of `source`, read in blocks.
 bool CopyFileReplacing(const std::string& source, const std::string& path, unsigned mode);
+
+// True when every part of `path` between slashes is a name that stays
+// where it is joined: none is empty, "." or "..". An empty path, a leading,
+// trailing or doubled slash therefore fails.
+bool HasPlainParts(std::string_view path);
 
 // The folder part of `path` ("." when it has none).
 std::string ParentOf(const std::string& path);

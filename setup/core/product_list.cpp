@@ -7,6 +7,8 @@
 #include <set>
 #include <sstream>
 
+#include "setup/core/file_ops.h"
+
 namespace setup {
 
 namespace {
@@ -70,15 +72,7 @@ const std::vector<ProductSlot>& ProductOrder() {
 }
 
 bool IsSafeRelativePath(const std::string& path) {
-    if (path.empty() || path.front() == '/') return false;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t end = path.find('/', start);
-        if (end == std::string::npos) end = path.size();
-        const std::string part = path.substr(start, end - start);
-        if (part.empty() || part == "." || part == "..") return false;
-        start = end + 1;
-    }
+    if (!HasPlainParts(path)) return false;  // a leading slash makes an empty first part
     for (const char c : path)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
     return true;

@@ -47,7 +47,7 @@ inline constexpr const char* kRuntimeCheckC = "runtime/c-libraries";
 inline constexpr const char* kRuntimeCheckQt = "runtime/qt-libraries";
 
 // True when `path` is relative, not empty, and has no empty, "." or ".."
-// part: it stays inside the folder it is joined to.
+// part, nor a control byte: it stays inside the folder it is joined to.
 bool IsSafeRelativePath(const std::string& path);
 
 // The list's text: one line per entry, "<G|A> <copy|check|folder> <0755|0644> <bytes> <path>".

@@ -14,18 +14,6 @@ namespace setup {
 
 namespace {
 
-bool SafeParts(const std::string& path) {
-    std::size_t start = 1;
-    while (start <= path.size()) {
-        std::size_t end = path.find('/', start);
-        if (end == std::string::npos) end = path.size();
-        const std::string part = path.substr(start, end - start);
-        if (part.empty() || part == "." || part == "..") return false;
-        start = end + 1;
-    }
-    return true;
-}
-
 // True when `path` lies below `folder`.
 bool Under(const std::string& path, const std::string& folder) {
     return IsSafeAbsolutePath(folder) && path.size() > folder.size() + 1 &&
@@ -137,7 +125,7 @@ void Sort(const std::vector<std::string>& paths, PlaceOf place, std::vector<std:
 }  // namespace
 
 bool IsSafeAbsolutePath(const std::string& path) {
-    return path.size() > 1 && path.front() == '/' && SafeParts(path);
+    return !path.empty() && path.front() == '/' && HasPlainParts(std::string_view(path).substr(1));
 }
 
 std::string ShownPath(const std::string& path) { return EscapeReceiptValue(path); }

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include "setup/core/file_ops.h"
+
 namespace setup {
 
 ComponentFlags ComponentFlagsFromMask(uint32_t mask) {
@@ -23,12 +25,7 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
     return folder + "/" + name;
 }
 
-std::string ProgramFolderOf(const std::string& executablePath) {
-    const std::size_t slash = executablePath.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return executablePath.substr(0, slash);
-}
+std::string ProgramFolderOf(const std::string& executablePath) { return ParentOf(executablePath); }
 
 uint32_t DetectInstallMode(uint32_t mode, const std::string& folder) {
     struct stat st {};

@@ -1,10 +1,12 @@
 // The product file list: its text, its checks and its generation from a
-// staged tree.
+// staged tree; the path checks that setup and removekit share.
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
+#include "setup/core/file_ops.h"
 #include "setup/core/product_list.h"
+#include "setup/core/removal.h"
 #include "setup_fixture.h"
 
 namespace setup {
@@ -42,6 +44,37 @@ TEST(ProductList, RejectsMalformedLinesAndPathsThatLeaveTheFolder) {
         std::string error;
         EXPECT_FALSE(ParseProductList(std::string("A copy 0644 1 fine\n") + line + "\n", &error)) << line;
         EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << error;
+    }
+}
+
+TEST(PathParts, OnlyPlainNamesStayWhereTheyAreJoined) {
+    struct Case {
+        const char* path;
+        bool plain, relative, absolute;
+    };
+    const Case cases[] = {
+        {"lib/libwinapi.so", true, true, false},
+        {"/opt/gantry/lib", false, false, true},
+        {"...", true, true, false},  // a name, not a step up
+        {".hidden/..x", true, true, false},
+        {"bin/tab\tname", true, false, false},  // a control byte is refused in a list only
+        {"/opt/tab\tname", false, false, true},
+        {"", false, false, false},
+        {"/", false, false, false},
+        {"..", false, false, false},
+        {"/..", false, false, false},
+        {"a/./b", false, false, false},
+        {"/a/../b", false, false, false},
+        {"a//b", false, false, false},
+        {"//a", false, false, false},
+        {"a/", false, false, false},
+        {"/a/", false, false, false},
+    };
+    for (const Case& c : cases) {
+        const std::string path = c.path;
+        EXPECT_EQ(HasPlainParts(path), c.plain) << c.path;
+        EXPECT_EQ(IsSafeRelativePath(path), c.relative) << c.path;
+        EXPECT_EQ(IsSafeAbsolutePath(path), c.absolute) << c.path;
     }
 }
 
