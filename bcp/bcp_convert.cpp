@@ -22,8 +22,10 @@ bool AllDigits(const std::string& s, std::size_t from = 0) {
     return true;
 }
 
-// A decimal number: an optional sign, digits, and optionally one separator
-// ("." or ",") followed by digits. At least one digit in all.
+// A decimal number: an optional sign, digits, and optionally the decimal
+// point followed by digits. At least one digit in all. A comma is no decimal
+// separator: "1,500" groups digits as often as it separates decimals, so it
+// is refused rather than read as 1.5.
 struct DecimalParts {
     bool negative = false;
     std::string whole;     // without leading zeros
@@ -38,7 +40,7 @@ bool ReadDecimal(const std::string& text, DecimalParts& out) {
     std::string whole = text.substr(start, i - start);
     std::string fraction;
     if (i < text.size()) {
-        if (text[i] != '.' && text[i] != ',') return false;
+        if (text[i] != '.') return false;
         fraction = text.substr(i + 1);
         if (!fraction.empty() && !AllDigits(fraction)) return false;
     }
@@ -92,16 +94,11 @@ uint32_t ConvertNumeric(std::string& field, int32_t precision, int32_t scale) {
     return 0;
 }
 
-uint32_t ConvertMoney(std::string& field, bool small) {
-    DecimalParts d;
-    if (!ReadDecimal(field, d) || d.fraction.size() > 4 || d.whole.size() > 15) return kBcpConversion;
-    // In ten-thousandths, within the type's range.
-    std::string digits = d.whole + d.fraction + std::string(4 - d.fraction.size(), '0');
-    errno = 0;
-    unsigned long long units = std::strtoull(digits.c_str(), nullptr, 10);
-    unsigned long long limit = small ? 2147483647ULL : 9223372036854775807ULL;
-    if (errno == ERANGE || units > limit + (d.negative ? 1 : 0)) return kBcpConversion;
-    field = DecimalText(d);
+// Money goes to the server as the text of the file, as a string literal: the
+// server reads it with its own rules (digit grouping "1,500" is 1500.00) and
+// refuses what is no money.
+uint32_t ConvertMoney(std::string& field) {
+    field = gantry::sql::QuoteLiteral(field);
     return 0;
 }
 
@@ -291,7 +288,7 @@ uint32_t ConvertBcpField(std::string& field, const BcpFieldType& type, const Bcp
             failure = ConvertFloat(field, t == SQLB_FLTN && type.length == 4 ? SQLB_REAL : t);
             break;
         case SQLB_MONEY: case SQLB_MONEYN: case SQLB_MONEY4:
-            failure = ConvertMoney(field, t == SQLB_MONEY4 || (t == SQLB_MONEYN && type.length == 4));
+            failure = ConvertMoney(field);
             break;
         case SQLB_DATETIME4: case SQLB_DATETIME: case SQLB_DATETIMN: {
             std::string date;

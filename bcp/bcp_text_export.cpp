@@ -15,6 +15,8 @@
 
 namespace {
 
+bool IsNullValue(DBHANDLE h, int32_t column) { return dbgetcoldata(h, column) == nullptr && dbgetcollen(h, column) == 0; }
+
 bool Holds(const std::string& value, const std::string& separator) {
     return !separator.empty() && value.find(separator) != std::string::npos;
 }
@@ -84,6 +86,7 @@ int CBcpSession::RunTextExport(CBcpJob& job) {
     for (const CBcpColumn& column : job.Columns())
         if (column.assignment > fieldCount) fieldCount = column.assignment;
     const auto& columns = job.Columns();
+    emptyStrings_.assign(columns.size(), 0);
     int result = 1;
     bool cancelled = false;
     std::string value, lineText;
@@ -114,6 +117,15 @@ int CBcpSession::RunTextExport(CBcpJob& job) {
                                       std::to_string(row + 1) + " holds a separator.");
                         break;
                     }
+                    // The import reads lines of at most the read window's size.
+                    if (lineText.size() + value.size() > CReadWindow::kMaxLine) {
+                        result = Fail("[!] BCP Error    : The value of column '" + columns[c].name + "' in row " +
+                                      std::to_string(row + 1) + " makes a line longer than " +
+                                      std::to_string(CReadWindow::kMaxLine) +
+                                      " bytes, which a text import cannot read.");
+                        break;
+                    }
+                    if (value.empty() && !IsNullValue(h, static_cast<int32_t>(c + 1))) ++emptyStrings_[c];
                     lineText += value;
                 }
             }
@@ -140,6 +152,10 @@ int CBcpSession::RunTextExport(CBcpJob& job) {
     if (result == 1 && !cancelled && dbendrequest(h) != 1)
         result = Fail("[!] BCP Error    : The server stopped sending the rows of " + job.GetFullTableName() + ".");
     if (result != 1 || cancelled) dbcancelquery(h);
+    for (std::size_t c = 0; c < emptyStrings_.size(); ++c)
+        if (emptyStrings_[c] > 0)
+            Report("[i] BCP Note     : " + std::to_string(emptyStrings_[c]) + " empty strings in column " +
+                   columns[c].name + ": a text import reads them as NULL; use native format to keep them");
     bytes_ = file.GetByteCount();
     if (file.HasError()) result = 0;
     file.Close();

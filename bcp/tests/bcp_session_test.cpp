@@ -285,10 +285,13 @@ TEST_F(SessionTest, TextImportStatements) {
     EXPECT_EQ(RunAlone(*plain), 0);
     EXPECT_EQ(session->GetDone(), 3);
     EXPECT_EQ(ReadFile(folder / "p.err"), "3\tc\r\n");
+    // Line 1 went in the batch the dead connection rolled back: it is counted
+    // out again and kept in the error file with line 2.
     server->faults().KillConnection("insert shop..plain(id,name) values (2,", 1);
     EXPECT_EQ(RunAlone(*plain), 0);
-    EXPECT_EQ(session->GetDone(), 1);
-    EXPECT_EQ(session->GetRejected(), 1);
+    EXPECT_EQ(session->GetDone(), 0);
+    EXPECT_EQ(session->GetRejected(), 2);
+    EXPECT_EQ(ReadFile(folder / "p.err"), "2\tb\r\n1\ta\r\n");
 }
 
 TEST_F(SessionTest, ConstantsAreQuotedOnceAndUncheckedFieldsGoAsStrings) {
@@ -332,9 +335,10 @@ TEST_F(SessionTest, LinesTooLongOrHoldingNulBytes) {
     CBcpJob* job = AddJob(CBcpJob::kTextImport, "plain", "p.txt");
     EXPECT_EQ(RunAlone(*job), 0);
     EXPECT_EQ(session->GetDone(), 2);
-    EXPECT_EQ(ReadFile(folder / "p.err"), nul);
+    EXPECT_EQ(session->GetRejected(), 2);
+    EXPECT_TRUE(ReadFile(folder / "p.err") == nul + std::string(40000, 'x') + "\r\n");
     EXPECT_TRUE(report.Has("Line 2 holds a NUL byte."));
-    EXPECT_TRUE(report.Has("Line 4 is too long or has no line separator; 2 rows inserted."));
+    EXPECT_TRUE(report.Has("Line 4 is longer than 30720 bytes; it is in the error file."));
 }
 
 TEST_F(SessionTest, TruncationIsAskedOncePerNonEmptyTable) {
@@ -426,10 +430,10 @@ TEST_F(SessionTest, NativeExportSpaceCheckAndProgress) {
     bool told = false;
     for (const std::string& m : prompt.Messages()) told = told || m.find("Not enough free space on target drive") != std::string::npos;
     EXPECT_TRUE(told);
-    // An empty table fails the check.
+    // An empty table passes the check: its file is the header alone.
     job->SetRows(30);
     CBcpJob* empty = AddJob(CBcpJob::kNativeExport, "plain", "p.dat");
-    EXPECT_EQ(session->CheckExportSpace(*empty), 0);
+    EXPECT_EQ(session->CheckExportSpace(*empty), 1);
     session->SetProgressDialog(nullptr);
     winapi::SetDiskSpaceProvider(before);
 }

@@ -94,6 +94,22 @@ std::optional<std::string> NumericText(const std::string& in, int32_t precision,
     return out;
 }
 
+// Money text as a server reads it: commas that group the digits of the
+// whole part ("1,500.25") are dropped; any other comma stays and refuses it.
+std::string WithoutDigitGrouping(const std::string& in) {
+    std::string s = Trim(in);
+    const size_t point = s.find('.');
+    const size_t end = point == std::string::npos ? s.size() : point;
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const bool grouping = s[i] == ',' && i < end && i > 0 && i + 1 < end &&
+                              std::isdigit(static_cast<unsigned char>(s[i - 1])) &&
+                              std::isdigit(static_cast<unsigned char>(s[i + 1]));
+        if (!grouping) out += s[i];
+    }
+    return out;
+}
+
 std::optional<int64_t> ParseInteger(const std::string& text) {
     std::string s = Trim(text);
     if (s.empty()) return std::nullopt;
@@ -382,15 +398,16 @@ std::optional<std::string> FromText(int32_t type, const std::string& text, int32
         return FloatCell(type == SQLB_FLTN ? SQLB_FLT8 : type, *v).data;
     }
     if (IsMoneyType(type)) {
-        auto n = NumericText(text, 19, 4);
+        auto n = NumericText(WithoutDigitGrouping(text), 19, 4);
         if (!n) return std::nullopt;
-        std::string digits;
+        // The sign goes in before the digits are read, so that the smallest
+        // value, whose magnitude has no positive counterpart, is read too.
+        std::string digits = (*n)[0] == '-' ? "-" : "";
         for (char c : *n)
             if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
         errno = 0;
         long long v = std::strtoll(digits.c_str(), nullptr, 10);
         if (errno != 0) return std::nullopt;
-        if ((*n)[0] == '-') v = -v;
         if (type == SQLB_MONEY4 && (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()))
             return std::nullopt;
         return MoneyCell(type == SQLB_MONEYN ? SQLB_MONEY : type, v).data;

@@ -1,6 +1,7 @@
 // The statements a row-by-row transfer sends to a user table: truncate
 // table, set textsize, set identity_insert, "select * from t where 1 = 0"
-// (the columns without the rows) and one-row inserts with literal values. Names are resolved through the catalogue, values are converted to
+// (the columns without the rows), one-row inserts with literal values, and
+// the transactions that group them (begin, commit, rollback, @@trancount). Names are resolved through the catalogue, values are converted to
 // the column's type here and bound; what a server refuses (NULL into a NOT
 // NULL column, a value it cannot convert, one out of range or too long, a
 // duplicate key, an explicit identity value while identity_insert is off)
@@ -315,9 +316,50 @@ void Insert(Context& ctx, const std::vector<Token>& tokens) {
     if (!ins.Run()) ctx.Message(3621, 16, "The statement has been terminated.");
 }
 
+// Transactions. One per login, nested by count as a server does; its
+// changes stay in the database it began in until the outermost commit, and
+// a login that dies or goes rolls it back.
+void BeginTransaction(Context& ctx, const std::vector<Capture>&) {
+    EmbeddedSession::Options& options = ctx.session.options();
+    if (options.tranCount == 0) {
+        Database& db = ctx.Current();
+        db.Exec("savepoint tran");
+        options.tranDb = &db;
+    }
+    ++options.tranCount;
+}
+
+void CommitTransaction(Context& ctx, const std::vector<Capture>&) {
+    EmbeddedSession::Options& options = ctx.session.options();
+    if (options.tranCount == 0) {
+        ctx.Refuse(3902, 16, "The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION.");
+        return;
+    }
+    if (--options.tranCount == 0) ctx.session.EndTransaction(true);
+}
+
+void RollbackTransaction(Context& ctx, const std::vector<Capture>&) {
+    if (ctx.session.options().tranCount == 0) {
+        ctx.Refuse(3903, 16, "The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION.");
+        return;
+    }
+    ctx.session.EndTransaction(false);
+}
+
 }  // namespace
 
 void RegisterBulkStatements(Repertoire& r) {
+    for (const char* word : {"tran", "transaction"}) {
+        r.AddStatement(std::string("begin ") + word, BeginTransaction);
+        r.AddStatement(std::string("commit ") + word, CommitTransaction);
+        r.AddStatement(std::string("rollback ") + word, RollbackTransaction);
+    }
+    r.AddStatement("commit", CommitTransaction);
+    r.AddStatement("rollback", RollbackTransaction);
+    r.AddStatement("select @@trancount", [](Context& ctx, const std::vector<Capture>&) {
+        ctx.Columns({Col("", SQLB_INT4)});
+        ctx.Add({IntCell(SQLB_INT4, ctx.session.options().tranCount)});
+    });
     r.AddStatement("truncate table ?n", Truncate);
     r.AddStatement("set textsize ?i", TextSize);
     r.AddStatement("select * from ?n where 1 = 0", ColumnsOnly);

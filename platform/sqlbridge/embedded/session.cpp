@@ -100,7 +100,25 @@ EmbeddedSession::EmbeddedSession(std::shared_ptr<Server> server, Reporter& repor
     : server_(std::move(server)), reporter_(reporter), suid_(suid), login_(std::move(login)),
       database_(std::move(database)) {}
 
-EmbeddedSession::~EmbeddedSession() { server_->journal.Add("disconnect", login_, database_); }
+EmbeddedSession::~EmbeddedSession() {
+    // A login that goes leaves nothing half done.
+    EndTransaction(false);
+    server_->journal.Add("disconnect", login_, database_);
+}
+
+void EmbeddedSession::EndTransaction(bool keep) {
+    std::lock_guard<std::recursive_mutex> lock(server_->mutex);
+    Database* db = options_.tranDb;
+    options_.tranDb = nullptr;
+    options_.tranCount = 0;
+    if (db == nullptr) return;
+    try {
+        if (!keep) db->Exec("rollback to tran");
+        db->Exec("release tran");
+    } catch (const std::exception& e) {
+        StorageFault(reporter_, e);
+    }
+}
 
 bool EmbeddedSession::Enter(const std::string& name, bool report) {
     auto stored = server_->DatabaseName(name);
@@ -136,6 +154,7 @@ std::unique_ptr<Results> EmbeddedSession::Execute(const std::string& sql) {
         if (f.action == FaultRule::Kill) {
             server_->journal.Add("request", normalized, database_, sql);
             dead_ = true;
+            EndTransaction(false);
             reporter_.Error(20047, 6, "The connection to the server is dead.");
             return nullptr;
         }

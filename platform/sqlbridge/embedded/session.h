@@ -41,11 +41,18 @@ public:
         std::string identityInsertDb;
         int64_t identityInsertTable = 0;
         int32_t textSize = kDefaultTextSize;
+        // The open transaction: its nesting depth (@@trancount) and the
+        // database it began in (null when none is open).
+        int32_t tranCount = 0;
+        Database* tranDb = nullptr;
     };
     static constexpr int32_t kDefaultTextSize = 32768;
     Options& options() { return options_; }
     // Checks the login's access and makes the database current.
     bool Enter(const std::string& name, bool report);
+    // Ends the open transaction (nothing when none is open): its changes
+    // kept, or undone.
+    void EndTransaction(bool keep);
 
 private:
     std::shared_ptr<Server> server_;
