@@ -147,6 +147,18 @@ uint32_t ConvertBinary(std::string& field, int32_t length) {
     return 0;
 }
 
+// `value` (not negative) with at least `width` digits, zeros in front.
+void AppendDigits(std::string& out, long value, int width) {
+    char digits[24];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0 && n < 20);
+    while (n < width) digits[n++] = '0';
+    while (n > 0) out += digits[--n];
+}
+
 bool LeapYear(int y) { return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0); }
 
 int DefaultMonthIndex(const std::string& name) { return MonthIndexIn(BuiltInMonthLists(), name); }
@@ -183,11 +195,16 @@ bool ConvertTime(const std::string& text, int32_t format, std::string& out) {
     if (pm && h < 12) h += 12;
     if (am && h == 12) h = 0;
     if (h > 23 || m > 59 || s > 59 || ms > 999) return false;
-    char buf[64];
-    if (format == 1) std::snprintf(buf, sizeof buf, "%02d:%02d", h, m);
-    else if (format == 2) std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", h, m, s);
-    else std::snprintf(buf, sizeof buf, "%02d:%02d:%02d:%03d", h, m, s, ms);
-    out = buf;
+    out.clear();
+    AppendDigits(out, h, 2);
+    out += ':';
+    AppendDigits(out, m, 2);
+    if (format == 1) return true;
+    out += ':';
+    AppendDigits(out, s, 2);
+    if (format == 2) return true;
+    out += ':';
+    AppendDigits(out, ms, 3);
     return true;
 }
 
@@ -253,9 +270,12 @@ uint32_t ConvertBcpDate(const std::string& field, const BcpDateFormats& formats,
     if (day < 1 || month < 1 || month > 12 || year < 1753 || year > 9999) return kBcpDatetime;
     int length = kDays[month - 1] + (month == 2 && LeapYear(static_cast<int>(year)) ? 1 : 0);
     if (day > length) return kBcpDatetime;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02ld-%02ld-%04ld", month, day, year);
-    out = buf;
+    out.clear();
+    AppendDigits(out, month, 2);
+    out += '-';
+    AppendDigits(out, day, 2);
+    out += '-';
+    AppendDigits(out, year, 4);
     std::size_t rest = text.find_first_not_of(' ', i);
     if (rest != std::string::npos) {
         std::string time;

@@ -1,6 +1,7 @@
 // The run of a job list and the native jobs: the progress dialog and the
 // busy status around the run, the truncation question of imports, the space
 // check before a native export and the native bulk copies.
+#include <strings.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -270,9 +271,9 @@ int CBcpSession::CheckServerColumns(const CBcpJob& job) {
 }
 
 BcpFieldType CBcpSession::FieldTypeOf(const CBcpColumn& column) const {
-    const std::string name = Lower(column.name);
     for (const auto& [known, type] : serverTypes_)
-        if (known == name) return type;
+        if (known.size() == column.name.size() && strncasecmp(known.c_str(), column.name.c_str(), known.size()) == 0)
+            return type;
     BcpFieldType type;
     type.typeCode = column.typeCode;
     type.precision = column.precision;

@@ -32,6 +32,7 @@ void CBcpSession::ResetCounters() {
     rolledBack_ = 0;
     emptyAsNull_.clear();
     emptyStrings_.clear();
+    formatsMade_ = false;
     messageId_ = 0;
 }
 

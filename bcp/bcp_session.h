@@ -152,6 +152,9 @@ private:
     int32_t lineFields_ = 0;
     int32_t expectedFields_ = 0;
     std::vector<int32_t> lineEmpty_;
+    // The date and time formats of the last field conversion.
+    BcpDateFormats formats_;
+    bool formatsMade_ = false;
     bool toEnd_ = true;  // the range runs to the end of the table or file
     // The server's view of the columns of the current import, by lower-case
     // name: type code, length, precision and scale.

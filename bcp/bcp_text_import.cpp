@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <map>
 
 #include "app/connection/server_connection.h"
 #include "app/connection/sql_text.h"
@@ -71,11 +72,21 @@ const char* BcpConversionMessage(uint32_t id) {
 }
 
 int CBcpSession::ConvertFieldValue(std::string& field, const CBcpColumn& column, const CTextJobOptions& options) {
-    BcpDateFormats formats;
-    formats.dateFormat = options.dateFormat;
-    formats.timeFormat = options.timeFormat;
-    if (connection_ != nullptr && !connection_->GetMonthNames().empty())
-        formats.monthIndex = [this](const std::string& name) { return connection_->GetMonthIndex(name); };
+    // The formats of the options, made once while they stay the same.
+    BcpDateFormats& formats = formats_;
+    if (!formatsMade_ || formats.dateFormat != options.dateFormat || formats.timeFormat != options.timeFormat) {
+        formats = BcpDateFormats{};
+        formats.dateFormat = options.dateFormat;
+        formats.timeFormat = options.timeFormat;
+        // The month of each name is looked up once.
+        if (connection_ != nullptr && !connection_->GetMonthNames().empty())
+            formats.monthIndex = [this, known = std::map<std::string, int>()](const std::string& name) mutable {
+                auto it = known.find(name);
+                if (it == known.end()) it = known.emplace(name, connection_->GetMonthIndex(name)).first;
+                return it->second;
+            };
+        formatsMade_ = true;
+    }
     const BcpFieldType type = FieldTypeOf(column);
     if (!IsBcpConvertibleType(type.typeCode)) {
         messageId_ = kBcpUnknownTypeMessage;

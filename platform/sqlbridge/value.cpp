@@ -1,6 +1,7 @@
 #include "sqlbridge/value.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -360,20 +361,24 @@ std::optional<std::string> ToExactText(int32_t type, const std::string& data) {
     if (IsFloatType(type)) {
         auto v = ToFloat(type, data);
         if (!v) return std::nullopt;
+        // As "%.9g" and "%.17g" write it.
         char buf[64];
-        std::snprintf(buf, sizeof buf, type == SQLB_REAL || (type == SQLB_FLTN && data.size() == 4) ? "%.9g" : "%.17g",
-                      *v);
-        return std::string(buf);
+        const int digits = type == SQLB_REAL || (type == SQLB_FLTN && data.size() == 4) ? 9 : 17;
+        const auto end = std::to_chars(buf, buf + sizeof buf, *v, std::chars_format::general, digits);
+        return std::string(buf, end.ec == std::errc() ? end.ptr : buf);
     }
     if (IsMoneyType(type)) {
         auto v = ReadMoney(type, data);
         if (!v) return std::nullopt;
         bool neg = *v < 0;
         uint64_t a = neg ? static_cast<uint64_t>(-(*v + 1)) + 1 : static_cast<uint64_t>(*v);
+        // "%s%llu.%04llu"
         char buf[48];
-        std::snprintf(buf, sizeof buf, "%s%llu.%04llu", neg ? "-" : "", static_cast<unsigned long long>(a / 10000),
-                      static_cast<unsigned long long>(a % 10000));
-        return std::string(buf);
+        auto end = std::to_chars(buf, buf + 24, a / 10000).ptr;
+        *end++ = '.';
+        const uint64_t fraction = a % 10000;
+        for (uint64_t unit = 1000; unit > 0; unit /= 10) *end++ = static_cast<char>('0' + fraction / unit % 10);
+        return (neg ? "-" : "") + std::string(buf, end);
     }
     return ToText(type, data);
 }

@@ -18,6 +18,16 @@ void StorageFault(Reporter& reporter, const std::exception& e) {
     reporter.Message(20, 21, std::string("Internal error of the embedded server: ") + e.what());
 }
 
+// The statements of a transaction of inserts, which change no table's shape.
+bool KeepsInsertPlan(const std::vector<Token>& tokens) {
+    if (tokens.empty() || tokens[0].kind != Token::Word) return false;
+    const std::string word = Lower(tokens[0].text);
+    if (word == "begin")
+        return tokens.size() == 2 && (Lower(tokens[1].text) == "tran" || Lower(tokens[1].text) == "transaction");
+    return word == "insert" || word == "commit" || word == "rollback" ||
+           (word == "select" && tokens.size() == 2 && Lower(tokens[1].text) == "@@trancount");
+}
+
 std::string NearWord(const std::string& normalized) {
     std::string w = normalized.substr(0, normalized.find(' '));
     if (w.size() > 30) w.resize(30);
@@ -111,6 +121,7 @@ void EmbeddedSession::EndTransaction(bool keep) {
     Database* db = options_.tranDb;
     options_.tranDb = nullptr;
     options_.tranCount = 0;
+    options_.insertPlan.reset();
     if (db == nullptr) return;
     try {
         if (!keep) db->Exec("rollback to tran");
@@ -170,7 +181,9 @@ std::unique_ptr<Results> EmbeddedSession::Execute(const std::string& sql) {
     std::vector<Token> tokens;
     Context ctx(*server_, *this, reporter_);
     bool answered = false;
-    if (Tokenize(sql, tokens) && sql.find_first_not_of(" \t\r\n") != std::string::npos) {
+    const bool tokenized = Tokenize(sql, tokens);
+    if (!KeepsInsertPlan(tokens)) options_.insertPlan.reset();
+    if (tokenized && sql.find_first_not_of(" \t\r\n") != std::string::npos) {
         try {
             // The statements of the program's create scripts first (statements_ddl.cpp).
             answered = RunScriptBatch(ctx, sql, tokens) || Repertoire::Get().Dispatch(ctx, tokens);

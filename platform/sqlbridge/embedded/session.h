@@ -9,6 +9,10 @@
 
 namespace sqlbridge::embedded {
 
+// What an insert into one table resolved, kept while the login's
+// transaction is open (handlers_bulk.cpp).
+struct InsertPlan;
+
 class EmbeddedSession : public Session {
 public:
     EmbeddedSession(std::shared_ptr<Server> server, Reporter& reporter, int64_t suid, std::string login,
@@ -45,6 +49,10 @@ public:
         // database it began in (null when none is open).
         int32_t tranCount = 0;
         Database* tranDb = nullptr;
+        // The table, columns and statements the last insert resolved; only
+        // used inside a transaction, dropped when it ends and by any
+        // statement other than an insert or a transaction statement.
+        std::shared_ptr<InsertPlan> insertPlan;
     };
     static constexpr int32_t kDefaultTextSize = 32768;
     Options& options() { return options_; }

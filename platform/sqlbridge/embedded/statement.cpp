@@ -21,6 +21,7 @@ bool SameWord(const std::string& a, const std::string& b) {
 
 // Skips a comment at i; true when one was there.
 bool SkipComment(const std::string& s, size_t& i) {
+    if (i + 1 >= s.size() || (s[i] != '-' && s[i] != '/')) return false;
     if (s.compare(i, 2, "--") == 0) {
         while (i < s.size() && s[i] != '\n') ++i;
         return true;
@@ -66,9 +67,12 @@ bool Tokenize(const std::string& s, std::vector<Token>& out, bool pattern) {
                     }
                     break;
                 }
-                text += s[j++];
+                const size_t run = s.find(c, j);
+                const size_t stop = run == std::string::npos ? s.size() : run;
+                text.append(s, j, stop - j);
+                j = stop;
             }
-            out.push_back({Token::String, text, c});
+            out.push_back({Token::String, std::move(text), c});
             i = j + 1;
         } else if (c == '[') {
             size_t end = s.find(']', i);
@@ -102,8 +106,9 @@ bool Tokenize(const std::string& s, std::vector<Token>& out, bool pattern) {
         } else {
             static const char* two[] = {"<>", "!=", "<=", ">=", "!<", "!>"};
             std::string p(1, c);
-            for (const char* t : two)
-                if (s.compare(i, 2, t) == 0) p = t;
+            if (c == '<' || c == '>' || c == '!')
+                for (const char* t : two)
+                    if (s.compare(i, 2, t) == 0) p = t;
             out.push_back({Token::Punct, p});
             i += p.size();
         }
