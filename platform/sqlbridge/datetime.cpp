@@ -226,6 +226,17 @@ void AppendNumber(std::string& out, int value, int width, char fill) {
     while (n > 0) out += digits[--n];
 }
 
+// hh:mm:ss then the milliseconds after `beforeMs`; the hour as given.
+void AppendClock(std::string& out, int hour, char hourFill, const SQLB_DATEREC& r, char beforeMs) {
+    AppendNumber(out, hour, 2, hourFill);
+    out += ':';
+    AppendNumber(out, r.minute, 2, '0');
+    out += ':';
+    AppendNumber(out, r.second, 2, '0');
+    out += beforeMs;
+    AppendNumber(out, r.millisecond, 3, '0');
+}
+
 }  // namespace
 
 std::string FormatDate(const SQLB_DATE& date) {
@@ -238,13 +249,7 @@ std::string FormatDate(const SQLB_DATE& date) {
     out += ' ';
     AppendNumber(out, r.year, 4, '0');
     out += ' ';
-    AppendNumber(out, h12, 2, ' ');
-    out += ':';
-    AppendNumber(out, r.minute, 2, '0');
-    out += ':';
-    AppendNumber(out, r.second, 2, '0');
-    out += ':';
-    AppendNumber(out, r.millisecond, 3, '0');
+    AppendClock(out, h12, ' ', r, ':');
     out += r.hour < 12 ? "AM" : "PM";
     return out;
 }
@@ -260,13 +265,7 @@ std::string FormatIsoDate(const SQLB_DATE& date) {
     out += '-';
     AppendNumber(out, r.day, 2, '0');
     out += ' ';
-    AppendNumber(out, r.hour, 2, '0');
-    out += ':';
-    AppendNumber(out, r.minute, 2, '0');
-    out += ':';
-    AppendNumber(out, r.second, 2, '0');
-    out += '.';
-    AppendNumber(out, r.millisecond, 3, '0');
+    AppendClock(out, r.hour, '0', r, '.');
     return out;
 }
 

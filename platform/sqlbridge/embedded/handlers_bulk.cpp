@@ -6,6 +6,8 @@
 // NULL column, a value it cannot convert, one out of range or too long, a
 // duplicate key, an explicit identity value while identity_insert is off)
 // raises the server's error and inserts nothing.
+#include <strings.h>
+
 #include <limits>
 
 #include "sqlbridge/embedded/repertoire.h"
@@ -78,7 +80,7 @@ struct InsertStatement {
     std::vector<Literal> values;
 };
 
-bool IsWord(const Token& t, const char* word) { return t.kind == Token::Word && Lower(t.text) == word; }
+bool IsWord(const Token& t, const char* word) { return t.kind == Token::Word && strcasecmp(t.text.c_str(), word) == 0; }
 bool IsPunct(const Token& t, const char* p) { return t.kind == Token::Punct && t.text == p; }
 
 bool ReadName(const std::vector<Token>& t, size_t& j, std::string& name) {

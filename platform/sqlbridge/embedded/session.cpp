@@ -1,5 +1,7 @@
 #include "sqlbridge/embedded/session.h"
 
+#include <strings.h>
+
 #include <stdexcept>
 
 #include "sqlbridge/embedded/repertoire.h"
@@ -20,12 +22,12 @@ void StorageFault(Reporter& reporter, const std::exception& e) {
 
 // The statements of a transaction of inserts, which change no table's shape.
 bool KeepsInsertPlan(const std::vector<Token>& tokens) {
-    if (tokens.empty() || tokens[0].kind != Token::Word) return false;
-    const std::string word = Lower(tokens[0].text);
-    if (word == "begin")
-        return tokens.size() == 2 && (Lower(tokens[1].text) == "tran" || Lower(tokens[1].text) == "transaction");
-    return word == "insert" || word == "commit" || word == "rollback" ||
-           (word == "select" && tokens.size() == 2 && Lower(tokens[1].text) == "@@trancount");
+    const auto is = [&](size_t i, const char* word) {
+        return i < tokens.size() && tokens[i].kind == Token::Word && strcasecmp(tokens[i].text.c_str(), word) == 0;
+    };
+    if (is(0, "begin")) return tokens.size() == 2 && (is(1, "tran") || is(1, "transaction"));
+    if (is(0, "select")) return tokens.size() == 2 && is(1, "@@trancount");
+    return is(0, "insert") || is(0, "commit") || is(0, "rollback");
 }
 
 std::string NearWord(const std::string& normalized) {

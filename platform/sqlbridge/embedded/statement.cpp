@@ -45,6 +45,7 @@ bool IsIdentifier(const std::string& w) {
 
 bool Tokenize(const std::string& s, std::vector<Token>& out, bool pattern) {
     out.clear();
+    out.reserve(s.size() / 4 + 4);
     size_t i = 0;
     while (i < s.size()) {
         char c = s[i];
