@@ -156,7 +156,8 @@ int CBcpSession::BuildInsertValues(const CBcpJob& job, int32_t lineIndex, int32_
         if (column.assignment > 0) {
             item = fields_[static_cast<std::size_t>(column.assignment - 1)];
             if (item.empty() || (options.nullAsText != 0 && item == "NULL")) {
-                if (item.empty()) lineEmpty_[c] = 1;
+                // A field the line lacks is told by the field count, not as an empty one.
+                if (item.empty() && column.assignment <= lineFields_) lineEmpty_[c] = 1;
                 item = "NULL";
             } else if (!convert) {
                 item = gantry::sql::QuoteLiteral(item);
@@ -320,9 +321,12 @@ int CBcpSession::RunTextImport(CBcpJob& job) {
         if (RunStatement(gantry::sql::Statement("commit transaction"))) {
             inTransaction = false;
             batch.clear();
-        } else {
-            rollBack(dbisdead(h) ? "the connection died" : "the commit failed");
+            return;
         }
+        // What was not committed is undone, so that the counts stay true.
+        const bool dead = dbisdead(h) != 0;
+        if (!dead && TransactionOpen()) RunStatement(gantry::sql::Statement("rollback transaction"));
+        rollBack(dead ? "the connection died" : "the commit failed");
     };
 
     std::string line, values;

@@ -25,7 +25,9 @@ std::optional<TableRef> Resolve(Context& ctx, const std::string& name) {
 void Truncate(Context& ctx, const std::vector<Capture>& c) {
     auto ref = Resolve(ctx, c[0].text);
     if (!ref) return;
-    ctx.server.Db(ref->database)->Exec("delete from " + Server::DataTable(ref->id));
+    Database& db = *ctx.server.Db(ref->database);
+    ctx.session.JoinTransaction(db);
+    db.Exec("delete from " + Server::DataTable(ref->id));
 }
 
 void TextSize(Context& ctx, const std::vector<Capture>& c) {
@@ -369,22 +371,18 @@ void Insert(Context& ctx, const std::vector<Token>& tokens) {
             return;
         }
     }
+    ctx.session.JoinTransaction(db);
     Statement ins = db.Prepare(plan->insertSql);
     for (size_t k = 0; k < cols.size(); ++k) BindCell(ins, static_cast<int>(k + 1), cols[k], row[k]);
     if (!ins.Run()) ctx.Message(3621, 16, "The statement has been terminated.");
 }
 
-// Transactions. One per login, nested by count as a server does; its
-// changes stay in the database it began in until the outermost commit, and
-// a login that dies or goes rolls it back.
+// Transactions. One per login, nested by count as a server does; the
+// inserts and truncations in it are kept by the outermost commit, in every
+// database they wrote to, and a login that dies or goes rolls it back.
 void BeginTransaction(Context& ctx, const std::vector<Capture>&) {
-    EmbeddedSession::Options& options = ctx.session.options();
-    if (options.tranCount == 0) {
-        Database& db = ctx.Current();
-        db.Exec("savepoint tran");
-        options.tranDb = &db;
-    }
-    ++options.tranCount;
+    // The databases join the transaction as its statements write to them.
+    ++ctx.session.options().tranCount;
 }
 
 void CommitTransaction(Context& ctx, const std::vector<Capture>&) {

@@ -120,17 +120,26 @@ EmbeddedSession::~EmbeddedSession() {
 
 void EmbeddedSession::EndTransaction(bool keep) {
     std::lock_guard<std::recursive_mutex> lock(server_->mutex);
-    Database* db = options_.tranDb;
-    options_.tranDb = nullptr;
+    const std::vector<Database*> dbs = std::move(options_.tranDbs);
+    options_.tranDbs.clear();
     options_.tranCount = 0;
     options_.insertPlan.reset();
-    if (db == nullptr) return;
-    try {
-        if (!keep) db->Exec("rollback to tran");
-        db->Exec("release tran");
-    } catch (const std::exception& e) {
-        StorageFault(reporter_, e);
+    for (Database* db : dbs) {
+        try {
+            if (!keep) db->Exec("rollback to tran");
+            db->Exec("release tran");
+        } catch (const std::exception& e) {
+            StorageFault(reporter_, e);
+        }
     }
+}
+
+void EmbeddedSession::JoinTransaction(Database& db) {
+    if (options_.tranCount == 0) return;
+    for (const Database* in : options_.tranDbs)
+        if (in == &db) return;
+    db.Exec("savepoint tran");
+    options_.tranDbs.push_back(&db);
 }
 
 bool EmbeddedSession::Enter(const std::string& name, bool report) {

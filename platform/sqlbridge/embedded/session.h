@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "sqlbridge/backend.h"
 #include "sqlbridge/embedded/server.h"
@@ -46,9 +47,9 @@ public:
         int64_t identityInsertTable = 0;
         int32_t textSize = kDefaultTextSize;
         // The open transaction: its nesting depth (@@trancount) and the
-        // database it began in (null when none is open).
+        // databases it has written to.
         int32_t tranCount = 0;
-        Database* tranDb = nullptr;
+        std::vector<Database*> tranDbs;
         // The table, columns and statements the last insert resolved; only
         // used inside a transaction, dropped when it ends and by any
         // statement other than an insert or a transaction statement.
@@ -61,6 +62,9 @@ public:
     // Ends the open transaction (nothing when none is open): its changes
     // kept, or undone.
     void EndTransaction(bool keep);
+    // Takes `db` into the open transaction before it is written to (nothing
+    // when none is open or it is in already).
+    void JoinTransaction(Database& db);
 
 private:
     std::shared_ptr<Server> server_;
