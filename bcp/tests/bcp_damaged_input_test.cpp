@@ -13,21 +13,12 @@
 #include "bcp/bcp_profile.h"
 #include "bcp/bcp_session.h"
 #include "bcp_test_support.h"
+#include "shop_jobs.h"
 
 namespace bcptest {
 namespace {
 
 namespace emb = sqlbridge::embedded;
-
-class Lines : public ReportSink {
-public:
-    bool IsEmpty() const override { return lines.empty(); }
-    void AppendLine(const std::string& text) override { lines.push_back(text); }
-    std::vector<std::string> lines;
-    bool Has(const std::string& part) const {
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
-    }
-};
 
 class DamagedInputTest : public conntest::ServerTest {
 protected:
@@ -59,25 +50,14 @@ protected:
     }
 
     CBcpJob* AddJob(int16_t type, const std::string& table, const std::string& file) {
-        auto job = std::make_unique<CBcpJob>(type, "shop", table, -1, folder.path(), file, 0, 3, 0);
-        connection->GetTableColumns("shop.." + table, job->Columns());
-        if (job->GetTextOptions() != nullptr)
-            job->GetTextOptions()->fieldCount = static_cast<int16_t>(job->Columns().size());
-        job->AssignDefaultFields();
-        return session->GetJobList().AddJob(std::move(job));
+        return AddShopJob(*session, *connection, folder, type, table, file);
     }
     // The table as a text export alone writes it, on a connection of its own.
     std::string Rows(const std::string& table) {
         CServerConnection& reader = Login();
         reader.UseDatabase("shop");
-        CBcpSession alone(&reader, nullptr);
-        CBcpJob job(CBcpJob::kTextExport, "shop", table, -1, folder.path(), table + ".out", 0, 3, 0);
-        reader.GetTableColumns("shop.." + table, job.Columns());
-        job.AssignDefaultFields();
-        EXPECT_EQ(alone.RunTextExport(job), 1) << table;
-        return ReadFile(folder / (table + ".out"));
+        return ExportShopTable(reader, folder, table, table + ".out");
     }
-    // The lines a run wrote for its one job: after the header, up to the footer.
     bool Truncate(const std::string& table) {
         const std::string sql = "truncate table shop.." + table;
         return dbcallrequest(connection->GetHandle(), sql.c_str()) == 1 && dbendrequest(connection->GetHandle()) == 1;
@@ -89,7 +69,7 @@ protected:
     }
 
     TempFolder folder;
-    Lines report;
+    RecordingLines report;
     OverwriteDialog* previousOverwrite = nullptr;
     CServerConnection* connection = nullptr;
     std::unique_ptr<CBcpSession> session;

@@ -13,22 +13,13 @@
 #include "bcp/bcp_profile.h"
 #include "bcp/bcp_session.h"
 #include "bcp_test_support.h"
+#include "shop_jobs.h"
 #include "winapi/diskspace.h"
 
 namespace bcptest {
 namespace {
 
 namespace emb = sqlbridge::embedded;
-
-class RecordingLines : public ReportSink {
-public:
-    bool IsEmpty() const override { return lines.empty(); }
-    void AppendLine(const std::string& text) override { lines.push_back(text); }
-    std::vector<std::string> lines;
-    bool Has(const std::string& part) const {
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
-    }
-};
 
 class ScriptedOverwrite : public OverwriteDialog {
 public:
@@ -87,11 +78,7 @@ protected:
 
     // A job with the table's columns, fields numbered 1 to n.
     CBcpJob* AddJob(int16_t type, const std::string& table, const std::string& file) {
-        auto job = std::make_unique<CBcpJob>(type, "shop", table, -1, folder.path(), file, 0, 3, 0);
-        connection->GetTableColumns("shop.." + table, job->Columns());
-        if (job->GetTextOptions() != nullptr) job->GetTextOptions()->fieldCount = static_cast<int16_t>(job->Columns().size());
-        job->AssignDefaultFields();
-        return session->GetJobList().AddJob(std::move(job));
+        return AddShopJob(*session, *connection, folder, type, table, file);
     }
     std::vector<std::string> Requests() const { return server->journal().Requests(); }
     int RunAlone(CBcpJob& job) {
@@ -103,13 +90,7 @@ protected:
     }
     // The table as a text export alone writes it (as the check-in runs one).
     std::string Export(const std::string& table, const std::string& file) {
-        CBcpSession alone(connection, nullptr);
-        CBcpJob job(CBcpJob::kTextExport, "shop", table, -1, folder.path(), file, 0, 3, 0);
-        connection->GetTableColumns("shop.." + table, job.Columns());
-        job.AssignDefaultFields();
-        alone.SetRowRange(0, connection->GetRowCount("shop.." + table, false) - 1);
-        EXPECT_EQ(alone.RunTextExport(job), 1);
-        return ReadFile(folder / file);
+        return ExportShopTable(*connection, folder, table, file);
     }
 
     TempFolder folder;
