@@ -152,6 +152,8 @@ private:
     int32_t lineFields_ = 0;
     int32_t expectedFields_ = 0;
     std::vector<int32_t> lineEmpty_;
+    // The type codes of the result columns of the running text export.
+    std::vector<int32_t> resultTypes_;
     // The date and time formats of the last field conversion.
     BcpDateFormats formats_;
     bool formatsMade_ = false;

@@ -138,7 +138,32 @@ bool InDatetimeRange(const SQLB_DATE& date) {
     return date.days >= first && date.days <= last && date.ticks < kTicksPerDay;
 }
 
+namespace {
+
+// "yyyy-mm-dd hh:mm:ss" with or without ".mmm", as the embedded server
+// stores dates: read at fixed places (nullopt when the text is not that form).
+std::optional<SQLB_DATE> ParseIsoDate(std::string_view text) {
+    static constexpr std::string_view kShape = "0000-00-00 00:00:00.000";
+    if (text.size() != 19 && text.size() != 23) return std::nullopt;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (kShape[i] == '0' ? !digit : text[i] != kShape[i]) return std::nullopt;
+    }
+    const auto at = [&](size_t i, size_t n) {
+        int v = 0;
+        for (size_t k = i; k < i + n; ++k) v = v * 10 + (text[k] - '0');
+        return v;
+    };
+    const int y = at(0, 4), m = at(5, 2), d = at(8, 2), hour = at(11, 2), minute = at(14, 2), second = at(17, 2);
+    const int ms = text.size() == 23 ? at(20, 3) : 0;
+    if (!ValidDate(y, m, d) || hour > 23 || minute > 59 || second > 59) return std::nullopt;
+    return MakeDate(y, m, d, hour, minute, second, ms);
+}
+
+}  // namespace
+
 std::optional<SQLB_DATE> ParseDate(std::string_view text) {
+    if (auto iso = ParseIsoDate(text)) return iso;
     std::vector<Token> t = Split(text);
     if (t.empty()) return std::nullopt;
     int y = 0, m = 0, d = 0;
