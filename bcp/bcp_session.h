@@ -107,7 +107,8 @@ private:
     // Writes the report line and returns 0.
     int Fail(const std::string& line);
     void ResetCounters();
-    // True while the connection has a transaction open.
+    // False when the server says that the connection has no transaction
+    // open; true otherwise (also when it cannot say).
     bool TransactionOpen();
     std::string ImportChecks() const;
     int AskLineEnds(const std::vector<CBcpJob*>& jobs);

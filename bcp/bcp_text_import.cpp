@@ -253,11 +253,13 @@ constexpr int32_t kDefaultBatchSize = 1000;
 }  // namespace
 
 bool CBcpSession::TransactionOpen() {
+    // A count the server does not give leaves the transaction taken as open:
+    // rows are never counted out on a guess.
     DBHANDLE h = GetDbProcess();
-    int32_t count = 0;
-    if (h == nullptr || dbcallrequest(h, "select @@trancount") != 1) return false;
-    if (dbscanf(h, nullptr, "%d", &count) != 1) count = 0;
-    return dbendrequest(h) == 1 && count > 0;
+    int32_t count = -1;
+    if (h == nullptr || dbcallrequest(h, "select @@trancount") != 1) return true;
+    if (dbscanf(h, nullptr, "%d", &count) != 1) count = -1;
+    return dbendrequest(h) != 1 || count != 0;
 }
 
 int CBcpSession::RunTextImport(CBcpJob& job) {

@@ -113,12 +113,12 @@ EmbeddedSession::EmbeddedSession(std::shared_ptr<Server> server, Reporter& repor
       database_(std::move(database)) {}
 
 EmbeddedSession::~EmbeddedSession() {
-    // A login that goes leaves nothing half done.
-    EndTransaction(false);
+    // A login that goes leaves nothing half done (told to no one: the login is going).
+    EndTransaction(false, false);
     server_->journal.Add("disconnect", login_, database_);
 }
 
-void EmbeddedSession::EndTransaction(bool keep) {
+void EmbeddedSession::EndTransaction(bool keep, bool report) {
     std::lock_guard<std::recursive_mutex> lock(server_->mutex);
     const std::vector<Database*> dbs = std::move(options_.tranDbs);
     options_.tranDbs.clear();
@@ -129,7 +129,7 @@ void EmbeddedSession::EndTransaction(bool keep) {
             if (!keep) db->Exec("rollback to tran");
             db->Exec("release tran");
         } catch (const std::exception& e) {
-            StorageFault(reporter_, e);
+            if (report) StorageFault(reporter_, e);
         }
     }
 }

@@ -60,8 +60,8 @@ public:
     // Checks the login's access and makes the database current.
     bool Enter(const std::string& name, bool report);
     // Ends the open transaction (nothing when none is open): its changes
-    // kept, or undone.
-    void EndTransaction(bool keep);
+    // kept, or undone; a storage fault on the way is reported when `report`.
+    void EndTransaction(bool keep, bool report = true);
     // Takes `db` into the open transaction before it is written to (nothing
     // when none is open or it is in already).
     void JoinTransaction(Database& db);
