@@ -87,7 +87,7 @@ bool Repertoire::Dispatch(Context& ctx, const std::vector<Token>& tokens) const 
     const std::string first = !tokens.empty() && tokens[0].kind == Token::Word ? Lower(tokens[0].text) : "";
     for (const StatementEntry& e : statements_) {
         // A pattern that starts with another word cannot match.
-        if (!e.first.empty() && e.first != first) continue;
+        if (!e.first.empty() && (first.empty() || e.first[0] != first[0] || e.first != first)) continue;
         if (!Match(e.pattern, tokens, caps)) continue;
         if (!(e.versions & mine)) {
             if (e.otherwise.empty()) continue;

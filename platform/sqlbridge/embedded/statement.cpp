@@ -119,6 +119,7 @@ bool Tokenize(const std::string& s, std::vector<Token>& out, bool pattern) {
 
 std::string Normalize(const std::string& s) {
     std::string out;
+    out.reserve(s.size());
     size_t i = 0;
     bool blank = false;
     while (i < s.size()) {
@@ -145,8 +146,13 @@ std::string Normalize(const std::string& s) {
         } else {
             if (blank && !out.empty()) out += ' ';
             blank = false;
-            out += c;
-            ++i;
+            // The run of characters up to the next quote, blank or comment start.
+            size_t j = i + 1;
+            while (j < s.size() && s[j] != '\'' && s[j] != '"' && s[j] != '-' && s[j] != '/' &&
+                   !std::isspace(static_cast<unsigned char>(s[j])))
+                ++j;
+            out.append(s, i, j - i);
+            i = j;
         }
     }
     return out;
