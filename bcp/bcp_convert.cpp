@@ -22,8 +22,10 @@ bool AllDigits(const std::string& s, std::size_t from = 0) {
     return true;
 }
 
-// A decimal number: an optional sign, digits, and optionally one separator
-// ("." or ",") followed by digits. At least one digit in all.
+// A decimal number: an optional sign, digits, and optionally the decimal
+// point followed by digits. At least one digit in all. A comma is no decimal
+// separator: "1,500" groups digits as often as it separates decimals, so it
+// is refused rather than read as 1.5.
 struct DecimalParts {
     bool negative = false;
     std::string whole;     // without leading zeros
@@ -38,7 +40,7 @@ bool ReadDecimal(const std::string& text, DecimalParts& out) {
     std::string whole = text.substr(start, i - start);
     std::string fraction;
     if (i < text.size()) {
-        if (text[i] != '.' && text[i] != ',') return false;
+        if (text[i] != '.') return false;
         fraction = text.substr(i + 1);
         if (!fraction.empty() && !AllDigits(fraction)) return false;
     }
@@ -92,16 +94,11 @@ uint32_t ConvertNumeric(std::string& field, int32_t precision, int32_t scale) {
     return 0;
 }
 
-uint32_t ConvertMoney(std::string& field, bool small) {
-    DecimalParts d;
-    if (!ReadDecimal(field, d) || d.fraction.size() > 4 || d.whole.size() > 15) return kBcpConversion;
-    // In ten-thousandths, within the type's range.
-    std::string digits = d.whole + d.fraction + std::string(4 - d.fraction.size(), '0');
-    errno = 0;
-    unsigned long long units = std::strtoull(digits.c_str(), nullptr, 10);
-    unsigned long long limit = small ? 2147483647ULL : 9223372036854775807ULL;
-    if (errno == ERANGE || units > limit + (d.negative ? 1 : 0)) return kBcpConversion;
-    field = DecimalText(d);
+// Money goes to the server as the text of the file, as a string literal: the
+// server reads it with its own rules (digit grouping "1,500" is 1500.00) and
+// refuses what is no money.
+uint32_t ConvertMoney(std::string& field) {
+    field = gantry::sql::QuoteLiteral(field);
     return 0;
 }
 
@@ -150,6 +147,18 @@ uint32_t ConvertBinary(std::string& field, int32_t length) {
     return 0;
 }
 
+// `value` (not negative) with at least `width` digits, zeros in front.
+void AppendDigits(std::string& out, long value, int width) {
+    char digits[24];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0 && n < 20);
+    while (n < width) digits[n++] = '0';
+    while (n > 0) out += digits[--n];
+}
+
 bool LeapYear(int y) { return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0); }
 
 int DefaultMonthIndex(const std::string& name) { return MonthIndexIn(BuiltInMonthLists(), name); }
@@ -186,11 +195,16 @@ bool ConvertTime(const std::string& text, int32_t format, std::string& out) {
     if (pm && h < 12) h += 12;
     if (am && h == 12) h = 0;
     if (h > 23 || m > 59 || s > 59 || ms > 999) return false;
-    char buf[64];
-    if (format == 1) std::snprintf(buf, sizeof buf, "%02d:%02d", h, m);
-    else if (format == 2) std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", h, m, s);
-    else std::snprintf(buf, sizeof buf, "%02d:%02d:%02d:%03d", h, m, s, ms);
-    out = buf;
+    out.clear();
+    AppendDigits(out, h, 2);
+    out += ':';
+    AppendDigits(out, m, 2);
+    if (format == 1) return true;
+    out += ':';
+    AppendDigits(out, s, 2);
+    if (format == 2) return true;
+    out += ':';
+    AppendDigits(out, ms, 3);
     return true;
 }
 
@@ -256,9 +270,12 @@ uint32_t ConvertBcpDate(const std::string& field, const BcpDateFormats& formats,
     if (day < 1 || month < 1 || month > 12 || year < 1753 || year > 9999) return kBcpDatetime;
     int length = kDays[month - 1] + (month == 2 && LeapYear(static_cast<int>(year)) ? 1 : 0);
     if (day > length) return kBcpDatetime;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02ld-%02ld-%04ld", month, day, year);
-    out = buf;
+    out.clear();
+    AppendDigits(out, month, 2);
+    out += '-';
+    AppendDigits(out, day, 2);
+    out += '-';
+    AppendDigits(out, year, 4);
     std::size_t rest = text.find_first_not_of(' ', i);
     if (rest != std::string::npos) {
         std::string time;
@@ -291,7 +308,7 @@ uint32_t ConvertBcpField(std::string& field, const BcpFieldType& type, const Bcp
             failure = ConvertFloat(field, t == SQLB_FLTN && type.length == 4 ? SQLB_REAL : t);
             break;
         case SQLB_MONEY: case SQLB_MONEYN: case SQLB_MONEY4:
-            failure = ConvertMoney(field, t == SQLB_MONEY4 || (t == SQLB_MONEYN && type.length == 4));
+            failure = ConvertMoney(field);
             break;
         case SQLB_DATETIME4: case SQLB_DATETIME: case SQLB_DATETIMN: {
             std::string date;

@@ -1,7 +1,9 @@
 // The conversion of one text field of a data file into the SQL literal of
 // its column's type, as a text import puts it into an insert statement.
 // Each accepted field becomes one literal of its type in canonical form:
-// numbers in plain decimal form (the decimal separator made "."), strings
+// numbers in plain decimal form (a float's decimal comma made "."; a
+// decimal takes the point alone), money as the field's text for the server
+// to read, strings
 // and dates between single quotes with quotes doubled, binary values as 0x
 // and hexadecimal digits. What is not exactly a value of the type, or would
 // not fit the column, is refused with the message id of its failure; nothing

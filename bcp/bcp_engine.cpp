@@ -1,12 +1,14 @@
 // The run of a job list and the native jobs: the progress dialog and the
 // busy status around the run, the truncation question of imports, the space
 // check before a native export and the native bulk copies.
+#include <strings.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <memory>
+#include <set>
 
 #include "app/connection/connection_hooks.h"
 #include "app/connection/connectivity_layer.h"
@@ -90,14 +92,18 @@ int CBcpSession::RunJobs() {
     progress_->GetGauge().SetSteps(jobList_->CountEnabledJobs(), settings.globalScale);
     int result = 1;
     int32_t number = 0;
+    std::set<std::string> errorFiles;
     for (const auto& item : jobList_->Jobs()) {
         if (cancel_ != 0) break;
         CBcpJob& job = *item;
         if (!job.IsEnabled()) continue;
         if (job.GetRows() == -1 && connection_ != nullptr)
             job.SetRows(connection_->GetRowCount(job.GetFullTableName(), settings.calculateRowCount == 2));
+        const std::string ownErrorFile = GiveOwnErrorFile(job, errorFiles);
         // A Cancel while the header's messages are pumped skips the job.
-        int jobResult = WriteJobHeader(job, ++number) == 0 ? RunJob(job) : 0;
+        const int32_t cancelled = WriteJobHeader(job, ++number);
+        if (!ownErrorFile.empty()) Report(ownErrorFile);
+        int jobResult = cancelled == 0 ? RunJob(job) : 0;
         // Every job counts, also one stopped by the space check or by the change of database.
         result = result && jobResult == 1;
         WriteJobStatus(job, jobResult);
@@ -146,16 +152,18 @@ int CBcpSession::RunJob(CBcpJob& job) {
 
 int CBcpSession::CheckExportSpace(CBcpJob& job) {
     const std::string path = job.GetFilePath();
+    const std::string cannot = "[!] BCP Error    : The space check before the export of " + job.GetFullTableName();
     {
         CCheckedFile file;
         if (file.Open(path, CCheckedFile::modeCreate | CCheckedFile::modeWrite | CCheckedFile::typeBinary) == 0)
-            return 0;
+            return Fail(cannot + " cannot create the file " + path + ".");
         file.Close();
     }
     DBHANDLE h = GetDbProcess();
     const std::string table = job.GetFullTableName();
-    if (h == nullptr || !gantry::sql::IsObjectName(table)) return 0;
-    if (dbbcp_init(h, table.c_str(), path.c_str(), nullptr, SQLB_BCP_OUT) != 1) return 0;
+    if (h == nullptr || !gantry::sql::IsObjectName(table)) return Fail(cannot + " has no table to read.");
+    if (dbbcp_init(h, table.c_str(), path.c_str(), nullptr, SQLB_BCP_OUT) != 1)
+        return Fail(cannot + " failed: " + dbbcp_failure(h));
     dbbcp_control(h, SQLB_BCP_FIRST, 1);
     dbbcp_control(h, SQLB_BCP_LAST, 1);
     int32_t copied = 0;
@@ -164,8 +172,9 @@ int CBcpSession::CheckExportSpace(CBcpJob& job) {
         BulkCopyProgressScope scope(progress_);
         ok = dbbcp_exec(h, &copied);
     }
-    // An empty table copies no row: nothing to measure, the job fails.
-    if (ok != 1 || copied != 1) return 0;
+    // An empty table copies no row: its file is the header alone, which the
+    // measure below allows for.
+    if (ok != 1) return Fail(cannot + " failed: " + dbbcp_failure(h));
     const uint64_t free = winapi::GetFreeDiskSpace(path.c_str());
     const long long length = FileLength(path);
     const uint64_t need = static_cast<uint64_t>(length < 0 ? 0 : length) * static_cast<uint64_t>(std::max(job.GetRows(), 0)) + 16384;
@@ -176,7 +185,8 @@ int CBcpSession::CheckExportSpace(CBcpJob& job) {
                   static_cast<unsigned long>((need - free) / 1024));
     CConnectivityLayer::ErrorBox(text, false);
     std::remove(path.c_str());
-    return 0;
+    return Fail("[!] BCP Error    : Not enough free space on the drive of " + path + " (" +
+                std::to_string((need - free) / 1024) + " Kb more needed).");
 }
 
 int CBcpSession::RunNativeCopy(CBcpJob& job, int32_t direction) {
@@ -188,7 +198,7 @@ int CBcpSession::RunNativeCopy(CBcpJob& job, int32_t direction) {
     const std::string path = job.GetFilePath();
     if (dbbcp_init(h, table.c_str(), path.c_str(), options->errorFile.empty() ? nullptr : options->errorFile.c_str(),
                    direction) != 1)
-        return 0;
+        return Fail("[!] BCP Error    : The bulk copy of " + table + " cannot start: " + dbbcp_failure(h));
     dbbcp_control(h, SQLB_BCP_FIRST, std::max(options->firstRow, 0));
     dbbcp_control(h, SQLB_BCP_LAST, std::max(options->lastRow, 0));
     dbbcp_control(h, SQLB_BCP_MAXERRORS, std::max(options->maxErrors, 0));
@@ -209,7 +219,8 @@ int CBcpSession::RunNativeCopy(CBcpJob& job, int32_t direction) {
     } else {
         bytes_ = length < 0 ? -1 : static_cast<int32_t>(std::min<long long>(length, INT32_MAX));
     }
-    return ok == 1 ? 1 : 0;
+    if (ok != 1) return Fail("[!] BCP Error    : The bulk copy of " + table + " failed: " + dbbcp_failure(h));
+    return 1;
 }
 
 int CBcpSession::RunNativeExport(CBcpJob& job) { return RunNativeCopy(job, SQLB_BCP_OUT); }
@@ -261,9 +272,9 @@ int CBcpSession::CheckServerColumns(const CBcpJob& job) {
 }
 
 BcpFieldType CBcpSession::FieldTypeOf(const CBcpColumn& column) const {
-    const std::string name = Lower(column.name);
     for (const auto& [known, type] : serverTypes_)
-        if (known == name) return type;
+        if (known.size() == column.name.size() && strncasecmp(known.c_str(), column.name.c_str(), known.size()) == 0)
+            return type;
     BcpFieldType type;
     type.typeCode = column.typeCode;
     type.precision = column.precision;

@@ -5,6 +5,7 @@
 #include "app/core/app_message.h"
 #include "app/core/checked_file.h"
 #include "bcp/bpf_format.h"
+#include "bcp/line_ends.h"
 #include "winapi/prompt.h"
 
 CBcpJob::CBcpJob(int16_t type, const std::string& database, const std::string& table, int32_t rows,
@@ -47,7 +48,14 @@ CBcpJob::~CBcpJob() = default;
 
 void CBcpJob::MakeOptions() {
     if (IsText()) {
-        if (!textOptions_) textOptions_ = std::make_unique<CTextJobOptions>(this);
+        if (!textOptions_) {
+            textOptions_ = std::make_unique<CTextJobOptions>(this);
+            // A new import reads its file with the line end the file uses.
+            if (type_ == kTextImport) {
+                const std::string found = FindLineEnd(FirstReadWindow(GetFilePath()));
+                if (!found.empty()) textOptions_->lineSeparator = found;
+            }
+        }
     } else if (!nativeOptions_) {
         nativeOptions_ = std::make_unique<CNativeJobOptions>(this);
     }

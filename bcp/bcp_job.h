@@ -107,6 +107,7 @@ public:
         return CReadWindow::NextField(line, separator, field);
     }
     void CloseReadWindow() { window_.Close(); }
+    CReadWindow& ReadWindow() { return window_; }
 
     // Reads the data file with `options`' separators: the largest field
     // count of the shown lines and the count of non-empty lines go into the

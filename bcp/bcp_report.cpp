@@ -42,6 +42,12 @@ long FileSize(const std::string& path) {
     return size;
 }
 
+long Sum(const std::vector<int32_t>& counts) {
+    long sum = 0;
+    for (const int32_t n : counts) sum += n;
+    return sum;
+}
+
 }  // namespace
 
 void CBcpSession::WriteRunHeader() {
@@ -102,23 +108,21 @@ int32_t CBcpSession::WriteJobHeader(CBcpJob& job, int32_t number) {
     switch (job.GetType()) {
         case CBcpJob::kNativeImport:
             line_ = Format("Source File      : %s%s\r\nSource File Size : %ld bytes\r\nExtraction Range : %ld..%ld\r\n"
-                           "Error File       : %s\r\nDestination Table: %s..%s",
+                           "Error File       : %s\r\nDestination Table: %s",
                            job.GetDirectory().c_str(), job.GetFile().c_str(), FileSize(path), long{firstRow_} + 1,
-                           long{lastRow_} + 1, errorFile.c_str(), job.GetDatabase().c_str(),
-                           job.GetQualifiedTable().c_str());
+                           long{lastRow_} + 1, errorFile.c_str(), job.GetFullTableName().c_str());
             break;
         case CBcpJob::kTextImport:
             line_ = Format("Source File      : %s%s\r\nSource File Size : %ld rows (%ld bytes)\r\n"
-                           "Extraction Range : %ld..%ld\r\nError File       : %s\r\nDestination Table: %s..%s",
+                           "Extraction Range : %ld..%ld\r\nError File       : %s\r\nDestination Table: %s",
                            job.GetDirectory().c_str(), job.GetFile().c_str(),
                            long{job.GetTextOptions() != nullptr ? job.GetTextOptions()->rowsFound : 0}, FileSize(path),
-                           long{firstRow_} + 1, long{lastRow_} + 1, errorFile.c_str(), job.GetDatabase().c_str(),
-                           job.GetQualifiedTable().c_str());
+                           long{firstRow_} + 1, long{lastRow_} + 1, errorFile.c_str(), job.GetFullTableName().c_str());
             break;
         default:
-            line_ = Format("Source Table     : %s..%s\r\nSource Table Size: %ld rows\r\nExtraction Range : %ld..%ld\r\n"
+            line_ = Format("Source Table     : %s\r\nSource Table Size: %ld rows\r\nExtraction Range : %ld..%ld\r\n"
                            "Destination File : %s%s",
-                           job.GetDatabase().c_str(), job.GetQualifiedTable().c_str(), long{job.GetRows()},
+                           job.GetFullTableName().c_str(), long{job.GetRows()},
                            long{firstRow_} + 1, long{lastRow_} + 1, job.GetDirectory().c_str(), job.GetFile().c_str());
             break;
     }
@@ -130,17 +134,32 @@ int32_t CBcpSession::WriteJobHeader(CBcpJob& job, int32_t number) {
     if (job.IsText()) total = rowsToDo_;
     else if (job.GetType() == CBcpJob::kNativeExport) total = rowsToDo_ / 1000 > 0 ? rowsToDo_ / 1000 : 1;
     progress_->Reset(total);
-    const std::string table = job.GetDatabase() + ".." + job.GetQualifiedTable();
+    const std::string table = job.GetFullTableName();
     progress_->SetFileText(job.IsExport() ? table : path);
     progress_->SetTypeText(job.IsExport() ? path : table);
     return progress_->Step(0, nullptr, 100);
 }
 
+// What a text import counted besides its rows: lines of another field
+// count, empty fields read as NULL, rows rolled back with their batch; ""
+// when there was none of them.
+std::string CBcpSession::ImportChecks() const {
+    std::string checks;
+    const auto add = [&](long count, const char* what) {
+        if (count == 0) return;
+        checks += (checks.empty() ? "" : ", ") + std::to_string(count) + what;
+    };
+    add(malformed_, " lines with another field count");
+    add(Sum(emptyAsNull_), " empty fields read as NULL");
+    add(rolledBack_, " rows rolled back with their batch");
+    return checks.empty() ? checks : "Line Checks      : " + checks + "\r\n";
+}
+
 void CBcpSession::WriteJobStatus(const CBcpJob& job, int result) {
     const char* status = result == 1 ? "SUCCEED" : cancel_ != 0 ? "CANCELLED" : "FAILED";
     if (progress_ != nullptr) progress_->GetGauge().Complete();
-    long percent = rowsToDo_ == 0 ? 100 : static_cast<long>(int64_t{done_} * 100 / rowsToDo_);
-    if (percent > 100) percent = 100;
+    // The real figure: more rows than the range foresaw (a stale row count) show above 100.
+    const long percent = rowsToDo_ == 0 ? 100 : static_cast<long>(int64_t{done_} * 100 / rowsToDo_);
     switch (job.GetType()) {
         case CBcpJob::kNativeImport:
             line_ = Format("Execution Status : %s\r\nExecution Count  : %ld rows inserted\r\n", status, long{done_});
@@ -148,10 +167,14 @@ void CBcpSession::WriteJobStatus(const CBcpJob& job, int result) {
         case CBcpJob::kTextImport:
             line_ = Format("Execution Status : %s\r\nExecution Count  : %ld rows inserted (%ld %%), %ld rows rejected\r\n",
                            status, long{done_}, percent, long{rejected_});
+            line_ += ImportChecks();
             break;
         default:
             line_ = Format("Execution Status : %s\r\nExecution Count  : %ld lines generated (%ld %%), %ld bytes\r\n",
                            status, long{done_}, percent, long{bytes_});
+            if (const long empty = Sum(emptyStrings_); job.GetType() == CBcpJob::kTextExport && empty > 0)
+                line_ += Format("Empty Strings    : %ld written as empty fields, which a text import reads as NULL\r\n",
+                                empty);
             break;
     }
     Report(line_);

@@ -6,11 +6,14 @@
 
 #include "app/connection/connectivity_layer.h"
 #include "app/connection/server_connection.h"
+#include "app/core/app_message.h"
 #include "app/core/checked_file.h"
 #include "app/core/confirm_overwrite.h"
 #include "bcp/bcp_job.h"
 #include "bcp/bcp_profile.h"
 #include "bcp/bcp_settings.h"
+#include "bcp/line_ends.h"
+#include "winapi/prompt.h"
 
 CBcpSession::CBcpSession(CServerConnection* connection, ReportSink* report)
     : connection_(connection), jobList_(std::make_unique<CBcpProfile>()), report_(report) {
@@ -25,6 +28,11 @@ void CBcpSession::ResetCounters() {
     bytes_ = 0;
     done_ = 0;
     rejected_ = 0;
+    malformed_ = 0;
+    rolledBack_ = 0;
+    emptyAsNull_.clear();
+    emptyStrings_.clear();
+    formatsMade_ = false;
     messageId_ = 0;
 }
 
@@ -40,14 +48,32 @@ void CBcpSession::Report(const std::string& line) {
     if (report_ != nullptr) report_->AppendLine(line);
 }
 
-namespace {
-
-// One spelling per file, so that "a/../b.dat" and "b.dat" are one file.
 std::string SamePathKey(const std::string& path) {
     std::error_code error;
     std::filesystem::path p = std::filesystem::weakly_canonical(std::filesystem::absolute(path, error), error);
     return error ? path : p.string();
 }
+
+std::string CBcpSession::GiveOwnErrorFile(CBcpJob& job, std::set<std::string>& used) {
+    CBcpJobOptions* options = job.GetOptions();
+    if (job.IsExport() || options == nullptr || options->errorFile.empty()) return "";
+    const std::string given = options->errorFile;
+    if (used.insert(SamePathKey(given)).second) return "";
+    const std::size_t slash = given.find_last_of('/');
+    const std::size_t dot = given.find_last_of('.');
+    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    const std::string stem = hasExtension ? given.substr(0, dot) : given;
+    const std::string extension = hasExtension ? given.substr(dot) : "";
+    for (int n = 2;; ++n) {
+        const std::string name = stem + "_" + std::to_string(n) + extension;
+        if (!used.insert(SamePathKey(name)).second) continue;
+        options->errorFile = name;
+        return "[!] BCP Warning  : The error file " + given + " belongs to an earlier job of this run; the lines " +
+               "this job rejects go to " + name + ".";
+    }
+}
+
+namespace {
 
 std::string ErrorFileOf(const CBcpJob& job) {
     const CBcpJobOptions* options = job.GetOptions();
@@ -55,6 +81,26 @@ std::string ErrorFileOf(const CBcpJob& job) {
 }
 
 }  // namespace
+
+// A text import whose file ends its lines otherwise than the job is set to
+// would be read as other lines than the file holds: the user chooses the
+// file's line end for the job, the run as set, or no run (0).
+int CBcpSession::AskLineEnds(const std::vector<CBcpJob*>& jobs) {
+    for (CBcpJob* job : jobs) {
+        CTextJobOptions* options = job->GetType() == CBcpJob::kTextImport ? job->GetTextOptions() : nullptr;
+        if (options == nullptr) continue;
+        const std::string found = MismatchedLineEnd(FirstReadWindow(job->GetFilePath()), options->lineSeparator);
+        if (found.empty()) continue;
+        const int answer = AppMessageBox(
+            "The lines of the file\n" + job->GetFilePath() + "\nend in " + LineEndName(found) +
+                ", but the job reads lines ending in " + LineEndName(options->lineSeparator) +
+                ".\n\nYes: use " + LineEndName(found) + " for this job.\nNo: run the job as set.\nCancel: do not run.",
+            MB_YESNOCANCEL | MB_ICONQUESTION);
+        if (answer == IDCANCEL) return 0;
+        if (answer == IDYES) options->lineSeparator = found;
+    }
+    return 1;
+}
 
 int CBcpSession::CheckJobs() {
     const bool prompt = CurrentBcpSettings().promptOverwrites;
@@ -82,6 +128,20 @@ int CBcpSession::CheckJobs() {
             return 0;
         }
     }
+
+    // Two imports of one run never write one error file: the later would
+    // overwrite the lines the earlier one rejected.
+    std::set<std::string> errorFiles;
+    for (CBcpJob* job : jobs) {
+        const std::string errorFile = ErrorFileOf(*job);
+        if (job->IsExport() || errorFile.empty() || errorFiles.insert(SamePathKey(errorFile)).second) continue;
+        CConnectivityLayer::ErrorBox("Two import jobs write the same error file:\n" + errorFile +
+                                         "\nGive the job on table " + job->GetQualifiedTable() +
+                                         " an error file of its own.",
+                                     false);
+        return 0;
+    }
+    if (AskLineEnds(jobs) == 0) return 0;
 
     // Every question first; nothing is truncated before the last answer.
     agreedErrorFiles_.clear();

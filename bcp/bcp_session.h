@@ -92,6 +92,14 @@ public:
     int32_t GetBytes() const { return bytes_; }
     int32_t GetDone() const { return done_; }
     int32_t GetRejected() const { return rejected_; }
+    // Text import: lines with another field count than the job's, and rows
+    // taken out of the count again because their batch was rolled back.
+    int32_t GetMalformed() const { return malformed_; }
+    int32_t GetRolledBack() const { return rolledBack_; }
+    // Per column of the job: empty fields a text import read as NULL, empty
+    // strings a text export wrote as empty fields.
+    const std::vector<int32_t>& GetEmptyAsNull() const { return emptyAsNull_; }
+    const std::vector<int32_t>& GetEmptyStrings() const { return emptyStrings_; }
     uint32_t GetMessageId() const { return messageId_; }
     int32_t* CancelFlag() { return &cancel_; }
     bool IsCancelled() const { return cancel_ != 0; }
@@ -101,6 +109,14 @@ private:
     // Writes the report line and returns 0.
     int Fail(const std::string& line);
     void ResetCounters();
+    // False when the server says that the connection has no transaction
+    // open; true otherwise (also when it cannot say).
+    bool TransactionOpen();
+    std::string ImportChecks() const;
+    int AskLineEnds(const std::vector<CBcpJob*>& jobs);
+    // An import whose error file an earlier job of the run (in `used`) writes
+    // gets one of its own; the report line that says so, "" when unchanged.
+    std::string GiveOwnErrorFile(CBcpJob& job, std::set<std::string>& used);
     void SetJobRowRange(const CBcpJob& job);
     int RunJob(CBcpJob& job);
     void EmptyAgreedErrorFile(const CBcpJob& job);
@@ -131,6 +147,21 @@ private:
     int32_t bytes_ = 0;
     int32_t done_ = 0;
     int32_t rejected_ = 0;
+    int32_t malformed_ = 0;
+    int32_t rolledBack_ = 0;
+    std::vector<int32_t> emptyAsNull_;
+    std::vector<int32_t> emptyStrings_;
+    // The fields of the line BuildInsertValues cut last: how many it held,
+    // how many the job expects, and per column whether its field was empty.
+    std::vector<std::string> fields_;
+    int32_t lineFields_ = 0;
+    int32_t expectedFields_ = 0;
+    std::vector<int32_t> lineEmpty_;
+    // The type codes of the result columns of the running text export.
+    std::vector<int32_t> resultTypes_;
+    // The date and time formats of the last field conversion.
+    BcpDateFormats formats_;
+    bool formatsMade_ = false;
     bool toEnd_ = true;  // the range runs to the end of the table or file
     // The server's view of the columns of the current import, by lower-case
     // name: type code, length, precision and scale.
@@ -141,4 +172,6 @@ private:
 // the line of a field into a column of unknown type; filled with the line
 // number from 1, the field number and the column name.
 const char* BcpConversionMessage(uint32_t id);
+// One spelling per file, so that "a/../b.dat" and "b.dat" are one file.
+std::string SamePathKey(const std::string& path);
 inline constexpr uint32_t kBcpUnknownTypeMessage = 39946;

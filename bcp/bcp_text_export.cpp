@@ -15,6 +15,8 @@
 
 namespace {
 
+bool IsNullValue(DBHANDLE h, int32_t column) { return dbgetcoldata(h, column) == nullptr && dbgetcollen(h, column) == 0; }
+
 bool Holds(const std::string& value, const std::string& separator) {
     return !separator.empty() && value.find(separator) != std::string::npos;
 }
@@ -25,8 +27,12 @@ int CBcpSession::ConvertColumnToText(int32_t column, std::string& out, bool null
     out.clear();
     DBHANDLE h = GetDbProcess();
     const int32_t length = dbgetcollen(h, column);
+    // The types of the export's result columns are read once per job.
     int32_t type = 0;
-    dbgetcolinfo(h, column, nullptr, &type);
+    if (column >= 1 && static_cast<std::size_t>(column) <= resultTypes_.size())
+        type = resultTypes_[static_cast<std::size_t>(column - 1)];
+    else
+        dbgetcolinfo(h, column, nullptr, &type);
     const void* data = dbgetcoldata(h, column);
     if (data == nullptr && length == 0) {
         if (nullAsText) out = "NULL";
@@ -84,12 +90,19 @@ int CBcpSession::RunTextExport(CBcpJob& job) {
     for (const CBcpColumn& column : job.Columns())
         if (column.assignment > fieldCount) fieldCount = column.assignment;
     const auto& columns = job.Columns();
+    emptyStrings_.assign(columns.size(), 0);
+    resultTypes_.clear();
     int result = 1;
     bool cancelled = false;
     std::string value, lineText;
     int32_t row = 0;
     if (dbgetresult(h, 0) == 1) {
         result = MatchResultColumns(job, false);
+        for (int32_t c = 1; result == 1 && c <= static_cast<int32_t>(columns.size()); ++c) {
+            int32_t type = 0;
+            dbgetcolinfo(h, c, nullptr, &type);
+            resultTypes_.push_back(type);
+        }
         int next = -1;
         while (result == 1 && (next = dbgetnextrow(h, 0)) == -1) {
             if (row < firstRow_) {
@@ -114,6 +127,15 @@ int CBcpSession::RunTextExport(CBcpJob& job) {
                                       std::to_string(row + 1) + " holds a separator.");
                         break;
                     }
+                    // The import reads lines of at most the read window's size.
+                    if (lineText.size() + value.size() > CReadWindow::kMaxLine) {
+                        result = Fail("[!] BCP Error    : The value of column '" + columns[c].name + "' in row " +
+                                      std::to_string(row + 1) + " makes a line longer than " +
+                                      std::to_string(CReadWindow::kMaxLine) +
+                                      " bytes, which a text import cannot read.");
+                        break;
+                    }
+                    if (value.empty() && !IsNullValue(h, static_cast<int32_t>(c + 1))) ++emptyStrings_[c];
                     lineText += value;
                 }
             }
@@ -140,6 +162,11 @@ int CBcpSession::RunTextExport(CBcpJob& job) {
     if (result == 1 && !cancelled && dbendrequest(h) != 1)
         result = Fail("[!] BCP Error    : The server stopped sending the rows of " + job.GetFullTableName() + ".");
     if (result != 1 || cancelled) dbcancelquery(h);
+    for (std::size_t c = 0; c < emptyStrings_.size(); ++c)
+        if (emptyStrings_[c] > 0)
+            Report("[i] BCP Note     : " + std::to_string(emptyStrings_[c]) + " empty strings in column " +
+                   columns[c].name + ": a text import reads them as NULL; use native format to keep them");
+    resultTypes_.clear();
     bytes_ = file.GetByteCount();
     if (file.HasError()) result = 0;
     file.Close();

@@ -51,6 +51,7 @@ void CReadWindow::Close() {
     consumed_ = 0;
     filled_ = 0;
     endOfFile_ = false;
+    returnLongLines_ = false;
 }
 
 int32_t CReadWindow::ReadLine(CCheckedFile& file, const std::string& separator, std::string* line) {
@@ -101,15 +102,16 @@ int32_t CReadWindow::ReadLine(CCheckedFile& file, const std::string& separator, 
         }
         if (found != end || endOfFile_) {
             const std::size_t length = static_cast<std::size_t>(found - begin);
+            if (length > kMaxLine) {
+                if (returnLongLines_) return kLongLine;
+                AppMessageBox(kLineTooLongMessage, MB_OK);
+                return -1;
+            }
             consumed_ = std::min(filled_, consumed_ + length + separator.size());
             scanned = 0;
             if (length == 0) {
                 wantData = consumed_ == filled_;
                 continue;
-            }
-            if (length > kMaxLine) {
-                AppMessageBox(kLineTooLongMessage, MB_OK);
-                return -1;
             }
             if (line != nullptr) {
                 try {
@@ -122,12 +124,41 @@ int32_t CReadWindow::ReadLine(CCheckedFile& file, const std::string& separator, 
             return static_cast<int32_t>(length);
         }
         if (filled_ - consumed_ >= capacity) {
+            if (returnLongLines_) return kLongLine;
             AppMessageBox(kLineTooLongMessage, MB_OK);
             return -1;
         }
         const std::size_t rest = filled_ - consumed_;
         scanned = rest >= separator.size() ? rest - separator.size() + 1 : 0;
         wantData = true;
+    }
+}
+
+int32_t CReadWindow::SkipLine(CCheckedFile& file, const std::string& separator,
+                              const std::function<void(const char*, std::size_t)>& sink) {
+    if (!IsOpen() || separator.empty()) return -1;
+    const std::size_t capacity = kMaxLine + separator.size();
+    for (;;) {
+        const char* begin = buffer_.data() + consumed_;
+        const char* end = buffer_.data() + filled_;
+        const char* found = Find(begin, end, separator);
+        if (found != end || endOfFile_) {
+            sink(begin, static_cast<std::size_t>(found - begin));
+            consumed_ = std::min(filled_, static_cast<std::size_t>(found - buffer_.data()) + separator.size());
+            return 1;
+        }
+        // All but what may be the start of a separator goes; more data follows.
+        const std::size_t keep = std::min(separator.size() - 1, filled_ - consumed_);
+        sink(begin, filled_ - consumed_ - keep);
+        std::memmove(buffer_.data(), end - keep, keep);
+        consumed_ = 0;
+        filled_ = keep;
+        const std::size_t want = std::min(kChunk * 16, capacity - filled_);
+        const int64_t got = file.ReadSome(buffer_.data() + filled_, want);
+        if (got < 0) return -1;
+        filled_ += static_cast<std::size_t>(got);
+        if (static_cast<std::size_t>(got) < want) endOfFile_ = true;
+        buffer_[filled_] = '\0';
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,16 @@ public:
     // the user), a read failure, or a window that is not open.
     int32_t ReadLine(CCheckedFile& file, const std::string& separator, std::string* line);
 
+    // With `on`, a line too long for the window is not told: ReadLine
+    // returns kLongLine and leaves the line for SkipLine.
+    static constexpr int32_t kLongLine = -2;
+    void ReturnLongLines(bool on) { returnLongLines_ = on; }
+    // Consumes the line that ReadLine found too long, up to and with its
+    // separator (or the end of the file), handing its bytes without the
+    // separator to `sink` piece by piece. 1 when done, -1 on a read failure.
+    int32_t SkipLine(CCheckedFile& file, const std::string& separator,
+                     const std::function<void(const char*, std::size_t)>& sink);
+
     // Cuts the first field off `line`: -1 when the line is empty; otherwise
     // the field is the text before the first place where `separator` starts
     // (a separator beginning with a double quote is never found) and the
@@ -44,4 +55,5 @@ private:
     std::size_t consumed_ = 0;
     std::size_t filled_ = 0;
     bool endOfFile_ = false;
+    bool returnLongLines_ = false;
 };

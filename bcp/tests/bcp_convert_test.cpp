@@ -34,12 +34,13 @@ const Case kCases[] = {
     {SQLB_INTN, 2, 0, 0, 0, 0, "40000", nullptr, kBcpSmallintRange},
     {SQLB_BIT, 1, 0, 0, 0, 0, "1", "1", 0},
     {SQLB_BIT, 1, 0, 0, 0, 0, "yes", nullptr, kBcpConversion},
-    // Decimals count significant digits; the separator becomes ".".
+    // Decimals count significant digits; the point alone separates decimals.
     {SQLB_DECIMAL, 0, 5, 2, 0, 0, "1234.5", nullptr, kBcpNumeric},
     {SQLB_DECIMAL, 0, 5, 2, 0, 0, "-12.50", "-12.5", 0},
     {SQLB_DECIMAL, 0, 5, 2, 0, 0, "12.500", "12.5", 0},
     {SQLB_DECIMAL, 0, 5, 2, 0, 0, "12.000", "12", 0},
-    {SQLB_DECIMAL, 0, 5, 2, 0, 0, "012,25", "12.25", 0},
+    {SQLB_DECIMAL, 0, 5, 2, 0, 0, "012,25", nullptr, kBcpNumeric},
+    {SQLB_DECIMAL, 0, 7, 2, 0, 0, "1,500", nullptr, kBcpNumeric},
     {SQLB_DECIMAL, 0, 5, 2, 0, 0, "1.234", nullptr, kBcpNumeric},
     {SQLB_NUMERIC, 0, 5, 2, 0, 0, "$12", nullptr, kBcpNumeric},
     {SQLB_NUMERIC, 0, 5, 2, 0, 0, "1.2.3", nullptr, kBcpNumeric},
@@ -54,12 +55,12 @@ const Case kCases[] = {
     {SQLB_FLT8, 8, 0, 0, 0, 0, "1e400", nullptr, kBcpDoubleRange},
     {SQLB_FLTN, 8, 0, 0, 0, 0, "1e400", nullptr, kBcpFloatRange},
     {SQLB_REAL, 4, 0, 0, 0, 0, "1e39", nullptr, kBcpRealRange},
-    // Money is a number with at most four decimals, within its range.
-    {SQLB_MONEY, 8, 0, 0, 0, 0, "12.3456", "12.3456", 0},
-    {SQLB_MONEY, 8, 0, 0, 0, 0, "1,5", "1.5", 0},
-    {SQLB_MONEY, 8, 0, 0, 0, 0, "12.34567", nullptr, kBcpConversion},
-    {SQLB_MONEY, 8, 0, 0, 0, 0, "ten", nullptr, kBcpConversion},
-    {SQLB_MONEY4, 4, 0, 0, 0, 0, "214748.3648", nullptr, kBcpConversion},
+    // Money goes as the file's text, for the server to read: "1,500" groups
+    // digits there, and what is no money the server refuses.
+    {SQLB_MONEY, 8, 0, 0, 0, 0, "12.3456", "'12.3456'", 0},
+    {SQLB_MONEY, 8, 0, 0, 0, 0, "1,500", "'1,500'", 0},
+    {SQLB_MONEY, 8, 0, 0, 0, 0, "it's", "'it''s'", 0},
+    {SQLB_MONEY4, 4, 0, 0, 0, 0, "-922337203685477.5808", "'-922337203685477.5808'", 0},
     // Strings are quoted literals and fit their column.
     {SQLB_CHAR, 5, 0, 0, 0, 0, "abc", "'abc'", 0},
     {SQLB_CHAR, 5, 0, 0, 0, 0, "it's", "'it''s'", 0},

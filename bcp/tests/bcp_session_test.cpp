@@ -13,22 +13,13 @@
 #include "bcp/bcp_profile.h"
 #include "bcp/bcp_session.h"
 #include "bcp_test_support.h"
+#include "shop_jobs.h"
 #include "winapi/diskspace.h"
 
 namespace bcptest {
 namespace {
 
 namespace emb = sqlbridge::embedded;
-
-class RecordingLines : public ReportSink {
-public:
-    bool IsEmpty() const override { return lines.empty(); }
-    void AppendLine(const std::string& text) override { lines.push_back(text); }
-    std::vector<std::string> lines;
-    bool Has(const std::string& part) const {
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
-    }
-};
 
 class ScriptedOverwrite : public OverwriteDialog {
 public:
@@ -87,11 +78,7 @@ protected:
 
     // A job with the table's columns, fields numbered 1 to n.
     CBcpJob* AddJob(int16_t type, const std::string& table, const std::string& file) {
-        auto job = std::make_unique<CBcpJob>(type, "shop", table, -1, folder.path(), file, 0, 3, 0);
-        connection->GetTableColumns("shop.." + table, job->Columns());
-        if (job->GetTextOptions() != nullptr) job->GetTextOptions()->fieldCount = static_cast<int16_t>(job->Columns().size());
-        job->AssignDefaultFields();
-        return session->GetJobList().AddJob(std::move(job));
+        return AddShopJob(*session, *connection, folder, type, table, file);
     }
     std::vector<std::string> Requests() const { return server->journal().Requests(); }
     int RunAlone(CBcpJob& job) {
@@ -103,13 +90,7 @@ protected:
     }
     // The table as a text export alone writes it (as the check-in runs one).
     std::string Export(const std::string& table, const std::string& file) {
-        CBcpSession alone(connection, nullptr);
-        CBcpJob job(CBcpJob::kTextExport, "shop", table, -1, folder.path(), file, 0, 3, 0);
-        connection->GetTableColumns("shop.." + table, job.Columns());
-        job.AssignDefaultFields();
-        alone.SetRowRange(0, connection->GetRowCount("shop.." + table, false) - 1);
-        EXPECT_EQ(alone.RunTextExport(job), 1);
-        return ReadFile(folder / file);
+        return ExportShopTable(*connection, folder, table, file);
     }
 
     TempFolder folder;
@@ -319,10 +300,13 @@ TEST_F(SessionTest, TextImportStatements) {
     EXPECT_EQ(RunAlone(*plain), 0);
     EXPECT_EQ(session->GetDone(), 3);
     EXPECT_EQ(ReadFile(folder / "p.err"), "3\tc\r\n");
+    // Line 1 went in the batch the dead connection rolled back: it is counted
+    // out again and kept in the error file with line 2.
     server->faults().KillConnection("insert shop..plain(id,name) values (2,", 1);
     EXPECT_EQ(RunAlone(*plain), 0);
-    EXPECT_EQ(session->GetDone(), 1);
-    EXPECT_EQ(session->GetRejected(), 1);
+    EXPECT_EQ(session->GetDone(), 0);
+    EXPECT_EQ(session->GetRejected(), 2);
+    EXPECT_EQ(ReadFile(folder / "p.err"), "2\tb\r\n1\ta\r\n");
 }
 
 TEST_F(SessionTest, ConstantsAreQuotedOnceAndUncheckedFieldsGoAsStrings) {
@@ -366,9 +350,10 @@ TEST_F(SessionTest, LinesTooLongOrHoldingNulBytes) {
     CBcpJob* job = AddJob(CBcpJob::kTextImport, "plain", "p.txt");
     EXPECT_EQ(RunAlone(*job), 0);
     EXPECT_EQ(session->GetDone(), 2);
-    EXPECT_EQ(ReadFile(folder / "p.err"), nul);
+    EXPECT_EQ(session->GetRejected(), 2);
+    EXPECT_TRUE(ReadFile(folder / "p.err") == nul + std::string(40000, 'x') + "\r\n");
     EXPECT_TRUE(report.Has("Line 2 holds a NUL byte."));
-    EXPECT_TRUE(report.Has("Line 4 is too long or has no line separator; 2 rows inserted."));
+    EXPECT_TRUE(report.Has("Line 4 is longer than 30720 bytes; it is in the error file."));
 }
 
 TEST_F(SessionTest, TruncationIsAskedOncePerNonEmptyTable) {
@@ -460,10 +445,10 @@ TEST_F(SessionTest, NativeExportSpaceCheckAndProgress) {
     bool told = false;
     for (const std::string& m : prompt.Messages()) told = told || m.find("Not enough free space on target drive") != std::string::npos;
     EXPECT_TRUE(told);
-    // An empty table fails the check.
+    // An empty table passes the check: its file is the header alone.
     job->SetRows(30);
     CBcpJob* empty = AddJob(CBcpJob::kNativeExport, "plain", "p.dat");
-    EXPECT_EQ(session->CheckExportSpace(*empty), 0);
+    EXPECT_EQ(session->CheckExportSpace(*empty), 1);
     session->SetProgressDialog(nullptr);
     winapi::SetDiskSpaceProvider(before);
 }

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "app/core/report_session.h"
 #include "bcp/bcp_settings.h"
 #include "winapi/clock.h"
 #include "winapi/prompt.h"
@@ -18,6 +21,17 @@ namespace bcptest {
 
 // The 40 bytes every .bpf file starts with.
 inline const std::string kBpfHeader = std::string("TX-Stager: BCP Profile, (c) KELM S.A.\r\n\x1A", 40);
+
+// The report lines of a session, as its window would get them.
+class RecordingLines : public ReportSink {
+public:
+    bool IsEmpty() const override { return lines.empty(); }
+    void AppendLine(const std::string& text) override { lines.push_back(text); }
+    std::vector<std::string> lines;
+    bool Has(const std::string& part) const {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    }
+};
 
 class TempFolder {
 public:

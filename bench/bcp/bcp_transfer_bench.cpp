@@ -1,9 +1,10 @@
-// Text export and import of 200 000 rows (int identity, varchar(40),
+// Text export and import of 1 000 000 rows (int identity, varchar(40),
 // char(10), datetime, money, float, an int NULL one time in ten) through a
-// BCP session on an embedded server, beside `sqlite3 -csv <file> "select *
-// from t"` writing the same rows from an SQLite file of the same table.
-// Prints rows/s, then the export's and the import's time as a multiple of
-// sqlite3's.
+// BCP session on an embedded server kept in files, beside the sqlite3 shell
+// on an SQLite file of the same table: `sqlite3 -csv <file> "select * from
+// t"` for the export and `.import` of that CSV into an empty table for the
+// import. Prints rows/s, then the export's time as a multiple of sqlite3's
+// export and the import's as a multiple of sqlite3's import.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -29,7 +30,7 @@ extern char** environ;
 
 namespace {
 
-constexpr int kRows = 200000;
+constexpr int kRows = 1000000;
 namespace emb = sqlbridge::embedded;
 
 const std::vector<std::string> kColumns = {"id int identity",     "name varchar(40)", "code char(10)",
@@ -56,7 +57,8 @@ struct Setup {
         std::string pattern = (std::filesystem::temp_directory_path() / "gantry-bcp-transfer-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) return;
         folder = pattern + "/";
-        server = std::make_unique<emb::Fixture>("BCPBENCH");
+        std::filesystem::create_directory(folder + "server");
+        server = std::make_unique<emb::Fixture>("BCPBENCH", emb::kVersion1000, folder + "server");
         std::vector<emb::RowSpec> rows;
         rows.reserve(kRows);
         for (int i = 0; i < kRows; ++i) {
@@ -143,28 +145,53 @@ void TextImport(benchmark::State& state) {
     state.counters["rows/s"] = benchmark::Counter(kRows, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// sqlite3 -csv <file> "select * from t" > out, run with an argument vector.
+// Runs the sqlite3 shell with an argument vector, its output into `out`
+// ("" keeps it); false when it fails.
+bool RunSqlite3(std::vector<std::string> args, const std::string& out) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!out.empty()) posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<char*> argv;
+    args.insert(args.begin(), "sqlite3");
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    int status = 0;
+    const bool ok = posix_spawnp(&pid, "sqlite3", &actions, nullptr, argv.data(), environ) == 0 &&
+                    waitpid(pid, &status, 0) >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    return ok;
+}
+
+// sqlite3 -csv <file> "select * from t" > out.
 void Sqlite3Csv(benchmark::State& state) {
     Setup& s = TheSetup();
     const std::string out = s.folder + "sqlite.csv";
+    for (auto _ : state)
+        if (!RunSqlite3({"-csv", s.sqliteFile, "select * from t"}, out)) state.SkipWithError("sqlite3 failed");
+    state.counters["rows/s"] = benchmark::Counter(kRows, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// sqlite3 <file> ".import --csv <that CSV> copy" into an empty table.
+void Sqlite3Import(benchmark::State& state) {
+    Setup& s = TheSetup();
+    const std::string csv = s.folder + "sqlite.csv";
+    if (!std::filesystem::exists(csv)) RunSqlite3({"-csv", s.sqliteFile, "select * from t"}, csv);
     for (auto _ : state) {
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        std::string program = "sqlite3", csv = "-csv", file = s.sqliteFile, sql = "select * from t";
-        char* argv[] = {program.data(), csv.data(), file.data(), sql.data(), nullptr};
-        pid_t pid = 0;
-        int status = 0;
-        if (posix_spawnp(&pid, "sqlite3", &actions, nullptr, argv, environ) != 0 || waitpid(pid, &status, 0) < 0 ||
-            !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            state.SkipWithError("sqlite3 failed");
-        posix_spawn_file_actions_destroy(&actions);
+        state.PauseTiming();
+        RunSqlite3({s.sqliteFile, "drop table if exists copy",
+                    "create table copy(id integer, name text, code text, day text, price real, ratio real, spare "
+                    "integer)"},
+                   "");
+        state.ResumeTiming();
+        if (!RunSqlite3({s.sqliteFile, ".import --csv " + csv + " copy"}, "")) state.SkipWithError("sqlite3 failed");
     }
     state.counters["rows/s"] = benchmark::Counter(kRows, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 BENCHMARK(Sqlite3Csv)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(TextExport)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(Sqlite3Import)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(TextImport)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
@@ -173,13 +200,13 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto peer = reporter.times.find("Sqlite3Csv");
-    if (peer != reporter.times.end() && peer->second > 0) {
-        for (const char* name : {"TextExport", "TextImport"}) {
-            const auto it = reporter.times.find(name);
-            if (it != reporter.times.end()) std::printf("%-12s %.2f x sqlite3 -csv\n", name, it->second / peer->second);
-        }
-    }
+    const auto ratio = [&](const char* name, const char* peer, const char* label) {
+        const auto it = reporter.times.find(name), base = reporter.times.find(peer);
+        if (it != reporter.times.end() && base != reporter.times.end() && base->second > 0)
+            std::printf("%-12s %.2f x %s\n", name, it->second / base->second, label);
+    };
+    ratio("TextExport", "Sqlite3Csv", "sqlite3 -csv");
+    ratio("TextImport", "Sqlite3Import", "sqlite3 .import");
     benchmark::Shutdown();
     return 0;
 }

@@ -44,8 +44,11 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
+// A failed copy is an error of the copy, logged as one and kept for
+// dbbcp_failure.
 bool Fail(SqlBridgeLogin& login, const std::string& why) {
-    RaiseError(&login, SQLB_ERR_BCP, 6, "Bulk copy: " + why);
+    if (login.bcpFailure.empty()) login.bcpFailure = why;
+    RaiseMessage(&login, 16, SQLB_ERR_BCP, "Bulk copy: " + why);
     return false;
 }
 
@@ -86,26 +89,44 @@ bool CopyOut(SqlBridgeLogin& login, const BcpPlan& plan, int32_t& copied) {
     return true;
 }
 
+// Reads the rows of a native file one at a time; the file is never held whole.
+class NativeRows {
+public:
+    // False (with the reason told) when the file cannot be opened or its header is damaged.
+    bool Open(SqlBridgeLogin& login, const std::string& path, std::vector<ColumnInfo>& columns) {
+        file_.reset(std::fopen(path.c_str(), "rb"));
+        if (!file_) return Fail(login, "cannot open the data file " + path + ".");
+        reader_ = std::make_unique<NativeReader>(file_.get());
+        std::string error;
+        if (!reader_->Header(columns, error)) return Fail(login, path + ": " + error + ".");
+        return true;
+    }
+    // 1 a row, 0 the end, -1 a damaged file (`error` set).
+    int Next(Row& row, std::string& error) { return reader_->Next(row, error); }
+
+private:
+    File file_;
+    std::unique_ptr<NativeReader> reader_;
+};
+
 bool CopyIn(SqlBridgeLogin& login, const BcpPlan& plan, int32_t& copied) {
-    File file(std::fopen(plan.dataFile.c_str(), "rb"));
-    if (!file) return Fail(login, "cannot open the data file " + plan.dataFile + ".");
-    NativeReader reader(file.get());
     std::vector<ColumnInfo> fileColumns, tableColumns;
     std::string error;
-    if (!reader.Header(fileColumns, error)) return Fail(login, plan.dataFile + ": " + error + ".");
+    Row row;
+    {
+        // The file is checked whole before a row goes in: a damaged file loads
+        // nothing. The check reads it through, one row at a time.
+        NativeRows check;
+        if (!check.Open(login, plan.dataFile, fileColumns)) return false;
+        for (int r; (r = check.Next(row, error)) != 0;)
+            if (r < 0) return Fail(login, plan.dataFile + ": " + error + ".");
+    }
     if (!login.session->TableColumns(plan.table, tableColumns)) return Fail(login, "no table " + plan.table + ".");
     if (fileColumns.size() != tableColumns.size())
         return Fail(login, plan.dataFile + " has " + std::to_string(fileColumns.size()) + " columns, the table " +
                                std::to_string(tableColumns.size()) + ".");
-    // The file is checked whole before a row goes in: a damaged file loads nothing.
-    std::vector<Row> rows;
-    Row row;
-    for (;;) {
-        int r = reader.Next(row, error);
-        if (r < 0) return Fail(login, plan.dataFile + ": " + error + ".");
-        if (r == 0) break;
-        rows.push_back(row);
-    }
+    NativeRows rows;
+    if (!rows.Open(login, plan.dataFile, fileColumns)) return false;
     std::unique_ptr<BulkSink> sink = login.session->WriteTable(plan.table, tableColumns);
     if (!sink) return Fail(login, "the table " + plan.table + " cannot be written.");
     // Rejected rows go to the error file as they were read, in the native
@@ -133,54 +154,70 @@ bool CopyIn(SqlBridgeLogin& login, const BcpPlan& plan, int32_t& copied) {
         if (!ok) Fail(login, "cannot write the error file " + plan.errorFile + ".");
         return ok;
     };
+    // Only committed rows count: the rows of a batch still open when the copy
+    // fails are rolled back with it.
+    int32_t inBatch = 0;
+    const auto rollBack = [&](const std::string& why) {
+        copied -= inBatch;
+        sink.reset();
+        return Fail(login, why + (inBatch > 0 ? " The open batch of " + std::to_string(inBatch) +
+                                                    " rows was rolled back; " + std::to_string(copied) +
+                                                    " rows were committed."
+                                              : ""));
+    };
     int32_t rejected = 0;
     int32_t allowed = plan.maxErrors > 0 ? plan.maxErrors : 10;
-    int32_t inBatch = 0;
     int64_t index = 0;
-    for (Row& r : rows) {
+    for (int r; (r = rows.Next(row, error)) != 0;) {
+        // Changed under the copy since the check.
+        if (r < 0) {
+            endErrors();
+            return rollBack(plan.dataFile + ": " + error + ".");
+        }
         ++index;
+        if (plan.last > 0 && index > plan.last) break;
         if (!InRange(index, plan)) continue;
         std::string why;
         bool ok = true;
-        const Row original = r;
-        for (size_t i = 0; i < r.size() && ok; ++i) {
-            if (r[i].isNull) continue;
+        const Row original = row;
+        for (size_t i = 0; i < row.size() && ok; ++i) {
+            if (row[i].isNull) continue;
             // A value not of its type's size (or a date out of range) is damaged: its row is rejected.
-            if (!IsValidValue(fileColumns[i].type, r[i].data)) {
+            if (!IsValidValue(fileColumns[i].type, row[i].data)) {
                 ok = false;
-                why = "column " + std::to_string(i + 1) + " holds a damaged value (" + std::to_string(r[i].data.size()) +
-                      " bytes)";
+                why = "column " + std::to_string(i + 1) + " holds a damaged value (" +
+                      std::to_string(row[i].data.size()) + " bytes)";
                 continue;
             }
             if (fileColumns[i].type == tableColumns[i].type) continue;
-            auto converted = Convert(fileColumns[i].type, r[i].data, tableColumns[i].type);
+            auto converted = Convert(fileColumns[i].type, row[i].data, tableColumns[i].type);
             if (!converted) {
                 ok = false;
                 why = "column " + std::to_string(i + 1) + " cannot be converted";
             } else {
-                r[i].data = *converted;
+                row[i].data = *converted;
             }
         }
-        if (ok) ok = sink->Insert(r, why);
+        if (ok) ok = sink->Insert(row, why);
         if (!ok) {
             ++rejected;
             reject(original, index, why);
             if (rejected > allowed) {
-                sink.reset();
                 endErrors();
-                return Fail(login, "more than " + std::to_string(allowed) + " rows were rejected.");
+                return rollBack("more than " + std::to_string(allowed) + " rows were rejected.");
             }
             continue;
         }
         ++copied;
+        ++inBatch;
         if (copied % 1000 == 0) RaiseMessage(&login, 0, SQLB_MSG_ROWS_INSERTED, "1000 rows inserted.");
-        if (plan.batch > 0 && ++inBatch >= plan.batch) {
-            if (!sink->Commit()) return Fail(login, "a batch of rows could not be committed.");
+        if (plan.batch > 0 && inBatch >= plan.batch) {
+            if (!sink->Commit()) return rollBack("a batch of rows could not be committed.");
             inBatch = 0;
         }
     }
-    if (!endErrors()) return false;
-    if (!sink->Finish()) return Fail(login, "the rows could not be committed.");
+    if (!endErrors()) return rollBack("the error file failed.");
+    if (!sink->Finish()) return rollBack("the rows could not be committed.");
     return true;
 }
 
@@ -193,6 +230,7 @@ int dbbcp_init(DBHANDLE handle, const char* table, const char* dataFile, const c
     SqlBridgeLogin* login = Usable(handle);
     if (!login) return 0;
     login->bcp = BcpPlan{};
+    login->bcpFailure.clear();
     if (!table || !IsTableName(table)) {
         Fail(*login, std::string("bad table name \"") + (table ? table : "") + "\".");
         return 0;
@@ -233,6 +271,7 @@ int dbbcp_exec(DBHANDLE handle, int32_t* rows) {
         return 0;
     }
     int32_t copied = 0;
+    login->bcpFailure.clear();
     // Server errors raised while the copy runs fail it, as they fail a request.
     login->failed = false;
     login->inRequest = true;
@@ -240,4 +279,9 @@ int dbbcp_exec(DBHANDLE handle, int32_t* rows) {
     login->inRequest = false;
     if (rows) *rows = copied;
     return ok ? 1 : 0;
+}
+
+const char* dbbcp_failure(DBHANDLE handle) {
+    SqlBridgeLogin* login = Usable(handle);
+    return login != nullptr ? login->bcpFailure.c_str() : "";
 }

@@ -50,6 +50,7 @@ struct Token {
 
 std::vector<Token> Split(std::string_view text) {
     std::vector<Token> out;
+    out.reserve(8);
     char sep = ' ';
     size_t i = 0;
     while (i < text.size()) {
@@ -137,17 +138,48 @@ bool InDatetimeRange(const SQLB_DATE& date) {
     return date.days >= first && date.days <= last && date.ticks < kTicksPerDay;
 }
 
+namespace {
+
+// "yyyy-mm-dd hh:mm:ss" with or without ".mmm", as the embedded server
+// stores dates: read at fixed places (nullopt when the text is not that form).
+std::optional<SQLB_DATE> ParseIsoDate(std::string_view text) {
+    static constexpr std::string_view kShape = "0000-00-00 00:00:00.000";
+    if (text.size() != 19 && text.size() != 23) return std::nullopt;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (kShape[i] == '0' ? !digit : text[i] != kShape[i]) return std::nullopt;
+    }
+    const auto at = [&](size_t i, size_t n) {
+        int v = 0;
+        for (size_t k = i; k < i + n; ++k) v = v * 10 + (text[k] - '0');
+        return v;
+    };
+    const int y = at(0, 4), m = at(5, 2), d = at(8, 2), hour = at(11, 2), minute = at(14, 2), second = at(17, 2);
+    const int ms = text.size() == 23 ? at(20, 3) : 0;
+    if (!ValidDate(y, m, d) || hour > 23 || minute > 59 || second > 59) return std::nullopt;
+    return MakeDate(y, m, d, hour, minute, second, ms);
+}
+
+}  // namespace
+
 std::optional<SQLB_DATE> ParseDate(std::string_view text) {
+    if (auto iso = ParseIsoDate(text)) return iso;
     std::vector<Token> t = Split(text);
     if (t.empty()) return std::nullopt;
     int y = 0, m = 0, d = 0;
     size_t next = 0;
-    auto num = [&](size_t i) { return std::stoi(t[i].text.substr(0, 9)); };
+    // The value of a number token's first nine digits.
+    auto num = [&](size_t i) {
+        int v = 0;
+        for (size_t k = 0; k < t[i].text.size() && k < 9; ++k) v = v * 10 + (t[i].text[k] - '0');
+        return v;
+    };
     if (t[0].number && t[0].text.size() == 8 && (t.size() == 1 || !t[1].number || t[1].before == ' ')) {
         // yyyymmdd
-        y = std::stoi(t[0].text.substr(0, 4));
-        m = std::stoi(t[0].text.substr(4, 2));
-        d = std::stoi(t[0].text.substr(6, 2));
+        const std::string& v = t[0].text;
+        y = (v[0] - '0') * 1000 + (v[1] - '0') * 100 + (v[2] - '0') * 10 + (v[3] - '0');
+        m = (v[4] - '0') * 10 + (v[5] - '0');
+        d = (v[6] - '0') * 10 + (v[7] - '0');
         next = 1;
     } else if (!t[0].number) {
         // Mon dd yyyy
@@ -202,21 +234,64 @@ std::optional<SQLB_DATE> ParseDate(std::string_view text) {
     return MakeDate(y, m, d, hour, parts[1], parts[2], parts[3]);
 }
 
+namespace {
+
+// `value` (0 or more) in at least `width` characters, `fill` in front, as
+// printf's "%0*d" and "%*d" write it (without printf: dates are formatted
+// once per value of every row a transfer moves).
+void AppendNumber(std::string& out, int value, int width, char fill) {
+    char digits[16];
+    int n = 0;
+    unsigned v = value < 0 ? 0u : static_cast<unsigned>(value);
+    do {
+        digits[n++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v > 0 && n < 12);
+    while (n < width) digits[n++] = fill;
+    while (n > 0) out += digits[--n];
+}
+
+// hh:mm:ss then the milliseconds after `beforeMs`; the hour as given.
+void AppendClock(std::string& out, int hour, char hourFill, const SQLB_DATEREC& r, char beforeMs) {
+    AppendNumber(out, hour, 2, hourFill);
+    out += ':';
+    AppendNumber(out, r.minute, 2, '0');
+    out += ':';
+    AppendNumber(out, r.second, 2, '0');
+    out += beforeMs;
+    AppendNumber(out, r.millisecond, 3, '0');
+}
+
+}  // namespace
+
 std::string FormatDate(const SQLB_DATE& date) {
     SQLB_DATEREC r = Crack(date);
     int h12 = r.hour % 12 == 0 ? 12 : r.hour % 12;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%s %2d %04d %2d:%02d:%02d:%03d%s", kMonthNames[r.month - 1], r.day, r.year, h12,
-                  r.minute, r.second, r.millisecond, r.hour < 12 ? "AM" : "PM");
-    return buf;
+    // "%s %2d %04d %2d:%02d:%02d:%03d%s"
+    std::string out = kMonthNames[r.month - 1];
+    out += ' ';
+    AppendNumber(out, r.day, 2, ' ');
+    out += ' ';
+    AppendNumber(out, r.year, 4, '0');
+    out += ' ';
+    AppendClock(out, h12, ' ', r, ':');
+    out += r.hour < 12 ? "AM" : "PM";
+    return out;
 }
 
 std::string FormatIsoDate(const SQLB_DATE& date) {
     SQLB_DATEREC r = Crack(date);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d.%03d", r.year, r.month, r.day, r.hour, r.minute,
-                  r.second, r.millisecond);
-    return buf;
+    // "%04d-%02d-%02d %02d:%02d:%02d.%03d"
+    std::string out;
+    out.reserve(24);
+    AppendNumber(out, r.year, 4, '0');
+    out += '-';
+    AppendNumber(out, r.month, 2, '0');
+    out += '-';
+    AppendNumber(out, r.day, 2, '0');
+    out += ' ';
+    AppendClock(out, r.hour, '0', r, '.');
+    return out;
 }
 
 SQLB_DATE FromSmallDate(uint16_t days, uint16_t minutes) {

@@ -36,6 +36,7 @@ struct SqlBridgeLogin : sqlbridge::Reporter {
     bool failed = false;      // the last request failed
     bool inRequest = false;   // messages now belong to a request
     sqlbridge::BcpPlan bcp;
+    std::string bcpFailure;   // why the last dbbcp_exec failed ("" when it did not)
 
     void Message(int32_t severity, int32_t number, const std::string& text) override;
     void Error(int32_t number, int32_t severity, const std::string& text, int32_t osNumber,

@@ -312,7 +312,8 @@ GANTRY_C_EXPORT int dbgetnextserver(char* name);
 // Done by this layer over row calls for both backends, with one native file
 // format of its own: a header naming the columns and their types, then each
 // row field by field, little-endian, every length checked on reading (a
-// damaged file fails with SQLB_ERR_BCP, never half-read rows).
+// damaged file fails with SQLB_ERR_BCP, never half-read rows). A failed copy
+// tells why by message SQLB_ERR_BCP of severity 16.
 
 enum { SQLB_BCP_IN = 1, SQLB_BCP_OUT = 2 };
 enum { SQLB_BCP_MAXERRORS = 1, SQLB_BCP_FIRST = 2, SQLB_BCP_LAST = 3, SQLB_BCP_BATCH = 4 };
@@ -329,7 +330,8 @@ GANTRY_C_EXPORT int dbbcp_init(DBHANDLE handle, const char* table, const char* d
 // Sets an option of the prepared copy: SQLB_BCP_MAXERRORS (rejected rows
 // allowed before the copy fails; 0 means 10), SQLB_BCP_FIRST and SQLB_BCP_LAST
 // (1-based rows of the table or file; 0: from the start / to the end),
-// SQLB_BCP_BATCH (rows per committed batch on import; 0: one batch). Returns
+// SQLB_BCP_BATCH (rows per committed batch on import; 0: one batch; the rows
+// of a batch still open when the copy fails are rolled back and not counted). Returns
 // 1, 0 without a prepared copy or for an unknown option or negative value.
 GANTRY_C_EXPORT int dbbcp_control(DBHANDLE handle, int32_t option, int32_t value);
 
@@ -340,3 +342,7 @@ GANTRY_C_EXPORT int dbbcp_control(DBHANDLE handle, int32_t option, int32_t value
 // server message of severity 11 or more while the table is read, a dead
 // connection). The copy is then no longer prepared.
 GANTRY_C_EXPORT int dbbcp_exec(DBHANDLE handle, int32_t* rows);
+
+// Why the last dbbcp_exec of the handle failed, as its error told it ("" when
+// it succeeded or the handle is not usable); valid until the next copy.
+GANTRY_C_EXPORT const char* dbbcp_failure(DBHANDLE handle);

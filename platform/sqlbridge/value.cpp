@@ -1,6 +1,7 @@
 #include "sqlbridge/value.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -91,6 +92,22 @@ std::optional<std::string> NumericText(const std::string& in, int32_t precision,
                           : "";
     out += whole.empty() ? "0" : whole;
     if (!frac.empty()) out += "." + frac;
+    return out;
+}
+
+// Money text as a server reads it: commas that group the digits of the
+// whole part ("1,500.25") are dropped; any other comma stays and refuses it.
+std::string WithoutDigitGrouping(const std::string& in) {
+    std::string s = Trim(in);
+    const size_t point = s.find('.');
+    const size_t end = point == std::string::npos ? s.size() : point;
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const bool grouping = s[i] == ',' && i < end && i > 0 && i + 1 < end &&
+                              std::isdigit(static_cast<unsigned char>(s[i - 1])) &&
+                              std::isdigit(static_cast<unsigned char>(s[i + 1]));
+        if (!grouping) out += s[i];
+    }
     return out;
 }
 
@@ -344,20 +361,24 @@ std::optional<std::string> ToExactText(int32_t type, const std::string& data) {
     if (IsFloatType(type)) {
         auto v = ToFloat(type, data);
         if (!v) return std::nullopt;
+        // As "%.9g" and "%.17g" write it.
         char buf[64];
-        std::snprintf(buf, sizeof buf, type == SQLB_REAL || (type == SQLB_FLTN && data.size() == 4) ? "%.9g" : "%.17g",
-                      *v);
-        return std::string(buf);
+        const int digits = type == SQLB_REAL || (type == SQLB_FLTN && data.size() == 4) ? 9 : 17;
+        const auto end = std::to_chars(buf, buf + sizeof buf, *v, std::chars_format::general, digits);
+        return std::string(buf, end.ec == std::errc() ? end.ptr : buf);
     }
     if (IsMoneyType(type)) {
         auto v = ReadMoney(type, data);
         if (!v) return std::nullopt;
         bool neg = *v < 0;
         uint64_t a = neg ? static_cast<uint64_t>(-(*v + 1)) + 1 : static_cast<uint64_t>(*v);
+        // "%s%llu.%04llu"
         char buf[48];
-        std::snprintf(buf, sizeof buf, "%s%llu.%04llu", neg ? "-" : "", static_cast<unsigned long long>(a / 10000),
-                      static_cast<unsigned long long>(a % 10000));
-        return std::string(buf);
+        auto end = std::to_chars(buf, buf + 24, a / 10000).ptr;
+        *end++ = '.';
+        const uint64_t fraction = a % 10000;
+        for (uint64_t unit = 1000; unit > 0; unit /= 10) *end++ = static_cast<char>('0' + fraction / unit % 10);
+        return (neg ? "-" : "") + std::string(buf, end);
     }
     return ToText(type, data);
 }
@@ -382,15 +403,16 @@ std::optional<std::string> FromText(int32_t type, const std::string& text, int32
         return FloatCell(type == SQLB_FLTN ? SQLB_FLT8 : type, *v).data;
     }
     if (IsMoneyType(type)) {
-        auto n = NumericText(text, 19, 4);
+        auto n = NumericText(WithoutDigitGrouping(text), 19, 4);
         if (!n) return std::nullopt;
-        std::string digits;
+        // The sign goes in before the digits are read, so that the smallest
+        // value, whose magnitude has no positive counterpart, is read too.
+        std::string digits = (*n)[0] == '-' ? "-" : "";
         for (char c : *n)
             if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
         errno = 0;
         long long v = std::strtoll(digits.c_str(), nullptr, 10);
         if (errno != 0) return std::nullopt;
-        if ((*n)[0] == '-') v = -v;
         if (type == SQLB_MONEY4 && (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()))
             return std::nullopt;
         return MoneyCell(type == SQLB_MONEYN ? SQLB_MONEY : type, v).data;

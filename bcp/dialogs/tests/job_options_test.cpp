@@ -119,6 +119,8 @@ TEST_F(TextOptionsTest, LeavingCustomCodesNeedsValidCodes) {
 TEST_F(TextOptionsTest, AHiddenPreviewWaitsAndIsReadOnce) {
     WriteFile(folder / "orders.txt", "a;b;c\nd;e\n");
     auto job = Job(CBcpJob::kTextImport);
+    EXPECT_EQ(job->GetTextOptions()->lineSeparator, "\n");  // a new import takes the file's line end
+    job->GetTextOptions()->lineSeparator = "\r\n";
     TextJobOptionsModel model(*job);
     EXPECT_EQ(model.PreviewButtonText(), "File &Preview >>");
 
@@ -179,6 +181,7 @@ TEST_F(TextOptionsTest, AWrongLineSeparatorIsToldOnce) {
     while (lines.size() <= CReadWindow::kMaxLine) lines += std::string(99, 'x') + "\n";
     WriteFile(folder / "orders.txt", lines);
     auto job = Job(CBcpJob::kTextImport);
+    job->GetTextOptions()->lineSeparator = "\r\n";
     TextJobOptionsModel model(*job);
     model.TogglePreview();  // CR LF: no line end within the window
     ASSERT_EQ(prompt.Messages().size(), 1u);

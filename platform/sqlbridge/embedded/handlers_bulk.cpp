@@ -1,10 +1,13 @@
 // The statements a row-by-row transfer sends to a user table: truncate
 // table, set textsize, set identity_insert, "select * from t where 1 = 0"
-// (the columns without the rows) and one-row inserts with literal values. Names are resolved through the catalogue, values are converted to
+// (the columns without the rows), one-row inserts with literal values, and
+// the transactions that group them (begin, commit, rollback, @@trancount). Names are resolved through the catalogue, values are converted to
 // the column's type here and bound; what a server refuses (NULL into a NOT
 // NULL column, a value it cannot convert, one out of range or too long, a
 // duplicate key, an explicit identity value while identity_insert is off)
 // raises the server's error and inserts nothing.
+#include <strings.h>
+
 #include <limits>
 
 #include "sqlbridge/embedded/repertoire.h"
@@ -22,7 +25,9 @@ std::optional<TableRef> Resolve(Context& ctx, const std::string& name) {
 void Truncate(Context& ctx, const std::vector<Capture>& c) {
     auto ref = Resolve(ctx, c[0].text);
     if (!ref) return;
-    ctx.server.Db(ref->database)->Exec("delete from " + Server::DataTable(ref->id));
+    Database& db = *ctx.server.Db(ref->database);
+    ctx.session.JoinTransaction(db);
+    db.Exec("delete from " + Server::DataTable(ref->id));
 }
 
 void TextSize(Context& ctx, const std::vector<Capture>& c) {
@@ -77,7 +82,7 @@ struct InsertStatement {
     std::vector<Literal> values;
 };
 
-bool IsWord(const Token& t, const char* word) { return t.kind == Token::Word && Lower(t.text) == word; }
+bool IsWord(const Token& t, const char* word) { return t.kind == Token::Word && strcasecmp(t.text.c_str(), word) == 0; }
 bool IsPunct(const Token& t, const char* p) { return t.kind == Token::Punct && t.text == p; }
 
 bool ReadName(const std::vector<Token>& t, size_t& j, std::string& name) {
@@ -210,57 +215,135 @@ bool ToCell(Context& ctx, const TableColumn& col, const Literal& value, Cell& ce
     return true;
 }
 
+}  // namespace
+
+// What an insert resolved: the table, its columns, the table column of each
+// column of the statement, the unique indexes and the statements. Inside a
+// transaction the next inserts of the same shape take it as it is.
+struct InsertPlan {
+    std::string database;  // the current database the names were read from
+    std::string table;
+    std::vector<std::string> columns;
+    TableRef ref;
+    Database* db = nullptr;
+    std::vector<TableColumn> cols;
+    std::vector<size_t> target;  // per column of the statement
+    struct Unique {
+        std::string name;
+        std::vector<size_t> keys;
+        std::string sql;
+    };
+    std::vector<Unique> uniques;
+    std::string insertSql;
+};
+
+namespace {
+
+// The plan of `st`; null when the statement names what the table lacks (the
+// server's error raised).
+std::shared_ptr<InsertPlan> PlanInsert(Context& ctx, const InsertStatement& st) {
+    auto ref = Resolve(ctx, st.table);
+    if (!ref) return nullptr;
+    if (st.columns.size() != st.values.size()) {
+        ctx.Refuse(st.columns.size() > st.values.size() ? 120 : 121, 15,
+                   "There are fewer columns in the INSERT statement than values specified in the VALUES clause. "
+                   "The number of values in the VALUES clause must match the number of columns specified in the "
+                   "INSERT statement.");
+        return nullptr;
+    }
+    auto plan = std::make_shared<InsertPlan>();
+    plan->database = ctx.CurrentName();
+    plan->table = st.table;
+    plan->columns = st.columns;
+    plan->ref = *ref;
+    plan->db = ctx.server.Db(ref->database);
+    Database& db = *plan->db;
+    plan->cols = ctx.server.Columns(db, ref->id);
+    const std::vector<TableColumn>& cols = plan->cols;
+    std::vector<bool> given(cols.size(), false);
+    for (const std::string& name : st.columns) {
+        size_t k = 0;
+        while (k < cols.size() && Lower(cols[k].name) != Lower(name)) ++k;
+        if (k == cols.size()) {
+            ctx.Refuse(207, 16, "Invalid column name '" + name + "'.");
+            return nullptr;
+        }
+        if (given[k]) {
+            ctx.Refuse(264, 16, "Column name '" + cols[k].name + "' appears more than once in the result column list.");
+            return nullptr;
+        }
+        given[k] = true;
+        plan->target.push_back(k);
+    }
+    Statement idx = db.Prepare("select name, keys from indexes where id = ?1 and (status & 2) != 0");
+    idx.Bind(1, ref->id);
+    while (idx.Step()) {
+        InsertPlan::Unique unique;
+        unique.name = idx.Text(0);
+        const std::string keys = idx.Text(1);
+        size_t start = 0;
+        while (start <= keys.size()) {
+            size_t comma = keys.find(',', start);
+            std::string key = keys.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+            for (size_t k = 0; k < cols.size(); ++k)
+                if (Lower(cols[k].name) == Lower(key)) unique.keys.push_back(k);
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+        if (unique.keys.empty()) continue;
+        std::string where;
+        for (size_t i = 0; i < unique.keys.size(); ++i)
+            where += (i ? " and " : "") + Server::DataColumn(cols[unique.keys[i]].colid) + " is ?" + std::to_string(i + 1);
+        unique.sql = "select 1 from " + Server::DataTable(ref->id) + " where " + where + " limit 1";
+        plan->uniques.push_back(std::move(unique));
+    }
+    std::string names, params;
+    for (size_t k = 0; k < cols.size(); ++k) {
+        names += (k ? ", " : "") + Server::DataColumn(cols[k].colid);
+        params += (k ? ", ?" : "?") + std::to_string(k + 1);
+    }
+    plan->insertSql = "insert into " + Server::DataTable(ref->id) + "(" + names + ") values (" + params + ")";
+    return plan;
+}
+
 void Insert(Context& ctx, const std::vector<Token>& tokens) {
     InsertStatement st;
     if (!ReadInsert(tokens, st)) {
         ctx.Refuse(102, 15, "Incorrect syntax near '" + NearText(tokens) + "'.");
         return;
     }
-    auto ref = Resolve(ctx, st.table);
-    if (!ref) return;
-    if (st.columns.size() != st.values.size()) {
-        ctx.Refuse(st.columns.size() > st.values.size() ? 120 : 121, 15,
-                   "There are fewer columns in the INSERT statement than values specified in the VALUES clause. "
-                   "The number of values in the VALUES clause must match the number of columns specified in the "
-                   "INSERT statement.");
-        return;
+    EmbeddedSession::Options& options = ctx.session.options();
+    std::shared_ptr<InsertPlan> plan = options.insertPlan;
+    if (!plan || plan->database != ctx.CurrentName() || plan->table != st.table || plan->columns != st.columns ||
+        st.values.size() != st.columns.size()) {
+        options.insertPlan.reset();
+        plan = PlanInsert(ctx, st);
+        if (!plan) return;
+        if (options.tranCount > 0) options.insertPlan = plan;
     }
-    Database& db = *ctx.server.Db(ref->database);
-    std::vector<TableColumn> cols = ctx.server.Columns(db, ref->id);
-    std::vector<std::optional<Literal>> given(cols.size());
-    for (size_t i = 0; i < st.columns.size(); ++i) {
-        size_t k = 0;
-        while (k < cols.size() && Lower(cols[k].name) != Lower(st.columns[i])) ++k;
-        if (k == cols.size()) {
-            ctx.Refuse(207, 16, "Invalid column name '" + st.columns[i] + "'.");
-            return;
-        }
-        if (given[k]) {
-            ctx.Refuse(264, 16, "Column name '" + cols[k].name +
-                                    "' appears more than once in the result column list.");
-            return;
-        }
-        given[k] = st.values[i];
-    }
-    const EmbeddedSession::Options& options = ctx.session.options();
-    const bool explicitIdentity = options.identityInsertTable == ref->id && options.identityInsertDb == ref->database;
+    const TableRef& ref = plan->ref;
+    Database& db = *plan->db;
+    const std::vector<TableColumn>& cols = plan->cols;
+    std::vector<const Literal*> given(cols.size(), nullptr);
+    for (size_t i = 0; i < st.values.size(); ++i) given[plan->target[i]] = &st.values[i];
+    const bool explicitIdentity = options.identityInsertTable == ref.id && options.identityInsertDb == ref.database;
     Row row(cols.size());
     for (size_t k = 0; k < cols.size(); ++k) {
         const TableColumn& col = cols[k];
         if (col.identity) {
             if (given[k] && !explicitIdentity) {
-                ctx.Message(544, 16, "Cannot insert explicit value for identity column in table '" + ref->name +
+                ctx.Message(544, 16, "Cannot insert explicit value for identity column in table '" + ref.name +
                                          "' when IDENTITY_INSERT is set to OFF.");
                 return;
             }
             if (!given[k] && explicitIdentity) {
-                ctx.Message(545, 16, "Explicit value must be specified for identity column in table '" + ref->name +
+                ctx.Message(545, 16, "Explicit value must be specified for identity column in table '" + ref.name +
                                          "' when IDENTITY_INSERT is set to ON.");
                 return;
             }
             if (!given[k]) {
                 int64_t next = db.QueryInt("select coalesce(max(" + Server::DataColumn(col.colid) + "), 0) + 1 from " +
-                                           Server::DataTable(ref->id))
+                                           Server::DataTable(ref.id))
                                    .value_or(1);
                 row[k] = IntCell(IsIntType(col.baseType) ? col.baseType : SQLB_INT4, next);
                 if (!IsIntType(col.baseType)) {
@@ -273,51 +356,66 @@ void Insert(Context& ctx, const std::vector<Token>& tokens) {
         if (given[k] && !ToCell(ctx, col, *given[k], row[k])) return;
         if (row[k].isNull && !col.nullable) {
             ctx.Message(515, 16, "Attempt to insert the value NULL into column '" + col.name + "', table '" +
-                                     ref->database + "." + ref->owner + "." + ref->name +
+                                     ref.database + "." + ref.owner + "." + ref.name +
                                      "'; column does not allow nulls. INSERT fails.");
             return;
         }
     }
-    // Unique indexes.
-    Statement idx = db.Prepare("select name, keys from indexes where id = ?1 and (status & 2) != 0");
-    idx.Bind(1, ref->id);
-    while (idx.Step()) {
-        std::string keys = idx.Text(1), where;
-        std::vector<size_t> keyCols;
-        size_t start = 0;
-        while (start <= keys.size()) {
-            size_t comma = keys.find(',', start);
-            std::string key = keys.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-            for (size_t k = 0; k < cols.size(); ++k)
-                if (Lower(cols[k].name) == Lower(key)) keyCols.push_back(k);
-            if (comma == std::string::npos) break;
-            start = comma + 1;
-        }
-        if (keyCols.empty()) continue;
-        for (size_t i = 0; i < keyCols.size(); ++i)
-            where += (i ? " and " : "") + Server::DataColumn(cols[keyCols[i]].colid) + " is ?" + std::to_string(i + 1);
-        Statement dup = db.Prepare("select 1 from " + Server::DataTable(ref->id) + " where " + where + " limit 1");
-        for (size_t i = 0; i < keyCols.size(); ++i)
-            BindCell(dup, static_cast<int>(i + 1), cols[keyCols[i]], row[keyCols[i]]);
+    for (const InsertPlan::Unique& unique : plan->uniques) {
+        Statement dup = db.Prepare(unique.sql);
+        for (size_t i = 0; i < unique.keys.size(); ++i)
+            BindCell(dup, static_cast<int>(i + 1), cols[unique.keys[i]], row[unique.keys[i]]);
         if (dup.Step()) {
-            ctx.Message(2601, 14, "Attempt to insert duplicate key row in object '" + ref->name +
-                                      "' with unique index '" + idx.Text(0) + "'");
+            ctx.Message(2601, 14, "Attempt to insert duplicate key row in object '" + ref.name +
+                                      "' with unique index '" + unique.name + "'");
             return;
         }
     }
-    std::string names, params;
-    for (size_t k = 0; k < cols.size(); ++k) {
-        names += (k ? ", " : "") + Server::DataColumn(cols[k].colid);
-        params += (k ? ", ?" : "?") + std::to_string(k + 1);
-    }
-    Statement ins = db.Prepare("insert into " + Server::DataTable(ref->id) + "(" + names + ") values (" + params + ")");
+    ctx.session.JoinTransaction(db);
+    Statement ins = db.Prepare(plan->insertSql);
     for (size_t k = 0; k < cols.size(); ++k) BindCell(ins, static_cast<int>(k + 1), cols[k], row[k]);
     if (!ins.Run()) ctx.Message(3621, 16, "The statement has been terminated.");
+}
+
+// Transactions. One per login, nested by count as a server does; the
+// inserts and truncations in it are kept by the outermost commit, in every
+// database they wrote to, and a login that dies or goes rolls it back.
+void BeginTransaction(Context& ctx, const std::vector<Capture>&) {
+    // The databases join the transaction as its statements write to them.
+    ++ctx.session.options().tranCount;
+}
+
+void CommitTransaction(Context& ctx, const std::vector<Capture>&) {
+    EmbeddedSession::Options& options = ctx.session.options();
+    if (options.tranCount == 0) {
+        ctx.Refuse(3902, 16, "The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION.");
+        return;
+    }
+    if (--options.tranCount == 0) ctx.session.EndTransaction(true);
+}
+
+void RollbackTransaction(Context& ctx, const std::vector<Capture>&) {
+    if (ctx.session.options().tranCount == 0) {
+        ctx.Refuse(3903, 16, "The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION.");
+        return;
+    }
+    ctx.session.EndTransaction(false);
 }
 
 }  // namespace
 
 void RegisterBulkStatements(Repertoire& r) {
+    for (const char* word : {"tran", "transaction"}) {
+        r.AddStatement(std::string("begin ") + word, BeginTransaction);
+        r.AddStatement(std::string("commit ") + word, CommitTransaction);
+        r.AddStatement(std::string("rollback ") + word, RollbackTransaction);
+    }
+    r.AddStatement("commit", CommitTransaction);
+    r.AddStatement("rollback", RollbackTransaction);
+    r.AddStatement("select @@trancount", [](Context& ctx, const std::vector<Capture>&) {
+        ctx.Columns({Col("", SQLB_INT4)});
+        ctx.Add({IntCell(SQLB_INT4, ctx.session.options().tranCount)});
+    });
     r.AddStatement("truncate table ?n", Truncate);
     r.AddStatement("set textsize ?i", TextSize);
     r.AddStatement("select * from ?n where 1 = 0", ColumnsOnly);

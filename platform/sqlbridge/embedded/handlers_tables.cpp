@@ -70,6 +70,7 @@ void SelectAll(Context& ctx, const std::vector<Capture>& c) {
     Statement st = db->Prepare("select " + list + " from " + Server::DataTable(ref->id) + " order by rowid");
     while (st.Step()) {
         Row row;
+        row.reserve(cols.size());
         for (size_t i = 0; i < cols.size(); ++i) {
             row.push_back(ReadCell(st, static_cast<int>(i), cols[i]));
             // Text and image values come cut to the login's text size.

@@ -314,6 +314,7 @@ void FaultPlan::Clear() {
 std::vector<FaultRule> FaultPlan::Take(const std::string& statement) {
     std::lock_guard<std::mutex> lock(mutex_);
     std::vector<FaultRule> out;
+    if (rules_.empty()) return out;
     std::string low = Lower(statement);
     for (FaultRule& r : rules_) {
         if (r.times == 0) continue;

@@ -66,6 +66,7 @@ void Repertoire::AddStatement(const std::string& pattern, StatementHandler handl
                               const std::string& otherwise) {
     StatementEntry e;
     Tokenize(pattern, e.pattern, true);
+    if (!e.pattern.empty() && e.pattern[0].kind == Token::Word) e.first = Lower(e.pattern[0].text);
     e.handler = std::move(handler);
     e.versions = versions;
     e.otherwise = otherwise;
@@ -83,7 +84,10 @@ void Repertoire::AddProcedure(const std::string& name, std::vector<std::string> 
 bool Repertoire::Dispatch(Context& ctx, const std::vector<Token>& tokens) const {
     uint32_t mine = ctx.version() == kVersion490 ? kOn490 : ctx.version() == kVersion600 ? kOn600 : kOn1000;
     std::vector<Capture> caps;
+    const std::string first = !tokens.empty() && tokens[0].kind == Token::Word ? Lower(tokens[0].text) : "";
     for (const StatementEntry& e : statements_) {
+        // A pattern that starts with another word cannot match.
+        if (!e.first.empty() && (first.empty() || e.first[0] != first[0] || e.first != first)) continue;
         if (!Match(e.pattern, tokens, caps)) continue;
         if (!(e.versions & mine)) {
             if (e.otherwise.empty()) continue;
@@ -93,8 +97,7 @@ bool Repertoire::Dispatch(Context& ctx, const std::vector<Token>& tokens) const 
         e.handler(ctx, caps);
         return true;
     }
-    if (!tokens.empty() && tokens[0].kind == Token::Word) {
-        std::string first = Lower(tokens[0].text);
+    if (!first.empty()) {
         for (const TokenEntry& e : tokenStatements_) {
             if (e.first != first) continue;
             e.handler(ctx, tokens);

@@ -89,6 +89,7 @@ private:
     Repertoire() = default;
     struct StatementEntry {
         std::vector<Token> pattern;
+        std::string first;  // the pattern's first word in lower case ("" when it starts otherwise)
         StatementHandler handler;
         uint32_t versions;
         std::string otherwise;

@@ -3,6 +3,8 @@
 // objects made by a script look exactly like objects a test built.
 #pragma once
 
+#include <strings.h>
+
 #include <string>
 #include <vector>
 
@@ -13,7 +15,7 @@
 namespace sqlbridge::embedded {
 
 inline bool Is(const std::vector<Token>& t, size_t i, const char* word) {
-    return i < t.size() && t[i].kind == Token::Word && Lower(t[i].text) == word;
+    return i < t.size() && t[i].kind == Token::Word && strcasecmp(t[i].text.c_str(), word) == 0;
 }
 inline bool IsPunct(const std::vector<Token>& t, size_t i, const char* p) {
     return i < t.size() && t[i].kind == Token::Punct && t[i].text == p;

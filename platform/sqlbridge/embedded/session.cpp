@@ -1,5 +1,7 @@
 #include "sqlbridge/embedded/session.h"
 
+#include <strings.h>
+
 #include <stdexcept>
 
 #include "sqlbridge/embedded/repertoire.h"
@@ -16,6 +18,16 @@ void StorageFault(Reporter& reporter, const std::exception& e) {
         return;
     }
     reporter.Message(20, 21, std::string("Internal error of the embedded server: ") + e.what());
+}
+
+// The statements of a transaction of inserts, which change no table's shape.
+bool KeepsInsertPlan(const std::vector<Token>& tokens) {
+    const auto is = [&](size_t i, const char* word) {
+        return i < tokens.size() && tokens[i].kind == Token::Word && strcasecmp(tokens[i].text.c_str(), word) == 0;
+    };
+    if (is(0, "begin")) return tokens.size() == 2 && (is(1, "tran") || is(1, "transaction"));
+    if (is(0, "select")) return tokens.size() == 2 && is(1, "@@trancount");
+    return is(0, "insert") || is(0, "commit") || is(0, "rollback");
 }
 
 std::string NearWord(const std::string& normalized) {
@@ -100,7 +112,35 @@ EmbeddedSession::EmbeddedSession(std::shared_ptr<Server> server, Reporter& repor
     : server_(std::move(server)), reporter_(reporter), suid_(suid), login_(std::move(login)),
       database_(std::move(database)) {}
 
-EmbeddedSession::~EmbeddedSession() { server_->journal.Add("disconnect", login_, database_); }
+EmbeddedSession::~EmbeddedSession() {
+    // A login that goes leaves nothing half done (told to no one: the login is going).
+    EndTransaction(false, false);
+    server_->journal.Add("disconnect", login_, database_);
+}
+
+void EmbeddedSession::EndTransaction(bool keep, bool report) {
+    std::lock_guard<std::recursive_mutex> lock(server_->mutex);
+    const std::vector<Database*> dbs = std::move(options_.tranDbs);
+    options_.tranDbs.clear();
+    options_.tranCount = 0;
+    options_.insertPlan.reset();
+    for (Database* db : dbs) {
+        try {
+            if (!keep) db->Exec("rollback to tran");
+            db->Exec("release tran");
+        } catch (const std::exception& e) {
+            if (report) StorageFault(reporter_, e);
+        }
+    }
+}
+
+void EmbeddedSession::JoinTransaction(Database& db) {
+    if (options_.tranCount == 0) return;
+    for (const Database* in : options_.tranDbs)
+        if (in == &db) return;
+    db.Exec("savepoint tran");
+    options_.tranDbs.push_back(&db);
+}
 
 bool EmbeddedSession::Enter(const std::string& name, bool report) {
     auto stored = server_->DatabaseName(name);
@@ -136,6 +176,7 @@ std::unique_ptr<Results> EmbeddedSession::Execute(const std::string& sql) {
         if (f.action == FaultRule::Kill) {
             server_->journal.Add("request", normalized, database_, sql);
             dead_ = true;
+            EndTransaction(false);
             reporter_.Error(20047, 6, "The connection to the server is dead.");
             return nullptr;
         }
@@ -151,7 +192,9 @@ std::unique_ptr<Results> EmbeddedSession::Execute(const std::string& sql) {
     std::vector<Token> tokens;
     Context ctx(*server_, *this, reporter_);
     bool answered = false;
-    if (Tokenize(sql, tokens) && sql.find_first_not_of(" \t\r\n") != std::string::npos) {
+    const bool tokenized = Tokenize(sql, tokens);
+    if (!KeepsInsertPlan(tokens)) options_.insertPlan.reset();
+    if (tokenized && sql.find_first_not_of(" \t\r\n") != std::string::npos) {
         try {
             // The statements of the program's create scripts first (statements_ddl.cpp).
             answered = RunScriptBatch(ctx, sql, tokens) || Repertoire::Get().Dispatch(ctx, tokens);

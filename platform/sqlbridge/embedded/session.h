@@ -3,11 +3,16 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "sqlbridge/backend.h"
 #include "sqlbridge/embedded/server.h"
 
 namespace sqlbridge::embedded {
+
+// What an insert into one table resolved, kept while the login's
+// transaction is open (handlers_bulk.cpp).
+struct InsertPlan;
 
 class EmbeddedSession : public Session {
 public:
@@ -41,11 +46,25 @@ public:
         std::string identityInsertDb;
         int64_t identityInsertTable = 0;
         int32_t textSize = kDefaultTextSize;
+        // The open transaction: its nesting depth (@@trancount) and the
+        // databases it has written to.
+        int32_t tranCount = 0;
+        std::vector<Database*> tranDbs;
+        // The table, columns and statements the last insert resolved; only
+        // used inside a transaction, dropped when it ends and by any
+        // statement other than an insert or a transaction statement.
+        std::shared_ptr<InsertPlan> insertPlan;
     };
     static constexpr int32_t kDefaultTextSize = 32768;
     Options& options() { return options_; }
     // Checks the login's access and makes the database current.
     bool Enter(const std::string& name, bool report);
+    // Ends the open transaction (nothing when none is open): its changes
+    // kept, or undone; a storage fault on the way is reported when `report`.
+    void EndTransaction(bool keep, bool report = true);
+    // Takes `db` into the open transaction before it is written to (nothing
+    // when none is open or it is in already).
+    void JoinTransaction(Database& db);
 
 private:
     std::shared_ptr<Server> server_;

@@ -21,6 +21,7 @@ bool SameWord(const std::string& a, const std::string& b) {
 
 // Skips a comment at i; true when one was there.
 bool SkipComment(const std::string& s, size_t& i) {
+    if (i + 1 >= s.size() || (s[i] != '-' && s[i] != '/')) return false;
     if (s.compare(i, 2, "--") == 0) {
         while (i < s.size() && s[i] != '\n') ++i;
         return true;
@@ -44,6 +45,7 @@ bool IsIdentifier(const std::string& w) {
 
 bool Tokenize(const std::string& s, std::vector<Token>& out, bool pattern) {
     out.clear();
+    out.reserve(s.size() / 4 + 4);
     size_t i = 0;
     while (i < s.size()) {
         char c = s[i];
@@ -66,9 +68,12 @@ bool Tokenize(const std::string& s, std::vector<Token>& out, bool pattern) {
                     }
                     break;
                 }
-                text += s[j++];
+                const size_t run = s.find(c, j);
+                const size_t stop = run == std::string::npos ? s.size() : run;
+                text.append(s, j, stop - j);
+                j = stop;
             }
-            out.push_back({Token::String, text, c});
+            out.push_back({Token::String, std::move(text), c});
             i = j + 1;
         } else if (c == '[') {
             size_t end = s.find(']', i);
@@ -102,8 +107,9 @@ bool Tokenize(const std::string& s, std::vector<Token>& out, bool pattern) {
         } else {
             static const char* two[] = {"<>", "!=", "<=", ">=", "!<", "!>"};
             std::string p(1, c);
-            for (const char* t : two)
-                if (s.compare(i, 2, t) == 0) p = t;
+            if (c == '<' || c == '>' || c == '!')
+                for (const char* t : two)
+                    if (s.compare(i, 2, t) == 0) p = t;
             out.push_back({Token::Punct, p});
             i += p.size();
         }
@@ -113,6 +119,7 @@ bool Tokenize(const std::string& s, std::vector<Token>& out, bool pattern) {
 
 std::string Normalize(const std::string& s) {
     std::string out;
+    out.reserve(s.size());
     size_t i = 0;
     bool blank = false;
     while (i < s.size()) {
@@ -139,8 +146,13 @@ std::string Normalize(const std::string& s) {
         } else {
             if (blank && !out.empty()) out += ' ';
             blank = false;
-            out += c;
-            ++i;
+            // The run of characters up to the next quote, blank or comment start.
+            size_t j = i + 1;
+            while (j < s.size() && s[j] != '\'' && s[j] != '"' && s[j] != '-' && s[j] != '/' &&
+                   !std::isspace(static_cast<unsigned char>(s[j])))
+                ++j;
+            out.append(s, i, j - i);
+            i = j;
         }
     }
     return out;

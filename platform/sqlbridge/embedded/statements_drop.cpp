@@ -300,7 +300,8 @@ bool RunDropBatch(Context& ctx, const std::vector<Token>& t) {
                                    else if (Is(t, i, "drop")) return true;
                                return false;
                            }();
-    if (!guarded && !alterDrop && !Is(t, 0, "begin") && !(Is(t, 0, "drop") && !Is(t, 1, "proc"))) return false;
+    const bool block = Is(t, 0, "begin") && !Is(t, 1, "tran") && !Is(t, 1, "transaction");
+    if (!guarded && !alterDrop && !block && !(Is(t, 0, "drop") && !Is(t, 1, "proc"))) return false;
     DropBatch batch(ctx, t);
     if (!batch.Run() && !ctx.refused) ctx.Refuse(102, 15, "Incorrect syntax near '" + t[0].text + "'.");
     return true;

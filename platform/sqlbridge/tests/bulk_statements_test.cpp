@@ -133,3 +133,92 @@ TEST_F(BulkStatements, TruncateAndTextSize) {
 }
 
 }  // namespace
+
+TEST_F(BulkStatements, MoneyTextIsReadAsAServerReadsIt) {
+    struct Case {
+        const char* value;
+        const char* stored;  // null: refused
+    };
+    const Case cases[] = {
+        {"'1,500'", "1500.0000"},
+        {"'1,500,000.25'", "1500000.2500"},
+        {"'-922337203685477.5808'", "-922337203685477.5808"},
+        {"-922337203685477.5808", "-922337203685477.5808"},
+        {"'922337203685477.5807'", "922337203685477.5807"},
+        {"'922337203685477.5808'", nullptr},
+        {"'1,5.00'", "15.0000"},
+        {"'1.500,00'", nullptr},
+        {"',500'", nullptr},
+        {"'ten'", nullptr},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(Run("truncate table shop..t"), 1);
+        const int ok = Run(std::string("insert shop..t(id,price) values (1,") + c.value + ")");
+        EXPECT_EQ(ok, c.stored != nullptr ? 1 : 0) << c.value;
+        if (c.stored == nullptr) continue;
+        const Table rows = Query(h, "select * from shop..t");
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0][3], c.stored) << c.value;
+    }
+    // A decimal takes the point alone.
+    std::vector<int32_t> numbers;
+    EXPECT_EQ(Run("insert shop..t(id,d) values (1,'1,50')", &numbers), 0);
+}
+
+// Transactions of one login: nested by count, kept by the outermost commit,
+// undone by a rollback, by a dead connection and by a logout.
+TEST_F(BulkStatements, TransactionsKeepOrUndoTheirRows) {
+    const auto count = [&](DBHANDLE on) {
+        return Query(on, "select * from shop..keyed").size();
+    };
+    const auto tranCount = [&] {
+        int32_t n = -1;
+        if (dbcallrequest(h, "select @@trancount") == 1) dbscanf(h, nullptr, "%d", &n);
+        dbendrequest(h);
+        return n;
+    };
+    EXPECT_EQ(tranCount(), 0);
+    ASSERT_EQ(Run("begin transaction"), 1);
+    ASSERT_EQ(Run("begin tran"), 1);
+    EXPECT_EQ(tranCount(), 2);
+    ASSERT_EQ(Run("insert shop..keyed(k,v) values (1,1)"), 1);
+    ASSERT_EQ(Run("commit tran"), 1);
+    EXPECT_EQ(tranCount(), 1);
+    ASSERT_EQ(Run("insert shop..keyed(k,v) values (2,2)"), 1);
+    // A duplicate key inside the transaction is refused alone; the batch stays.
+    std::vector<int32_t> numbers;
+    EXPECT_EQ(Run("insert shop..keyed(k,v) values (2,3)", &numbers), 0);
+    EXPECT_EQ(numbers, std::vector<int32_t>{2601});
+    ASSERT_EQ(Run("commit transaction"), 1);
+    EXPECT_EQ(count(h), 2u);
+
+    ASSERT_EQ(Run("begin transaction"), 1);
+    ASSERT_EQ(Run("insert shop..keyed(k,v) values (3,3)"), 1);
+    ASSERT_EQ(Run("rollback transaction"), 1);
+    EXPECT_EQ(count(h), 2u);
+    numbers.clear();
+    EXPECT_EQ(Run("commit", &numbers), 0);
+    EXPECT_EQ(numbers, std::vector<int32_t>{3902});
+
+    // The shape of the table changing inside a transaction is seen by the next insert.
+    ASSERT_EQ(Run("begin transaction"), 1);
+    ASSERT_EQ(Run("insert shop..keyed(k,v) values (4,4)"), 1);
+    fx->Database("shop").AddColumn("keyed", "w int null");
+    ASSERT_EQ(Run("insert shop..keyed(k,v,w) values (5,5,5)"), 1);
+    ASSERT_EQ(Run("commit"), 1);
+    EXPECT_EQ(count(h), 4u);
+
+    // A connection that dies or goes undoes its open transaction.
+    DBHANDLE other = Login();
+    dbusedb(other, "shop", 0);
+    ASSERT_EQ(dbcallrequest(other, "begin transaction") == 1 && dbendrequest(other) == 1, true);
+    ASSERT_EQ(dbcallrequest(other, "insert shop..keyed(k,v) values (6,6)") == 1 && dbendrequest(other) == 1, true);
+    fx->faults().KillConnection("insert shop..keyed(k,v) values (7,", 1);
+    EXPECT_EQ(dbcallrequest(other, "insert shop..keyed(k,v) values (7,7)"), 0);
+    EXPECT_EQ(count(h), 4u);
+    DBHANDLE third = Login();
+    ASSERT_EQ(dbcallrequest(third, "begin transaction") == 1 && dbendrequest(third) == 1, true);
+    ASSERT_EQ(dbcallrequest(third, "insert shop..keyed(k,v) values (8,8)") == 1 && dbendrequest(third) == 1, true);
+    dbdisconnect(third);
+    EXPECT_EQ(count(h), 4u);
+}
