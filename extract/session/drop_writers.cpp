@@ -20,6 +20,7 @@
 
 using gantry::sql::IsIdentifier;
 using gantry::sql::IsObjectName;
+using script_text::kBatchBreak;
 
 namespace {
 
@@ -66,9 +67,9 @@ void CExtractionSession::WriteGuardedDrop(CCheckedFile& file, const std::string&
     file.WriteText(order);
     if (print) {
         WritePrintLine(file, action, kindWord, printName, 2);
-        file.WriteText("end\r\ngo\r\n\r\n");
+        file.WriteText("end\r\n" + kBatchBreak);
     } else {
-        file.WriteText("go\r\n\r\n");
+        file.WriteText(kBatchBreak);
     }
 }
 
@@ -161,14 +162,15 @@ void CExtractionSession::WriteDropTableDelta(CCheckedFile& file, CDbObjectInfo& 
             }
             const bool rule = item.code == CObjectSubItem::kBoundRule;
             file.WriteText(std::string(rule ? "sp_unbindrule '" : "sp_unbindefault '") + table.name + "." + column +
-                           "'\r\ngo\r\n\r\n");
+                           "'\r\n" + kBatchBreak);
             WritePrintLine(file, kActionUnbinding, rule ? "rule" : "default", bound);
         } else if (item.code >= CObjectSubItem::kForeignKey && item.code <= CObjectSubItem::kCheck) {
             if (!IsIdentifier(item.text1)) {
                 RefuseName("constraint", item.text1);
                 continue;
             }
-            file.WriteText("alter table " + qualified + "\r\n  drop constraint " + item.text1 + "\r\ngo\r\n\r\n");
+            file.WriteText("alter table " + qualified + "\r\n  drop constraint " + item.text1 + "\r\n" +
+                           kBatchBreak);
             WritePrintLine(file, kActionAlteration, "table", table.name);
         }
     }
@@ -197,7 +199,7 @@ void CExtractionSession::WriteDropTable(CCheckedFile& file, CDbObjectInfo& table
     }
     file.WriteText("  drop table " + table.owner + "." + table.name + "\r\n");
     WritePrintLine(file, kActionDrop, "table", table.name, 2);
-    file.WriteText("end\r\ngo\r\n\r\n");
+    file.WriteText("end\r\n" + kBatchBreak);
 }
 
 int CExtractionSession::WriteDropTables(CCheckedFile& file) {
@@ -429,7 +431,7 @@ int CExtractionSession::WriteDropPermissions() {
         char action[256] = {}, privilege[256] = {}, object[256] = {}, column[256] = {}, grantee[256] = {};
         std::string prevPrivilege, prevObject, prevGrantee;
         auto endBatch = [&] {
-            file.WriteText("go\r\n\r\n");
+            file.WriteText(kBatchBreak);
             WritePrintLine(file, kActionDrop, "permissions", prevObject.empty() ? prevGrantee : prevObject);
         };
         while (dbscanf(h, nullptr, "%s%s%s%s%s", action, privilege, object, column, grantee)) {

@@ -22,7 +22,9 @@
 
 namespace script_text {
 const char* const kApplicationTitle = "Kelm Gantry R3.6";
-const char* const kObjectNotFound = "/* Object not found on server */\r\ngo\r\n";
+const std::string kBatchEnd = "go\r\n";
+const std::string kBatchBreak = kBatchEnd + "\r\n";
+const std::string kObjectNotFound = "/* Object not found on server */\r\n" + kBatchEnd;
 const char* const kNoMemoryForRun = "Error: Insufficent memory\nto initialize the extraction process !";
 
 std::string Pad(const std::string& text, std::size_t width) {
@@ -37,7 +39,7 @@ std::string Banner(const std::string& server, const std::string& database, std::
     b += "** SQL Server  : " + InComment(server) + "\r\n";
     b += "** Database    : " + InComment(database) + "\r\n";
     b += "** Date & Time : " + FormatLongDateTime(when) + "\r\n";
-    b += "*/\r\ngo\r\n\r\n";
+    b += "*/\r\n" + kBatchBreak;
     return b;
 }
 
@@ -74,6 +76,9 @@ bool InLiteral(const std::string& value, char quote, std::string& literal) {
     return true;
 }
 }  // namespace script_text
+
+using script_text::kBatchBreak;
+using script_text::kBatchEnd;
 
 namespace {
 
@@ -229,7 +234,7 @@ std::string CExtractionSession::SectionHeader(const char* form, const std::strin
     const std::string hyphens = "** " + std::string(73, '-') + " **\r\n";
     // "%-46s" after "(create): ", "%-48s" after "(drop): ": both lines are 79 wide.
     const std::string title = script_text::Pad(std::string("** Generated script (") + form + "): " + kindName, 76) + " **";
-    return "\r\n/" + Stars(78) + "\r\n" + title + "\r\n" + hyphens + Stars(78) + "/\r\ngo\r\n";
+    return "\r\n/" + Stars(78) + "\r\n" + title + "\r\n" + hyphens + Stars(78) + "/\r\n" + kBatchEnd;
 }
 
 int CExtractionSession::WriteFileBanners(int32_t& answer, bool createDirectory) {
@@ -287,7 +292,7 @@ int CExtractionSession::AppendXrefConstraints() {
     progress_->GetGauge().SetSteps(1, true);
     inlineConstraints_ = 1;
     output_.WriteText("\r\n/" + Stars(77) + "/\r\n");
-    output_.WriteText("use " + database + "\r\ngo\r\n\r\n");
+    output_.WriteText("use " + database + "\r\n" + kBatchBreak);
     KindCounters scratch;
     // The foreign keys wait for the keys of every profile (ReportXrefFile).
     deferKeys_ = true;
@@ -310,7 +315,7 @@ void CExtractionSession::ReportXrefFile() {
         std::vector<PendingForeignKeys> group;
         auto flush = [&] {
             if (group.empty()) return;
-            output_.WriteText("\r\n/" + Stars(77) + "/\r\nuse " + database + "\r\ngo\r\n\r\n");
+            output_.WriteText("\r\n/" + Stars(77) + "/\r\nuse " + database + "\r\n" + kBatchBreak);
             WritePendingForeignKeys(output_, group);
         };
         for (PendingForeignKeys& keys : xrefKeys_) {
@@ -365,7 +370,7 @@ int CExtractionSession::WriteAlterStatements() {
                         continue;
                     }
                     output_.WriteText("alter table " + qualified + "\r\n  add " + column.name + " " +
-                                      column.typeName + " null\r\ngo\r\n");
+                                      column.typeName + " null\r\n" + kBatchEnd);
                     WritePrintLine(output_, kActionAlteration, "table", table.name);
                 }
                 output_.WriteText("\r\n");
@@ -591,7 +596,7 @@ void CExtractionSession::WritePrintLine(CCheckedFile& file, int32_t action, cons
         std::string(kActionWords[action]) + " of the " + kindWord + " '" + script_text::InPrintString(name) + "'";
     file.WriteText(blanks + "if (@@error=0) print \"[GY" + number + "] " + what + " succeeded.\"\r\n");
     file.WriteText(blanks + "else           print \"[GY" + number + "] " + what + " FAILED!\"\r\n");
-    if (indent == 0) file.WriteText("go\r\n\r\n");
+    if (indent == 0) file.WriteText(kBatchBreak);
     ++printCounter_;
 }
 

@@ -312,8 +312,12 @@ private:
 // The script texts the session writes.
 namespace script_text {
 extern const char* const kApplicationTitle;  // "Kelm Gantry R3.6"
-extern const char* const kObjectNotFound;    // "/* Object not found on server */\r\ngo\r\n"
 extern const char* const kNoMemoryForRun;    // "Error: Insufficent memory\nto initialize the extraction process !"
+// Every batch of a script ends with the "go" line, most with a blank line
+// after it that parts the batch from the next statement.
+extern const std::string kBatchEnd;        // "go\r\n"
+extern const std::string kBatchBreak;      // kBatchEnd and "\r\n"
+extern const std::string kObjectNotFound;  // "/* Object not found on server */\r\n" and kBatchEnd
 // "text" followed by blanks up to `width` characters (a longer text is not cut).
 std::string Pad(const std::string& text, std::size_t width);
 // The banner at the head of every script file, "Date & Time" in the long form.
