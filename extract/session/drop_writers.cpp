@@ -73,13 +73,12 @@ void CExtractionSession::WriteGuardedDrop(CCheckedFile& file, const std::string&
     }
 }
 
-// --- rules, defaults, types ------------------------------------------------------------
+// --- the walk of a kind's list ----------------------------------------------------------
 
-int CExtractionSession::WriteDropBoundObjects(CCheckedFile& file, int32_t kind) {
-    const bool rule = kind == ObjectKind::Rule;
-    const char* kindWord = rule ? "rule" : "default";
+void CExtractionSession::WalkDropList(CCheckedFile& file, int32_t kind,
+                                      const std::function<Dropped(CDbObjectInfo& object)>& drop) {
     CKindObjectList* list = KindList(kind);
-    if (list == nullptr) return 1;
+    if (list == nullptr) return;
     const int32_t count = list->CountSelected();
     NextGaugeStep(count);
     if (count > 0) SetLine(0, "Output drop orders");
@@ -87,9 +86,30 @@ int CExtractionSession::WriteDropBoundObjects(CCheckedFile& file, int32_t kind) 
         CDbObjectInfo& object = *list->GetNext(pos);
         if (object.selected == 0) continue;
         if (Step(CProgressDialog::kStepAdvance, object.name) != 0) continue;
+        const Dropped done = drop(object);
+        if (done == Dropped::kLeftOut) continue;
+        if (done == Dropped::kLeavesTheList) {
+            // The record goes; the position moves back onto the record that followed it.
+            const int32_t index = list->IndexOf(&object);
+            list->Remove(&object);
+            pos = static_cast<ListPosition>(index + 1);
+            if (index >= list->GetCount()) pos = 0;
+        }
+        NoteFileError(file);
+    }
+    file.Flush();
+    NoteFileError(file);
+}
+
+// --- rules, defaults, types ------------------------------------------------------------
+
+int CExtractionSession::WriteDropBoundObjects(CCheckedFile& file, int32_t kind) {
+    const bool rule = kind == ObjectKind::Rule;
+    const char* kindWord = rule ? "rule" : "default";
+    WalkDropList(file, kind, [&](CDbObjectInfo& object) {
         if (!IsObjectName(object.name)) {
             RefuseName(kindWord, object.name);
-            continue;
+            return Dropped::kLeftOut;
         }
         for (const CObjectSubItem& binding : object.subItems) {
             if (binding.code != CObjectSubItem::kUdtTarget && binding.code != CObjectSubItem::kColumnTarget) continue;
@@ -111,10 +131,8 @@ int CExtractionSession::WriteDropBoundObjects(CCheckedFile& file, int32_t kind) 
                                     {rule ? "type='R'" : "type='D'"}),
                          std::string(rule ? "  drop rule " : "  drop default ") + object.name + "\r\n", kindWord,
                          object.name);
-        NoteFileError(file);
-    }
-    file.Flush();
-    NoteFileError(file);
+        return Dropped::kWritten;
+    });
     return 1;
 }
 
@@ -125,25 +143,15 @@ int CExtractionSession::WriteDropDefaults(CCheckedFile& file) {
 }
 
 int CExtractionSession::WriteDropUserTypes(CCheckedFile& file) {
-    CKindObjectList* list = KindList(ObjectKind::UserDataType);
-    if (list == nullptr) return 1;
-    const int32_t count = list->CountSelected();
-    NextGaugeStep(count);
-    if (count > 0) SetLine(0, "Output drop orders");
-    for (ListPosition pos = list->GetHeadPosition(); pos != 0;) {
-        CDbObjectInfo& type = *list->GetNext(pos);
-        if (type.selected == 0) continue;
-        if (Step(CProgressDialog::kStepAdvance, type.name) != 0) continue;
+    WalkDropList(file, ObjectKind::UserDataType, [&](CDbObjectInfo& type) {
         if (!IsIdentifier(type.name)) {
             RefuseName("user data type", type.name);
-            continue;
+            return Dropped::kLeftOut;
         }
         WriteGuardedDrop(file, ExistsTest("name", "systypes", "name='" + type.name + "'"),
                          "  exec sp_droptype '" + type.name + "'\r\n", "udt", type.name);
-        NoteFileError(file);
-    }
-    file.Flush();
-    NoteFileError(file);
+        return Dropped::kWritten;
+    });
     return 1;
 }
 
@@ -203,58 +211,35 @@ void CExtractionSession::WriteDropTable(CCheckedFile& file, CDbObjectInfo& table
 }
 
 int CExtractionSession::WriteDropTables(CCheckedFile& file) {
-    CKindObjectList* list = KindList(ObjectKind::Table);
-    if (list == nullptr) return cancel_ == 0;
-    const int32_t count = list->CountSelected();
-    NextGaugeStep(count);
-    if (count > 0) SetLine(0, "Output drop orders");
-    for (ListPosition pos = list->GetHeadPosition(); pos != 0;) {
-        CDbObjectInfo* table = list->GetNext(pos);
-        if (table->selected == 0) continue;
-        if (Step(CProgressDialog::kStepAdvance, table->name) != 0) continue;
-        if (!IsIdentifier(table->name) || !IsIdentifier(table->owner)) {
-            RefuseName("table", table->GetQualifiedName());
-            continue;
+    WalkDropList(file, ObjectKind::Table, [&](CDbObjectInfo& table) {
+        if (!IsIdentifier(table.name) || !IsIdentifier(table.owner)) {
+            RefuseName("table", table.GetQualifiedName());
+            return Dropped::kLeftOut;
         }
-        if (table->subItemDiffMark != 0) {
-            WriteDropTableDelta(file, *table);
-            // The record goes; the position moves back onto the record that followed it.
-            const int32_t index = list->IndexOf(table);
-            list->Remove(table);
-            pos = static_cast<ListPosition>(index + 1);
-            if (index >= list->GetCount()) pos = 0;
-        } else {
-            WriteDropTable(file, *table);
+        if (table.subItemDiffMark != 0) {
+            WriteDropTableDelta(file, table);
+            return Dropped::kLeavesTheList;
         }
-        NoteFileError(file);
-    }
-    file.Flush();
-    NoteFileError(file);
+        WriteDropTable(file, table);
+        return Dropped::kWritten;
+    });
     return cancel_ == 0;
 }
 
 // --- keys and indexes ----------------------------------------------------------------
 
 int CExtractionSession::WriteDropKeys(CCheckedFile& file) {
-    CKindObjectList* list = KindList(ObjectKind::Key);
-    if (list == nullptr) return 1;
-    const int32_t count = list->CountSelected();
-    NextGaugeStep(count);
-    if (count > 0) SetLine(0, "Output drop orders");
-    for (ListPosition pos = list->GetHeadPosition(); pos != 0;) {
-        CDbObjectInfo& key = *list->GetNext(pos);
-        if (key.selected == 0) continue;
-        if (Step(CProgressDialog::kStepAdvance, key.name) != 0) continue;
+    WalkDropList(file, ObjectKind::Key, [&](CDbObjectInfo& key) {
         const std::string table = TableOfRecord(key.name);
         const std::string inside = After(key.name, '(');
         const std::string type = Upto(inside, ",)");
         const std::size_t comma = inside.find(',');
         const std::string dependent = comma == std::string::npos ? std::string() : Upto(inside.substr(comma + 1), ")");
         const char letter = type.empty() ? '\0' : type[0];
-        if (letter != 'p' && letter != 'f' && letter != 'c') continue;
+        if (letter != 'p' && letter != 'f' && letter != 'c') return Dropped::kLeftOut;
         if (!IsIdentifier(table) || (letter != 'p' && !IsIdentifier(dependent))) {
             RefuseName("key", key.name);
-            continue;
+            return Dropped::kLeftOut;
         }
         if (letter == 'p') {
             WriteGuardedDrop(file, ExistsTest("id", "syskeys", "object_name(id)='" + table + "'", {"type=1"}),
@@ -268,80 +253,50 @@ int CExtractionSession::WriteDropKeys(CCheckedFile& file) {
                                  "', '" + dependent + "'\r\n",
                              foreign ? "foreign key" : "common key", table + "," + dependent);
         }
-        NoteFileError(file);
-    }
-    file.Flush();
-    NoteFileError(file);
+        return Dropped::kWritten;
+    });
     return 1;
 }
 
 int CExtractionSession::WriteDropIndexes(CCheckedFile& file) {
-    CKindObjectList* list = KindList(ObjectKind::Index);
-    if (list == nullptr) return 1;
-    const int32_t count = list->CountSelected();
-    NextGaugeStep(count);
-    if (count > 0) SetLine(0, "Output drop orders");
-    for (ListPosition pos = list->GetHeadPosition(); pos != 0;) {
-        CDbObjectInfo& index = *list->GetNext(pos);
-        if (index.selected == 0) continue;
-        if (Step(CProgressDialog::kStepAdvance, index.name) != 0) continue;
+    WalkDropList(file, ObjectKind::Index, [&](CDbObjectInfo& index) {
         const std::string table = TableOfRecord(index.name);
         const std::string name = Upto(After(index.name, '('), ")");
         if (!IsIdentifier(table) || !IsIdentifier(name)) {
             RefuseName("index", index.name);
-            continue;
+            return Dropped::kLeftOut;
         }
         WriteGuardedDrop(file,
                          ExistsTest("name", "sysindexes", "name='" + name + "'",
                                     {"indid>0", "object_name(id)='" + table + "'"}),
                          " drop index " + table + "." + name + "\r\n", "index", name);
-        NoteFileError(file);
-    }
-    file.Flush();
-    NoteFileError(file);
+        return Dropped::kWritten;
+    });
     return 1;
 }
 
 // --- views, procedures, triggers ------------------------------------------------------
 
 int CExtractionSession::WriteDropViews(CCheckedFile& file) {
-    CKindObjectList* list = KindList(ObjectKind::View);
-    if (list == nullptr) return 1;
-    const int32_t count = list->CountSelected();
-    NextGaugeStep(count);
-    if (count > 0) SetLine(0, "Output drop orders");
-    for (ListPosition pos = list->GetHeadPosition(); pos != 0;) {
-        CDbObjectInfo& view = *list->GetNext(pos);
-        if (view.selected == 0) continue;
-        if (Step(CProgressDialog::kStepAdvance, view.name) != 0) continue;
+    WalkDropList(file, ObjectKind::View, [&](CDbObjectInfo& view) {
         if (!IsIdentifier(view.name)) {
             RefuseName("view", view.name);
-            continue;
+            return Dropped::kLeftOut;
         }
         WriteGuardedDrop(file, ExistsTest("name", "sysobjects", "name='" + view.name + "'", {"type='V'"}),
                          "  drop view " + view.name + "\r\n", "view", view.name);
-        NoteFileError(file);
-    }
-    file.Flush();
-    NoteFileError(file);
+        return Dropped::kWritten;
+    });
     return 1;
 }
 
 int CExtractionSession::WriteDropCodeObjects(CCheckedFile& file, int32_t kind) {
     const bool trigger = kind == ObjectKind::Trigger;
     const char* kindWord = trigger ? "trigger" : "procedure";
-    CKindObjectList* list = KindList(kind);
-    if (list == nullptr) return 1;
-    const int32_t count = list->CountSelected();
-    NextGaugeStep(count);
-    if (count > 0) SetLine(0, "Output drop orders");
-    for (ListPosition pos = list->GetHeadPosition(); pos != 0;) {
-        CDbObjectInfo& object = *list->GetNext(pos);
-        if (object.selected == 0) continue;
-        if (Step(CProgressDialog::kStepAdvance, object.name) != 0) continue;
+    WalkDropList(file, kind, [&](CDbObjectInfo& object) {
         if (!IsIdentifier(object.name) || !IsIdentifier(object.owner)) {
             RefuseName(kindWord, object.GetQualifiedName());
-            continue;
+            return Dropped::kLeftOut;
         }
         WriteGuardedDrop(file,
                          ExistsTest("name", "sysobjects", "name='" + object.name + "'",
@@ -349,10 +304,8 @@ int CExtractionSession::WriteDropCodeObjects(CCheckedFile& file, int32_t kind) {
                          std::string(trigger ? "  drop trigger " : "  drop procedure ") + object.owner + "." +
                              object.name + "\r\n",
                          kindWord, object.name);
-        NoteFileError(file);
-    }
-    file.Flush();
-    NoteFileError(file);
+        return Dropped::kWritten;
+    });
     return 1;
 }
 

@@ -240,6 +240,13 @@ private:
     // "begin" ... "end" and the print pair at indent 2, else with "go" alone.
     void WriteGuardedDrop(CCheckedFile& file, const std::string& test, const std::string& order,
                           const char* kindWord, const std::string& printName, int32_t action = kActionDrop);
+    // What a drop writer did with one object of its list.
+    enum class Dropped { kLeftOut, kWritten, kLeavesTheList };
+    // The drop walk of the kinds 0 to 8: the gauge step and the progress
+    // line, then `drop` for each selected object the progress steps onto.
+    // An object that leaves the list is deleted there and the walk goes on
+    // with the one after it; a file error ends the run.
+    void WalkDropList(CCheckedFile& file, int32_t kind, const std::function<Dropped(CDbObjectInfo& object)>& drop);
     int WriteDropBoundObjects(CCheckedFile& file, int32_t kind);
     int WriteDropCodeObjects(CCheckedFile& file, int32_t kind);
     void WriteDropTable(CCheckedFile& file, CDbObjectInfo& table);
