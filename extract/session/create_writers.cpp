@@ -572,17 +572,23 @@ int CExtractionSession::WriteCreateUsers(KindCounters& counters) {
 }
 
 int CExtractionSession::WriteCreatePermissions(KindCounters& counters) {
+    return WritePermissions(false, counters);
+}
+
+int CExtractionSession::WritePermissions(bool drop, KindCounters& counters) {
     CCheckedFile& file = output_;
     NextGaugeStep(10);
     DBHANDLE h = GetDbProcess();
     if (SendRequest("sp_a_perminfo")) {
-        SetLine(0, "Output creation orders");
+        SetLine(0, drop ? "Output drop orders" : "Output creation orders");
         char action[256] = {}, privilege[256] = {}, object[256] = {}, column[256] = {}, grantee[256] = {};
         std::string prevPrivilege, prevObject, prevGrantee;
-        bool any = false;
+        // The last row wrote a statement: its batch is still open.
+        bool open = false;
         auto endBatch = [&] {
             file.WriteText(kBatchBreak);
-            WritePrintLine(file, kActionCreation, "permissions", prevObject.empty() ? prevGrantee : prevObject);
+            WritePrintLine(file, drop ? kActionDrop : kActionCreation, "permissions",
+                           prevObject.empty() ? prevGrantee : prevObject);
         };
         while (dbscanf(h, nullptr, "%s%s%s%s%s", action, privilege, object, column, grantee)) {
             for (char* t : {action, privilege, object, column, grantee}) TrimTrailingBlanks(t);
@@ -595,25 +601,29 @@ int CExtractionSession::WriteCreatePermissions(KindCounters& counters) {
                 RefuseName("permission of", grantee);
                 continue;
             }
-            if (any && ((connection_->CompareNames(privilege, prevPrivilege.c_str()) != 0 &&
-                         connection_->CompareNames(object, prevObject.c_str()) != 0) ||
-                        connection_->CompareNames(grantee, prevGrantee.c_str()) != 0))
+            if (open && ((connection_->CompareNames(privilege, prevPrivilege.c_str()) != 0 &&
+                          connection_->CompareNames(object, prevObject.c_str()) != 0) ||
+                         connection_->CompareNames(grantee, prevGrantee.c_str()) != 0))
                 endBatch();
             prevPrivilege = privilege;
             prevObject = object;
             prevGrantee = grantee;
-            any = true;
-            std::string s = std::string(action) + " " + privilege;
-            if (*object) {
-                s += std::string(" on ") + object;
-                if (*column) s += std::string("(") + column + ")";
+            const bool grant = connection_->CompareNames(action, "grant") == 0;
+            // The drops take back what was granted; a revoke has nothing to take back.
+            open = !drop || grant;
+            if (open) {
+                std::string s = std::string(drop ? "revoke" : action) + " " + privilege;
+                if (*object) {
+                    s += std::string(" on ") + object;
+                    if (*column) s += std::string("(") + column + ")";
+                }
+                s += grant && !drop ? " to " : " from ";
+                file.WriteText(s + grantee + "\r\n");
+                ++counters.n[0];
             }
-            s += connection_->CompareNames(action, "grant") == 0 ? " to " : " from ";
-            file.WriteText(s + grantee + "\r\n");
-            ++counters.n[0];
             NoteFileError(file);
         }
-        if (counters.n[0] > 0) endBatch();
+        if (open) endBatch();
     }
     file.Flush();
     NoteFileError(file);

@@ -2,7 +2,6 @@
 // is guarded by a test that the object exists, so that a drop script runs
 // against a database that lacks some of its objects, and a second run of it
 // does nothing.
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <initializer_list>
@@ -376,51 +375,8 @@ int CExtractionSession::WriteDropUsers() {
 }
 
 int CExtractionSession::WriteDropPermissions() {
-    CCheckedFile& file = output_;
-    NextGaugeStep(10);
-    DBHANDLE h = GetDbProcess();
-    if (SendRequest("sp_a_perminfo")) {
-        SetLine(0, "Output drop orders");
-        char action[256] = {}, privilege[256] = {}, object[256] = {}, column[256] = {}, grantee[256] = {};
-        std::string prevPrivilege, prevObject, prevGrantee;
-        auto endBatch = [&] {
-            file.WriteText(kBatchBreak);
-            WritePrintLine(file, kActionDrop, "permissions", prevObject.empty() ? prevGrantee : prevObject);
-        };
-        while (dbscanf(h, nullptr, "%s%s%s%s%s", action, privilege, object, column, grantee)) {
-            for (char* t : {action, privilege, object, column, grantee}) TrimTrailingBlanks(t);
-            if (Step(CProgressDialog::kStepGrow, object) != 0) continue;
-            bool ok = IsIdentifier(action) && IsIdentifier(grantee) && (!*object || IsObjectName(object)) &&
-                      (!*column || IsIdentifier(column));
-            for (const char* p = privilege; ok && *p; ++p) ok = std::isalpha(static_cast<unsigned char>(*p)) || *p == ' ';
-            if (!ok || !*privilege) {
-                RefuseName("permission of", grantee);
-                continue;
-            }
-            if (!prevPrivilege.empty() && ((connection_->CompareNames(privilege, prevPrivilege.c_str()) != 0 &&
-                                            connection_->CompareNames(object, prevObject.c_str()) != 0) ||
-                                           connection_->CompareNames(grantee, prevGrantee.c_str()) != 0))
-                endBatch();
-            prevPrivilege = privilege;
-            prevObject = object;
-            prevGrantee = grantee;
-            if (connection_->CompareNames(action, "grant") == 0) {
-                std::string s = std::string("revoke ") + privilege;
-                if (*object) {
-                    s += std::string(" on ") + object;
-                    if (*column) s += std::string("(") + column + ")";
-                }
-                file.WriteText(s + " from " + grantee + "\r\n");
-            } else {
-                prevPrivilege.clear();
-            }
-            NoteFileError(file);
-        }
-        if (!prevPrivilege.empty()) endBatch();
-    }
-    file.Flush();
-    NoteFileError(file);
-    return 1;
+    KindCounters unused;
+    return WritePermissions(true, unused);
 }
 
 int CExtractionSession::WriteDropUserMessages() {

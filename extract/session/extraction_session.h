@@ -248,6 +248,10 @@ private:
     // with the one after it; a file error ends the run.
     void WalkDropList(CCheckedFile& file, int32_t kind, const std::function<Dropped(CDbObjectInfo& object)>& drop);
     int WriteDropBoundObjects(CCheckedFile& file, int32_t kind);
+    // The permissions of the database, one batch for the rows of a privilege
+    // or an object and a grantee: as they stand, or, for the drops, each
+    // grant taken back by a revoke. counters.n[0]: the statements written.
+    int WritePermissions(bool drop, KindCounters& counters);
     int WriteDropCodeObjects(CCheckedFile& file, int32_t kind);
     void WriteDropTable(CCheckedFile& file, CDbObjectInfo& table);
     void WriteDropTableDelta(CCheckedFile& file, CDbObjectInfo& table);
