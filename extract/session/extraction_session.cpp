@@ -280,13 +280,10 @@ int CExtractionSession::AppendXrefConstraints() {
         return 0;
     }
     if (!OpenForAppend(xrefFile_)) return 0;
-    runProgress_ = std::make_unique<CProgressDialog>(CProgressDialog::kExtraction, &cancel_);
-    if (!runProgress_->Create(HWND{})) {
-        runProgress_.reset();
+    if (!OpenRunProgress()) {
         output_.Close();
         return 0;
     }
-    progress_ = runProgress_.get();
     if (connection_ != nullptr) connection_->SetStatus(14, true);
     SetLine(1, xrefFile_);
     progress_->GetGauge().SetSteps(1, true);
@@ -301,9 +298,7 @@ int CExtractionSession::AppendXrefConstraints() {
     for (PendingForeignKeys& keys : pendingKeys_) xrefKeys_.push_back(std::move(keys));
     pendingKeys_.clear();
     CloseOutput();
-    progress_ = nullptr;
-    runProgress_->Destroy();
-    runProgress_.reset();
+    CloseRunProgress();
     if (connection_ != nullptr) connection_->SetStatus(1, true);
     return result;
 }
@@ -334,15 +329,43 @@ void CExtractionSession::ReportXrefFile() {
 
 // --- the run --------------------------------------------------------------------
 
-int CExtractionSession::WriteAlterStatements() {
-    const int32_t tables = GetSelection().CountModifiedTables();
-    if (tables == 0) return 0;
+bool CExtractionSession::OpenRunProgress() {
     runProgress_ = std::make_unique<CProgressDialog>(CProgressDialog::kExtraction, &cancel_);
     if (!runProgress_->Create(HWND{})) {
         runProgress_.reset();
-        return 0;
+        return false;
     }
     progress_ = runProgress_.get();
+    return true;
+}
+
+void CExtractionSession::CloseRunProgress() {
+    progress_ = nullptr;
+    runProgress_->Destroy();
+    runProgress_.reset();
+}
+
+bool CExtractionSession::FinishRun() {
+    progress_->GetGauge().Complete();
+    const bool stopped = cancel_ != 0;
+    if (stopped) {
+        WriteAbortReport();
+    } else {
+        SetLine(0, "Extraction complete");
+        SetLine(1, "");
+        SetLine(2, "");
+        SetLine(3, "");
+        progress_->Step(0, nullptr, 1000);
+        WriteReportFooter();
+    }
+    CloseRunProgress();
+    return stopped;
+}
+
+int CExtractionSession::WriteAlterStatements() {
+    const int32_t tables = GetSelection().CountModifiedTables();
+    if (tables == 0) return 0;
+    if (!OpenRunProgress()) return 0;
     SetLine(0, "Generating Alter Statements");
     WriteReportHeader();
     progress_->GetGauge().SetSteps(1, false);
@@ -380,33 +403,16 @@ int CExtractionSession::WriteAlterStatements() {
         }
     }
     printCounter_ = 0;
-    progress_->GetGauge().Complete();
-    const bool stopped = cancel_ != 0;
-    if (stopped) {
-        WriteAbortReport();
-    } else {
-        SetLine(0, "Extraction complete");
-        SetLine(1, "");
-        SetLine(2, "");
-        SetLine(3, "");
-        progress_->Step(0, nullptr, 1000);
-        WriteReportFooter();
-    }
-    progress_ = nullptr;
-    runProgress_->Destroy();
-    runProgress_.reset();
+    const bool stopped = FinishRun();
     return opened && !stopped && nameRefused_ == 0 ? 1 : 0;
 }
 
 int CExtractionSession::Run(bool switchDatabase) {
     CFileOptions& options = GetFileOptions();
-    runProgress_ = std::make_unique<CProgressDialog>(CProgressDialog::kExtraction, &cancel_);
-    if (!runProgress_->Create(HWND{})) {
-        runProgress_.reset();
+    if (!OpenRunProgress()) {
         AppMessageBox(script_text::kNoMemoryForRun, MB_OK | MB_ICONSTOP);
         return 0;
     }
-    progress_ = runProgress_.get();
     fileFailed_ = 0;
     nameRefused_ = 0;
     notWritten_.clear();
@@ -431,21 +437,7 @@ int CExtractionSession::Run(bool switchDatabase) {
         // The drops failed on a file: no create section was written either.
         else if (fileFailed_ != 0) NoteSectionsNotWritten("create", CreateOrder(), 0);
     }
-    progress_->GetGauge().Complete();
-    const bool stopped = cancel_ != 0;
-    if (stopped) {
-        WriteAbortReport();
-    } else {
-        SetLine(0, "Extraction complete");
-        SetLine(1, "");
-        SetLine(2, "");
-        SetLine(3, "");
-        progress_->Step(0, nullptr, 1000);
-        WriteReportFooter();
-    }
-    progress_ = nullptr;
-    runProgress_->Destroy();
-    runProgress_.reset();
+    const bool stopped = FinishRun();
     if (connection_ != nullptr) connection_->SetStatus(1, true);
     printCounter_ = 0;
     RestoreRunOrder();

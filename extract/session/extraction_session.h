@@ -223,6 +223,14 @@ private:
     bool OpenForAppend(const std::string& path);
     // Flushes and closes the output file; a file error becomes fatal.
     void CloseOutput();
+    // The progress dialog of a run, of the alter statements or of an X-ref
+    // append; false when it could not be created.
+    bool OpenRunProgress();
+    void CloseRunProgress();
+    // The end of a run or of the alter statements: the gauge completed, then
+    // the abort report (cancelled or a file error) or the completion lines
+    // and the footer, and the progress dialog gone. True when it was stopped.
+    bool FinishRun();
     void NoteFileError(CCheckedFile& file);
     // A section of a run that could not be written, or not whole: the run
     // fails; it and the sections of `kinds` after it that the run would
