@@ -630,13 +630,13 @@ int CExtractionSession::WritePermissions(bool drop, KindCounters& counters) {
     return 1;
 }
 
-int CExtractionSession::WriteCreateUserMessages(KindCounters& counters) {
+void CExtractionSession::ReadUserMessages(const char* state, const UserMessageWriter& write) {
     CCheckedFile& file = output_;
     NextGaugeStep(10);
     DBHANDLE h = GetDbProcess();
     const bool severity = connection_ != nullptr && connection_->GetVersion() == CServerConnection::kVersion600;
     if (SendRequest("sp_a_usermsginfo")) {
-        SetLine(0, "Output creation orders");
+        SetLine(0, state);
         int32_t number = 0;
         int16_t unused = 0, level = 0;
         char text[256] = {}, language[256] = {};
@@ -644,26 +644,35 @@ int CExtractionSession::WriteCreateUserMessages(KindCounters& counters) {
                         : dbscanf(h, nullptr, "%d%s%h%s", &number, text, &unused, language)) {
             TrimTrailingBlanks(language);
             if (Step(CProgressDialog::kStepGrow, "#" + std::to_string(number) + " (" + language + ")") != 0) continue;
-            if (!IsIdentifier(language)) {
-                RefuseName("message", std::to_string(number));
-                continue;
-            }
-            std::string literal;
-            if (!script_text::InLiteral(text, '"', literal)) {
-                RefuseName("message (its text holds a line end)", std::to_string(number));
-                continue;
-            }
-            std::string s = "sp_addmessage " + std::to_string(number);
-            if (severity) s += ", " + std::to_string(level);
-            s += ", " + literal + ", " + language + "\r\n" + kBatchBreak;
-            file.WriteText(s);
-            WritePrintLineNumber(file, kActionCreation, "message", number);
-            ++counters.n[0];
-            NoteFileError(file);
+            write(number, text, language, level);
         }
     }
     file.Flush();
     NoteFileError(file);
+}
+
+int CExtractionSession::WriteCreateUserMessages(KindCounters& counters) {
+    CCheckedFile& file = output_;
+    const bool severity = connection_ != nullptr && connection_->GetVersion() == CServerConnection::kVersion600;
+    const auto write = [&](int32_t number, const char* text, const char* language, int16_t level) {
+        if (!IsIdentifier(language)) {
+            RefuseName("message", std::to_string(number));
+            return;
+        }
+        std::string literal;
+        if (!script_text::InLiteral(text, '"', literal)) {
+            RefuseName("message (its text holds a line end)", std::to_string(number));
+            return;
+        }
+        std::string s = "sp_addmessage " + std::to_string(number);
+        if (severity) s += ", " + std::to_string(level);
+        s += ", " + literal + ", " + language + "\r\n" + kBatchBreak;
+        file.WriteText(s);
+        WritePrintLineNumber(file, kActionCreation, "message", number);
+        ++counters.n[0];
+        NoteFileError(file);
+    };
+    ReadUserMessages("Output creation orders", write);
     return 1;
 }
 

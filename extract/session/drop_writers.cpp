@@ -381,29 +381,15 @@ int CExtractionSession::WriteDropPermissions() {
 
 int CExtractionSession::WriteDropUserMessages() {
     CCheckedFile& file = output_;
-    NextGaugeStep(10);
-    DBHANDLE h = GetDbProcess();
     const int32_t version = connection_ != nullptr ? connection_->GetVersion() : 0;
-    const bool severity = version == CServerConnection::kVersion600;
     // Messages of the 10.x line live in the database, the others in master.
     const char* table = version == CServerConnection::kVersion1000 ? "sysusermessages" : "master..sysmessages";
-    if (SendRequest("sp_a_usermsginfo")) {
-        SetLine(0, "Output drop orders");
-        int32_t number = 0;
-        int16_t unused = 0, level = 0;
-        char text[256] = {}, language[256] = {};
-        while (severity ? dbscanf(h, nullptr, "%d%s%h%s%h", &number, text, &unused, language, &level)
-                        : dbscanf(h, nullptr, "%d%s%h%s", &number, text, &unused, language)) {
-            TrimTrailingBlanks(language);
-            if (Step(CProgressDialog::kStepGrow, "#" + std::to_string(number) + " (" + language + ")") != 0) continue;
-            const std::string n = std::to_string(number);
-            WriteGuardedDrop(file, ExistsTest("error", table, "error=" + n), "  exec sp_dropmessage " + n + "\r\n",
-                             "message", n);
-            NoteFileError(file);
-        }
-    }
-    file.Flush();
-    NoteFileError(file);
+    ReadUserMessages("Output drop orders", [&](int32_t number, const char*, const char*, int16_t) {
+        const std::string n = std::to_string(number);
+        WriteGuardedDrop(file, ExistsTest("error", table, "error=" + n), "  exec sp_dropmessage " + n + "\r\n",
+                         "message", n);
+        NoteFileError(file);
+    });
     return 1;
 }
 
@@ -419,12 +405,7 @@ void CExtractionSession::WriteDropScripts() {
         if (cancel_ != 0) break;
         if (selection.GetKindState(kind) == CObjectSelection::kNone) continue;
         const std::string file = options.GetDropFile(kind);
-        SwitchPrintCounter(previous, file);
-        previous = file;
-        SetLine(0, "Receiving data from server...");
-        SetLine(1, file);
-        SetLine(2, GetKindDisplayName(kind));
-        SetLine(3, "");
+        EnterSectionFile(previous, file, kind);
         Report("\r\nGenerating Drop Orders...\r\nOutput file         : " + file);
         // The byte count reported takes in what the file held before.
         std::error_code error;

@@ -462,12 +462,7 @@ void CExtractionSession::WriteCreateScripts() {
     for (int32_t kind = 0; kind < kKindCount && cancel_ == 0; ++kind) {
         if (selection.GetKindState(kind) == CObjectSelection::kNone) continue;
         const std::string file = options.GetCreateFile(kind);
-        SwitchPrintCounter(previous, file);
-        previous = file;
-        SetLine(0, "Receiving data from server...");
-        SetLine(1, file);
-        SetLine(2, GetKindDisplayName(kind));
-        SetLine(3, "");
+        EnterSectionFile(previous, file, kind);
         if (progress_ != nullptr && progress_->Step(0, nullptr, 0) != 0) break;
         Report(std::string("\r\nExtracting ") + GetKindDisplayName(kind) + "...\r\nOutput file         : " + file);
         if (!OpenForAppend(file)) {
@@ -512,6 +507,15 @@ void CExtractionSession::WriteCreateScripts() {
     }
     deferKeys_ = false;
     pendingKeys_.clear();
+}
+
+void CExtractionSession::EnterSectionFile(std::string& previous, const std::string& file, int32_t kind) {
+    SwitchPrintCounter(previous, file);
+    previous = file;
+    SetLine(0, "Receiving data from server...");
+    SetLine(1, file);
+    SetLine(2, GetKindDisplayName(kind));
+    SetLine(3, "");
 }
 
 void CExtractionSession::SwitchPrintCounter(const std::string& from, const std::string& to) {

@@ -240,6 +240,9 @@ private:
     static const std::vector<int32_t>& CreateOrder();
     // Moves the print numbering from one output file to another.
     void SwitchPrintCounter(const std::string& from, const std::string& to);
+    // The section of `kind` starts on `file`: the print numbering moves there
+    // from `previous` (which becomes `file`), and the progress lines show it.
+    void EnterSectionFile(std::string& previous, const std::string& file, int32_t kind);
     std::string ServerDateText(const char* format);
     std::string SectionHeader(const char* form, const std::string& kindName) const;
     std::string ScriptBanner();
@@ -260,6 +263,12 @@ private:
     // or an object and a grantee: as they stand, or, for the drops, each
     // grant taken back by a revoke. counters.n[0]: the statements written.
     int WritePermissions(bool drop, KindCounters& counters);
+    // The user messages of the database, each given to `write` once the
+    // progress steps onto it (the level from the 0x600 line only); then the
+    // output file flushed.
+    using UserMessageWriter =
+        std::function<void(int32_t number, const char* text, const char* language, int16_t level)>;
+    void ReadUserMessages(const char* state, const UserMessageWriter& write);
     int WriteDropCodeObjects(CCheckedFile& file, int32_t kind);
     void WriteDropTable(CCheckedFile& file, CDbObjectInfo& table);
     void WriteDropTableDelta(CCheckedFile& file, CDbObjectInfo& table);
