@@ -23,6 +23,8 @@
 using gantry::sql::IsIdentifier;
 using gantry::sql::IsObjectName;
 using gantry::sql::QuoteLiteral;
+using script_text::kBatchBreak;
+using script_text::kBatchEnd;
 
 namespace {
 
@@ -114,7 +116,7 @@ bool CExtractionSession::WriteCodeBlock(CCheckedFile& file, const std::string& n
     frame += Stars(78) + "/\r\n";
     file.WriteText(frame);
     file.WriteText(block);
-    file.WriteText("\r\ngo\r\n\r\n");
+    file.WriteText("\r\n" + kBatchBreak);
     NoteFileError(file);
     return true;
 }
@@ -152,7 +154,7 @@ int CExtractionSession::WriteTextObjects(CCheckedFile& file, KindCounters& count
         const char* text = connection_ != nullptr ? connection_->LoadObjectText(object, kind, block, length) : nullptr;
         if (text != nullptr) {
             WriteLongText(file, text, length);
-            file.WriteText("go\r\n\r\n");
+            file.WriteText(kBatchBreak);
             WritePrintLine(file, kActionCreation, kindWord, object.name);
         }
         ReleaseText(block);
@@ -163,7 +165,7 @@ int CExtractionSession::WriteTextObjects(CCheckedFile& file, KindCounters& count
                 continue;
             }
             file.WriteText(std::string(rule ? "sp_bindrule " : "sp_bindefault ") + object.name + ", '" +
-                           binding.text1 + "'\r\ngo\r\n\r\n");
+                           binding.text1 + "'\r\n" + kBatchBreak);
             WritePrintLine(file, kActionBinding, kindWord, object.name);
         }
     }
@@ -222,21 +224,21 @@ void CExtractionSession::WriteFullObject(CCheckedFile& file, CDbObjectInfo& obje
         frame += trigger ? "** TRIGGER " + name + "   ** Object from System Catalog    **\r\n"
                          : "** PROCEDURE " + name + " ** Object from System Catalog    **\r\n";
     }
-    frame += Stars(78) + "/\r\ngo\r\n";
+    frame += Stars(78) + "/\r\n" + kBatchEnd;
     file.WriteText(frame);
     if (cyclicLive) {
         const std::string qualified = object.GetQualifiedName();
         if (IsObjectName(qualified)) {
             char drop[512];
-            std::snprintf(drop, sizeof drop, "drop proc %-31s /* Drop and replace the dummy proc */\r\ngo\r\n",
+            std::snprintf(drop, sizeof drop, "drop proc %-31s /* Drop and replace the dummy proc */\r\n",
                           qualified.c_str());
-            file.WriteText(drop);
+            file.WriteText(drop + kBatchEnd);
         } else {
             RefuseName("procedure", qualified);
         }
     }
     file.WriteText(text);
-    file.WriteText("go\r\n\r\n");
+    file.WriteText(kBatchBreak);
     WritePrintLine(file, kActionCreation, trigger ? "trigger" : "procedure", object.name);
     if (prePost) WritePostCode(file, object.name, text, kind);
     ReleaseText(block);
@@ -263,7 +265,7 @@ int CExtractionSession::WriteCreateProcedures(CCheckedFile& file, KindCounters& 
         }
         file.WriteText("\r\n/" + Stars(78) + "\r\n** PROCEDURE " + script_text::Pad(p.name, 30) +
                        " ** Dummy text to resolve X-Refs  **\r\n" + Stars(78) + "/\r\n");
-        file.WriteText("create proc " + qualified + " as return\r\ngo\r\n\r\n");
+        file.WriteText("create proc " + qualified + " as return\r\n" + kBatchBreak);
     }
     // Second walk, with the reordering on: the cyclic ones in full.
     if (Settings().procedureOrder == 0) {
@@ -340,16 +342,16 @@ int CExtractionSession::WriteCreateUserTypes(CCheckedFile& file, KindCounters& c
                 s += "(" + std::to_string(length) + ")";
             else if (is({"numeric", "numericn", "decimal", "decimaln"}))
                 s += "(" + std::to_string(prec) + "," + std::to_string(scale) + ")";
-            s += std::string("', '") + (nullable == 0 ? "not " : "") + "null'\r\ngo\r\n\r\n";
+            s += std::string("', '") + (nullable == 0 ? "not " : "") + "null'\r\n" + kBatchBreak;
             file.WriteText(s);
             WritePrintLine(file, kActionCreation, "udt", type.name);
             if (*rule) {
-                file.WriteText(std::string("sp_bindrule ") + rule + ", " + type.name + "\r\ngo\r\n\r\n");
+                file.WriteText(std::string("sp_bindrule ") + rule + ", " + type.name + "\r\n" + kBatchBreak);
                 WritePrintLine(file, kActionBinding, "rule", rule);
                 ++counters.n[1];
             }
             if (*def) {
-                file.WriteText(std::string("sp_bindefault ") + def + ", " + type.name + "\r\ngo\r\n\r\n");
+                file.WriteText(std::string("sp_bindefault ") + def + ", " + type.name + "\r\n" + kBatchBreak);
                 WritePrintLine(file, kActionBinding, "default", def);
                 ++counters.n[2];
             }
@@ -419,7 +421,7 @@ int CExtractionSession::WriteCreateKeys(CCheckedFile& file, KindCounters& counte
                               : "exec sp_foreignkey '" + table + "', " + dependent + ",\r\n";
                 for (int32_t i = 0; i < count; ++i) s += std::string(i == 0 ? "  " : ", ") + cols[i];
             }
-            file.WriteText(s + "\r\ngo\r\n\r\n");
+            file.WriteText(s + "\r\n" + kBatchBreak);
             WritePrintLine(file, kActionCreation,
                            type == 1 ? "primary key" : type == 2 ? "foreign key" : "common key",
                            type == 1 ? table : table + "," + dependent);
@@ -495,7 +497,7 @@ int CExtractionSession::WriteCreateIndexes(CCheckedFile& file, KindCounters& cou
             }
             s += "\r\n  on ";
             s += connection_->CompareNames(segment, "default") == 0 ? std::string("'default'") : std::string(segment);
-            file.WriteText(s + "\r\ngo\r\n\r\n");
+            file.WriteText(s + "\r\n" + kBatchBreak);
             WritePrintLine(file, kActionCreation, "index", index);
         }
     }
@@ -519,7 +521,7 @@ int CExtractionSession::WriteCreateUsers(KindCounters& counters) {
                 RefuseName("group", group);
                 continue;
             }
-            file.WriteText(std::string("exec sp_addgroup ") + group + "\r\ngo\r\n\r\n");
+            file.WriteText(std::string("exec sp_addgroup ") + group + "\r\n" + kBatchBreak);
             WritePrintLine(file, kActionCreation, "group", group);
             ++counters.n[0];
             NoteFileError(file);
@@ -540,10 +542,10 @@ int CExtractionSession::WriteCreateUsers(KindCounters& counters) {
                 continue;
             }
             if (connection_->CompareNames(user, "guest") == 0) {
-                file.WriteText("exec sp_adduser guest\r\ngo\r\n\r\n");
+                file.WriteText("exec sp_adduser guest\r\n" + kBatchBreak);
             } else {
                 file.WriteText(std::string("exec sp_adduser '") + (*login ? login : user) + "','" + user + "','" +
-                               group + "'\r\ngo\r\n\r\n");
+                               group + "'\r\n" + kBatchBreak);
             }
             WritePrintLine(file, kActionCreation, "user", user);
             ++counters.n[1];
@@ -561,7 +563,7 @@ int CExtractionSession::WriteCreateUsers(KindCounters& counters) {
                 ++counters.n[2];
                 NoteFileError(file);
             }
-            if (counters.n[2] > 0) file.WriteText("\r\ngo\r\n\r\n");
+            if (counters.n[2] > 0) file.WriteText("\r\n" + kBatchBreak);
         }
     }
     file.Flush();
@@ -570,17 +572,23 @@ int CExtractionSession::WriteCreateUsers(KindCounters& counters) {
 }
 
 int CExtractionSession::WriteCreatePermissions(KindCounters& counters) {
+    return WritePermissions(false, counters);
+}
+
+int CExtractionSession::WritePermissions(bool drop, KindCounters& counters) {
     CCheckedFile& file = output_;
     NextGaugeStep(10);
     DBHANDLE h = GetDbProcess();
     if (SendRequest("sp_a_perminfo")) {
-        SetLine(0, "Output creation orders");
+        SetLine(0, drop ? "Output drop orders" : "Output creation orders");
         char action[256] = {}, privilege[256] = {}, object[256] = {}, column[256] = {}, grantee[256] = {};
         std::string prevPrivilege, prevObject, prevGrantee;
-        bool any = false;
+        // The last row wrote a statement: its batch is still open.
+        bool open = false;
         auto endBatch = [&] {
-            file.WriteText("go\r\n\r\n");
-            WritePrintLine(file, kActionCreation, "permissions", prevObject.empty() ? prevGrantee : prevObject);
+            file.WriteText(kBatchBreak);
+            WritePrintLine(file, drop ? kActionDrop : kActionCreation, "permissions",
+                           prevObject.empty() ? prevGrantee : prevObject);
         };
         while (dbscanf(h, nullptr, "%s%s%s%s%s", action, privilege, object, column, grantee)) {
             for (char* t : {action, privilege, object, column, grantee}) TrimTrailingBlanks(t);
@@ -593,38 +601,42 @@ int CExtractionSession::WriteCreatePermissions(KindCounters& counters) {
                 RefuseName("permission of", grantee);
                 continue;
             }
-            if (any && ((connection_->CompareNames(privilege, prevPrivilege.c_str()) != 0 &&
-                         connection_->CompareNames(object, prevObject.c_str()) != 0) ||
-                        connection_->CompareNames(grantee, prevGrantee.c_str()) != 0))
+            if (open && ((connection_->CompareNames(privilege, prevPrivilege.c_str()) != 0 &&
+                          connection_->CompareNames(object, prevObject.c_str()) != 0) ||
+                         connection_->CompareNames(grantee, prevGrantee.c_str()) != 0))
                 endBatch();
             prevPrivilege = privilege;
             prevObject = object;
             prevGrantee = grantee;
-            any = true;
-            std::string s = std::string(action) + " " + privilege;
-            if (*object) {
-                s += std::string(" on ") + object;
-                if (*column) s += std::string("(") + column + ")";
+            const bool grant = connection_->CompareNames(action, "grant") == 0;
+            // The drops take back what was granted; a revoke has nothing to take back.
+            open = !drop || grant;
+            if (open) {
+                std::string s = std::string(drop ? "revoke" : action) + " " + privilege;
+                if (*object) {
+                    s += std::string(" on ") + object;
+                    if (*column) s += std::string("(") + column + ")";
+                }
+                s += grant && !drop ? " to " : " from ";
+                file.WriteText(s + grantee + "\r\n");
+                ++counters.n[0];
             }
-            s += connection_->CompareNames(action, "grant") == 0 ? " to " : " from ";
-            file.WriteText(s + grantee + "\r\n");
-            ++counters.n[0];
             NoteFileError(file);
         }
-        if (counters.n[0] > 0) endBatch();
+        if (open) endBatch();
     }
     file.Flush();
     NoteFileError(file);
     return 1;
 }
 
-int CExtractionSession::WriteCreateUserMessages(KindCounters& counters) {
+void CExtractionSession::ReadUserMessages(const char* state, const UserMessageWriter& write) {
     CCheckedFile& file = output_;
     NextGaugeStep(10);
     DBHANDLE h = GetDbProcess();
     const bool severity = connection_ != nullptr && connection_->GetVersion() == CServerConnection::kVersion600;
     if (SendRequest("sp_a_usermsginfo")) {
-        SetLine(0, "Output creation orders");
+        SetLine(0, state);
         int32_t number = 0;
         int16_t unused = 0, level = 0;
         char text[256] = {}, language[256] = {};
@@ -632,26 +644,35 @@ int CExtractionSession::WriteCreateUserMessages(KindCounters& counters) {
                         : dbscanf(h, nullptr, "%d%s%h%s", &number, text, &unused, language)) {
             TrimTrailingBlanks(language);
             if (Step(CProgressDialog::kStepGrow, "#" + std::to_string(number) + " (" + language + ")") != 0) continue;
-            if (!IsIdentifier(language)) {
-                RefuseName("message", std::to_string(number));
-                continue;
-            }
-            std::string literal;
-            if (!script_text::InLiteral(text, '"', literal)) {
-                RefuseName("message (its text holds a line end)", std::to_string(number));
-                continue;
-            }
-            std::string s = "sp_addmessage " + std::to_string(number);
-            if (severity) s += ", " + std::to_string(level);
-            s += ", " + literal + ", " + language + "\r\ngo\r\n\r\n";
-            file.WriteText(s);
-            WritePrintLineNumber(file, kActionCreation, "message", number);
-            ++counters.n[0];
-            NoteFileError(file);
+            write(number, text, language, level);
         }
     }
     file.Flush();
     NoteFileError(file);
+}
+
+int CExtractionSession::WriteCreateUserMessages(KindCounters& counters) {
+    CCheckedFile& file = output_;
+    const bool severity = connection_ != nullptr && connection_->GetVersion() == CServerConnection::kVersion600;
+    const auto write = [&](int32_t number, const char* text, const char* language, int16_t level) {
+        if (!IsIdentifier(language)) {
+            RefuseName("message", std::to_string(number));
+            return;
+        }
+        std::string literal;
+        if (!script_text::InLiteral(text, '"', literal)) {
+            RefuseName("message (its text holds a line end)", std::to_string(number));
+            return;
+        }
+        std::string s = "sp_addmessage " + std::to_string(number);
+        if (severity) s += ", " + std::to_string(level);
+        s += ", " + literal + ", " + language + "\r\n" + kBatchBreak;
+        file.WriteText(s);
+        WritePrintLineNumber(file, kActionCreation, "message", number);
+        ++counters.n[0];
+        NoteFileError(file);
+    };
+    ReadUserMessages("Output creation orders", write);
     return 1;
 }
 

@@ -2,7 +2,6 @@
 // is guarded by a test that the object exists, so that a drop script runs
 // against a database that lacks some of its objects, and a second run of it
 // does nothing.
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <initializer_list>
@@ -20,6 +19,7 @@
 
 using gantry::sql::IsIdentifier;
 using gantry::sql::IsObjectName;
+using script_text::kBatchBreak;
 
 namespace {
 
@@ -66,19 +66,18 @@ void CExtractionSession::WriteGuardedDrop(CCheckedFile& file, const std::string&
     file.WriteText(order);
     if (print) {
         WritePrintLine(file, action, kindWord, printName, 2);
-        file.WriteText("end\r\ngo\r\n\r\n");
+        file.WriteText("end\r\n" + kBatchBreak);
     } else {
-        file.WriteText("go\r\n\r\n");
+        file.WriteText(kBatchBreak);
     }
 }
 
-// --- rules, defaults, types ------------------------------------------------------------
+// --- the walk of a kind's list ----------------------------------------------------------
 
-int CExtractionSession::WriteDropBoundObjects(CCheckedFile& file, int32_t kind) {
-    const bool rule = kind == ObjectKind::Rule;
-    const char* kindWord = rule ? "rule" : "default";
+void CExtractionSession::WalkDropList(CCheckedFile& file, int32_t kind,
+                                      const std::function<Dropped(CDbObjectInfo& object)>& drop) {
     CKindObjectList* list = KindList(kind);
-    if (list == nullptr) return 1;
+    if (list == nullptr) return;
     const int32_t count = list->CountSelected();
     NextGaugeStep(count);
     if (count > 0) SetLine(0, "Output drop orders");
@@ -86,9 +85,30 @@ int CExtractionSession::WriteDropBoundObjects(CCheckedFile& file, int32_t kind) 
         CDbObjectInfo& object = *list->GetNext(pos);
         if (object.selected == 0) continue;
         if (Step(CProgressDialog::kStepAdvance, object.name) != 0) continue;
+        const Dropped done = drop(object);
+        if (done == Dropped::kLeftOut) continue;
+        if (done == Dropped::kLeavesTheList) {
+            // The record goes; the position moves back onto the record that followed it.
+            const int32_t index = list->IndexOf(&object);
+            list->Remove(&object);
+            pos = static_cast<ListPosition>(index + 1);
+            if (index >= list->GetCount()) pos = 0;
+        }
+        NoteFileError(file);
+    }
+    file.Flush();
+    NoteFileError(file);
+}
+
+// --- rules, defaults, types ------------------------------------------------------------
+
+int CExtractionSession::WriteDropBoundObjects(CCheckedFile& file, int32_t kind) {
+    const bool rule = kind == ObjectKind::Rule;
+    const char* kindWord = rule ? "rule" : "default";
+    WalkDropList(file, kind, [&](CDbObjectInfo& object) {
         if (!IsObjectName(object.name)) {
             RefuseName(kindWord, object.name);
-            continue;
+            return Dropped::kLeftOut;
         }
         for (const CObjectSubItem& binding : object.subItems) {
             if (binding.code != CObjectSubItem::kUdtTarget && binding.code != CObjectSubItem::kColumnTarget) continue;
@@ -110,10 +130,8 @@ int CExtractionSession::WriteDropBoundObjects(CCheckedFile& file, int32_t kind) 
                                     {rule ? "type='R'" : "type='D'"}),
                          std::string(rule ? "  drop rule " : "  drop default ") + object.name + "\r\n", kindWord,
                          object.name);
-        NoteFileError(file);
-    }
-    file.Flush();
-    NoteFileError(file);
+        return Dropped::kWritten;
+    });
     return 1;
 }
 
@@ -124,25 +142,15 @@ int CExtractionSession::WriteDropDefaults(CCheckedFile& file) {
 }
 
 int CExtractionSession::WriteDropUserTypes(CCheckedFile& file) {
-    CKindObjectList* list = KindList(ObjectKind::UserDataType);
-    if (list == nullptr) return 1;
-    const int32_t count = list->CountSelected();
-    NextGaugeStep(count);
-    if (count > 0) SetLine(0, "Output drop orders");
-    for (ListPosition pos = list->GetHeadPosition(); pos != 0;) {
-        CDbObjectInfo& type = *list->GetNext(pos);
-        if (type.selected == 0) continue;
-        if (Step(CProgressDialog::kStepAdvance, type.name) != 0) continue;
+    WalkDropList(file, ObjectKind::UserDataType, [&](CDbObjectInfo& type) {
         if (!IsIdentifier(type.name)) {
             RefuseName("user data type", type.name);
-            continue;
+            return Dropped::kLeftOut;
         }
         WriteGuardedDrop(file, ExistsTest("name", "systypes", "name='" + type.name + "'"),
                          "  exec sp_droptype '" + type.name + "'\r\n", "udt", type.name);
-        NoteFileError(file);
-    }
-    file.Flush();
-    NoteFileError(file);
+        return Dropped::kWritten;
+    });
     return 1;
 }
 
@@ -161,14 +169,15 @@ void CExtractionSession::WriteDropTableDelta(CCheckedFile& file, CDbObjectInfo& 
             }
             const bool rule = item.code == CObjectSubItem::kBoundRule;
             file.WriteText(std::string(rule ? "sp_unbindrule '" : "sp_unbindefault '") + table.name + "." + column +
-                           "'\r\ngo\r\n\r\n");
+                           "'\r\n" + kBatchBreak);
             WritePrintLine(file, kActionUnbinding, rule ? "rule" : "default", bound);
         } else if (item.code >= CObjectSubItem::kForeignKey && item.code <= CObjectSubItem::kCheck) {
             if (!IsIdentifier(item.text1)) {
                 RefuseName("constraint", item.text1);
                 continue;
             }
-            file.WriteText("alter table " + qualified + "\r\n  drop constraint " + item.text1 + "\r\ngo\r\n\r\n");
+            file.WriteText("alter table " + qualified + "\r\n  drop constraint " + item.text1 + "\r\n" +
+                           kBatchBreak);
             WritePrintLine(file, kActionAlteration, "table", table.name);
         }
     }
@@ -197,62 +206,39 @@ void CExtractionSession::WriteDropTable(CCheckedFile& file, CDbObjectInfo& table
     }
     file.WriteText("  drop table " + table.owner + "." + table.name + "\r\n");
     WritePrintLine(file, kActionDrop, "table", table.name, 2);
-    file.WriteText("end\r\ngo\r\n\r\n");
+    file.WriteText("end\r\n" + kBatchBreak);
 }
 
 int CExtractionSession::WriteDropTables(CCheckedFile& file) {
-    CKindObjectList* list = KindList(ObjectKind::Table);
-    if (list == nullptr) return cancel_ == 0;
-    const int32_t count = list->CountSelected();
-    NextGaugeStep(count);
-    if (count > 0) SetLine(0, "Output drop orders");
-    for (ListPosition pos = list->GetHeadPosition(); pos != 0;) {
-        CDbObjectInfo* table = list->GetNext(pos);
-        if (table->selected == 0) continue;
-        if (Step(CProgressDialog::kStepAdvance, table->name) != 0) continue;
-        if (!IsIdentifier(table->name) || !IsIdentifier(table->owner)) {
-            RefuseName("table", table->GetQualifiedName());
-            continue;
+    WalkDropList(file, ObjectKind::Table, [&](CDbObjectInfo& table) {
+        if (!IsIdentifier(table.name) || !IsIdentifier(table.owner)) {
+            RefuseName("table", table.GetQualifiedName());
+            return Dropped::kLeftOut;
         }
-        if (table->subItemDiffMark != 0) {
-            WriteDropTableDelta(file, *table);
-            // The record goes; the position moves back onto the record that followed it.
-            const int32_t index = list->IndexOf(table);
-            list->Remove(table);
-            pos = static_cast<ListPosition>(index + 1);
-            if (index >= list->GetCount()) pos = 0;
-        } else {
-            WriteDropTable(file, *table);
+        if (table.subItemDiffMark != 0) {
+            WriteDropTableDelta(file, table);
+            return Dropped::kLeavesTheList;
         }
-        NoteFileError(file);
-    }
-    file.Flush();
-    NoteFileError(file);
+        WriteDropTable(file, table);
+        return Dropped::kWritten;
+    });
     return cancel_ == 0;
 }
 
 // --- keys and indexes ----------------------------------------------------------------
 
 int CExtractionSession::WriteDropKeys(CCheckedFile& file) {
-    CKindObjectList* list = KindList(ObjectKind::Key);
-    if (list == nullptr) return 1;
-    const int32_t count = list->CountSelected();
-    NextGaugeStep(count);
-    if (count > 0) SetLine(0, "Output drop orders");
-    for (ListPosition pos = list->GetHeadPosition(); pos != 0;) {
-        CDbObjectInfo& key = *list->GetNext(pos);
-        if (key.selected == 0) continue;
-        if (Step(CProgressDialog::kStepAdvance, key.name) != 0) continue;
+    WalkDropList(file, ObjectKind::Key, [&](CDbObjectInfo& key) {
         const std::string table = TableOfRecord(key.name);
         const std::string inside = After(key.name, '(');
         const std::string type = Upto(inside, ",)");
         const std::size_t comma = inside.find(',');
         const std::string dependent = comma == std::string::npos ? std::string() : Upto(inside.substr(comma + 1), ")");
         const char letter = type.empty() ? '\0' : type[0];
-        if (letter != 'p' && letter != 'f' && letter != 'c') continue;
+        if (letter != 'p' && letter != 'f' && letter != 'c') return Dropped::kLeftOut;
         if (!IsIdentifier(table) || (letter != 'p' && !IsIdentifier(dependent))) {
             RefuseName("key", key.name);
-            continue;
+            return Dropped::kLeftOut;
         }
         if (letter == 'p') {
             WriteGuardedDrop(file, ExistsTest("id", "syskeys", "object_name(id)='" + table + "'", {"type=1"}),
@@ -266,80 +252,50 @@ int CExtractionSession::WriteDropKeys(CCheckedFile& file) {
                                  "', '" + dependent + "'\r\n",
                              foreign ? "foreign key" : "common key", table + "," + dependent);
         }
-        NoteFileError(file);
-    }
-    file.Flush();
-    NoteFileError(file);
+        return Dropped::kWritten;
+    });
     return 1;
 }
 
 int CExtractionSession::WriteDropIndexes(CCheckedFile& file) {
-    CKindObjectList* list = KindList(ObjectKind::Index);
-    if (list == nullptr) return 1;
-    const int32_t count = list->CountSelected();
-    NextGaugeStep(count);
-    if (count > 0) SetLine(0, "Output drop orders");
-    for (ListPosition pos = list->GetHeadPosition(); pos != 0;) {
-        CDbObjectInfo& index = *list->GetNext(pos);
-        if (index.selected == 0) continue;
-        if (Step(CProgressDialog::kStepAdvance, index.name) != 0) continue;
+    WalkDropList(file, ObjectKind::Index, [&](CDbObjectInfo& index) {
         const std::string table = TableOfRecord(index.name);
         const std::string name = Upto(After(index.name, '('), ")");
         if (!IsIdentifier(table) || !IsIdentifier(name)) {
             RefuseName("index", index.name);
-            continue;
+            return Dropped::kLeftOut;
         }
         WriteGuardedDrop(file,
                          ExistsTest("name", "sysindexes", "name='" + name + "'",
                                     {"indid>0", "object_name(id)='" + table + "'"}),
                          " drop index " + table + "." + name + "\r\n", "index", name);
-        NoteFileError(file);
-    }
-    file.Flush();
-    NoteFileError(file);
+        return Dropped::kWritten;
+    });
     return 1;
 }
 
 // --- views, procedures, triggers ------------------------------------------------------
 
 int CExtractionSession::WriteDropViews(CCheckedFile& file) {
-    CKindObjectList* list = KindList(ObjectKind::View);
-    if (list == nullptr) return 1;
-    const int32_t count = list->CountSelected();
-    NextGaugeStep(count);
-    if (count > 0) SetLine(0, "Output drop orders");
-    for (ListPosition pos = list->GetHeadPosition(); pos != 0;) {
-        CDbObjectInfo& view = *list->GetNext(pos);
-        if (view.selected == 0) continue;
-        if (Step(CProgressDialog::kStepAdvance, view.name) != 0) continue;
+    WalkDropList(file, ObjectKind::View, [&](CDbObjectInfo& view) {
         if (!IsIdentifier(view.name)) {
             RefuseName("view", view.name);
-            continue;
+            return Dropped::kLeftOut;
         }
         WriteGuardedDrop(file, ExistsTest("name", "sysobjects", "name='" + view.name + "'", {"type='V'"}),
                          "  drop view " + view.name + "\r\n", "view", view.name);
-        NoteFileError(file);
-    }
-    file.Flush();
-    NoteFileError(file);
+        return Dropped::kWritten;
+    });
     return 1;
 }
 
 int CExtractionSession::WriteDropCodeObjects(CCheckedFile& file, int32_t kind) {
     const bool trigger = kind == ObjectKind::Trigger;
     const char* kindWord = trigger ? "trigger" : "procedure";
-    CKindObjectList* list = KindList(kind);
-    if (list == nullptr) return 1;
-    const int32_t count = list->CountSelected();
-    NextGaugeStep(count);
-    if (count > 0) SetLine(0, "Output drop orders");
-    for (ListPosition pos = list->GetHeadPosition(); pos != 0;) {
-        CDbObjectInfo& object = *list->GetNext(pos);
-        if (object.selected == 0) continue;
-        if (Step(CProgressDialog::kStepAdvance, object.name) != 0) continue;
+    WalkDropList(file, kind, [&](CDbObjectInfo& object) {
         if (!IsIdentifier(object.name) || !IsIdentifier(object.owner)) {
             RefuseName(kindWord, object.GetQualifiedName());
-            continue;
+            return Dropped::kLeftOut;
         }
         WriteGuardedDrop(file,
                          ExistsTest("name", "sysobjects", "name='" + object.name + "'",
@@ -347,10 +303,8 @@ int CExtractionSession::WriteDropCodeObjects(CCheckedFile& file, int32_t kind) {
                          std::string(trigger ? "  drop trigger " : "  drop procedure ") + object.owner + "." +
                              object.name + "\r\n",
                          kindWord, object.name);
-        NoteFileError(file);
-    }
-    file.Flush();
-    NoteFileError(file);
+        return Dropped::kWritten;
+    });
     return 1;
 }
 
@@ -421,78 +375,21 @@ int CExtractionSession::WriteDropUsers() {
 }
 
 int CExtractionSession::WriteDropPermissions() {
-    CCheckedFile& file = output_;
-    NextGaugeStep(10);
-    DBHANDLE h = GetDbProcess();
-    if (SendRequest("sp_a_perminfo")) {
-        SetLine(0, "Output drop orders");
-        char action[256] = {}, privilege[256] = {}, object[256] = {}, column[256] = {}, grantee[256] = {};
-        std::string prevPrivilege, prevObject, prevGrantee;
-        auto endBatch = [&] {
-            file.WriteText("go\r\n\r\n");
-            WritePrintLine(file, kActionDrop, "permissions", prevObject.empty() ? prevGrantee : prevObject);
-        };
-        while (dbscanf(h, nullptr, "%s%s%s%s%s", action, privilege, object, column, grantee)) {
-            for (char* t : {action, privilege, object, column, grantee}) TrimTrailingBlanks(t);
-            if (Step(CProgressDialog::kStepGrow, object) != 0) continue;
-            bool ok = IsIdentifier(action) && IsIdentifier(grantee) && (!*object || IsObjectName(object)) &&
-                      (!*column || IsIdentifier(column));
-            for (const char* p = privilege; ok && *p; ++p) ok = std::isalpha(static_cast<unsigned char>(*p)) || *p == ' ';
-            if (!ok || !*privilege) {
-                RefuseName("permission of", grantee);
-                continue;
-            }
-            if (!prevPrivilege.empty() && ((connection_->CompareNames(privilege, prevPrivilege.c_str()) != 0 &&
-                                            connection_->CompareNames(object, prevObject.c_str()) != 0) ||
-                                           connection_->CompareNames(grantee, prevGrantee.c_str()) != 0))
-                endBatch();
-            prevPrivilege = privilege;
-            prevObject = object;
-            prevGrantee = grantee;
-            if (connection_->CompareNames(action, "grant") == 0) {
-                std::string s = std::string("revoke ") + privilege;
-                if (*object) {
-                    s += std::string(" on ") + object;
-                    if (*column) s += std::string("(") + column + ")";
-                }
-                file.WriteText(s + " from " + grantee + "\r\n");
-            } else {
-                prevPrivilege.clear();
-            }
-            NoteFileError(file);
-        }
-        if (!prevPrivilege.empty()) endBatch();
-    }
-    file.Flush();
-    NoteFileError(file);
-    return 1;
+    KindCounters unused;
+    return WritePermissions(true, unused);
 }
 
 int CExtractionSession::WriteDropUserMessages() {
     CCheckedFile& file = output_;
-    NextGaugeStep(10);
-    DBHANDLE h = GetDbProcess();
     const int32_t version = connection_ != nullptr ? connection_->GetVersion() : 0;
-    const bool severity = version == CServerConnection::kVersion600;
     // Messages of the 10.x line live in the database, the others in master.
     const char* table = version == CServerConnection::kVersion1000 ? "sysusermessages" : "master..sysmessages";
-    if (SendRequest("sp_a_usermsginfo")) {
-        SetLine(0, "Output drop orders");
-        int32_t number = 0;
-        int16_t unused = 0, level = 0;
-        char text[256] = {}, language[256] = {};
-        while (severity ? dbscanf(h, nullptr, "%d%s%h%s%h", &number, text, &unused, language, &level)
-                        : dbscanf(h, nullptr, "%d%s%h%s", &number, text, &unused, language)) {
-            TrimTrailingBlanks(language);
-            if (Step(CProgressDialog::kStepGrow, "#" + std::to_string(number) + " (" + language + ")") != 0) continue;
-            const std::string n = std::to_string(number);
-            WriteGuardedDrop(file, ExistsTest("error", table, "error=" + n), "  exec sp_dropmessage " + n + "\r\n",
-                             "message", n);
-            NoteFileError(file);
-        }
-    }
-    file.Flush();
-    NoteFileError(file);
+    ReadUserMessages("Output drop orders", [&](int32_t number, const char*, const char*, int16_t) {
+        const std::string n = std::to_string(number);
+        WriteGuardedDrop(file, ExistsTest("error", table, "error=" + n), "  exec sp_dropmessage " + n + "\r\n",
+                         "message", n);
+        NoteFileError(file);
+    });
     return 1;
 }
 
@@ -508,12 +405,7 @@ void CExtractionSession::WriteDropScripts() {
         if (cancel_ != 0) break;
         if (selection.GetKindState(kind) == CObjectSelection::kNone) continue;
         const std::string file = options.GetDropFile(kind);
-        SwitchPrintCounter(previous, file);
-        previous = file;
-        SetLine(0, "Receiving data from server...");
-        SetLine(1, file);
-        SetLine(2, GetKindDisplayName(kind));
-        SetLine(3, "");
+        EnterSectionFile(previous, file, kind);
         Report("\r\nGenerating Drop Orders...\r\nOutput file         : " + file);
         // The byte count reported takes in what the file held before.
         std::error_code error;

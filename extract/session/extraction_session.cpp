@@ -23,7 +23,9 @@
 
 namespace script_text {
 const char* const kApplicationTitle = "Kelm Gantry R" GANTRY_VERSION;
-const char* const kObjectNotFound = "/* Object not found on server */\r\ngo\r\n";
+const std::string kBatchEnd = "go\r\n";
+const std::string kBatchBreak = kBatchEnd + "\r\n";
+const std::string kObjectNotFound = "/* Object not found on server */\r\n" + kBatchEnd;
 const char* const kNoMemoryForRun = "Error: Insufficent memory\nto initialize the extraction process !";
 
 std::string Pad(const std::string& text, std::size_t width) {
@@ -38,7 +40,7 @@ std::string Banner(const std::string& server, const std::string& database, std::
     b += "** SQL Server  : " + InComment(server) + "\r\n";
     b += "** Database    : " + InComment(database) + "\r\n";
     b += "** Date & Time : " + FormatLongDateTime(when) + "\r\n";
-    b += "*/\r\ngo\r\n\r\n";
+    b += "*/\r\n" + kBatchBreak;
     return b;
 }
 
@@ -75,6 +77,9 @@ bool InLiteral(const std::string& value, char quote, std::string& literal) {
     return true;
 }
 }  // namespace script_text
+
+using script_text::kBatchBreak;
+using script_text::kBatchEnd;
 
 namespace {
 
@@ -230,7 +235,7 @@ std::string CExtractionSession::SectionHeader(const char* form, const std::strin
     const std::string hyphens = "** " + std::string(73, '-') + " **\r\n";
     // "%-46s" after "(create): ", "%-48s" after "(drop): ": both lines are 79 wide.
     const std::string title = script_text::Pad(std::string("** Generated script (") + form + "): " + kindName, 76) + " **";
-    return "\r\n/" + Stars(78) + "\r\n" + title + "\r\n" + hyphens + Stars(78) + "/\r\ngo\r\n";
+    return "\r\n/" + Stars(78) + "\r\n" + title + "\r\n" + hyphens + Stars(78) + "/\r\n" + kBatchEnd;
 }
 
 int CExtractionSession::WriteFileBanners(int32_t& answer, bool createDirectory) {
@@ -276,19 +281,16 @@ int CExtractionSession::AppendXrefConstraints() {
         return 0;
     }
     if (!OpenForAppend(xrefFile_)) return 0;
-    runProgress_ = std::make_unique<CProgressDialog>(CProgressDialog::kExtraction, &cancel_);
-    if (!runProgress_->Create(HWND{})) {
-        runProgress_.reset();
+    if (!OpenRunProgress()) {
         output_.Close();
         return 0;
     }
-    progress_ = runProgress_.get();
     if (connection_ != nullptr) connection_->SetStatus(14, true);
     SetLine(1, xrefFile_);
     progress_->GetGauge().SetSteps(1, true);
     inlineConstraints_ = 1;
     output_.WriteText("\r\n/" + Stars(77) + "/\r\n");
-    output_.WriteText("use " + database + "\r\ngo\r\n\r\n");
+    output_.WriteText("use " + database + "\r\n" + kBatchBreak);
     KindCounters scratch;
     // The foreign keys wait for the keys of every profile (ReportXrefFile).
     deferKeys_ = true;
@@ -297,9 +299,7 @@ int CExtractionSession::AppendXrefConstraints() {
     for (PendingForeignKeys& keys : pendingKeys_) xrefKeys_.push_back(std::move(keys));
     pendingKeys_.clear();
     CloseOutput();
-    progress_ = nullptr;
-    runProgress_->Destroy();
-    runProgress_.reset();
+    CloseRunProgress();
     if (connection_ != nullptr) connection_->SetStatus(1, true);
     return result;
 }
@@ -311,7 +311,7 @@ void CExtractionSession::ReportXrefFile() {
         std::vector<PendingForeignKeys> group;
         auto flush = [&] {
             if (group.empty()) return;
-            output_.WriteText("\r\n/" + Stars(77) + "/\r\nuse " + database + "\r\ngo\r\n\r\n");
+            output_.WriteText("\r\n/" + Stars(77) + "/\r\nuse " + database + "\r\n" + kBatchBreak);
             WritePendingForeignKeys(output_, group);
         };
         for (PendingForeignKeys& keys : xrefKeys_) {
@@ -330,15 +330,43 @@ void CExtractionSession::ReportXrefFile() {
 
 // --- the run --------------------------------------------------------------------
 
-int CExtractionSession::WriteAlterStatements() {
-    const int32_t tables = GetSelection().CountModifiedTables();
-    if (tables == 0) return 0;
+bool CExtractionSession::OpenRunProgress() {
     runProgress_ = std::make_unique<CProgressDialog>(CProgressDialog::kExtraction, &cancel_);
     if (!runProgress_->Create(HWND{})) {
         runProgress_.reset();
-        return 0;
+        return false;
     }
     progress_ = runProgress_.get();
+    return true;
+}
+
+void CExtractionSession::CloseRunProgress() {
+    progress_ = nullptr;
+    runProgress_->Destroy();
+    runProgress_.reset();
+}
+
+bool CExtractionSession::FinishRun() {
+    progress_->GetGauge().Complete();
+    const bool stopped = cancel_ != 0;
+    if (stopped) {
+        WriteAbortReport();
+    } else {
+        SetLine(0, "Extraction complete");
+        SetLine(1, "");
+        SetLine(2, "");
+        SetLine(3, "");
+        progress_->Step(0, nullptr, 1000);
+        WriteReportFooter();
+    }
+    CloseRunProgress();
+    return stopped;
+}
+
+int CExtractionSession::WriteAlterStatements() {
+    const int32_t tables = GetSelection().CountModifiedTables();
+    if (tables == 0) return 0;
+    if (!OpenRunProgress()) return 0;
     SetLine(0, "Generating Alter Statements");
     WriteReportHeader();
     progress_->GetGauge().SetSteps(1, false);
@@ -366,7 +394,7 @@ int CExtractionSession::WriteAlterStatements() {
                         continue;
                     }
                     output_.WriteText("alter table " + qualified + "\r\n  add " + column.name + " " +
-                                      column.typeName + " null\r\ngo\r\n");
+                                      column.typeName + " null\r\n" + kBatchEnd);
                     WritePrintLine(output_, kActionAlteration, "table", table.name);
                 }
                 output_.WriteText("\r\n");
@@ -376,33 +404,16 @@ int CExtractionSession::WriteAlterStatements() {
         }
     }
     printCounter_ = 0;
-    progress_->GetGauge().Complete();
-    const bool stopped = cancel_ != 0;
-    if (stopped) {
-        WriteAbortReport();
-    } else {
-        SetLine(0, "Extraction complete");
-        SetLine(1, "");
-        SetLine(2, "");
-        SetLine(3, "");
-        progress_->Step(0, nullptr, 1000);
-        WriteReportFooter();
-    }
-    progress_ = nullptr;
-    runProgress_->Destroy();
-    runProgress_.reset();
+    const bool stopped = FinishRun();
     return opened && !stopped && nameRefused_ == 0 ? 1 : 0;
 }
 
 int CExtractionSession::Run(bool switchDatabase) {
     CFileOptions& options = GetFileOptions();
-    runProgress_ = std::make_unique<CProgressDialog>(CProgressDialog::kExtraction, &cancel_);
-    if (!runProgress_->Create(HWND{})) {
-        runProgress_.reset();
+    if (!OpenRunProgress()) {
         AppMessageBox(script_text::kNoMemoryForRun, MB_OK | MB_ICONSTOP);
         return 0;
     }
-    progress_ = runProgress_.get();
     fileFailed_ = 0;
     nameRefused_ = 0;
     notWritten_.clear();
@@ -427,21 +438,7 @@ int CExtractionSession::Run(bool switchDatabase) {
         // The drops failed on a file: no create section was written either.
         else if (fileFailed_ != 0) NoteSectionsNotWritten("create", CreateOrder(), 0);
     }
-    progress_->GetGauge().Complete();
-    const bool stopped = cancel_ != 0;
-    if (stopped) {
-        WriteAbortReport();
-    } else {
-        SetLine(0, "Extraction complete");
-        SetLine(1, "");
-        SetLine(2, "");
-        SetLine(3, "");
-        progress_->Step(0, nullptr, 1000);
-        WriteReportFooter();
-    }
-    progress_ = nullptr;
-    runProgress_->Destroy();
-    runProgress_.reset();
+    const bool stopped = FinishRun();
     if (connection_ != nullptr) connection_->SetStatus(1, true);
     printCounter_ = 0;
     RestoreRunOrder();
@@ -466,12 +463,7 @@ void CExtractionSession::WriteCreateScripts() {
     for (int32_t kind = 0; kind < kKindCount && cancel_ == 0; ++kind) {
         if (selection.GetKindState(kind) == CObjectSelection::kNone) continue;
         const std::string file = options.GetCreateFile(kind);
-        SwitchPrintCounter(previous, file);
-        previous = file;
-        SetLine(0, "Receiving data from server...");
-        SetLine(1, file);
-        SetLine(2, GetKindDisplayName(kind));
-        SetLine(3, "");
+        EnterSectionFile(previous, file, kind);
         if (progress_ != nullptr && progress_->Step(0, nullptr, 0) != 0) break;
         Report(std::string("\r\nExtracting ") + GetKindDisplayName(kind) + "...\r\nOutput file         : " + file);
         if (!OpenForAppend(file)) {
@@ -516,6 +508,15 @@ void CExtractionSession::WriteCreateScripts() {
     }
     deferKeys_ = false;
     pendingKeys_.clear();
+}
+
+void CExtractionSession::EnterSectionFile(std::string& previous, const std::string& file, int32_t kind) {
+    SwitchPrintCounter(previous, file);
+    previous = file;
+    SetLine(0, "Receiving data from server...");
+    SetLine(1, file);
+    SetLine(2, GetKindDisplayName(kind));
+    SetLine(3, "");
 }
 
 void CExtractionSession::SwitchPrintCounter(const std::string& from, const std::string& to) {
@@ -592,7 +593,7 @@ void CExtractionSession::WritePrintLine(CCheckedFile& file, int32_t action, cons
         std::string(kActionWords[action]) + " of the " + kindWord + " '" + script_text::InPrintString(name) + "'";
     file.WriteText(blanks + "if (@@error=0) print \"[GY" + number + "] " + what + " succeeded.\"\r\n");
     file.WriteText(blanks + "else           print \"[GY" + number + "] " + what + " FAILED!\"\r\n");
-    if (indent == 0) file.WriteText("go\r\n\r\n");
+    if (indent == 0) file.WriteText(kBatchBreak);
     ++printCounter_;
 }
 

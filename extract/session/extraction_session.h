@@ -223,6 +223,14 @@ private:
     bool OpenForAppend(const std::string& path);
     // Flushes and closes the output file; a file error becomes fatal.
     void CloseOutput();
+    // The progress dialog of a run, of the alter statements or of an X-ref
+    // append; false when it could not be created.
+    bool OpenRunProgress();
+    void CloseRunProgress();
+    // The end of a run or of the alter statements: the gauge completed, then
+    // the abort report (cancelled or a file error) or the completion lines
+    // and the footer, and the progress dialog gone. True when it was stopped.
+    bool FinishRun();
     void NoteFileError(CCheckedFile& file);
     // A section of a run that could not be written, or not whole: the run
     // fails; it and the sections of `kinds` after it that the run would
@@ -232,6 +240,9 @@ private:
     static const std::vector<int32_t>& CreateOrder();
     // Moves the print numbering from one output file to another.
     void SwitchPrintCounter(const std::string& from, const std::string& to);
+    // The section of `kind` starts on `file`: the print numbering moves there
+    // from `previous` (which becomes `file`), and the progress lines show it.
+    void EnterSectionFile(std::string& previous, const std::string& file, int32_t kind);
     std::string ServerDateText(const char* format);
     std::string SectionHeader(const char* form, const std::string& kindName) const;
     std::string ScriptBanner();
@@ -240,7 +251,24 @@ private:
     // "begin" ... "end" and the print pair at indent 2, else with "go" alone.
     void WriteGuardedDrop(CCheckedFile& file, const std::string& test, const std::string& order,
                           const char* kindWord, const std::string& printName, int32_t action = kActionDrop);
+    // What a drop writer did with one object of its list.
+    enum class Dropped { kLeftOut, kWritten, kLeavesTheList };
+    // The drop walk of the kinds 0 to 8: the gauge step and the progress
+    // line, then `drop` for each selected object the progress steps onto.
+    // An object that leaves the list is deleted there and the walk goes on
+    // with the one after it; a file error ends the run.
+    void WalkDropList(CCheckedFile& file, int32_t kind, const std::function<Dropped(CDbObjectInfo& object)>& drop);
     int WriteDropBoundObjects(CCheckedFile& file, int32_t kind);
+    // The permissions of the database, one batch for the rows of a privilege
+    // or an object and a grantee: as they stand, or, for the drops, each
+    // grant taken back by a revoke. counters.n[0]: the statements written.
+    int WritePermissions(bool drop, KindCounters& counters);
+    // The user messages of the database, each given to `write` once the
+    // progress steps onto it (the level from the 0x600 line only); then the
+    // output file flushed.
+    using UserMessageWriter =
+        std::function<void(int32_t number, const char* text, const char* language, int16_t level)>;
+    void ReadUserMessages(const char* state, const UserMessageWriter& write);
     int WriteDropCodeObjects(CCheckedFile& file, int32_t kind);
     void WriteDropTable(CCheckedFile& file, CDbObjectInfo& table);
     void WriteDropTableDelta(CCheckedFile& file, CDbObjectInfo& table);
@@ -312,8 +340,12 @@ private:
 // The script texts the session writes.
 namespace script_text {
 extern const char* const kApplicationTitle;  // "Kelm Gantry R3.6"
-extern const char* const kObjectNotFound;    // "/* Object not found on server */\r\ngo\r\n"
 extern const char* const kNoMemoryForRun;    // "Error: Insufficent memory\nto initialize the extraction process !"
+// Every batch of a script ends with the "go" line, most with a blank line
+// after it that parts the batch from the next statement.
+extern const std::string kBatchEnd;        // "go\r\n"
+extern const std::string kBatchBreak;      // kBatchEnd and "\r\n"
+extern const std::string kObjectNotFound;  // "/* Object not found on server */\r\n" and kBatchEnd
 // "text" followed by blanks up to `width` characters (a longer text is not cut).
 std::string Pad(const std::string& text, std::size_t width);
 // The banner at the head of every script file, "Date & Time" in the long form.

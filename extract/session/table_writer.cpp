@@ -19,6 +19,8 @@
 using gantry::sql::IsIdentifier;
 using gantry::sql::IsObjectName;
 using gantry::sql::QuoteLiteral;
+using script_text::kBatchBreak;
+using script_text::kBatchEnd;
 
 namespace {
 
@@ -114,7 +116,7 @@ void CExtractionSession::FormatCreateTable(CCheckedFile& file, std::string p) {
 void CExtractionSession::FormatConstraint(CCheckedFile& file, bool continuation, const std::string& table,
                                           std::string p) {
     if (p.compare(0, 10, "constraint") == 0 || p.compare(0, 10, "CONSTRAINT") == 0) {
-        if (continuation) file.WriteText("go\r\n");
+        if (continuation) file.WriteText(kBatchEnd);
         file.WriteText("alter table " + table + "\r\n\tadd " + p);
         return;
     }
@@ -164,11 +166,12 @@ void CExtractionSession::WriteTableColumnBindings(CCheckedFile& file, KindCounte
         auto bind = [&](const char* own, const char* ofType, const char* verb, const char* kindWord, int32_t counter) {
             if (std::strcmp(own, ofType) == 0) return;
             if (*own) {
-                file.WriteText(std::string("sp_bind") + verb + " " + own + separator + target + "'\r\ngo\r\n\r\n");
+                file.WriteText(std::string("sp_bind") + verb + " " + own + separator + target + "'\r\n" +
+                               kBatchBreak);
                 WritePrintLine(file, kActionBinding, kindWord, own);
                 ++counters.n[static_cast<std::size_t>(counter)];
             } else if (*ofType) {
-                file.WriteText(std::string("sp_unbind") + verb + " '" + target + "'\r\ngo\r\n\r\n");
+                file.WriteText(std::string("sp_unbind") + verb + " '" + target + "'\r\n" + kBatchBreak);
             }
         };
         bind(rule, typeRule, "rule", "rule", 1);
@@ -222,7 +225,7 @@ void CExtractionSession::WriteConstraintPieces(CCheckedFile& file, const std::st
         any = true;
     }
     if (any) {
-        file.WriteText("go\r\n\r\n");
+        file.WriteText(kBatchBreak);
         WritePrintLine(file, kActionAlteration, "table", printName);
     }
     NoteFileError(file);
@@ -293,7 +296,7 @@ int CExtractionSession::WriteTables600(CCheckedFile& file, KindCounters& counter
                         continue;
                     }
                     file.WriteText("alter table " + qualified + "\r\n  add constraint " + s.text1 + kForms[s.code] +
-                                   s.text2 + "\r\ngo\r\n\r\n");
+                                   s.text2 + "\r\n" + kBatchBreak);
                     WritePrintLine(file, kActionAlteration, "table", t.name);
                     continue;
                 }
@@ -306,7 +309,7 @@ int CExtractionSession::WriteTables600(CCheckedFile& file, KindCounters& counter
                 }
                 const bool rule = s.code == 4;
                 file.WriteText(std::string(rule ? "sp_bindrule " : "sp_bindefault ") + object + ", '" + t.name + "." +
-                               column + "'\r\ngo\r\n\r\n");
+                               column + "'\r\n" + kBatchBreak);
                 WritePrintLine(file, kActionBinding, rule ? "rule" : "default", object);
             }
             continue;
@@ -326,7 +329,7 @@ int CExtractionSession::WriteTables600(CCheckedFile& file, KindCounters& counter
             }
             NoteFileError(file);
         }
-        file.WriteText("\r\ngo\r\n\r\n");
+        file.WriteText("\r\n" + kBatchBreak);
         WritePrintLine(file, kActionCreation, "table", t.name);
         SetLine(0, "Receiving data from server...");
         if (set != 0) {
@@ -350,7 +353,7 @@ int CExtractionSession::WriteTables600(CCheckedFile& file, KindCounters& counter
                 const std::string database = connection_ != nullptr ? connection_->GetDatabase() : std::string();
                 pendingKeys_.push_back({database, qualified, t.name,
                                         "alter table " + qualified + "\r\n  add constraint " + s.text1 +
-                                            " foreign key " + s.text2 + "\r\ngo\r\n\r\n",
+                                            " foreign key " + s.text2 + "\r\n" + kBatchBreak,
                                         {}});
             }
             continue;
@@ -404,7 +407,7 @@ int CExtractionSession::WriteTables490(CCheckedFile& file, KindCounters& counter
         } else if (!text.empty()) {
             const std::string seg =
                 connection_->CompareNames(segment, "default") == 0 ? std::string("'default'") : std::string(segment);
-            file.WriteText(text + "\r\n)\r\non " + seg + "\r\ngo\r\n\r\n");
+            file.WriteText(text + "\r\n)\r\non " + seg + "\r\n" + kBatchBreak);
             WritePrintLine(file, kActionCreation, "table", t.name);
         }
         NoteFileError(file);
