@@ -153,9 +153,8 @@ begin;
         list_ = Prepare(
             "select o.name, u.name, o.crdate from objects o join users u on u.uid = o.uid where o.type = ?1");
         find_ = Prepare(
-            "select o.id from objects o join users u on u.uid = o.uid where o.name = ?1 collate nocase and "
-            "u.name = "
-            "?2 collate nocase and o.type in (?3) order by o.uid = 1 desc, o.id limit 1");
+            "select o.id, o.uid, o.type from objects o join users u on u.uid = o.uid where o.name = ?1 collate nocase "
+            "and u.name = ?2 collate nocase");
         text_ = Prepare("select text from comments where id = ?1 order by colid");
     }
     ~PreparedPeer() {
@@ -182,8 +181,15 @@ begin;
         for (const Item& it : items) {
             sqlite3_bind_text(find_, 1, it.name.data(), static_cast<int>(it.name.size()), SQLITE_STATIC);
             sqlite3_bind_text(find_, 2, it.owner.data(), static_cast<int>(it.owner.size()), SQLITE_STATIC);
-            sqlite3_bind_text(find_, 3, "P", 1, SQLITE_STATIC);
-            int64_t id = sqlite3_step(find_) == SQLITE_ROW ? sqlite3_column_int64(find_, 0) : 0;
+            // The procedure of the name, the dbo's first, then the oldest.
+            int64_t id = 0;
+            bool dbo = false;
+            while (sqlite3_step(find_) == SQLITE_ROW) {
+                if (Column(find_, 2) != "P") continue;
+                const int64_t found = sqlite3_column_int64(find_, 0);
+                const bool foundDbo = sqlite3_column_int64(find_, 1) == 1;
+                if (id == 0 || (foundDbo && !dbo) || (foundDbo == dbo && found < id)) id = found, dbo = foundDbo;
+            }
             sqlite3_reset(find_);
             sqlite3_bind_int64(text_, 1, id);
             while (sqlite3_step(text_) == SQLITE_ROW) bytes += Column(text_, 0).size();
