@@ -24,17 +24,20 @@ public:
     void Record(const std::vector<Run>& runs) {
         for (const Run& run : runs) {
             if (run.error_occurred) continue;
-            const std::string name = run.run_name.str();
+            const std::string name =
+                run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
             if (run.run_type == Run::RT_Aggregate) {
                 if (run.aggregate_name != "median") continue;
-            } else if (run.repetitions > 1 && byFullName.count(name) != 0) {
+            } else if (run.repetitions > 1 && byArguments.count(name) != 0) {
                 continue;  // a later repetition: the median of them all follows
             }
-            byFullName[name] = run.GetAdjustedRealTime();
+            byArguments[name] = run.GetAdjustedRealTime();
             times[run.run_name.function_name] = run.GetAdjustedRealTime();
         }
     }
 
     std::map<std::string, double> times;       // by the benchmark's function name
-    std::map<std::string, double> byFullName;  // by the full name, arguments included
+    // By the function name and the arguments ("BM_List/1000", "BM_Lex/corpus:0/MB:1"),
+    // without the options of the run (min_time, iterations ...).
+    std::map<std::string, double> byArguments;
 };

@@ -366,7 +366,7 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     ::benchmark::RunSpecifiedBenchmarks(&reporter);
     ::benchmark::Shutdown();
-    const auto& t = reporter.byFullName;
+    const auto& t = reporter.byArguments;
     auto time = [&t](const std::string& name, int corpus, int megabytes) {
         const auto it = t.find(name + "/corpus:" + std::to_string(corpus) + "/MB:" + std::to_string(megabytes));
         return it != t.end() ? it->second : 0.0;

@@ -277,9 +277,9 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     for (const char* size : {"1000", "10000", "100000"}) {
-        const auto ours = reporter.byFullName.find(std::string("ListAndLoadProcedures/") + size + "/iterations:2");
-        const auto peer = reporter.byFullName.find(std::string("PreparedSqlitePeer/") + size + "/iterations:2");
-        if (ours != reporter.byFullName.end() && peer != reporter.byFullName.end() && peer->second > 0)
+        const auto ours = reporter.byArguments.find(std::string("ListAndLoadProcedures/") + size);
+        const auto peer = reporter.byArguments.find(std::string("PreparedSqlitePeer/") + size);
+        if (ours != reporter.byArguments.end() && peer != reporter.byArguments.end() && peer->second > 0)
             std::printf("%6s procedures: list and load %.2fx SQLite prepared once\n", size, ours->second / peer->second);
     }
     return 0;

@@ -15,6 +15,7 @@ BenchRun Row(const std::string& function, const std::string& args, double second
     BenchRun run;
     run.run_name.function_name = function;
     run.run_name.args = args;
+    run.run_name.min_time = "min_time:0.500";  // not part of the names kept
     run.run_type = aggregate.empty() ? BenchRun::RT_Iteration : BenchRun::RT_Aggregate;
     run.aggregate_name = aggregate;
     if (aggregate == "cv") run.aggregate_unit = benchmark::kPercentage;
@@ -38,7 +39,7 @@ TEST(RatioReporter, KeepsEachRunTimeAndTheMedianOfRepetitions) {
         const char* what;
         std::vector<std::vector<BenchRun>> reports;  // one ReportRuns call each
         std::map<std::string, double> times;
-        std::map<std::string, double> byFullName;
+        std::map<std::string, double> byArguments;
     };
     BenchRun failed = Row("BM_Failed", "", 7);
     failed.error_occurred = true;
@@ -59,7 +60,7 @@ TEST(RatioReporter, KeepsEachRunTimeAndTheMedianOfRepetitions) {
         RatioReporter reporter;
         for (const auto& runs : c.reports) reporter.Record(runs);
         EXPECT_EQ(reporter.times, c.times);
-        EXPECT_EQ(reporter.byFullName, c.byFullName);
+        EXPECT_EQ(reporter.byArguments, c.byArguments);
     }
 }
 
