@@ -103,8 +103,7 @@ void TextRows(Context& ctx, const ProcArgs& a, const std::vector<std::string>& t
     Database& db = ctx.Current();
     int64_t id = FindObject(ctx.server, db, a.Text(0), types);
     if (!id) return;
-    Statement drop = ctx.Master().Prepare("select value from config where key = 'drop_trailing_blanks'");
-    const bool dropBlanks = drop.Step() && drop.Text(0) == "1";
+    const bool dropBlanks = ctx.server.dropTrailingBlanks();
     Statement st = db.Prepare("select text from comments where id = ?1 order by colid");
     st.Bind(1, id);
     while (st.Step()) {

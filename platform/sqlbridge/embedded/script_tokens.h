@@ -3,6 +3,7 @@
 // objects made by a script look exactly like objects a test built.
 #pragma once
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,14 @@
 
 namespace sqlbridge::embedded {
 
+// True when token i is the word `word` (given in lower case), in any case.
 inline bool Is(const std::vector<Token>& t, size_t i, const char* word) {
-    return i < t.size() && t[i].kind == Token::Word && Lower(t[i].text) == word;
+    if (i >= t.size() || t[i].kind != Token::Word) return false;
+    const std::string& text = t[i].text;
+    size_t k = 0;
+    for (; k < text.size(); ++k)
+        if (word[k] == '\0' || std::tolower(static_cast<unsigned char>(text[k])) != word[k]) return false;
+    return word[k] == '\0';
 }
 inline bool IsPunct(const std::vector<Token>& t, size_t i, const char* p) {
     return i < t.size() && t[i].kind == Token::Punct && t[i].text == p;

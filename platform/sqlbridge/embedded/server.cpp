@@ -185,10 +185,19 @@ bool Server::caseInsensitive() {
     return *ci_;
 }
 
+bool Server::dropTrailingBlanks() {
+    if (!dropBlanks_) {
+        Statement st = master_->Prepare("select value from config where key = 'drop_trailing_blanks'");
+        dropBlanks_ = st.Step() && st.Text(0) == "1";
+    }
+    return *dropBlanks_;
+}
+
 void Server::SetConfig(const std::string& key, const std::string& value) {
     master_->Prepare("insert or replace into config(key, value) values (?1, ?2)").Bind(1, key).Bind(2, value).Run();
     version_.reset();
     ci_.reset();
+    dropBlanks_.reset();
 }
 
 std::string Server::Ci() { return caseInsensitive() ? " collate nocase" : ""; }
