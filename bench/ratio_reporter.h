@@ -1,6 +1,10 @@
 // A console reporter that also keeps each benchmark's real time per
 // iteration, so that a benchmark program can print the ratios of its
 // benchmarks to their peer after the run.
+//
+// Under --benchmark_repetitions the time kept is the median of the
+// repetitions of the same run; the other aggregate rows (mean, standard
+// deviation, coefficient of variation) never replace it.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -12,8 +16,28 @@
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        Record(runs);
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> times;  // by the benchmark's function name
+
+    // Keeps the times of these rows, as ReportRuns does before printing.
+    void Record(const std::vector<Run>& runs) {
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            const std::string name =
+                run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
+            if (run.run_type == Run::RT_Aggregate) {
+                if (run.aggregate_name != "median") continue;
+            } else if (run.repetitions > 1 && byArguments.count(name) != 0) {
+                continue;  // a later repetition: the median of them all follows
+            }
+            byArguments[name] = run.GetAdjustedRealTime();
+            times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
+    }
+
+    std::map<std::string, double> times;       // by the benchmark's function name
+    // By the function name and the arguments ("BM_List/1000", "BM_Lex/corpus:0/MB:1"),
+    // without the options of the run (min_time, iterations ...).
+    std::map<std::string, double> byArguments;
 };

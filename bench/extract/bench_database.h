@@ -1,10 +1,14 @@
-// The database of the extraction benchmarks: groups of 10 objects, each 2
+// The database of the extraction benchmarks: groups of 8 objects, each 2
 // procedures, 2 views and a table with its key, index and trigger.
 #pragma once
 
 #include <string>
 
 #include "sqlbridge/embedded/embedded.h"
+
+// Objects of one group, and those of them with a text (procedures, views, trigger).
+constexpr int kObjectsPerGroup = 8;
+constexpr int kTextsPerGroup = 5;
 
 inline void BuildBenchDatabase(sqlbridge::embedded::DatabaseBuilder db, int groups) {
     for (int i = 0; i < groups; ++i) {

@@ -1,4 +1,4 @@
-// The delta comparison of a release profile of 10 000 objects with its
+// The delta comparison of a release profile of 8 000 objects with its
 // unchanged live database on an embedded server: procedures, views,
 // triggers, tables with keys and indexes. The peer, run beside it, builds the
 // database image of the same objects (the details the comparison loads as
@@ -31,7 +31,7 @@
 namespace {
 
 constexpr int kGroups = 1000;  // each: 2 procedures, 2 views, a table with its key, index and trigger
-constexpr int kObjects = 10 * kGroups;
+constexpr int kObjects = kObjectsPerGroup * kGroups;
 constexpr uint16_t kOptions = delta_option::kAnyDrop | delta_option::kAlterTables | delta_option::kAnyCreate |
                               delta_option::kMatchOwners | delta_option::kDatesIncremental |
                               delta_option::kServerNameComparison | delta_option::kCompareStructure;

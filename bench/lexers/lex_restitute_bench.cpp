@@ -1,26 +1,36 @@
 // Throughput of lexing a T-SQL text into leaves through the token kernel
 // (list mode), alone and followed by the layout-preserving writer, on two
 // corpora at 1, 10 and 100 MB. Beside them, in the same run, the peers: a flex
-// scanner of the same token classes with rows and columns, and a table-driven
-// byte-class loop. Each reports MB/s and its peak memory as a multiple of the
-// text ("peak_x_text": resident bytes added at the peak over the text size).
+// scanner of the same token classes with rows and columns that only counts
+// (the lower bound), the same scanner doing the work the kernel does
+// (FlexStore: every token kept with its kind, row, column and text, names
+// interned, constants copied, then the text written back from the tokens),
+// and a table-driven byte-class loop. Each reports MB/s and its peak memory as
+// a multiple of the text ("peak_x_text": resident bytes added at the peak over
+// the text size); the ratios of the kernel to both flex peers are printed at
+// the end, with the kernel's MB/s at 100 MB to its MB/s at 1 MB.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <cstring>
 #include <fstream>
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "kernel/nucleus.h"
 #include "lexers/lexer_api.h"
 #include "memkeeper/memkeeper.h"
 #include "peer_scanner.h"
+#include "ratio_reporter.h"
 
 namespace {
 
@@ -167,10 +177,87 @@ bool LexOnce(const std::string& text, char* output) {
 }
 
 long FlexOnce(const std::string& text) {
-    PeerCounts counts{1, 1, 0, 0, 0, 0, 0, 0, 0};
+    PeerCounts counts{1, 1, 0, 0, 0, 0, 0, 0, 0, 0};
     long tokens = PeerScan(text.data(), static_cast<long>(text.size()), &counts);
     benchmark::DoNotOptimize(counts);
     return tokens;
+}
+
+// Blocks of copied token texts, freed together.
+class TextArena {
+public:
+    const char* Copy(const char* text, std::size_t length) {
+        if (length + 1 > room_) {
+            const std::size_t size = std::max<std::size_t>(length + 1, kBlock);
+            blocks_.emplace_back(new char[size]);
+            at_ = blocks_.back().get();
+            room_ = size;
+        }
+        char* copy = at_;
+        std::memcpy(copy, text, length);
+        copy[length] = '\0';
+        at_ += length + 1;
+        room_ -= length + 1;
+        return copy;
+    }
+
+private:
+    static constexpr std::size_t kBlock = 1 << 20;
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    char* at_ = nullptr;
+    std::size_t room_ = 0;
+};
+
+struct StoredToken {
+    const char* text;
+    uint32_t row, col;
+    uint32_t length;
+    uint8_t kind;
+};
+
+// The flex scanner doing the kernel's work: every token (blanks and line
+// ends included, as the kernel keeps the layout) stored with its kind, row,
+// column and text; each distinct name stored once, every other text copied;
+// then the text written back from the tokens into `output`. The bytes written.
+std::size_t FlexStoreOnce(const std::string& text, char* output) {
+    PeerCounts counts{1, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    TextArena arena;
+    std::unordered_map<std::string_view, const char*> names;
+    std::vector<StoredToken> tokens;
+    // Room for a token per byte, so that the tokens are never moved (room not
+    // written to is never resident).
+    tokens.reserve(text.size());
+    PeerScanner* scanner = PeerOpen(text.data(), static_cast<long>(text.size()), &counts);
+    long row = counts.row, col = counts.col;
+    const char* token = nullptr;
+    int length = 0;
+    while (const int kind = PeerNext(scanner, &token, &length)) {
+        const char* kept;
+        if (kind == kPeerName) {
+            const std::string_view name(token, static_cast<std::size_t>(length));
+            auto it = names.find(name);
+            if (it == names.end()) {
+                // Kept under its own copy, not flex's buffer.
+                const char* copy = arena.Copy(token, name.size());
+                it = names.emplace(std::string_view(copy, name.size()), copy).first;
+            }
+            kept = it->second;
+        } else {
+            kept = arena.Copy(token, static_cast<std::size_t>(length));
+        }
+        tokens.push_back({kept, static_cast<uint32_t>(row), static_cast<uint32_t>(col), static_cast<uint32_t>(length),
+                          static_cast<uint8_t>(kind)});
+        row = counts.row;
+        col = counts.col;
+    }
+    PeerClose(scanner);
+    char* out = output;
+    for (const StoredToken& t : tokens) {
+        std::memcpy(out, t.text, static_cast<std::size_t>(t.length));
+        out += t.length;
+    }
+    benchmark::DoNotOptimize(output);
+    return static_cast<std::size_t>(out - output);
 }
 
 // The floor: one table lookup per byte, counting token starts and rows.
@@ -221,6 +308,14 @@ void BM_FlexPeer(benchmark::State& state) {
     Report(state, text, "flex");
 }
 
+void BM_FlexStorePeer(benchmark::State& state) {
+    const std::string& text = Corpus(state.range(0), state.range(1));
+    std::vector<char> output(text.size() + 1024);
+    for (auto _ : state)
+        if (FlexStoreOnce(text, output.data()) != text.size()) state.SkipWithError("the text was not written back");
+    Report(state, text, "flexstore");
+}
+
 void BM_ByteClassLoop(benchmark::State& state) {
     const std::string& text = Corpus(state.range(0), state.range(1));
     for (auto _ : state) benchmark::DoNotOptimize(LoopOnce(text));
@@ -237,6 +332,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_LexAndRestitute)->Apply(Sizes);
 BENCHMARK(BM_LexListMode)->Apply(Sizes);
 BENCHMARK(BM_FlexPeer)->Apply(Sizes);
+BENCHMARK(BM_FlexStorePeer)->Apply(Sizes);
 BENCHMARK(BM_ByteClassLoop)->Apply(Sizes);
 
 }  // namespace
@@ -250,11 +346,13 @@ int main(int argc, char** argv) {
     if (argc == 2 && std::sscanf(argv[1], "--peak=%15[a-z]:%lld:%lld", what, &corpus, &megabytes) == 3) {
         const std::string& text = Corpus(corpus, megabytes);
         const std::string_view kind = what;
-        std::vector<char> output(kind == "restitute" ? text.size() * 2 + 1024 : 1, 1);
+        std::vector<char> output(kind == "restitute" || kind == "flexstore" ? text.size() * 2 + 1024 : 1, 1);
         std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts here
         const long startKb = ProcField("VmRSS:");
         if (kind == "flex") {
             FlexOnce(text);
+        } else if (kind == "flexstore") {
+            FlexStoreOnce(text, output.data());
         } else if (kind == "loop") {
             LoopOnce(text);
         } else {
@@ -265,7 +363,34 @@ int main(int argc, char** argv) {
         return 0;
     }
     ::benchmark::Initialize(&argc, argv);
-    ::benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    ::benchmark::RunSpecifiedBenchmarks(&reporter);
     ::benchmark::Shutdown();
+    const auto& t = reporter.byArguments;
+    auto time = [&t](const std::string& name, int corpus, int megabytes) {
+        const auto it = t.find(name + "/corpus:" + std::to_string(corpus) + "/MB:" + std::to_string(megabytes));
+        return it != t.end() ? it->second : 0.0;
+    };
+    for (int corpus : {0, 1}) {
+        for (int megabytes : {1, 10, 100}) {
+            const double restitute = time("BM_LexAndRestitute", corpus, megabytes);
+            const double lex = time("BM_LexListMode", corpus, megabytes);
+            const double store = time("BM_FlexStorePeer", corpus, megabytes);
+            const double count = time("BM_FlexPeer", corpus, megabytes);
+            if (restitute > 0 && store > 0 && count > 0)
+                std::printf("corpus %d, %3d MB: lex + restitute %.2fx FlexStore, %.2fx the counting flex peer\n", corpus,
+                            megabytes, restitute / store, restitute / count);
+            if (lex > 0 && store > 0 && count > 0)
+                std::printf("corpus %d, %3d MB: lex alone %.2fx FlexStore, %.2fx the counting flex peer\n", corpus,
+                            megabytes, lex / store, lex / count);
+        }
+        // Time per MB at 100 MB over time per MB at 1 MB: MB/s at 1 MB over MB/s at 100 MB.
+        for (const char* name : {"BM_LexAndRestitute", "BM_LexListMode"}) {
+            const double small = time(name, corpus, 1), large = time(name, corpus, 100);
+            if (small > 0 && large > 0)
+                std::printf("corpus %d: %s MB/s at 1 MB is %.2fx its MB/s at 100 MB\n", corpus, name,
+                            large / 100.0 / small);
+        }
+    }
     return 0;
 }

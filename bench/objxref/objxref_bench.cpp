@@ -1,8 +1,10 @@
 // Throughput of the reference search of procedures and views (lexing,
 // parsing into a tree, the pattern searches of the object's kind), on a
 // generated corpus of 1 000 objects of 5 to 200 lines, beside sqlglot
-// parsing the same texts in its T-SQL dialect and listing their tables.
-// Prints MB/s and objects/s of both and the ratio.
+// parsing the same texts in its T-SQL dialect, errors raised, one statement
+// of a procedure body at a time, and listing their tables. Prints MB/s and
+// objects/s of both, and the ratio beside the statements sqlglot parsed and
+// refused.
 
 #include <benchmark/benchmark.h>
 
@@ -111,9 +113,14 @@ void BM_ReferenceSearch(benchmark::State& state) {
 }
 BENCHMARK(BM_ReferenceSearch)->Unit(benchmark::kMillisecond);
 
+struct PeerRun {
+    double seconds = -1;
+    long tables = 0, parsed = 0, refused = 0;
+};
+
 // sqlglot on the same texts (Debian's python3-sqlglot, so the system
 // interpreter): its own measure of the seconds spent parsing.
-double PeerSeconds() {
+PeerRun Peer() {
     const std::string corpus = "/tmp/objxref_bench_" + std::to_string(::getpid()) + ".sql";
     {
         std::ofstream out(corpus, std::ios::binary);
@@ -121,15 +128,14 @@ double PeerSeconds() {
     }
     const std::string command = "/usr/bin/python3 " GANTRY_OBJXREF_PEER_SCRIPT " " + corpus;
     FILE* pipe = popen(command.c_str(), "r");
-    double seconds = -1;
-    long tables = 0;
+    PeerRun run;
     if (pipe != nullptr) {
-        if (std::fscanf(pipe, "%lf %ld", &seconds, &tables) != 2) seconds = -1;
+        if (std::fscanf(pipe, "%lf %ld %ld %ld", &run.seconds, &run.tables, &run.parsed, &run.refused) != 4)
+            run.seconds = -1;
         pclose(pipe);
     }
     std::remove(corpus.c_str());
-    if (seconds > 0) std::printf("sqlglot: %ld tables found\n", tables);
-    return seconds;
+    return run;
 }
 
 }  // namespace
@@ -143,12 +149,15 @@ int main(int argc, char** argv) {
     const double ours = reporter.times["BM_ReferenceSearch"] / 1e3;  // milliseconds per corpus
     std::printf("corpus: %zu objects, %.2f MB\n", Corpus().size(), mb);
     if (ours > 0) std::printf("objectxref: %.1f MB/s, %.0f objects/s\n", mb / ours, Corpus().size() / ours);
-    const double peer = PeerSeconds();
-    if (peer <= 0) {
+    const PeerRun peer = Peer();
+    if (peer.seconds <= 0) {
         std::printf("sqlglot: not available (python3-sqlglot)\n");
         return 0;
     }
-    std::printf("sqlglot: %.2f MB/s, %.0f objects/s\n", mb / peer, Corpus().size() / peer);
-    if (ours > 0) std::printf("ratio objectxref / sqlglot: %.1f x\n", peer / ours);
+    std::printf("sqlglot: %.2f MB/s, %.0f objects/s, %ld tables found\n", mb / peer.seconds,
+                Corpus().size() / peer.seconds, peer.tables);
+    if (ours > 0)
+        std::printf("ratio objectxref / sqlglot: %.1f x (sqlglot parsed %ld statements, refused %ld)\n",
+                    peer.seconds / ours, peer.parsed, peer.refused);
     return 0;
 }

@@ -2,19 +2,25 @@
 // the catalogue readers do, at 1 000, 10 000 and 100 000 procedures. Its peer,
 // run beside it, asks the same queries straight of SQLite with statements
 // prepared once, over a database of the same tables and rows. Both report
-// objects per second and the peak resident memory of the process.
+// objects per second and peak_MB, what one list of that side (its database
+// built, then listed and loaded once) adds at its peak to the resident memory
+// of a process of its own, so that neither side carries the other's figure;
+// the ratios are printed at the end.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "ratio_reporter.h"
 #include "sqlbridge/embedded/embedded.h"
 #include "sqlbridge/sqlbridge.h"
 
@@ -31,10 +37,27 @@ std::string ProcedureText(int i) {
     return text;
 }
 
-double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+// A field of /proc/self/status in MB ("VmRSS:" resident now, "VmHWM:" its peak).
+double StatusMegabytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field, 0) == 0) return std::stod(line.substr(field.size())) / 1024.0;
+    return 0;
+}
+
+// `--peak=side:procedures` (side "embedded" or "sqlite") runs one list of
+// that side in a fresh process and prints what it added to the resident
+// memory at its peak, in MB: the benchmark runs itself again to measure it.
+double PeakMegabytesOwnProcess(const char* side, int procedures) {
+    char command[256];
+    std::snprintf(command, sizeof command, "/proc/%d/exe --peak=%s:%d", static_cast<int>(getpid()), side, procedures);
+    FILE* pipe = popen(command, "r");
+    if (pipe == nullptr) return -1;
+    double megabytes = -1;
+    if (std::fscanf(pipe, "%lf", &megabytes) != 1) megabytes = -1;
+    pclose(pipe);
+    return megabytes;
 }
 
 // One server per size, built on first use and kept for the run.
@@ -51,33 +74,42 @@ const std::string& Server(int procedures) {
     return it->second.first;
 }
 
-void ListAndLoadProcedures(benchmark::State& state) {
-    int procedures = static_cast<int>(state.range(0));
+// Lists the procedures through sqlbridge and loads their texts; the count.
+size_t ListAndLoad(DBHANDLE h, size_t& bytes) {
+    std::vector<std::string> names;
+    dbcallrequest(h, "sp_a_getobjectlist 7");
+    char name[128], owner[128];
+    SQLB_DATE date;
+    while (dbscanf(h, nullptr, "%s128%s128%dt", name, owner, &date)) names.push_back(std::string(owner) + "." + name);
+    for (const std::string& n : names) {
+        dbcallrequest(h, ("sp_a_spinfo '" + n + "'").c_str());
+        char piece[512];
+        int32_t length = 0;
+        while (dbscanf(h, nullptr, "%s512%d", piece, &length)) bytes += static_cast<size_t>(length);
+    }
+    return names.size();
+}
+
+DBHANDLE Connect(int procedures) {
     const std::string& server = Server(procedures);
     dbinitopenclient(0, 0);
     DBHANDLE h = dbconnect(server.c_str(), "sa", "", "", "bench", 0, 1, 0);
     dbusedb(h, "bench", 0);
+    return h;
+}
+
+void ListAndLoadProcedures(benchmark::State& state) {
+    const int procedures = static_cast<int>(state.range(0));
+    DBHANDLE h = Connect(procedures);
     int64_t objects = 0;
     for (auto _ : state) {
-        std::vector<std::string> names;
-        dbcallrequest(h, "sp_a_getobjectlist 7");
-        char name[128], owner[128];
-        SQLB_DATE date;
-        while (dbscanf(h, nullptr, "%s128%s128%dt", name, owner, &date))
-            names.push_back(std::string(owner) + "." + name);
         size_t bytes = 0;
-        for (const std::string& n : names) {
-            dbcallrequest(h, ("sp_a_spinfo '" + n + "'").c_str());
-            char piece[512];
-            int32_t length = 0;
-            while (dbscanf(h, nullptr, "%s512%d", piece, &length)) bytes += static_cast<size_t>(length);
-        }
+        objects += static_cast<int64_t>(ListAndLoad(h, bytes));
         benchmark::DoNotOptimize(bytes);
-        objects += static_cast<int64_t>(names.size());
     }
     state.counters["objects/s"] =
         benchmark::Counter(static_cast<double>(objects), benchmark::Counter::kIsRate);
-    state.counters["peak_MB"] = PeakMegabytes();
+    state.counters["peak_MB"] = PeakMegabytesOwnProcess("embedded", procedures);
     dbdisconnect(h);
 }
 
@@ -121,9 +153,8 @@ begin;
         list_ = Prepare(
             "select o.name, u.name, o.crdate from objects o join users u on u.uid = o.uid where o.type = ?1");
         find_ = Prepare(
-            "select o.id from objects o join users u on u.uid = o.uid where o.name = ?1 collate nocase and "
-            "u.name = "
-            "?2 collate nocase and o.type in (?3) order by o.uid = 1 desc, o.id limit 1");
+            "select o.id, o.uid, o.type from objects o join users u on u.uid = o.uid where o.name = ?1 collate nocase "
+            "and u.name = ?2 collate nocase");
         text_ = Prepare("select text from comments where id = ?1 order by colid");
     }
     ~PreparedPeer() {
@@ -150,8 +181,15 @@ begin;
         for (const Item& it : items) {
             sqlite3_bind_text(find_, 1, it.name.data(), static_cast<int>(it.name.size()), SQLITE_STATIC);
             sqlite3_bind_text(find_, 2, it.owner.data(), static_cast<int>(it.owner.size()), SQLITE_STATIC);
-            sqlite3_bind_text(find_, 3, "P", 1, SQLITE_STATIC);
-            int64_t id = sqlite3_step(find_) == SQLITE_ROW ? sqlite3_column_int64(find_, 0) : 0;
+            // The procedure of the name, the dbo's first, then the oldest.
+            int64_t id = 0;
+            bool dbo = false;
+            while (sqlite3_step(find_) == SQLITE_ROW) {
+                if (Column(find_, 2) != "P") continue;
+                const int64_t found = sqlite3_column_int64(find_, 0);
+                const bool foundDbo = sqlite3_column_int64(find_, 1) == 1;
+                if (id == 0 || (foundDbo && !dbo) || (foundDbo == dbo && found < id)) id = found, dbo = foundDbo;
+            }
             sqlite3_reset(find_);
             sqlite3_bind_int64(text_, 1, id);
             while (sqlite3_step(text_) == SQLITE_ROW) bytes += Column(text_, 0).size();
@@ -198,7 +236,7 @@ void PreparedSqlitePeer(benchmark::State& state) {
     }
     state.counters["objects/s"] =
         benchmark::Counter(static_cast<double>(objects), benchmark::Counter::kIsRate);
-    state.counters["peak_MB"] = PeakMegabytes();
+    state.counters["peak_MB"] = PeakMegabytesOwnProcess("sqlite", static_cast<int>(state.range(0)));
 }
 
 BENCHMARK(ListAndLoadProcedures)
@@ -215,3 +253,34 @@ BENCHMARK(PreparedSqlitePeer)
     ->Arg(100000);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    char side[16];
+    int procedures = 0;
+    if (argc == 2 && std::sscanf(argv[1], "--peak=%15[a-z]:%d", side, &procedures) == 2) {
+        std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts here
+        const double start = StatusMegabytes("VmRSS:");
+        size_t bytes = 0;
+        if (std::string(side) == "sqlite") {
+            PreparedPeer peer(procedures);
+            peer.ListAndLoad(bytes);
+        } else {
+            DBHANDLE h = Connect(procedures);
+            ListAndLoad(h, bytes);
+            dbdisconnect(h);
+        }
+        std::printf("%.1f\n", StatusMegabytes("VmHWM:") - start);
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    for (const char* size : {"1000", "10000", "100000"}) {
+        const auto ours = reporter.byArguments.find(std::string("ListAndLoadProcedures/") + size);
+        const auto peer = reporter.byArguments.find(std::string("PreparedSqlitePeer/") + size);
+        if (ours != reporter.byArguments.end() && peer != reporter.byArguments.end() && peer->second > 0)
+            std::printf("%6s procedures: list and load %.2fx SQLite prepared once\n", size, ours->second / peer->second);
+    }
+    return 0;
+}

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "symtab/lexicon.h"
+#include "symtab/lexicon_index.h"
 #include "symtab/lexicon_module.h"
 #include "winapi/editsink.h"
 
@@ -39,6 +40,7 @@ GANTRY_C_EXPORT void LexiconDLL_Display(HWND editControl, tbl_symb* table) {
         Append(editControl, "Table entries is NULL\r\n");
         return;
     }
+    lexicon::IndexOrderChains(*table);
     char line[64];
     std::snprintf(line, sizeof line, "Value 'nMax'            : %d\r\n", table->nMax);
     Append(editControl, line);

@@ -10,6 +10,7 @@
 
 #include "memkeeper/memkeeper.h"
 #include "symtab/lexicon.h"
+#include "symtab/lexicon_index.h"
 #include "symtab/lexicon_module.h"
 #include "symtab/symbol_order.h"
 
@@ -44,6 +45,15 @@ static_assert(sizeof(Family<ChainEntry>::busy) == 11, "one busy mark per entry")
 Family<ChainEntry> gSymbols;
 Family<ChainEntry> gElements;
 Family<SortedEntry> gSorted;
+// Entries taken in the three families.
+int32_t gRunning = 0;
+
+template <typename Entry>
+bool Walks(const Family<Entry>& family, const tbl_symb& table) {
+    for (int32_t i = 0; i < LEXICON_ENTRY_COUNT; ++i)
+        if (family.busy[i] == '*' && family.entries[i].table == &table) return true;
+    return false;
+}
 
 // Takes the lowest free entry for `table` and writes its number; files the
 // refusal and writes LEXICON_ENTRY_COUNT when every entry is taken.
@@ -55,6 +65,9 @@ Entry* TakeEntry(Family<Entry>& family, int32_t* number, tbl_symb* table) {
         family.entries[i] = Entry{};
         family.entries[i].table = table;
         *number = i;
+        ++gRunning;
+        // A walk reads the chains in ascending order.
+        lexicon::IndexOrderChains(*table);
         return &family.entries[i];
     }
     *number = LEXICON_ENTRY_COUNT;
@@ -81,6 +94,7 @@ template <typename Entry>
 void ReleaseEntry(Family<Entry>& family, int32_t* number) {
     family.entries[*number] = Entry{};
     family.busy[*number] = '-';
+    --gRunning;
     *number = LEXICON_ENTRY_STOPPED;
 }
 
@@ -165,6 +179,10 @@ symbol_elt* SortedStep(SortedEntry& entry) {
 }
 
 }  // namespace
+
+bool lexicon::WalkRunning(const tbl_symb& table) {
+    return gRunning > 0 && (Walks(gSymbols, table) || Walks(gElements, table) || Walks(gSorted, table));
+}
 
 GANTRY_C_EXPORT char* LexiconDLL_Enumerate_Symbols(int32_t* entry, tbl_symb* table, int32_t action) {
     symbol_elt* const refused = reinterpret_cast<symbol_elt*>(LEXICON_REFUSED_STOP_SYMBOLS);

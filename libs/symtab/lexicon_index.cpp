@@ -7,12 +7,13 @@
 #include "symtab/chain_order.h"
 #include "symtab/symbol_order.h"
 
-// The header of the block; `capacity` slots follow it.
+// The header of the block; `capacity` slots follow it, then one byte per
+// chain, 1 while the chain is out of order.
 struct lexicon_index {
     uint32_t capacity;  // slots, a power of two
     uint32_t used;      // slots holding an element or a removal mark
     uint32_t live;      // slots holding an element
-    uint32_t padding;
+    uint32_t unordered; // chains out of order
     // Per chain, null until the chain grows long: the tree of its order,
     // where a new text finds its place (see chain_order.h).
     lexicon::OrderNode** orders;
@@ -40,16 +41,34 @@ const Slot* Slots(const lexicon_index& index) {
 symbol_elt* const kRemoved = reinterpret_cast<symbol_elt*>(alignof(symbol_elt));
 constexpr uint32_t kFirstCapacity = 16;
 
-std::size_t BlockSize(uint32_t capacity) {
-    return sizeof(lexicon_index) + static_cast<std::size_t>(capacity) * sizeof(Slot);
+std::size_t BlockSize(uint32_t capacity, int32_t chains) {
+    return sizeof(lexicon_index) + static_cast<std::size_t>(capacity) * sizeof(Slot) +
+           static_cast<std::size_t>(chains);
 }
 
-lexicon_index* Allocate(int32_t memHandler, uint32_t capacity) {
-    // Blocks come zero-filled: every slot starts empty.
-    auto* index =
-        static_cast<lexicon_index*>(HeapwardDLL_BytesAlloc(memHandler, BlockSize(capacity), 0, nullptr));
+lexicon_index* Allocate(int32_t memHandler, uint32_t capacity, int32_t chains) {
+    // Blocks come zero-filled: every slot starts empty, every chain in order.
+    auto* index = static_cast<lexicon_index*>(
+        HeapwardDLL_BytesAlloc(memHandler, BlockSize(capacity, chains), 0, nullptr));
     if (index != nullptr) index->capacity = capacity;
     return index;
+}
+
+unsigned char* Unordered(lexicon_index& index) {
+    return reinterpret_cast<unsigned char*>(Slots(index) + index.capacity);
+}
+const unsigned char* Unordered(const lexicon_index& index) {
+    return reinterpret_cast<const unsigned char*>(Slots(index) + index.capacity);
+}
+
+// Puts `chain` back in ascending order when inserts left it out of order;
+// its tree went when it fell out of order.
+void OrderChain(tbl_symb& table, int32_t chain) {
+    lexicon_index& index = *table.index;
+    if (index.unordered == 0 || Unordered(index)[chain] == 0) return;
+    SortChain(table, table.heads[chain]);
+    Unordered(index)[chain] = 0;
+    --index.unordered;
 }
 
 void Place(lexicon_index& index, uint64_t hash, symbol_elt* element) {
@@ -66,9 +85,11 @@ void Place(lexicon_index& index, uint64_t hash, symbol_elt* element) {
 
 // A new index of `capacity` slots holding the live elements of `old`.
 lexicon_index* Rebuilt(const tbl_symb& table, const lexicon_index& old, uint32_t capacity) {
-    lexicon_index* index = Allocate(table.memHandler, capacity);
+    lexicon_index* index = Allocate(table.memHandler, capacity, table.nMax);
     if (index == nullptr) return nullptr;
     index->orders = old.orders;
+    index->unordered = old.unordered;
+    std::memcpy(Unordered(*index), Unordered(old), static_cast<std::size_t>(table.nMax));
     for (uint32_t i = 0; i < old.capacity; ++i) {
         const Slot& slot = Slots(old)[i];
         if (slot.element != nullptr && slot.element != kRemoved) Place(*index, slot.hash, slot.element);
@@ -87,6 +108,8 @@ bool FreeOrders(const tbl_symb& table, lexicon_index& index) {
 }
 
 void Drop(tbl_symb& table) {
+    // Without the index the chains are walked in order: each is put back in it.
+    IndexOrderChains(table);
     FreeOrders(table, *table.index);
     HeapwardDLL_BytesFree(table.memHandler, table.index, 0, nullptr);
     table.index = nullptr;
@@ -121,8 +144,8 @@ uint64_t IndexHash(const tbl_symb& table, const char* text) {
     return h;
 }
 
-lexicon_index* NewIndex(int32_t memHandler) {
-    return Allocate(memHandler, kFirstCapacity);
+lexicon_index* NewIndex(int32_t memHandler, int32_t chains) {
+    return Allocate(memHandler, kFirstCapacity, chains);
 }
 
 symbol_elt* IndexFind(const tbl_symb& table, uint64_t hash, const char* text) {
@@ -171,6 +194,7 @@ void IndexRemove(tbl_symb& table, uint64_t hash, const symbol_elt* element) {
 }
 
 symbol_elt** IndexFindLink(tbl_symb& table, int32_t chain, const char* text) {
+    OrderChain(table, chain);
     OrderNode* const* orders = table.index->orders;
     if (orders != nullptr && orders[chain] != nullptr) {
         symbol_elt* before = OrderBefore(table, orders[chain], OrderKey(table, text), text);
@@ -185,6 +209,27 @@ symbol_elt** IndexFindLink(tbl_symb& table, int32_t chain, const char* text) {
     // A long walk gives the chain its tree, for the next texts.
     if (steps >= kOrderAfter) OrderOf(table, chain);
     return link;
+}
+
+void IndexLinkedUnordered(tbl_symb& table, int32_t chain) {
+    lexicon_index& index = *table.index;
+    const symbol_elt* head = table.heads[chain];
+    if (head->next == nullptr || CompareTexts(table, head->text, head->next->text) < 0) return;
+    if (Unordered(index)[chain] == 0) {
+        Unordered(index)[chain] = 1;
+        ++index.unordered;
+    }
+    // The chain's tree no longer matches it; a walk builds it again once the
+    // chain is back in order.
+    if (index.orders != nullptr && index.orders[chain] != nullptr) {
+        OrderFree(table, index.orders[chain]);
+        index.orders[chain] = nullptr;
+    }
+}
+
+void IndexOrderChains(tbl_symb& table) {
+    if (table.index == nullptr || table.heads == nullptr) return;
+    for (int32_t chain = 0; table.index->unordered > 0 && chain < table.nMax; ++chain) OrderChain(table, chain);
 }
 
 void IndexLinked(tbl_symb& table, int32_t chain, symbol_elt* element) {
@@ -223,8 +268,10 @@ void IndexClear(tbl_symb& table) {
             index.orders[chain] = nullptr;
         }
     std::memset(Slots(index), 0, static_cast<std::size_t>(index.capacity) * sizeof(Slot));
+    std::memset(Unordered(index), 0, static_cast<std::size_t>(table.nMax));
     index.used = 0;
     index.live = 0;
+    index.unordered = 0;
 }
 
 }  // namespace lexicon

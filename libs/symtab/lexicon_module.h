@@ -48,4 +48,7 @@ inline bool RefuseDeleted(const tbl_symb& table, int sourceLine) {
     return true;
 }
 
+// True while an enumerator walks `table` (lexicon_enumerate.cpp).
+bool WalkRunning(const tbl_symb& table);
+
 }  // namespace lexicon

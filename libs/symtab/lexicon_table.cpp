@@ -90,7 +90,7 @@ GANTRY_C_EXPORT tbl_symb* LexiconDLL_Create(int32_t wHeight, int32_t caseMode, i
     table->bCase_Sensitive = caseMode;
     table->heads = heads;
     // Without its index the table still works, through its chains.
-    table->index = lexicon::NewIndex(memHandler);
+    table->index = lexicon::NewIndex(memHandler, wHeight);
     return table;
 }
 
@@ -158,10 +158,14 @@ GANTRY_C_EXPORT symbol_elt* LexiconDLL_Symbol_Inserts(const char* text, tbl_symb
     }
     symbol_elt** head = ChainHead(*table, text);
     if (head == nullptr) return nullptr;
-    // A new text: its place in the ordered chain.
-    symbol_elt** link = table->index != nullptr
-                            ? lexicon::IndexFindLink(*table, static_cast<int32_t>(head - table->heads), text)
-                            : FindLink(*table, head, text);
+    const int32_t chain = static_cast<int32_t>(head - table->heads);
+    // A new text: the head of its chain, which is put in order when next
+    // read in order; its place in the ordered chain while a walk runs or
+    // without the index.
+    const bool atHead = table->index != nullptr && !lexicon::WalkRunning(*table);
+    symbol_elt** link = atHead                    ? head
+                        : table->index != nullptr ? lexicon::IndexFindLink(*table, chain, text)
+                                                  : FindLink(*table, head, text);
     // (The index has already said that the text is new.)
     if (table->index == nullptr && Matches(*table, *link, text)) return *link;
 
@@ -184,7 +188,10 @@ GANTRY_C_EXPORT symbol_elt* LexiconDLL_Symbol_Inserts(const char* text, tbl_symb
     element->next = *link;
     *link = element;
     if (table->index != nullptr) {
-        lexicon::IndexLinked(*table, static_cast<int32_t>(head - table->heads), element);
+        if (atHead)
+            lexicon::IndexLinkedUnordered(*table, chain);
+        else
+            lexicon::IndexLinked(*table, chain, element);
         lexicon::IndexAdd(*table, hash, element);
     }
     return element;

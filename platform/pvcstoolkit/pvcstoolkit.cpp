@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "pvcstoolkit/archive_cache.h"
 #include "pvcstoolkit/config_file.h"
 #include "pvcstoolkit/labels.h"
 #include "pvcstoolkit/rcs_file.h"
@@ -125,9 +126,9 @@ int32_t Resolve(const RcsArchive& a, const char* text, std::string& revision, st
 int32_t Load(intptr_t archive, const char* path, std::string& archivePath, RcsArchive& out) {
     if (!ArchivePath(archive, path, archivePath)) return kPvcsErrBadArgument;
     if (archivePath.size() < 3 || archivePath.compare(archivePath.size() - 2, 2, ",v") != 0) return kPvcsErrNotArchive;
-    auto parsed = ReadRcsFile(archivePath);
+    const auto parsed = ReadArchive(archivePath);
     if (!parsed) return kPvcsErrNotArchive;
-    out = std::move(*parsed);
+    out = *parsed;
     return kPvcsOk;
 }
 
@@ -159,6 +160,7 @@ uint32_t PackedLocalDate(const std::string& rcsDate) {
 }
 
 int32_t Run(const std::vector<std::string>& argv) {
+    ForgetArchives();  // a tool may change any archive it is given
     return RunTool(argv, State().user).Ok() ? kPvcsOk : kPvcsErrToolFailed;
 }
 
@@ -299,6 +301,7 @@ int32_t PvcsFindFirstArchive(intptr_t* search, const char* folderAndMask, char* 
     if (found.paths.empty()) return kPvcsErrNoMoreArchives;
     const intptr_t handle = State().nextHandle++;
     State().searches[handle] = std::move(found);
+    KeepArchives(true);
     *search = handle;
     return PvcsFindNextArchive(handle, buffer, size);
 }
@@ -316,7 +319,9 @@ int32_t PvcsFindNextArchive(intptr_t search, char* buffer, int32_t size) {
 
 int32_t PvcsEndArchiveSearch(intptr_t search) {
     LOCKED;
-    return State().searches.erase(search) != 0 ? kPvcsOk : kPvcsErrBadArgument;
+    const bool ended = State().searches.erase(search) != 0;
+    if (State().searches.empty()) KeepArchives(false);
+    return ended ? kPvcsOk : kPvcsErrBadArgument;
 }
 
 int32_t PvcsGetArchiveInfo(intptr_t archive, const char* path, void* record, int32_t size) {
@@ -606,11 +611,12 @@ int32_t PvcsCloseAll(void) {
     LOCKED;
     State().archives.clear();
     State().searches.clear();
+    KeepArchives(false);
     return kPvcsOk;
 }
 
 int32_t PvcsIsArchive(const char* path) {
-    return path != nullptr && ReadRcsFile(path) ? kPvcsOk : kPvcsErrNotArchive;
+    return path != nullptr && ReadArchive(path) ? kPvcsOk : kPvcsErrNotArchive;
 }
 
 int32_t PvcsGetErrorMessage(int32_t code, char* buffer, int32_t size) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -120,6 +121,88 @@ TEST_P(EnumerateTest, OneChainInsertedOutOfOrderWalksAscending) {
     tbl_symb* table = MakeTable(1, DISTINCT_UPPER_AND_LOWER_CASES, {"b", "a", "c"});
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(Walk(table), (Texts{"a", "b", "c"}));
+}
+
+// Inserts between walks, inserts during a walk and deletes between them: each
+// walk gives what a table kept in order all along would give (every chain
+// ascending in turn, or every text ascending), and every text is found.
+TEST_P(EnumerateTest, InsertsAndWalksInterleaved) {
+    for (int32_t mode : {DISTINCT_UPPER_AND_LOWER_CASES, CONFOND_UPPER_AND_LOWER_CASES}) {
+        for (int32_t chains : {1, 3, 16}) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << ", " << chains << " chains");
+            const bool fold = mode == CONFOND_UPPER_AND_LOWER_CASES;
+            auto key = [fold](std::string s) {
+                for (char& c : s)
+                    if (fold && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+                return std::basic_string<unsigned char>(s.begin(), s.end());
+            };
+            auto chainOf = [&](const std::string& s) {
+                return fold ? LexiconDLL_hash_uppered_string(s.c_str(), chains)
+                            : LexiconDLL_hash_string(s.c_str(), chains);
+            };
+            // The table's texts by their key: the spelling first inserted.
+            std::map<std::basic_string<unsigned char>, std::string> model;
+            auto expected = [&] {
+                std::vector<std::pair<std::basic_string<unsigned char>, std::string>> all(model.begin(), model.end());
+                if (!GetParam().ascending)
+                    std::stable_sort(all.begin(), all.end(), [&](const auto& a, const auto& b) {
+                        return chainOf(a.second) < chainOf(b.second);
+                    });
+                Texts texts;
+                for (const auto& kv : all) texts.push_back(kv.second);
+                return texts;
+            };
+            tbl_symb* table = MakeTable(chains, mode);
+            ASSERT_NE(table, nullptr);
+            auto insertOne = [&](const std::string& text) {
+                EXPECT_NE(LexiconDLL_Symbol_Inserts(text.c_str(), table), nullptr) << text;
+                model.emplace(key(text), text);
+            };
+            // Names in a scrambled order; every tenth also in capitals.
+            auto insert = [&](int i) {
+                const std::string text = "col_" + std::to_string((i * 7919) % 1000);
+                insertOne(text);
+                if (i % 10 == 0) insertOne("COL_" + text.substr(4));
+            };
+            int next = 0;
+            for (int round = 0; round < 6; ++round) {
+                for (const int stop = next + 120; next < stop; ++next) insert(next);
+                EXPECT_EQ(Walk(table), expected());
+                // Texts inserted halfway through a walk: the rest of the walk
+                // stays in order, and the next walk gives them in their place.
+                int32_t entry = -1;
+                Texts walked;
+                for (const void* r = Step(&entry, table, GET_1ST); r != nullptr; r = Step(&entry, table, GET_NEXT)) {
+                    walked.emplace_back(GetParam().text(r));
+                    if (walked.size() == model.size() / 2)
+                        for (const int stop = next + 15; next < stop; ++next) insert(next);
+                }
+                EXPECT_EQ(Step(&entry, table, GET_STOP), nullptr);
+                const Texts now = expected();
+                EXPECT_TRUE(std::includes(now.begin(), now.end(), walked.begin(), walked.end(),
+                                          [&](const std::string& a, const std::string& b) {
+                                              return GetParam().ascending ? key(a) < key(b)
+                                                                          : std::make_pair(chainOf(a), key(a)) <
+                                                                                std::make_pair(chainOf(b), key(b));
+                                          }));
+                EXPECT_EQ(Walk(table), now);
+                // Deletes between walks, of every fifth text.
+                int k = 0;
+                for (auto it = model.begin(); it != model.end();) {
+                    if (k++ % 5 == 0) {
+                        ASSERT_EQ(LexiconDLL_Symbol_Deletes(it->second.c_str(), table), 1) << it->second;
+                        it = model.erase(it);
+                    } else {
+                        ++it;
+                    }
+                }
+                for (const auto& [k2, text] : model) EXPECT_NE(LexiconDLL_Symbol_Exists(text.c_str(), table), nullptr);
+            }
+            EXPECT_EQ(Walk(table), expected());
+            EXPECT_EQ(DeleteTable(table), 1);
+        }
+    }
+    ExpectNothingFiled();
 }
 
 TEST_P(EnumerateTest, StaysAtTheEndOnceExhausted) {

@@ -276,8 +276,7 @@ TEST_F(LexiconTest, AFailedAllocationInALongChainKeepsItsOrder) {
                 model.emplace(Folded(name, CONFOND_UPPER_AND_LOWER_CASES), name);
         }
         HeapwardDLL_Test_FailNthAlloc(0);
-        Texts chain;
-        for (const symbol_elt* e = table->heads[0]; e != nullptr; e = e->next) chain.emplace_back(e->text);
+        const Texts chain = Chain(table, 0);
         Texts want;
         for (const auto& [key, spelling] : model) want.push_back(spelling);
         EXPECT_EQ(chain, want);

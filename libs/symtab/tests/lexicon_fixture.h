@@ -153,8 +153,13 @@ protected:
         return LexiconDLL_Delete(table);
     }
 
-    // The texts of one chain, head first.
+    // The texts of one chain, head first, as the table's walks read it (a
+    // walk started and stopped first puts back in order the chains that
+    // inserts left out of order).
     static std::vector<std::string> Chain(const tbl_symb* table, int32_t chain) {
+        int32_t entry = -1;
+        LexiconDLL_Enumerate_Elements(&entry, const_cast<tbl_symb*>(table), GET_1ST);
+        LexiconDLL_Enumerate_Elements(&entry, const_cast<tbl_symb*>(table), GET_STOP);
         std::vector<std::string> texts;
         for (const symbol_elt* e = table->heads[chain]; e != nullptr; e = e->next)
             texts.emplace_back(e->text);

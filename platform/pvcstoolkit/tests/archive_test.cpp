@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <functional>
 
 #include "pvcstoolkit/labels.h"
 #include "pvcstoolkit/tool_runner.h"
@@ -211,6 +212,49 @@ TEST_F(ArchiveTest, SearchesListMatchingRegularFilesInNameOrder) {
         if (!c.names.empty()) {
             EXPECT_EQ(PvcsEndArchiveSearch(search), 0);
         }
+    }
+}
+
+// While a search is open each archive is parsed once; an archive changed in
+// the meantime, by the toolkit or behind its back, is read again.
+TEST_F(ArchiveTest, AnArchiveChangedDuringASearchIsReadAgain) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path, const std::string& other)> change;
+    };
+    const Case cases[] = {
+        {"a revision added through the toolkit",
+         [this](const std::string& path, const std::string&) { ASSERT_EQ(AddRevision(path, "b\n"), 0); }},
+        {"another archive put in its place",
+         [](const std::string& path, const std::string& other) {
+             std::filesystem::copy_file(other, path + ".new");
+             std::filesystem::rename(path + ".new", path);
+         }},
+        {"rewritten in place, longer",
+         [](const std::string& path, const std::string& other) { Write(path, Read(other)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = NewArchive("listed.sql", "a\n");
+        const std::string other = NewArchive("other.sql", "x\n");
+        ASSERT_EQ(AddRevision(other, "y\n"), 0);
+        intptr_t search = kPvcsNoHandle;
+        char buffer[256];
+        ASSERT_EQ(PvcsFindFirstArchive(&search, (archives + "/listed.sql,v").c_str(), buffer, sizeof buffer), 0);
+        PvcsArchiveInfo info{};
+        for (int read = 0; read < 2; ++read) {
+            ASSERT_EQ(PvcsGetArchiveInfo(kPvcsNoHandle, path.c_str(), &info, sizeof info), 0);
+            EXPECT_STREQ(info.headRevision, "1.0");
+        }
+        c.change(path, other);
+        ASSERT_EQ(PvcsGetArchiveInfo(kPvcsNoHandle, path.c_str(), &info, sizeof info), 0);
+        EXPECT_STREQ(info.headRevision, "1.1");
+        EXPECT_EQ(info.revisionCount, 2);
+        EXPECT_EQ(PvcsEndArchiveSearch(search), 0);
+        ASSERT_EQ(PvcsGetArchiveInfo(kPvcsNoHandle, path.c_str(), &info, sizeof info), 0);
+        EXPECT_STREQ(info.headRevision, "1.1");
+        std::filesystem::remove(path);
+        std::filesystem::remove(other);
     }
 }
 

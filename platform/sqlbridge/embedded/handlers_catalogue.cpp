@@ -103,8 +103,7 @@ void TextRows(Context& ctx, const ProcArgs& a, const std::vector<std::string>& t
     Database& db = ctx.Current();
     int64_t id = FindObject(ctx.server, db, a.Text(0), types);
     if (!id) return;
-    Statement drop = ctx.Master().Prepare("select value from config where key = 'drop_trailing_blanks'");
-    const bool dropBlanks = drop.Step() && drop.Text(0) == "1";
+    const bool dropBlanks = ctx.server.dropTrailingBlanks();
     Statement st = db.Prepare("select text from comments where id = ?1 order by colid");
     st.Bind(1, id);
     while (st.Step()) {
@@ -164,13 +163,16 @@ void ObjectList(Context& ctx, const ProcArgs& a) {
         st.Bind(1, std::string(objectTypes[kind]));
         while (st.Step()) items.push_back({st.Text(0), st.Text(0), st.Text(1), st.Text(1), st.Text(2)});
     }
-    auto lessName = [ci](const Item& x, const Item& y) {
-        std::string a1 = ci ? Lower(x.listName) : x.listName, b1 = ci ? Lower(y.listName) : y.listName;
-        if (a1 != b1) return a1 < b1;
-        return x.owner < y.owner;
-    };
-    std::stable_sort(items.begin(), items.end(), lessName);
-    for (const Item& it : items) {
+    // Sorted by name (folded once per item when the server ignores case), then owner.
+    std::vector<std::pair<std::string, const Item*>> order;
+    order.reserve(items.size());
+    for (const Item& it : items) order.emplace_back(ci ? Lower(it.listName) : it.listName, &it);
+    std::stable_sort(order.begin(), order.end(), [](const auto& x, const auto& y) {
+        if (x.first != y.first) return x.first < y.first;
+        return x.second->owner < y.second->owner;
+    });
+    for (const auto& [key, item] : order) {
+        const Item& it = *item;
         std::string date = it.crdate.empty() ? kEpochIso : it.crdate;
         if (!from->empty() && date < *from) continue;
         if (!to->empty() && date >= *to) continue;

@@ -1,5 +1,6 @@
 #include "sqlbridge/embedded/repertoire.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "sqlbridge/embedded/session.h"
@@ -160,17 +161,26 @@ void SplitQualified(const std::string& text, std::string& owner, std::string& na
 int64_t FindObject(Server& server, Database& db, const std::string& qualified, const std::vector<std::string>& types) {
     std::string owner, name;
     SplitQualified(qualified, owner, name);
-    std::string typeList;
-    for (size_t i = 0; i < types.size(); ++i) typeList += (i ? ",?" : "?") + std::to_string(i + 3);
-    std::string sql = "select o.id from objects o join users u on u.uid = o.uid where o.name = ?1" + server.Ci();
-    if (!owner.empty()) sql += " and u.name = ?2" + server.Ci();
-    if (!types.empty()) sql += " and o.type in (" + typeList + ")";
-    sql += " order by o.uid = 1 desc, o.id limit 1";
+    // The objects of the name come through its index; their types and the
+    // choice among them (the dbo's first, then the oldest) are made here, so
+    // that the statement needs no temporary table and stays one cached text.
+    const std::string sql = "select o.id, o.uid, o.type from objects o join users u on u.uid = o.uid where o.name = ?1" +
+                            server.Ci() + (owner.empty() ? std::string() : " and u.name = ?2" + server.Ci());
     Statement st = db.Prepare(sql);
     st.Bind(1, name);
     if (!owner.empty()) st.Bind(2, owner);
-    for (size_t i = 0; i < types.size(); ++i) st.Bind(static_cast<int>(i + 3), types[i]);
-    return st.Step() ? st.Int(0) : 0;
+    int64_t best = 0;
+    bool bestIsDbo = false;
+    while (st.Step()) {
+        if (!types.empty() && std::find(types.begin(), types.end(), st.Text(2)) == types.end()) continue;
+        const int64_t id = st.Int(0);
+        const bool dbo = st.Int(1) == 1;
+        if (best == 0 || (dbo && !bestIsDbo) || (dbo == bestIsDbo && id < best)) {
+            best = id;
+            bestIsDbo = dbo;
+        }
+    }
+    return best;
 }
 
 std::vector<std::string> SplitNameList(const std::string& list) {

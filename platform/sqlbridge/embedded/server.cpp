@@ -23,6 +23,10 @@ create table if not exists languages(langid integer primary key, name text, mont
 create table if not exists sortmap(number integer primary key, piece text);
 create table if not exists repo_versions(idobj integer, version integer, kind text, dbname text, name text,
     codlib text, body text, primary key(idobj, version));
+create index if not exists logins_name_nocase on logins(name collate nocase);
+create index if not exists logins_name on logins(name);
+create index if not exists databases_name_nocase on databases(name collate nocase);
+create index if not exists databases_name on databases(name);
 )SQL";
 
 const char* kDatabaseSchema = R"SQL(
@@ -50,6 +54,29 @@ create table if not exists constraints(seq integer primary key, id integer, code
     refdb text not null default '', reftable text not null default '');
 create table if not exists usermessages(error integer, severity integer, language text,
     description text, primary key(error, language));
+-- The columns the catalogue procedures look rows up by.
+create index if not exists objects_parent on objects(parent);
+create index if not exists objects_uid on objects(uid);
+create index if not exists columns_usertype on columns(usertype);
+create index if not exists columns_cdefault on columns(cdefault);
+create index if not exists columns_domain on columns(domain);
+create index if not exists types_name_nocase on types(name collate nocase);
+create index if not exists types_name on types(name);
+create index if not exists types_type on types(type, usertype);
+create index if not exists types_tdefault on types(tdefault);
+create index if not exists types_domain on types(domain);
+create index if not exists users_name_nocase on users(name collate nocase);
+create index if not exists users_name on users(name);
+create index if not exists users_suid on users(suid);
+create index if not exists users_gid on users(gid);
+create index if not exists permissions_objid on permissions(objid);
+create index if not exists permissions_uid on permissions(uid);
+create index if not exists keys_id on keys(id, type);
+create index if not exists keys_depid on keys(depid);
+create index if not exists indexes_name_nocase on indexes(name collate nocase);
+create index if not exists indexes_name on indexes(name);
+create index if not exists constraints_id on constraints(id);
+create index if not exists constraints_refdb_nocase on constraints(refdb collate nocase);
 )SQL";
 
 struct SysType {
@@ -158,10 +185,19 @@ bool Server::caseInsensitive() {
     return *ci_;
 }
 
+bool Server::dropTrailingBlanks() {
+    if (!dropBlanks_) {
+        Statement st = master_->Prepare("select value from config where key = 'drop_trailing_blanks'");
+        dropBlanks_ = st.Step() && st.Text(0) == "1";
+    }
+    return *dropBlanks_;
+}
+
 void Server::SetConfig(const std::string& key, const std::string& value) {
     master_->Prepare("insert or replace into config(key, value) values (?1, ?2)").Bind(1, key).Bind(2, value).Run();
     version_.reset();
     ci_.reset();
+    dropBlanks_.reset();
 }
 
 std::string Server::Ci() { return caseInsensitive() ? " collate nocase" : ""; }

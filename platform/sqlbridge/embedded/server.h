@@ -53,6 +53,8 @@ public:
     bool inMemory() const { return folder_.empty(); }
     int32_t version();
     bool caseInsensitive();
+    // The builder's setting that text rows lose their trailing blanks (kept until SetConfig).
+    bool dropTrailingBlanks();
     // " collate nocase" on a case-insensitive server, "" otherwise: appended
     // to the server's own SQL after a name comparison.
     std::string Ci();
@@ -105,6 +107,7 @@ private:
     std::map<int64_t, std::unique_ptr<Database>> open_;
     std::optional<int32_t> version_;
     std::optional<bool> ci_;
+    std::optional<bool> dropBlanks_;
     std::string fixedNow_;
 };
 
