@@ -55,7 +55,9 @@ TEST(CheckOutDate, FieldsAreReadInTheDateOrderAndMissingOnesAreToday) {
         SCOPED_TRACE(std::string(c.text) + " order " + std::to_string(c.order));
         const auto date = ReadDate(c.text, c.order, today);
         ASSERT_EQ(date.has_value(), c.expected.has_value());
-        if (date) EXPECT_EQ(T(date->year, date->month, date->day), *c.expected);
+        if (date) {
+            EXPECT_EQ(T(date->year, date->month, date->day), *c.expected);
+        }
     }
 }
 

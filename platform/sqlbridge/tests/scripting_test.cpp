@@ -90,7 +90,9 @@ TEST_F(Scripting, ALongConstraintComesInWholePieces) {
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         EXPECT_LE(pieces[i].size(), 255u);
         EXPECT_NE(pieces[i].back(), ' ') << pieces[i];
-        if (i + 1 < pieces.size()) EXPECT_NE(pieces[i][0], ')') << pieces[i];
+        if (i + 1 < pieces.size()) {
+            EXPECT_NE(pieces[i][0], ')') << pieces[i];
+        }
         joined += pieces[i];
     }
     EXPECT_EQ(pieces.back(), ")");

@@ -1,0 +1,24 @@
+# Compiler warnings for product code and tests.
+#
+#   -Wall -Wextra everywhere; GANTRY_WERROR makes every warning an error (CI
+#   turns it on). Under clang the dangling-reference warnings (a braced list,
+#   a view or a pointer kept past the life of what it refers to) are always
+#   errors, whatever GANTRY_WERROR says.
+
+option(GANTRY_WERROR "Treat compiler warnings as errors" OFF)
+
+add_compile_options(-Wall -Wextra)
+if(GANTRY_WERROR)
+  add_compile_options(-Werror)
+endif()
+
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  include(CheckCXXCompilerFlag)
+  foreach(warning dangling dangling-gsl dangling-field dangling-initializer-list return-stack-address)
+    string(MAKE_C_IDENTIFIER "GANTRY_CXX_HAS_W${warning}" known)
+    check_cxx_compiler_flag(-W${warning} ${known})
+    if(${known})
+      add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-W${warning}> $<$<COMPILE_LANGUAGE:CXX>:-Werror=${warning}>)
+    endif()
+  endforeach()
+endif()
