@@ -196,7 +196,8 @@ void CommandWalk::Visit(QWidget& window) {
             }
         }
     }
-    if (self && self->isVisible() && !(answer_ && answer_(*self)) && !Dismiss(*self)) {
+    if (self && self->isVisible() && answer_) answer_(*self);
+    if (self && self->isVisible() && !Dismiss(*self)) {
         faults.push_back(Path(*self) + " did not close on Cancel, Close or Escape");
         if (auto* dialog = qobject_cast<QDialog*>(self.data())) dialog->reject();
         else self->close();

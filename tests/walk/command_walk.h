@@ -32,9 +32,10 @@ public:
         const char* reason;
     };
 
-    // Offered each window after its buttons were pressed; true when it
-    // closed the window itself (a login that lets the road go on).
-    using Answer = std::function<bool(QWidget& window)>;
+    // Offered each window after its buttons were pressed; it may close the
+    // window itself (a login that lets the road go on). A window it leaves
+    // open is closed as any other.
+    using Answer = std::function<void(QWidget& window)>;
 
     CommandWalk(CMainFrame& frame, std::vector<Skip> skips, Answer answer, std::chrono::seconds deadline);
     ~CommandWalk();

@@ -31,6 +31,7 @@
 #include "app/dialogs/main_menu.h"
 #include "app/dialogs/connection_dialogs.h"
 #include "app/frame/edit_gen_doc.h"
+#include "app/frame/edit_gen_view.h"
 #include "app/frame/main_app.h"
 #include "app/frame/main_frame.h"
 #include "app/frame/qt_shell.h"
@@ -53,26 +54,22 @@ const std::vector<CommandWalk::Skip> kLast = {
 
 // The choices of a connection along the road are answered, so that the
 // dialogs behind them are reached: the Connection Manager keeps the
-// connection it offers, the login dialog signs in to DEMO as sa, and the
-// delta scripts compare with the database first in the list.
-bool GoOn(QWidget& window) {
-    if (auto* comparison = dynamic_cast<CComparisonDatabaseDialog*>(&window)) {
+// connection it offers, the login dialog signs in to DEMO as sa, the query
+// tool gets the database offered, and the delta scripts compare with the
+// database first in the list.
+void GoOn(QWidget& window) {
+    if (auto* target = dynamic_cast<CTargetDatabaseDialog*>(&window)) {
+        target->accept();
+    } else if (auto* comparison = dynamic_cast<CComparisonDatabaseDialog*>(&window)) {
         comparison->okButton->click();
-        return !comparison->isVisible();
-    }
-    if (auto* manager = dynamic_cast<CConnectionManagerDialog*>(&window)) {
-        if (manager->List()->currentItem() == nullptr) return false;
-        manager->OkButton()->click();
-        return true;
-    }
-    if (auto* login = dynamic_cast<CConnectionDialog*>(&window)) {
+    } else if (auto* manager = dynamic_cast<CConnectionManagerDialog*>(&window)) {
+        if (manager->List()->currentItem() != nullptr) manager->OkButton()->click();
+    } else if (auto* login = dynamic_cast<CConnectionDialog*>(&window)) {
         login->Server()->setEditText("DEMO");
         login->User()->setText("sa");
         login->Password()->clear();
         login->OkButton()->click();
-        return true;
     }
-    return false;
 }
 
 std::string HostUser() {
@@ -154,6 +151,12 @@ protected:
             if (child != nullptr && &child->Document() == &window) home = w;
         }
         ASSERT_NE(home, nullptr);
+        // The window's text is the path of a script, selected, so that the
+        // commands on a selection (Send File among them) are reached.
+        const std::string script = root + "/orders.sql";
+        std::ofstream(script) << "select 1\n";
+        auto* view = dynamic_cast<CEditGenView*>(window.GetView());
+        ASSERT_NE(view, nullptr);
         walk.Run([&] {
             for (QMdiSubWindow* w : area.subWindowList()) {
                 if (children.contains(w)) continue;
@@ -163,6 +166,10 @@ protected:
             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             if (frame.ToolBar()->isHidden()) frame.ToolBar()->show();
             area.setActiveSubWindow(home);
+            if (view->toPlainText().toStdString() != script || !view->textCursor().hasSelection()) {
+                view->setPlainText(QString::fromStdString(script));
+                view->selectAll();
+            }
         });
         // Close Process on the walk's own window, then Exit.
         window.SetModified(false);
@@ -228,6 +235,8 @@ TEST_F(CommandWalkTest, EveryCommandOfALoggedInReportWindowOpensAndClosesCleanly
     // The walk reached as far as the manager's delta scripts.
     EXPECT_TRUE(Opened(walk, "Release Profile Manager"));
     EXPECT_TRUE(Opened(walk, "Delta Script Generation"));
+    // Send File handed the script to the query tool's stand-in.
+    EXPECT_TRUE(std::filesystem::exists(root + "/querysmith"));
 }
 
 TEST_F(CommandWalkTest, EveryCommandOfThePvcsReportWindowOpensAndClosesCleanly) {
