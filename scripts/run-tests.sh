@@ -16,7 +16,8 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 
-jobs=$(nproc)
+# GANTRY_JOBS caps the parallel jobs of builds and test runs (all cores).
+jobs=${GANTRY_JOBS:-$(nproc)}
 export QT_QPA_PLATFORM=offscreen
 export CTEST_OUTPUT_ON_FAILURE=1
 launcher=()
