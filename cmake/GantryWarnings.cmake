@@ -10,6 +10,12 @@ option(GANTRY_WERROR "Treat compiler warnings as errors" OFF)
 add_compile_options(-Wall -Wextra)
 if(GANTRY_WERROR)
   add_compile_options(-Werror)
+  # gcc 12 reports overlapping copies inside std::string's assignment from a
+  # C string in optimised builds where there are none (gcc bugs 105329,
+  # 105651); that one stays a warning.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    add_compile_options(-Wno-error=restrict)
+  endif()
 endif()
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")

@@ -163,7 +163,7 @@ bool CRevisionAttributeSet::GetValues(const PvcsToolkitEntries& toolkit, const s
                                                             names_[k].c_str(), &buffer.Record(),
                                                             sizeof(PvcsAttributeRecord));
         if (code == 0) values[k] = buffer.GetValue();
-        else if (code == kPvcsErrNoAttribute) values[k] = kAttributeAbsent;
+        else if (code == kPvcsErrNoAttribute) values[k] = std::string(kAttributeAbsent);
         else return false;
     }
     return true;

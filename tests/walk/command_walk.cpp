@@ -152,11 +152,13 @@ void CommandWalk::Act(const std::string& what, const std::function<void()>& act)
         faults.push_back(what + " left " + Title(*modal) + " open");
         Visit(*modal);
     }
+    // Visiting one window may close another.
+    std::vector<QPointer<QWidget>> fresh;
     for (QWidget* w : TopLevels()) {
-        if (w == &frame_ || std::find(before.begin(), before.end(), w) != before.end() || Contains(visiting_, w)) {
-            continue;
-        }
-        Visit(*w);
+        if (w != &frame_ && std::find(before.begin(), before.end(), w) == before.end()) fresh.emplace_back(w);
+    }
+    for (const QPointer<QWidget>& w : fresh) {
+        if (w && !Contains(visiting_, w)) Visit(*w);
     }
 }
 
