@@ -114,6 +114,8 @@ QAction* CommandWalk::Action(int32_t id) const {
 }
 
 void CommandWalk::Run(const std::function<void()>& restore) {
+    restore();
+    frame_.UpdateCommandStates();
     for (const Command& command : Commands()) {
         const auto skip = std::find_if(skips_.begin(), skips_.end(), [&](const Skip& s) { return s.id == command.id; });
         if (skip != skips_.end()) continue;

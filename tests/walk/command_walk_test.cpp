@@ -140,8 +140,9 @@ protected:
         ASSERT_EQ(connection.UseDatabase("master"), 1);
     }
 
-    // Walks the frame's commands from the state of `window`; new child
-    // windows are closed and `window` made current again after each command.
+    // Walks the frame's commands from the state of `window`, then from the
+    // messages window; new child windows are closed and the state brought
+    // back after each command.
     void Walk(CMainFrame& frame, CReportDoc& window, CommandWalk& walk) {
         QMdiArea& area = *frame.MdiArea();
         const QList<QMdiSubWindow*> children = area.subWindowList();
@@ -157,7 +158,7 @@ protected:
         std::ofstream(script) << "select 1\n";
         auto* view = dynamic_cast<CEditGenView*>(window.GetView());
         ASSERT_NE(view, nullptr);
-        walk.Run([&] {
+        auto closeNewWindows = [&] {
             for (QMdiSubWindow* w : area.subWindowList()) {
                 if (children.contains(w)) continue;
                 if (auto* child = qobject_cast<CChildFrame*>(w)) child->Document().SetModified(false);
@@ -165,12 +166,22 @@ protected:
             }
             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             if (frame.ToolBar()->isHidden()) frame.ToolBar()->show();
+        };
+        walk.Run([&] {
+            closeNewWindows();
             area.setActiveSubWindow(home);
             if (view->toPlainText().toStdString() != script || !view->textCursor().hasSelection()) {
                 view->setPlainText(QString::fromStdString(script));
                 view->selectAll();
             }
         });
+        walk.ran.push_back("(from the messages window)");
+        walk.Run([&] {
+            closeNewWindows();
+            frame.ActivateMessagesFrame();
+            QCoreApplication::processEvents();
+        });
+        area.setActiveSubWindow(home);
         // Close Process on the walk's own window, then Exit.
         window.SetModified(false);
         EXPECT_TRUE(walk.RunCommand(cmd::kFileClose, "File > Close Process"));
