@@ -25,9 +25,10 @@ function(gantry_shared_library)
   # A library's functions are exported only through GANTRY_EXPORT.
   string(TOUPPER ${G_NAME} upper)
   target_compile_definitions(${G_NAME} PRIVATE GANTRY_BUILDING_${upper}=1)
-  # (Not under the fuzz build: clang's sanitizer and coverage runtimes are
-  # linked into the programs, and the libraries find them there at load.)
-  if(NOT GANTRY_FUZZ)
+  # (Not under the fuzz and thread-sanitizer builds: clang's sanitizer and
+  # coverage runtimes are linked into the programs, and the libraries find
+  # them there at load.)
+  if(NOT GANTRY_FUZZ AND NOT GANTRY_TSAN)
     target_link_options(${G_NAME} PRIVATE -Wl,--no-undefined)
   endif()
   # Shipped, unless only tests load it (it is made under a tests/ folder).

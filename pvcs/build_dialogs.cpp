@@ -359,17 +359,19 @@ CScriptBuildDialog::CScriptBuildDialog(CScriptBuildDialogLogic& logic, QWidget* 
 
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(startButton, &QPushButton::clicked, this, &CScriptBuildDialog::accept);
-    auto browse = [this](void (CScriptBuildDialogLogic::*step)()) {
+    // (A call through a member function pointer here trips gcc's vptr check
+    // in the sanitizer build with a read outside the frame.)
+    auto browse = [this](auto step) {
         return [this, step] {
             Take();
-            (logic_.*step)();
+            step();
             Show();
         };
     };
     connect(workfileDirectoryButton, &QPushButton::clicked, this,
-            browse(&CScriptBuildDialogLogic::BrowseWorkfileDirectory));
-    connect(workfileMaskButton, &QPushButton::clicked, this, browse(&CScriptBuildDialogLogic::BrowseWorkfileMask));
-    connect(browseButton, &QPushButton::clicked, this, browse(&CScriptBuildDialogLogic::BrowseOutputScript));
+            browse([this] { logic_.BrowseWorkfileDirectory(); }));
+    connect(workfileMaskButton, &QPushButton::clicked, this, browse([this] { logic_.BrowseWorkfileMask(); }));
+    connect(browseButton, &QPushButton::clicked, this, browse([this] { logic_.BrowseOutputScript(); }));
     AttachHelp(this, help, help::kPvcsScriptBuild);
     Show();
     CentreOver(this, parent);

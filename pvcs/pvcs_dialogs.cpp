@@ -201,16 +201,19 @@ CRevisionAttributesDialog::CRevisionAttributesDialog(CRevisionAttributesLogic& l
     });
     connect(noneButton, &QRadioButton::clicked, this, [this] { logic_.NoDefault(), ShowFields(); });
     connect(fromRevisionBox, &QCheckBox::clicked, this, [this](bool on) { logic_.SetFromRevision(on), ShowFields(); });
-    auto act = [this](void (CRevisionAttributesLogic::*op)()) {
-        return [this, op] {
-            (logic_.*op)();
+    // Each button changes the definitions, then shows them. (A call through a
+    // member function pointer here trips gcc's vptr check in the sanitizer
+    // build with a read outside the frame.)
+    auto act = [this](auto change) {
+        return [this, change] {
+            change();
             Refill();
             ShowFields();
         };
     };
-    connect(addButton, &QPushButton::clicked, this, act(&CRevisionAttributesLogic::Add));
-    connect(modifyButton, &QPushButton::clicked, this, act(&CRevisionAttributesLogic::Modify));
-    connect(removeButton, &QPushButton::clicked, this, act(&CRevisionAttributesLogic::Remove));
+    connect(addButton, &QPushButton::clicked, this, act([this] { logic_.Add(); }));
+    connect(modifyButton, &QPushButton::clicked, this, act([this] { logic_.Modify(); }));
+    connect(removeButton, &QPushButton::clicked, this, act([this] { logic_.Remove(); }));
     connect(clearButton, &QPushButton::clicked, this, [this] {
         logic_.Clear();
         Refill();

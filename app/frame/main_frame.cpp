@@ -362,10 +362,12 @@ QString CMainFrame::DatabaseName() const {
 
 void CMainFrame::AddChild(CChildFrame* child) {
     mdi_->addSubWindow(child);
-    // The menus and buttons follow the view's selection and undo state.
+    // The menus and buttons follow the view's selection and undo state; the
+    // undo state once the edit that changed it is over, since the text tells
+    // it in the middle of an edit (Cut), when the selection cannot be read.
     CEditGenView* view = child->View();
     connect(view, &QPlainTextEdit::selectionChanged, this, &CMainFrame::UpdateCommandStates);
-    connect(view, &QPlainTextEdit::undoAvailable, this, &CMainFrame::UpdateCommandStates);
+    connect(view, &QPlainTextEdit::undoAvailable, this, &CMainFrame::UpdateCommandStates, Qt::QueuedConnection);
     // Once a frame is gone, the menu follows the frame that is current then.
     connect(child, &QObject::destroyed, this, [this] {
         QTimer::singleShot(0, this, [this] { FollowCurrentChild(); });

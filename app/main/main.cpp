@@ -17,17 +17,8 @@
 #include "app/frame/main_app.h"
 #include "app/frame/main_frame.h"
 #include "app/frame/qt_shell.h"
-#include "app/main/extraction_host.h"
-#include "app/main/sibling_host.h"
-#include "app/sibling/sibling_commands.h"
-#include "extract/manager/qt/manager_command.h"
-#ifdef GANTRY_HAVE_BCP
-#include "bcp/qt/bcp_commands.h"
-#endif
+#include "app/main/program_commands.h"
 #ifdef GANTRY_HAVE_PVCS
-#include "pvcs/build_dialogs.h"
-#include "pvcs/checkin_dialog.h"
-#include "pvcs/pvcs_commands.h"
 #include "pvcs/pvcs_dialogs.h"
 #endif
 
@@ -93,29 +84,12 @@ int main(int argc, char** argv) {
 
     QtAppShell shell(app, QCoreApplication::applicationFilePath());
     // The subsystems add their commands to the shell's table.
-    AppExtractionHost extraction(app);
-    InstallExtractionCommands(shell.Commands(), extraction);
-    // The requests of the sibling tools and the hand-over to the query tool.
-    AppSiblingHost siblingHost(app, shell, extraction);
-    SiblingRequests siblingRequests(app, siblingHost);
-    app.siblingService = &siblingRequests;
-    InstallSendFileCommand(shell.Commands(), app);
-    ProfileManagerCommand profileManager(app, extraction);
-    InstallProfileManagerCommand(shell.Commands(), profileManager);
-#ifdef GANTRY_HAVE_BCP
-    InstallBcpCommands(shell.Commands(), app, [&shell]() -> QWidget* { return shell.MainFrame(); });
-#endif
-#ifdef GANTRY_HAVE_PVCS
-    InstallPvcsCommands(shell.Commands(), app);
-    InstallPvcsCheckIn(shell.Commands(), app);
-    InstallPvcsBuilds(shell.Commands(), app);
-#endif
+    ProgramCommands commands(app, shell);
     CloseOnSignals(shell);
     int code = 0;
     const int run = app.InitInstance(shell, commandLine);
     started = true;
     if (run != 0) code = QApplication::exec();
     app.ExitInstance();
-    app.siblingService = nullptr;
     return code;
 }

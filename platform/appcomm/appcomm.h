@@ -124,7 +124,9 @@ GANTRY_EXPORT int StartedProgramsRunning();
 GANTRY_EXPORT std::size_t SharedMemorySize(const unsigned char* block);
 
 // Called on the listening thread whenever a request waits; the UI layer
-// posts a call of DeliverPending to its own thread. Empty: nothing.
+// posts a call of DeliverPending to its own thread. Empty: nothing. Once
+// SetWaker returns, the waker it replaced has finished and is not called
+// again (it must not call SetWaker itself).
 GANTRY_EXPORT void SetWaker(std::function<void()> waker);
 
 // On the UI thread: sends every waiting request to the registered window

@@ -38,6 +38,9 @@ struct State {
     std::string socketPath;
     std::thread listener;
     std::deque<std::unique_ptr<Pending>> queue;
+    // Held while the waker is called or replaced, so that once SetWaker
+    // returns the old waker is not running and never runs again.
+    std::mutex wakerMutex;
     std::function<void()> waker;
     HWND window = nullptr;
     Pending* delivering = nullptr;  // the request inside SendMessageA
@@ -55,12 +58,8 @@ void CloseFd(int& fd) {
 }
 
 void Wake() {
-    std::function<void()> waker;
-    {
-        std::lock_guard lock(S().mutex);
-        waker = S().waker;
-    }
-    if (waker) waker();
+    std::lock_guard lock(S().wakerMutex);
+    if (S().waker) S().waker();
 }
 
 // Held calls waiting for the window, at most; a call beyond them is refused
@@ -428,7 +427,7 @@ void FailNextAcceptsForTest(int count) {
 }
 
 void SetWaker(std::function<void()> waker) {
-    std::lock_guard lock(S().mutex);
+    std::lock_guard lock(S().wakerMutex);
     S().waker = std::move(waker);
 }
 

@@ -264,7 +264,9 @@ TEST_F(BcpColumnRecord, AStringConstantLongerThanTheLimitIsRefused) {
         EXPECT_EQ(column.SetStringConstant(std::string(c.length, 'k')), c.accepted) << c.length;
         EXPECT_EQ(column.stringConstant, c.accepted ? std::string(c.length, 'k') : "before") << c.length;
         EXPECT_EQ(prompt.Count(), c.accepted ? 0u : 1u) << c.length;
-        if (!c.accepted) EXPECT_NE(prompt.Last().text.find("255 characters"), std::string::npos);
+        if (!c.accepted) {
+            EXPECT_NE(prompt.Last().text.find("255 characters"), std::string::npos);
+        }
     }
 
     // Set directly, a too long constant makes the write fail, and nothing of

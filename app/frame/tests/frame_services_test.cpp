@@ -100,7 +100,9 @@ TEST(ObjXrefBinding, CallsTheLibraryByNameOrFailsWithoutIt) {
         winapi::UnregisterModule(library);
         EXPECT_EQ(initCalls, c.init != 0 ? 1 : 0);
         EXPECT_EQ(reinitCalls, c.reinit != 0 ? 1 : 0);
-        if (c.init != 0) EXPECT_EQ(initList, &ProgramReferenceList());
+        if (c.init != 0) {
+            EXPECT_EQ(initList, &ProgramReferenceList());
+        }
     }
     // The program's list is one list.
     EXPECT_EQ(&ProgramReferenceList(), &ProgramReferenceList());

@@ -328,11 +328,16 @@ void CDeltaScriptDialog::Show() {
 void CDeltaScriptDialog::UpdateEnabling() {
     Take();
     const DeltaScriptForm::Enabling e = values_.Enabled();
-    const std::pair<std::initializer_list<int>, bool> states[] = {
-        {{288, 289}, e.dropProfile}, {{292, 293}, e.createProfile}, {{301, 356}, e.alterTables},
-        {{1026, 294}, e.alterScript}, {{303, 304}, e.bcpProfile}};
-    for (const auto& [ids, on] : states) {
-        for (int id : ids) controls_[id]->setEnabled(on);
+    // Each row holds its two control ids by value: a braced list kept in a
+    // pair or a member would end with the statement that built the row.
+    struct Row {
+        int ids[2];
+        bool on;
+    };
+    const Row rows[] = {{{288, 289}, e.dropProfile}, {{292, 293}, e.createProfile}, {{301, 356}, e.alterTables},
+                        {{1026, 294}, e.alterScript}, {{303, 304}, e.bcpProfile}};
+    for (const Row& row : rows) {
+        for (int id : row.ids) controls_[id]->setEnabled(row.on);
     }
 }
 

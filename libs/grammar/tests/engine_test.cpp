@@ -157,7 +157,9 @@ TEST_F(GrammarTest, GlobalMemoryFailuresAreFiledWithTheirResults) {
         }
         winapi::FailNthGlobalCall(c.call, 0);
         EXPECT_EQ(Records(), (std::vector<Filed>{{"YAC_TEST", c.message, 4}}));
-        if (c.result != 0) EXPECT_EQ(Root(), nullptr);
+        if (c.result != 0) {
+            EXPECT_EQ(Root(), nullptr);
+        }
         if (c.leaks) ++leaked;
         EXPECT_EQ(winapi::GlobalBlockCount(), globalBlocksAtStart + leaked);
     }
@@ -191,7 +193,9 @@ TEST_F(GrammarTest, DialectAndContextGatesRejectWithoutARecord) {
         for (int build : {1, 0}) {
             EXPECT_EQ(Parse(c.script, {.build = build, .dialect = c.dialect}), c.result);
             EXPECT_EQ(Records(), std::vector<Filed>{});
-            if (c.result != 0) EXPECT_EQ(Root(), nullptr);
+            if (c.result != 0) {
+                EXPECT_EQ(Root(), nullptr);
+            }
         }
     }
 }

@@ -39,7 +39,9 @@ int S10Test::Parse(const std::string& source, S10Options options) {
     if (options.jump != 0) NucleusDLL_AddParserJump(options.jump);
     const int result = Parse_s10_DLL_yyparse();
     Lex_s10_DLL_EnableGoMatching(0);
-    if (result == 0 && options.build) EXPECT_EQ(SonCountFaults(), std::vector<std::string>{}) << source;
+    if (result == 0 && options.build) {
+        EXPECT_EQ(SonCountFaults(), std::vector<std::string>{}) << source;
+    }
     return result;
 }
 
