@@ -135,6 +135,9 @@ CProfileManagerDialog::CProfileManagerDialog(std::function<ProfileExtractionRun*
 }
 
 CProfileManagerDialog::~CProfileManagerDialog() {
+    // A visible window is hidden by the base class's destructor, which moves
+    // the focus: the focus watch must not reach this half-destroyed window.
+    disconnect(qApp, nullptr, this, nullptr);
     if (closed_) closed_();
 }
 
