@@ -110,7 +110,10 @@ public:
 
     CRevisionLister(const PvcsToolkitEntries& toolkit, const CRevisionAttributeSet& attributes, bool useNames83,
                     Ui ui)
-        : toolkit_(toolkit), attributes_(attributes), useNames83_(useNames83), ui_(std::move(ui)) {}
+        : toolkit_(toolkit), attributes_(attributes), ui_(std::move(ui)) {
+        // Lists keep the names as the archives give them, short names or not.
+        (void)useNames83;
+    }
 
     bool BuildRevisionList(const CRevisionFilter& filter, CRevisionList& list);
     bool BuildWorkfileList(const std::string& directory, const std::string& mask, CRevisionList& list);
@@ -133,6 +136,5 @@ private:
 
     const PvcsToolkitEntries& toolkit_;
     const CRevisionAttributeSet& attributes_;
-    bool useNames83_;
     Ui ui_;
 };

@@ -8,7 +8,7 @@
 #   tsan     clang with ThreadSanitizer: builds the whole program (under
 #            clang a dangling reference is an error) and runs the tests of
 #            the modules that use threads or several processes
-# Warnings are errors in the gcc builds (GANTRY_WERROR). While one
+# Warnings are errors in every build (GANTRY_WERROR). While one
 # configuration's tests run, the next one builds; each test log is printed
 # once its run is over, with the time every step took.
 set -euo pipefail
@@ -32,11 +32,10 @@ start=$SECONDS
 status=0
 
 build() {
-  local preset=$1 werror=ON
-  [ "$preset" = tsan ] && werror=OFF  # clang: its dangling warnings are errors there
+  local preset=$1
   local began=$SECONDS
   echo "== build $preset"
-  cmake --preset "$preset" -DGANTRY_WERROR=$werror "${launcher[@]}" >"$logs/configure-$preset.log" ||
+  cmake --preset "$preset" -DGANTRY_WERROR=ON "${launcher[@]}" >"$logs/configure-$preset.log" ||
     { cat "$logs/configure-$preset.log"; return 1; }
   cmake --build --preset "$preset" -j "$jobs" || return 1
   echo "== build $preset took $((SECONDS - began)) s"

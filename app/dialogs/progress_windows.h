@@ -57,7 +57,7 @@ public:
     ~QtProgressView() override;
 
     // Sends Cancel and Esc to `dialog` (CProgressDialog::OnCancelButton).
-    void AttachDialog(CProgressDialog* dialog);
+    void AttachDialog(CProgressDialog* dialog) override;
 
     void Show(const std::string& caption, const std::array<std::string, 4>& labels) override;
     void SetText(int32_t line, const std::string& text) override;

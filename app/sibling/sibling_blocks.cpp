@@ -10,7 +10,6 @@ constexpr std::size_t kServerOffset = 0;
 constexpr std::size_t kLoginOffset = 32;
 constexpr std::size_t kPasswordOffset = 64;
 constexpr std::size_t kDatabaseOffset = 96;
-constexpr std::size_t kLoginPartSize = 128;
 
 constexpr std::size_t kSchemaCountOffset = 128;
 

@@ -16,7 +16,7 @@
 
 #include "bcp/dialogs/transfer_model.h"
 
-class HWND__;
+struct HWND__;
 class QComboBox;
 class QLineEdit;
 class QListWidget;

@@ -31,7 +31,7 @@ public:
 
 class BuildDialogsTest : public SettingsTest {
 protected:
-    CheckOutSetup Setup(std::vector<std::string> names) {
+    CheckOutSetup MakeSetup(std::vector<std::string> names) {
         CheckOutSetup s;
         s.archiveDirectories = "/a";
         s.workfileDirectory = "/w";
@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(BuildDialogsTest, TheCheckOutDialogEditsModesAndFilters) {
-    CCheckOutDialogLogic logic(Setup({"Release", "Owner"}), host);
+    CCheckOutDialogLogic logic(MakeSetup({"Release", "Owner"}), host);
     CCheckOutDialog dialog(logic);
     fieldcheck::ExpectEveryMnemonicHasItsField(dialog);
     dialog.show();
@@ -82,7 +82,7 @@ TEST_F(BuildDialogsTest, TheCheckOutDialogEditsModesAndFilters) {
 }
 
 TEST_F(BuildDialogsTest, WithoutDefinitionsTheCheckOutDialogOpensCollapsed) {
-    CCheckOutDialogLogic logic(Setup({}), host);
+    CCheckOutDialogLogic logic(MakeSetup({}), host);
     CCheckOutDialog dialog(logic);
     dialog.show();
     EXPECT_FALSE(dialog.attributePanel->isVisible());

@@ -97,7 +97,7 @@ public:
 
 class CheckOutDialogTest : public SettingsTest {
 protected:
-    CheckOutSetup Setup(std::vector<std::string> names = {"Release", "Owner", "Ticket"}) {
+    CheckOutSetup MakeSetup(std::vector<std::string> names = {"Release", "Owner", "Ticket"}) {
         CheckOutSetup s;
         s.archiveDirectories = "/a";
         s.workfileDirectory = root + "/work";
@@ -114,7 +114,7 @@ TEST_F(CheckOutDialogTest, DefaultsComeFromTheSessionAndTomorrowInTheDateOrder) 
         const char* date;
     };
     for (const Case c : {Case{0, "12/30/2026"}, Case{1, "30/12/2026"}, Case{2, "2026/12/30"}}) {
-        CheckOutSetup s = Setup();
+        CheckOutSetup s = MakeSetup();
         s.dateOrder = c.order;
         CCheckOutDialogLogic dialog(s, host);
         EXPECT_EQ(dialog.fields.revisionDate, c.date);
@@ -126,13 +126,13 @@ TEST_F(CheckOutDialogTest, DefaultsComeFromTheSessionAndTomorrowInTheDateOrder) 
         EXPECT_EQ(dialog.SelectedRow(), 0);
         EXPECT_FALSE(dialog.IsResetEnabled());
     }
-    CCheckOutDialogLogic bare(Setup({}), host);
+    CCheckOutDialogLogic bare(MakeSetup({}), host);
     EXPECT_FALSE(bare.IsPanelShown()) << "no definitions: collapsed";
     EXPECT_FALSE(bare.IsPanelToggleEnabled());
 }
 
 TEST_F(CheckOutDialogTest, TypedNumbersItemsAndLabelsSwitchTheMode) {
-    CCheckOutDialogLogic dialog(Setup(), host);
+    CCheckOutDialogLogic dialog(MakeSetup(), host);
     dialog.TypeRevision("1.3");
     EXPECT_EQ(dialog.fields.revisionMode, kRevisionTyped);
     EXPECT_EQ(dialog.Filter().revisionText, "1.3");
@@ -200,7 +200,7 @@ TEST_F(CheckOutDialogTest, ValidationNamesTheFirstBlankOrWrongField) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         prompt.Clear();
-        CCheckOutDialogLogic dialog(Setup(), host);
+        CCheckOutDialogLogic dialog(MakeSetup(), host);
         c.change(dialog.fields);
         EXPECT_EQ(dialog.Validate(), c.field);
         if (c.message == nullptr) {
@@ -214,7 +214,7 @@ TEST_F(CheckOutDialogTest, ValidationNamesTheFirstBlankOrWrongField) {
 }
 
 TEST_F(CheckOutDialogTest, SetRegistersAndMovesOnWrappingToTheFirstRow) {
-    CCheckOutDialogLogic dialog(Setup(), host);
+    CCheckOutDialogLogic dialog(MakeSetup(), host);
     dialog.fields.filterValue = "3.6";
     dialog.ValueEdited();
     EXPECT_EQ(dialog.fields.clause, kClauseIs) << "a value under \"not set\" becomes \"is\"";
@@ -240,7 +240,7 @@ TEST_F(CheckOutDialogTest, AModifiedFilterIsRegisteredOnlyWhenTheUserSaysYes) {
     for (int answer : {IDYES, IDNO}) {
         prompt.Clear();
         prompt.QueueAnswer(answer);
-        CCheckOutDialogLogic dialog(Setup(), host);
+        CCheckOutDialogLogic dialog(MakeSetup(), host);
         dialog.fields.filterValue = "abc";
         dialog.ValueEdited();
         dialog.SelectRow(2);
@@ -253,7 +253,7 @@ TEST_F(CheckOutDialogTest, AModifiedFilterIsRegisteredOnlyWhenTheUserSaysYes) {
 }
 
 TEST_F(CheckOutDialogTest, ResetClearsEveryFilterAfterTheQuestion) {
-    CCheckOutDialogLogic dialog(Setup(), host);
+    CCheckOutDialogLogic dialog(MakeSetup(), host);
     dialog.fields.filterValue = "x";
     dialog.ValueEdited();
     dialog.Set();
@@ -276,7 +276,7 @@ TEST_F(CheckOutDialogTest, ArchiveDirectoriesAreAppendedOnceWithoutTheirFinalSla
     };
     for (const Case c : {Case{"/a", "/b/", "/a;/b"}, Case{"", "/b", "/b"}, Case{"/a;/B", "/b/", "/a;/B"},
                          Case{"/ab;/c", "/a", "/ab;/c;/a"}, Case{"/a", "/", "/a;/"}, Case{"/a", "", "/a"}}) {
-        CCheckOutDialogLogic dialog(Setup(), host);
+        CCheckOutDialogLogic dialog(MakeSetup(), host);
         dialog.fields.archiveDirectories = c.list;
         prompt.QueuePath(c.chosen);
         dialog.BrowseArchiveDirectory();
@@ -285,7 +285,7 @@ TEST_F(CheckOutDialogTest, ArchiveDirectoriesAreAppendedOnceWithoutTheirFinalSla
 }
 
 TEST_F(CheckOutDialogTest, TheMaskBrowseKeepsTheFileNameAndWarnsAboutASingleFile) {
-    CCheckOutDialogLogic dialog(Setup(), host);
+    CCheckOutDialogLogic dialog(MakeSetup(), host);
     prompt.QueuePath("/a/sub/*.tab,v");
     dialog.BrowseArchiveMask();
     EXPECT_EQ(dialog.fields.archiveMask, "*.tab,v");
@@ -301,7 +301,7 @@ TEST_F(CheckOutDialogTest, TheMaskBrowseKeepsTheFileNameAndWarnsAboutASingleFile
 }
 
 TEST_F(CheckOutDialogTest, BackReturnsWithTheSettingsAndStartBuildsWithTheChosenScript) {
-    CCheckOutDialogLogic dialog(Setup(), host);
+    CCheckOutDialogLogic dialog(MakeSetup(), host);
     dialog.fields.buildBcpData = false;
     host.answers = {false, true};
     host.onList = [](CRevisionListDialogLogic& list) {
@@ -325,7 +325,7 @@ TEST_F(CheckOutDialogTest, BackReturnsWithTheSettingsAndStartBuildsWithTheChosen
 }
 
 TEST_F(CheckOutDialogTest, StartAsksAboutAModifiedFilterAndPassesIt) {
-    CCheckOutDialogLogic dialog(Setup(), host);
+    CCheckOutDialogLogic dialog(MakeSetup(), host);
     dialog.fields.filterValue = "3.6";
     dialog.ValueEdited();
     prompt.QueueAnswer(IDYES);
