@@ -48,6 +48,14 @@ run_tests() {
     began=$SECONDS
     rc=0
     ctest --preset "$preset" -j "$jobs" >"$logs/test-$preset.log" 2>&1 || rc=$?
+    # LeakSanitizer's own stop-the-world tracer now and then crashes at a
+    # test's exit after the test passed ("Tracer caught signal 11"), a fault
+    # of the sanitizer runtime, not of the test: the failed tests run once more.
+    if [ $rc != 0 ] && grep -q "LeakSanitizer has encountered a fatal error" "$logs/test-$preset.log"; then
+      echo "== LeakSanitizer's tracer crashed: the failed tests run again" >>"$logs/test-$preset.log"
+      rc=0
+      ctest --preset "$preset" --rerun-failed >>"$logs/test-$preset.log" 2>&1 || rc=$?
+    fi
     echo "== tests $preset took $((SECONDS - began)) s" >>"$logs/test-$preset.log"
     echo $rc >"$logs/test-$preset.rc"
   ) &
