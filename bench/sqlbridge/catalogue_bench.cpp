@@ -1,7 +1,8 @@
 // Lists the procedures of an embedded server and loads the text of each, as
 // the catalogue readers do, at 1 000, 10 000 and 100 000 procedures. Its peer,
 // run beside it, asks the same queries straight of SQLite with statements
-// prepared once, over a database of the same tables and rows. Both report
+// prepared once, over a database of the same tables and rows. Each side lists
+// and loads once before it is timed. Both report
 // objects per second and peak_MB, what one list of that side (its database
 // built, then listed and loaded once) adds at its peak to the resident memory
 // of a process of its own, so that neither side carries the other's figure;
@@ -101,6 +102,10 @@ DBHANDLE Connect(int procedures) {
 void ListAndLoadProcedures(benchmark::State& state) {
     const int procedures = static_cast<int>(state.range(0));
     DBHANDLE h = Connect(procedures);
+    // One list first, untimed, as the peer prepares its statements before it
+    // is timed: the server's first request sets up its repertoire and prepares.
+    size_t warm = 0;
+    ListAndLoad(h, warm);
     int64_t objects = 0;
     for (auto _ : state) {
         size_t bytes = 0;
@@ -228,6 +233,8 @@ private:
 
 void PreparedSqlitePeer(benchmark::State& state) {
     PreparedPeer peer(static_cast<int>(state.range(0)));
+    size_t warm = 0;
+    peer.ListAndLoad(warm);  // untimed, as on the embedded side
     int64_t objects = 0;
     for (auto _ : state) {
         size_t bytes = 0;

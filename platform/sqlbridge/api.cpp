@@ -6,6 +6,7 @@
 #include <cstring>
 #include <mutex>
 #include <set>
+#include <string_view>
 
 #include "sqlbridge/login.h"
 #include "sqlbridge/routing.h"
@@ -33,12 +34,12 @@ bool IsProcedureCall(const std::string& sql) {
     std::string word;
     while (i < sql.size() && !std::isspace(static_cast<unsigned char>(sql[i])) && sql[i] != '(' && sql[i] != ';')
         word += static_cast<char>(std::tolower(static_cast<unsigned char>(sql[i++])));
-    static const char* statements[] = {"select", "set",    "insert", "update",   "delete", "if",    "declare",
+    static constexpr std::string_view statements[] = {"select", "set",    "insert", "update",   "delete", "if",    "declare",
                                        "begin",  "create", "drop",   "alter",    "use",    "print", "truncate",
                                        "grant",  "revoke", "dump",   "load",     "while",  "dbcc",  "checkpoint",
                                        "return", "raiserror", "waitfor", "commit", "rollback", "save", ""};
     if (word == "exec" || word == "execute") return true;
-    for (const char* s : statements)
+    for (std::string_view s : statements)
         if (word == s) return false;
     return true;
 }

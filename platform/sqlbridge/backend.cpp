@@ -10,7 +10,7 @@ bool BufferedResults::NextSet(std::vector<ColumnInfo>& columns) {
         set_ = sets.size();
         return false;
     }
-    columns = sets[set_].columns;
+    columns = std::move(sets[set_].columns);  // each set is read once, as its rows are
     return true;
 }
 

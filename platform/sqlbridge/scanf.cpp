@@ -1,6 +1,8 @@
 // dbscanf: rows into the caller's variables.
+#include <array>
 #include <cstdarg>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "sqlbridge/login.h"
@@ -65,15 +67,38 @@ bool ParseFormat(const char* format, std::vector<Conversion>& out) {
     return !out.empty();
 }
 
+// The conversions of a format, parsed once: a caller reads its rows with the
+// same few formats, so the last ones read are kept (per thread) with their text.
+const std::vector<Conversion>* ParsedFormat(const char* format) {
+    struct Entry {
+        std::string format;
+        std::vector<Conversion> conversions;
+    };
+    thread_local std::array<Entry, 8> kept;
+    thread_local size_t next = 0;
+    for (const Entry& e : kept)
+        if (!e.conversions.empty() && e.format == format) return &e.conversions;
+    std::vector<Conversion> conversions;
+    if (!ParseFormat(format, conversions)) return nullptr;
+    Entry& e = kept[next];
+    next = (next + 1) % kept.size();
+    e.format = format;
+    e.conversions = std::move(conversions);
+    return &e.conversions;
+}
+
 void Store(const Conversion& conv, void* target, const ColumnInfo* column, const Cell* cell) {
     bool isNull = !column || !cell || cell->isNull;
     switch (conv.kind) {
         case Kind::Text: {
             char* dst = static_cast<char*>(target);
+            // Character data is copied as it stands; other types through their text.
+            const bool asIs = !isNull && IsCharType(column->type);
             std::string text;
-            if (!isNull) text = ToText(column->type, cell->data).value_or("");
-            size_t n = std::min(text.size(), conv.limit - 1);
-            std::memcpy(dst, text.data(), n);
+            if (!isNull && !asIs) text = ToText(column->type, cell->data).value_or("");
+            const std::string& from = asIs ? cell->data : text;
+            size_t n = std::min(from.size(), conv.limit - 1);
+            std::memcpy(dst, from.data(), n);
             dst[n] = '\0';
             break;
         }
@@ -110,8 +135,8 @@ int dbscanf(DBHANDLE handle, int32_t* resultSet, const char* format, ...) {
     SqlBridgeLogin* login = Usable(handle);
     if (resultSet) *resultSet = 0;
     if (!login) return 0;
-    std::vector<Conversion> convs;
-    if (!format || !ParseFormat(format, convs)) {
+    const std::vector<Conversion>* parsed = format ? ParsedFormat(format) : nullptr;
+    if (!parsed) {
         RaiseError(login, SQLB_ERR_USAGE, 7, std::string("dbscanf: bad format \"") + (format ? format : "") + "\".");
         DropResults(*login);
         return 0;
@@ -133,6 +158,7 @@ int dbscanf(DBHANDLE handle, int32_t* resultSet, const char* format, ...) {
         }
         if (!AdvanceSet(*login)) return 0;
     }
+    const std::vector<Conversion>& convs = *parsed;
     va_list args;
     va_start(args, format);
     for (size_t i = 0; i < convs.size(); ++i) {

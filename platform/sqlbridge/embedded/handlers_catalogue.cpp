@@ -99,7 +99,8 @@ int32_t ServerColumnType(int32_t base, bool nullable) {
 }
 
 void TextRows(Context& ctx, const ProcArgs& a, const std::vector<std::string>& types) {
-    ctx.Columns({Col("text", SQLB_VARCHAR, 255), Col("length", SQLB_INT4)});
+    static const std::vector<ColumnInfo> kColumns = {Col("text", SQLB_VARCHAR, 255), Col("length", SQLB_INT4)};
+    ctx.Columns(kColumns);
     Database& db = ctx.Current();
     int64_t id = FindObject(ctx.server, db, a.Text(0), types);
     if (!id) return;
@@ -110,7 +111,10 @@ void TextRows(Context& ctx, const ProcArgs& a, const std::vector<std::string>& t
         std::string piece = st.Text(0);
         const auto length = static_cast<int64_t>(piece.size());
         if (dropBlanks) piece.erase(piece.find_last_not_of(' ') + 1);
-        ctx.Add({TextCell(piece), IntCell(SQLB_INT4, length)});
+        Row row(2);
+        row[0] = Cell{false, std::move(piece)};
+        row[1] = IntCell(SQLB_INT4, length);
+        ctx.Add(std::move(row));
     }
 }
 
@@ -161,24 +165,31 @@ void ObjectList(Context& ctx, const ProcArgs& a) {
         Statement st = db.Prepare(
             "select o.name, u.name, o.crdate from objects o join users u on u.uid = o.uid where o.type = ?1");
         st.Bind(1, std::string(objectTypes[kind]));
-        while (st.Step()) items.push_back({st.Text(0), st.Text(0), st.Text(1), st.Text(1), st.Text(2)});
+        while (st.Step()) {
+            std::string name = st.Text(0), user = st.Text(1);
+            items.push_back({name, name, user, user, st.Text(2)});
+        }
     }
     // Sorted by name (folded once per item when the server ignores case), then owner.
-    std::vector<std::pair<std::string, const Item*>> order;
+    std::vector<std::pair<std::string, Item*>> order;
     order.reserve(items.size());
-    for (const Item& it : items) order.emplace_back(ci ? Lower(it.listName) : it.listName, &it);
+    for (Item& it : items) order.emplace_back(ci ? Lower(it.listName) : it.listName, &it);
     std::stable_sort(order.begin(), order.end(), [](const auto& x, const auto& y) {
         if (x.first != y.first) return x.first < y.first;
         return x.second->owner < y.second->owner;
     });
     for (const auto& [key, item] : order) {
-        const Item& it = *item;
+        Item& it = *item;
         std::string date = it.crdate.empty() ? kEpochIso : it.crdate;
         if (!from->empty() && date < *from) continue;
         if (!to->empty() && date >= *to) continue;
         if (!owner.empty() && (ci ? Lower(owner) != Lower(it.filterOwner) : owner != it.filterOwner)) continue;
         if (!pattern.empty() && !Like(pattern, 0, it.realName, 0, ci)) continue;
-        ctx.Add({TextCell(it.listName), TextCell(it.owner), IsoDateCell(date)});
+        Row row(3);
+        row[0] = Cell{false, std::move(it.listName)};
+        row[1] = Cell{false, std::move(it.owner)};
+        row[2] = IsoDateCell(date);
+        ctx.Add(std::move(row));
     }
 }
 

@@ -80,6 +80,7 @@ void Repertoire::AddTokenStatement(const std::string& first, TokenHandler handle
 
 void Repertoire::AddProcedure(const std::string& name, std::vector<std::string> params, ProcedureHandler handler) {
     procedures_.push_back({Lower(name), std::move(params), std::move(handler)});
+    procedureIndex_.emplace(procedures_.back().name, procedures_.size() - 1);
 }
 
 bool Repertoire::Dispatch(Context& ctx, const std::vector<Token>& tokens) const {
@@ -109,8 +110,8 @@ bool Repertoire::Dispatch(Context& ctx, const std::vector<Token>& tokens) const 
     if (!ParseProcedureCall(tokens, call)) return false;
     std::string name = Lower(call.name);
     if (name.rfind("dbo.", 0) == 0) name = name.substr(4);
-    for (const ProcedureEntry& p : procedures_) {
-        if (p.name != name) continue;
+    if (const auto found = procedureIndex_.find(name); found != procedureIndex_.end()) {
+        const ProcedureEntry& p = procedures_[found->second];
         ProcArgs args;
         args.values.resize(p.params.size());
         size_t position = 0;
@@ -164,15 +165,17 @@ int64_t FindObject(Server& server, Database& db, const std::string& qualified, c
     // The objects of the name come through its index; their types and the
     // choice among them (the dbo's first, then the oldest) are made here, so
     // that the statement needs no temporary table and stays one cached text.
-    const std::string sql = "select o.id, o.uid, o.type from objects o join users u on u.uid = o.uid where o.name = ?1" +
-                            server.Ci() + (owner.empty() ? std::string() : " and u.name = ?2" + server.Ci());
-    Statement st = db.Prepare(sql);
-    st.Bind(1, name);
-    if (!owner.empty()) st.Bind(2, owner);
+    static const std::string kSelect = "select o.id, o.uid, o.type from objects o join users u on u.uid = o.uid where ";
+    static const std::string kTexts[2][2] = {
+        {kSelect + "o.name = ?1", kSelect + "o.name = ?1 and u.name = ?2"},
+        {kSelect + "o.name = ?1 collate nocase", kSelect + "o.name = ?1 collate nocase and u.name = ?2 collate nocase"}};
+    Statement st = db.Prepare(kTexts[server.caseInsensitive() ? 1 : 0][owner.empty() ? 0 : 1]);
+    st.BindKept(1, name);
+    if (!owner.empty()) st.BindKept(2, owner);
     int64_t best = 0;
     bool bestIsDbo = false;
     while (st.Step()) {
-        if (!types.empty() && std::find(types.begin(), types.end(), st.Text(2)) == types.end()) continue;
+        if (!types.empty() && std::find(types.begin(), types.end(), st.TextView(2)) == types.end()) continue;
         const int64_t id = st.Int(0);
         const bool dbo = st.Int(1) == 1;
         if (best == 0 || (dbo && !bestIsDbo) || (dbo == bestIsDbo && id < best)) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "sqlbridge/backend.h"
@@ -106,6 +107,8 @@ private:
     std::vector<StatementEntry> statements_;
     std::vector<TokenEntry> tokenStatements_;
     std::vector<ProcedureEntry> procedures_;
+    // Each procedure name's first entry, so that a call finds its entry at once.
+    std::unordered_map<std::string, size_t> procedureIndex_;
 };
 
 // The parts of the repertoire (one file each).

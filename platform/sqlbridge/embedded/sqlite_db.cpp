@@ -24,20 +24,24 @@ bool KeepsSchema(const std::string& sql) {
 
 }  // namespace
 
-Statement::Statement(Database& owner, const std::string& sql)
+Statement::Statement(Database& owner, std::string_view sql)
     : owner_(&owner), db_(owner.handle()), generation_(owner.generation_) {
-    stmt_ = owner.TakeCached(sql);
+    stmt_ = owner.TakeCached(sql, slot_);
     if (stmt_) return;
-    if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK)
-        throw std::runtime_error(std::string("embedded server: ") + sqlite3_errmsg(db_) + " in: " + sql);
+    if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK)
+        throw std::runtime_error(std::string("embedded server: ") + sqlite3_errmsg(db_) + " in: " + std::string(sql));
 }
 
 Statement::~Statement() {
-    if (stmt_) owner_->GiveBack(stmt_, generation_);
+    if (stmt_) owner_->GiveBack(stmt_, generation_, slot_);
 }
 
 Statement& Statement::Bind(int index, const std::string& value) {
     sqlite3_bind_text(stmt_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    return *this;
+}
+Statement& Statement::BindKept(int index, std::string_view value) {
+    sqlite3_bind_text(stmt_, index, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
     return *this;
 }
 Statement& Statement::Bind(int index, int64_t value) {
@@ -89,6 +93,12 @@ std::string Statement::Text(int c) const {
     return std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(stmt_, c)));
 }
 
+std::string_view Statement::TextView(int c) const {
+    const unsigned char* t = sqlite3_column_text(stmt_, c);
+    if (!t) return {};
+    return {reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(stmt_, c))};
+}
+
 std::string Statement::Blob(int c) const {
     const void* b = sqlite3_column_blob(stmt_, c);
     if (!b) return "";
@@ -122,8 +132,9 @@ Database::~Database() {
     sqlite3_close(db_);
 }
 
-sqlite3_stmt* Database::TakeCached(const std::string& sql) {
+sqlite3_stmt* Database::TakeCached(std::string_view sql, std::vector<sqlite3_stmt*>*& slot) {
     auto it = idle_.find(sql);
+    slot = it == idle_.end() ? nullptr : &it->second;
     if (it == idle_.end() || it->second.empty()) return nullptr;
     sqlite3_stmt* stmt = it->second.back();
     it->second.pop_back();
@@ -131,8 +142,17 @@ sqlite3_stmt* Database::TakeCached(const std::string& sql) {
     return stmt;
 }
 
-void Database::GiveBack(sqlite3_stmt* stmt, uint64_t generation) {
-    const char* sql = sqlite3_sql(stmt);
+void Database::GiveBack(sqlite3_stmt* stmt, uint64_t generation, std::vector<sqlite3_stmt*>* slot) {
+    // The cache's lists stay where they are until the cache is dropped, which
+    // changes the generation.
+    if (slot && generation == generation_) {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        slot->push_back(stmt);
+        ++idleCount_;
+        return;
+    }
+    const std::string_view sql = sqlite3_sql(stmt);
     auto it = generation == generation_ ? idle_.find(sql) : idle_.end();
     if (it == idle_.end() && (generation != generation_ || idle_.size() >= kCacheLimit)) {
         sqlite3_finalize(stmt);

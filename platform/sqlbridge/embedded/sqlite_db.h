@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -18,12 +19,14 @@ class Database;
 // with its bindings cleared, to its database's cache when it is destroyed.
 class Statement {
 public:
-    Statement(Database& owner, const std::string& sql);
+    Statement(Database& owner, std::string_view sql);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
     Statement& Bind(int index, const std::string& value);
+    // Binds text that the caller keeps unchanged until the statement ends (not copied).
+    Statement& BindKept(int index, std::string_view value);
     Statement& Bind(int index, int64_t value);
     Statement& BindDouble(int index, double value);
     Statement& BindBlob(int index, const std::string& value);
@@ -38,6 +41,8 @@ public:
     int64_t Int(int column) const;
     double Double(int column) const;
     std::string Text(int column) const;
+    // The text of the current row's column, valid until the next step.
+    std::string_view TextView(int column) const;
     std::string Blob(int column) const;
     int Type(int column) const;
 
@@ -46,6 +51,8 @@ private:
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
     uint64_t generation_ = 0;
+    // The cache's list of idle statements of this text, where it goes back.
+    std::vector<sqlite3_stmt*>* slot_ = nullptr;
 };
 
 class Database {
@@ -61,7 +68,7 @@ public:
     // Runs constant SQL (no outside text); throws std::runtime_error on error.
     void Exec(const std::string& sql);
     // A statement of sql, taken from the cache when one is idle there.
-    Statement Prepare(const std::string& sql) { return Statement(*this, sql); }
+    Statement Prepare(std::string_view sql) { return Statement(*this, sql); }
     int64_t LastId() const { return sqlite3_last_insert_rowid(db_); }
     // The first column of the first row, or nullopt.
     std::optional<int64_t> QueryInt(const std::string& sql, const std::vector<std::string>& args = {});
@@ -74,13 +81,20 @@ private:
     // Drops every idle statement; statements in use are finalized, not kept,
     // when they end. Called after text that may change the schema.
     void DropCache();
-    sqlite3_stmt* TakeCached(const std::string& sql);
-    void GiveBack(sqlite3_stmt* stmt, uint64_t generation);
+    // An idle statement of sql, or null; slot is set to the cache's list for
+    // sql when there is one.
+    sqlite3_stmt* TakeCached(std::string_view sql, std::vector<sqlite3_stmt*>*& slot);
+    void GiveBack(sqlite3_stmt* stmt, uint64_t generation, std::vector<sqlite3_stmt*>* slot);
 
     sqlite3* db_ = nullptr;
     // Cached statements by their text; SQLite prepares a cached statement
     // again by itself when another connection changes the schema.
-    std::unordered_map<std::string, std::vector<sqlite3_stmt*>> idle_;
+    // Looked up by any string form, so that no key is copied to find one.
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, std::vector<sqlite3_stmt*>, TextHash, std::equal_to<>> idle_;
     size_t idleCount_ = 0;
     uint64_t generation_ = 0;
 };
