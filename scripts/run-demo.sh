@@ -9,7 +9,7 @@ cmake --build --preset release -j "$(nproc)"
 
 exe=build/release/bin/gantry
 if [ ! -x "$exe" ]; then
-  echo "run-demo: the gantry program is not built yet (its main frame does not exist so far)." >&2
+  echo "run-demo: $exe was not built; see the build output above." >&2
   exit 1
 fi
 exec "$exe" "$@"
