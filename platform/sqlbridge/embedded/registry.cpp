@@ -225,7 +225,19 @@ void Journal::Add(const std::string& kind, const std::string& text, const std::s
 
 void Journal::AddStatement(const std::string& kind, const std::string& exact, const std::string& database) {
     std::lock_guard<std::mutex> lock(mutex_);
-    entries_.push_back({{kind, {}, database, exact}, true});
+    if (entries_.size() < capacity_) {
+        entries_.push_back({{kind, {}, database, exact}, true});
+        return;
+    }
+    // A full journal gives its oldest entry's room to the new one.
+    Kept kept = std::move(entries_.front());
+    entries_.pop_front();
+    kept.entry.kind = kind;
+    kept.entry.text.clear();
+    kept.entry.database = database;
+    kept.entry.exact = exact;
+    kept.normalizeOnRead = true;
+    entries_.push_back(std::move(kept));
     while (entries_.size() > capacity_) entries_.pop_front();
 }
 
