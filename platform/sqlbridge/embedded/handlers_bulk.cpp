@@ -179,22 +179,24 @@ bool ToCell(Context& ctx, const TableColumn& col, const Literal& value, Cell& ce
                                      "' is not allowed. Use the CONVERT function to run this query.");
             return false;
         }
-        cell = Cell{false, *bytes};
+        cell = Cell{false, std::move(*bytes)};
     } else if (value.kind == Literal::Hex) {
         ctx.Message(257, 16, "Implicit conversion from datatype 'varbinary' to '" + col.baseTypeName +
                                  "' is not allowed. Use the CONVERT function to run this query.");
         return false;
     } else {
-        std::string text = value.text;
+        const std::string* text = &value.text;
+        std::string whole;
         // A numeric literal goes into an integer column with its whole part, as a server converts it.
-        if (value.kind == Literal::Number && IsIntType(t) && text.find_first_of("eE") == std::string::npos) {
-            const std::size_t point = text.find('.');
+        if (value.kind == Literal::Number && IsIntType(t) && text->find_first_of("eE") == std::string::npos) {
+            const std::size_t point = text->find('.');
             if (point != std::string::npos) {
-                text.erase(point);
-                if (text.empty() || text == "-" || text == "+") text += "0";
+                whole = text->substr(0, point);
+                if (whole.empty() || whole == "-" || whole == "+") whole += "0";
+                text = &whole;
             }
         }
-        std::optional<std::string> data = FromText(t, text, col.precision, col.scale);
+        std::optional<std::string> data = FromText(t, *text, col.precision, col.scale);
         if (!data) {
             if (t == SQLB_DATETIME || t == SQLB_DATETIME4)
                 ctx.Message(241, 16, "Syntax error converting datetime from character string.");
@@ -206,7 +208,7 @@ bool ToCell(Context& ctx, const TableColumn& col, const Literal& value, Cell& ce
                                          "' to a column of data type " + col.baseTypeName + ".");
             return false;
         }
-        cell = Cell{false, *data};
+        cell = Cell{false, std::move(*data)};
     }
     bool sized = IsCharType(t) ? t != SQLB_TEXT : (t == SQLB_BINARY || t == SQLB_VARBINARY);
     if (sized && col.length > 0 && cell.data.size() > static_cast<size_t>(col.length)) {
