@@ -238,6 +238,7 @@ struct InsertPlan {
     };
     std::vector<Unique> uniques;
     std::string insertSql;
+    std::unique_ptr<Statement> insert;  // prepared at the first row
     // The text of the statement up to its values ("insert t(a, b) values "),
     // once an insert of this plan was read in full; empty until then.
     std::string prefix;
@@ -397,7 +398,7 @@ bool ScanValues(const std::string& sql, size_t at, std::vector<Literal>& values)
 }
 
 // One row of `plan` with `values`, one per column of the statement.
-void InsertRow(Context& ctx, const InsertPlan& plan, const std::vector<Literal>& values) {
+void InsertRow(Context& ctx, InsertPlan& plan, const std::vector<Literal>& values) {
     EmbeddedSession::Options& options = ctx.session.options();
     const TableRef& ref = plan.ref;
     Database& db = *plan.db;
@@ -450,7 +451,9 @@ void InsertRow(Context& ctx, const InsertPlan& plan, const std::vector<Literal>&
         }
     }
     ctx.session.JoinTransaction(db);
-    Statement ins = db.Prepare(plan.insertSql);
+    if (plan.insert) plan.insert->Reset();
+    else plan.insert = std::make_unique<Statement>(db, plan.insertSql);
+    Statement& ins = *plan.insert;
     for (size_t k = 0; k < cols.size(); ++k) BindCell(ins, static_cast<int>(k + 1), cols[k], row[k]);
     if (!ins.Run()) ctx.Message(3621, 16, "The statement has been terminated.");
 }
