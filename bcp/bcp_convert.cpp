@@ -225,6 +225,7 @@ bool IsBcpConvertibleType(int32_t t) {
 
 uint32_t ConvertBcpDate(const std::string& field, const BcpDateFormats& formats, std::string& out) {
     std::string text;
+    text.reserve(field.size());
     for (char c : field)
         if (c != '"') text += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     int32_t format = formats.dateFormat;

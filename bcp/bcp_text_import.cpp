@@ -138,14 +138,27 @@ int CBcpSession::BuildInsertValues(const CBcpJob& job, int32_t lineIndex, int32_
         if (column.assignment > fieldCount) fieldCount = column.assignment;
     expectedFields_ = fieldCount;
     fields_.resize(static_cast<std::size_t>(fieldCount > 0 ? fieldCount : 0));
-    std::string rest = line + options.fieldSeparator;
+    // The fields as CBcpJob::NextField splits the line with a separator after
+    // it, read in place.
+    const std::string& separator = options.fieldSeparator;
+    const std::string rest = line + separator;
+    const bool findable = !separator.empty() && separator[0] != '"';
+    std::size_t at = 0;
+    const auto nextField = [&](std::string* field) {
+        if (at >= rest.size()) return false;
+        const std::size_t end = findable ? rest.find(separator, at) : std::string::npos;
+        const std::size_t stop = end == std::string::npos ? rest.size() : end;
+        if (field != nullptr) field->assign(rest, at, stop - at);
+        at = end == std::string::npos ? rest.size() : end + separator.size();
+        return true;
+    };
     lineFields_ = 0;
     for (std::string& field : fields_) {
-        if (CBcpJob::NextField(rest, options.fieldSeparator, field) < 0) field.clear();
-        else ++lineFields_;
+        if (nextField(&field)) ++lineFields_;
+        else field.clear();
     }
     // Fields past the job's count are dropped; they are counted for the report.
-    for (std::string extra; CBcpJob::NextField(rest, options.fieldSeparator, extra) >= 0;) ++lineFields_;
+    while (nextField(nullptr)) ++lineFields_;
     lineEmpty_.assign(job.Columns().size(), 0);
     const bool convert = CurrentBcpSettings().useInternalConvert;
     int ok = 1;

@@ -51,6 +51,8 @@ public:
 
     void Add(const std::string& kind, const std::string& text, const std::string& database,
              const std::string& exact = {});
+    // A "request" or "refused" entry of `exact`, normalised when it is read.
+    void AddStatement(const std::string& kind, const std::string& exact, const std::string& database);
     std::vector<JournalEntry> Entries() const;
     // The texts of the "request" and "refused" entries, normalised.
     std::vector<std::string> Requests() const;
@@ -63,8 +65,14 @@ public:
 private:
     std::vector<std::string> Statements(std::string JournalEntry::*form) const;
 
+    struct Kept {
+        JournalEntry entry;
+        bool normalizeOnRead = false;  // text is made from exact when read
+    };
+    static JournalEntry Read(const Kept& kept);
+
     mutable std::mutex mutex_;
-    std::deque<JournalEntry> entries_;
+    std::deque<Kept> entries_;
     std::size_t capacity_ = kDefaultJournalCapacity;
 };
 
@@ -101,10 +109,12 @@ public:
 
     // The rules that apply to a statement (their use is counted).
     std::vector<FaultRule> Take(const std::string& statement);
+    // Whether any rule is there (a statement needs no normalising for Take without one).
+    bool Armed() const;
 
 private:
     void Add(FaultRule rule);
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::vector<FaultRule> rules_;
 };
 

@@ -8,6 +8,7 @@
 // raises the server's error and inserts nothing.
 #include <strings.h>
 
+#include <cctype>
 #include <limits>
 
 #include "sqlbridge/embedded/repertoire.h"
@@ -178,22 +179,24 @@ bool ToCell(Context& ctx, const TableColumn& col, const Literal& value, Cell& ce
                                      "' is not allowed. Use the CONVERT function to run this query.");
             return false;
         }
-        cell = Cell{false, *bytes};
+        cell = Cell{false, std::move(*bytes)};
     } else if (value.kind == Literal::Hex) {
         ctx.Message(257, 16, "Implicit conversion from datatype 'varbinary' to '" + col.baseTypeName +
                                  "' is not allowed. Use the CONVERT function to run this query.");
         return false;
     } else {
-        std::string text = value.text;
+        const std::string* text = &value.text;
+        std::string whole;
         // A numeric literal goes into an integer column with its whole part, as a server converts it.
-        if (value.kind == Literal::Number && IsIntType(t) && text.find_first_of("eE") == std::string::npos) {
-            const std::size_t point = text.find('.');
+        if (value.kind == Literal::Number && IsIntType(t) && text->find_first_of("eE") == std::string::npos) {
+            const std::size_t point = text->find('.');
             if (point != std::string::npos) {
-                text.erase(point);
-                if (text.empty() || text == "-" || text == "+") text += "0";
+                whole = text->substr(0, point);
+                if (whole.empty() || whole == "-" || whole == "+") whole += "0";
+                text = &whole;
             }
         }
-        std::optional<std::string> data = FromText(t, text, col.precision, col.scale);
+        std::optional<std::string> data = FromText(t, *text, col.precision, col.scale);
         if (!data) {
             if (t == SQLB_DATETIME || t == SQLB_DATETIME4)
                 ctx.Message(241, 16, "Syntax error converting datetime from character string.");
@@ -205,7 +208,7 @@ bool ToCell(Context& ctx, const TableColumn& col, const Literal& value, Cell& ce
                                          "' to a column of data type " + col.baseTypeName + ".");
             return false;
         }
-        cell = Cell{false, *data};
+        cell = Cell{false, std::move(*data)};
     }
     bool sized = IsCharType(t) ? t != SQLB_TEXT : (t == SQLB_BINARY || t == SQLB_VARBINARY);
     if (sized && col.length > 0 && cell.data.size() > static_cast<size_t>(col.length)) {
@@ -235,6 +238,11 @@ struct InsertPlan {
     };
     std::vector<Unique> uniques;
     std::string insertSql;
+    std::unique_ptr<Statement> insert;  // prepared at the first row
+    // The text of the statement up to its values ("insert t(a, b) values "),
+    // once an insert of this plan was read in full; empty until then.
+    std::string prefix;
+    std::vector<Literal> values;  // the values of the row being inserted
 };
 
 namespace {
@@ -306,26 +314,97 @@ std::shared_ptr<InsertPlan> PlanInsert(Context& ctx, const InsertStatement& st) 
     return plan;
 }
 
-void Insert(Context& ctx, const std::vector<Token>& tokens) {
-    InsertStatement st;
-    if (!ReadInsert(tokens, st)) {
-        ctx.Refuse(102, 15, "Incorrect syntax near '" + NearText(tokens) + "'.");
-        return;
+// Reads the values of an insert, "(v, v, ...)" to the end of sql, from `at`,
+// the way the tokenizer and ReadLiteral read them: quoted literals, numbers,
+// hexadecimal constants, signed numbers and NULL, with blanks between them.
+// False for anything else (a comment, a double quote, a line end, an
+// expression), which the general reading of the statement is left to judge.
+bool ScanValues(const std::string& sql, size_t at, std::vector<Literal>& values) {
+    const size_t n = sql.size();
+    size_t i = at;
+    size_t count = 0;
+    const auto blanks = [&] {
+        while (i < n && sql[i] == ' ') ++i;
+    };
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto ends = [&](size_t k) { return k >= n || sql[k] == ',' || sql[k] == ')' || sql[k] == ' '; };
+    if (i >= n || sql[i++] != '(') return false;
+    for (;;) {
+        blanks();
+        if (i >= n) return false;
+        if (count == values.size()) values.emplace_back();
+        Literal& v = values[count++];
+        v.text.clear();
+        const char c = sql[i];
+        if (c == '\'') {
+            v.kind = Literal::Text;
+            ++i;
+            for (;;) {
+                const size_t quote = sql.find('\'', i);
+                if (quote == std::string::npos) return false;
+                v.text.append(sql, i, quote - i);
+                i = quote + 1;
+                if (i < n && sql[i] == '\'') {
+                    v.text += '\'';
+                    ++i;
+                    continue;
+                }
+                break;
+            }
+        } else if (c == '0' && i + 1 < n && (sql[i + 1] == 'x' || sql[i + 1] == 'X')) {
+            v.kind = Literal::Hex;
+            size_t j = i + 2;
+            while (j < n && std::isxdigit(static_cast<unsigned char>(sql[j]))) ++j;
+            v.text.assign(sql, i + 2, j - i - 2);
+            i = j;
+        } else if (isDigit(c) || ((c == '-' || c == '+') && i + 1 < n && isDigit(sql[i + 1]))) {
+            v.kind = Literal::Number;
+            if (c == '-' || c == '+') {
+                if (c == '-') v.text += '-';
+                ++i;
+                if (sql[i] == '0' && i + 1 < n && (sql[i + 1] == 'x' || sql[i + 1] == 'X')) return false;
+            }
+            size_t j = i;
+            while (j < n && (isDigit(sql[j]) || sql[j] == '.')) ++j;
+            if (j < n && (sql[j] == 'e' || sql[j] == 'E')) {
+                size_t k = j + 1;
+                if (k < n && (sql[k] == '+' || sql[k] == '-')) ++k;
+                if (k < n && isDigit(sql[k])) {
+                    while (k < n && isDigit(sql[k])) ++k;
+                    j = k;
+                }
+            }
+            v.text.append(sql, i, j - i);
+            i = j;
+        } else if (n - i >= 4 && strncasecmp(sql.c_str() + i, "null", 4) == 0) {
+            v.kind = Literal::Null;
+            i += 4;
+        } else {
+            return false;
+        }
+        if (!ends(i)) return false;
+        blanks();
+        if (i >= n) return false;
+        if (sql[i] == ',') {
+            ++i;
+            continue;
+        }
+        if (sql[i++] != ')') return false;
+        break;
     }
+    values.resize(count);
+    while (i < n && std::isspace(static_cast<unsigned char>(sql[i]))) ++i;
+    return i == n;
+}
+
+// One row of `plan` with `values`, one per column of the statement.
+void InsertRow(Context& ctx, InsertPlan& plan, const std::vector<Literal>& values) {
     EmbeddedSession::Options& options = ctx.session.options();
-    std::shared_ptr<InsertPlan> plan = options.insertPlan;
-    if (!plan || plan->database != ctx.CurrentName() || plan->table != st.table || plan->columns != st.columns ||
-        st.values.size() != st.columns.size()) {
-        options.insertPlan.reset();
-        plan = PlanInsert(ctx, st);
-        if (!plan) return;
-        if (options.tranCount > 0) options.insertPlan = plan;
-    }
-    const TableRef& ref = plan->ref;
-    Database& db = *plan->db;
-    const std::vector<TableColumn>& cols = plan->cols;
+    const TableRef& ref = plan.ref;
+    Database& db = *plan.db;
+    const std::vector<TableColumn>& cols = plan.cols;
     std::vector<const Literal*> given(cols.size(), nullptr);
-    for (size_t i = 0; i < st.values.size(); ++i) given[plan->target[i]] = &st.values[i];
+    for (size_t i = 0; i < values.size(); ++i) given[plan.target[i]] = &values[i];
     const bool explicitIdentity = options.identityInsertTable == ref.id && options.identityInsertDb == ref.database;
     Row row(cols.size());
     for (size_t k = 0; k < cols.size(); ++k) {
@@ -361,7 +440,7 @@ void Insert(Context& ctx, const std::vector<Token>& tokens) {
             return;
         }
     }
-    for (const InsertPlan::Unique& unique : plan->uniques) {
+    for (const InsertPlan::Unique& unique : plan.uniques) {
         Statement dup = db.Prepare(unique.sql);
         for (size_t i = 0; i < unique.keys.size(); ++i)
             BindCell(dup, static_cast<int>(i + 1), cols[unique.keys[i]], row[unique.keys[i]]);
@@ -372,9 +451,29 @@ void Insert(Context& ctx, const std::vector<Token>& tokens) {
         }
     }
     ctx.session.JoinTransaction(db);
-    Statement ins = db.Prepare(plan->insertSql);
+    if (plan.insert) plan.insert->Reset();
+    else plan.insert = std::make_unique<Statement>(db, plan.insertSql);
+    Statement& ins = *plan.insert;
     for (size_t k = 0; k < cols.size(); ++k) BindCell(ins, static_cast<int>(k + 1), cols[k], row[k]);
     if (!ins.Run()) ctx.Message(3621, 16, "The statement has been terminated.");
+}
+
+void Insert(Context& ctx, const std::vector<Token>& tokens) {
+    InsertStatement st;
+    if (!ReadInsert(tokens, st)) {
+        ctx.Refuse(102, 15, "Incorrect syntax near '" + NearText(tokens) + "'.");
+        return;
+    }
+    EmbeddedSession::Options& options = ctx.session.options();
+    std::shared_ptr<InsertPlan> plan = options.insertPlan;
+    if (!plan || plan->database != ctx.CurrentName() || plan->table != st.table || plan->columns != st.columns ||
+        st.values.size() != st.columns.size()) {
+        options.insertPlan.reset();
+        plan = PlanInsert(ctx, st);
+        if (!plan) return;
+        if (options.tranCount > 0) options.insertPlan = plan;
+    }
+    InsertRow(ctx, *plan, st.values);
 }
 
 // Transactions. One per login, nested by count as a server does; the
@@ -403,6 +502,40 @@ void RollbackTransaction(Context& ctx, const std::vector<Capture>&) {
 }
 
 }  // namespace
+
+bool InsertPlanned(Context& ctx, const std::string& sql) {
+    const std::shared_ptr<InsertPlan> plan = ctx.session.options().insertPlan;
+    if (!plan || plan->prefix.empty() || plan->database != ctx.CurrentName() ||
+        sql.compare(0, plan->prefix.size(), plan->prefix) != 0 || !ScanValues(sql, plan->prefix.size(), plan->values) ||
+        plan->values.size() != plan->columns.size())
+        return false;
+    InsertRow(ctx, *plan, plan->values);
+    return true;
+}
+
+void NoteInsertText(Context& ctx, const std::string& sql, const std::vector<Token>& tokens) {
+    InsertPlan* plan = ctx.session.options().insertPlan.get();
+    InsertStatement st;
+    if (!plan || !plan->prefix.empty() || tokens.empty() || !IsWord(tokens[0], "insert") || !ReadInsert(tokens, st) ||
+        plan->database != ctx.CurrentName() || st.table != plan->table || st.columns != plan->columns)
+        return;
+    // The values start at the first parenthesis from which the rest reads as
+    // them; the text before it must read as the statement's own words up to
+    // "values", and the values as the tokens gave them.
+    std::vector<Literal> values;
+    size_t at = sql.find('(');
+    while (at != std::string::npos && !ScanValues(sql, at, values)) at = sql.find('(', at + 1);
+    if (at == std::string::npos || values.size() != st.values.size()) return;
+    for (size_t i = 0; i < values.size(); ++i)
+        if (values[i].kind != st.values[i].kind || values[i].text != st.values[i].text) return;
+    std::vector<Token> head;
+    if (!Tokenize(sql.substr(0, at), head) || head.empty() || head.size() >= tokens.size() ||
+        !IsWord(head.back(), "values") || !IsPunct(tokens[head.size()], "("))
+        return;
+    for (size_t i = 0; i < head.size(); ++i)
+        if (head[i].kind != tokens[i].kind || head[i].text != tokens[i].text) return;
+    plan->prefix = sql.substr(0, at);
+}
 
 void RegisterBulkStatements(Repertoire& r) {
     for (const char* word : {"tran", "transaction"}) {

@@ -14,6 +14,7 @@
 #include "sqlbridge/embedded/repertoire.h"
 #include "sqlbridge/embedded/server.h"
 #include "sqlbridge/embedded/session.h"
+#include "sqlbridge/embedded/statement.h"
 #include "sqlbridge/login.h"
 #include "sqlbridge/routing.h"
 
@@ -218,8 +219,32 @@ public:
 void Journal::Add(const std::string& kind, const std::string& text, const std::string& database,
                   const std::string& exact) {
     std::lock_guard<std::mutex> lock(mutex_);
-    entries_.push_back({kind, text, database, exact});
+    entries_.push_back({{kind, text, database, exact}});
     while (entries_.size() > capacity_) entries_.pop_front();
+}
+
+void Journal::AddStatement(const std::string& kind, const std::string& exact, const std::string& database) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (entries_.size() < capacity_) {
+        entries_.push_back({{kind, {}, database, exact}, true});
+        return;
+    }
+    // A full journal gives its oldest entry's room to the new one.
+    Kept kept = std::move(entries_.front());
+    entries_.pop_front();
+    kept.entry.kind = kind;
+    kept.entry.text.clear();
+    kept.entry.database = database;
+    kept.entry.exact = exact;
+    kept.normalizeOnRead = true;
+    entries_.push_back(std::move(kept));
+    while (entries_.size() > capacity_) entries_.pop_front();
+}
+
+JournalEntry Journal::Read(const Kept& kept) {
+    JournalEntry e = kept.entry;
+    if (kept.normalizeOnRead) e.text = Normalize(e.exact);
+    return e;
 }
 
 void Journal::SetCapacity(std::size_t entries) {
@@ -230,14 +255,17 @@ void Journal::SetCapacity(std::size_t entries) {
 
 std::vector<JournalEntry> Journal::Entries() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return {entries_.begin(), entries_.end()};
+    std::vector<JournalEntry> out;
+    out.reserve(entries_.size());
+    for (const Kept& kept : entries_) out.push_back(Read(kept));
+    return out;
 }
 
 std::vector<std::string> Journal::Statements(std::string JournalEntry::*form) const {
     std::lock_guard<std::mutex> lock(mutex_);
     std::vector<std::string> out;
-    for (const JournalEntry& e : entries_)
-        if (e.kind == "request" || e.kind == "refused") out.push_back(e.*form);
+    for (const Kept& kept : entries_)
+        if (kept.entry.kind == "request" || kept.entry.kind == "refused") out.push_back(Read(kept).*form);
     return out;
 }
 
@@ -309,6 +337,11 @@ void FaultPlan::KillConnection(const std::string& match, int32_t times) {
 void FaultPlan::Clear() {
     std::lock_guard<std::mutex> lock(mutex_);
     rules_.clear();
+}
+
+bool FaultPlan::Armed() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return !rules_.empty();
 }
 
 std::vector<FaultRule> FaultPlan::Take(const std::string& statement) {

@@ -124,6 +124,13 @@ void RegisterDropProcedures(Repertoire& r);
 // batches); false when the batch is none of them.
 bool RunScriptBatch(Context& ctx, const std::string& sql, const std::vector<Token>& tokens);
 void RegisterBulkStatements(Repertoire& r);
+// An insert of the login's open plan whose text starts as the plan's did and
+// whose values are plain literals, inserted without tokenizing; false (nothing
+// done) for any other statement.
+bool InsertPlanned(Context& ctx, const std::string& sql);
+// After a statement: an insert read in full that made or used the plan gives
+// the plan its text up to the values.
+void NoteInsertText(Context& ctx, const std::string& sql, const std::vector<Token>& tokens);
 
 // Helpers for handlers.
 std::string Lower(std::string s);

@@ -169,20 +169,20 @@ bool EmbeddedSession::Enter(const std::string& name, bool report) {
 
 std::unique_ptr<Results> EmbeddedSession::Execute(const std::string& sql) {
     std::lock_guard<std::recursive_mutex> lock(server_->mutex);
-    std::string normalized = Normalize(sql);
     if (dead_) return nullptr;
-    std::vector<FaultRule> faults = server_->faults.Take(normalized);
+    std::vector<FaultRule> faults;
+    if (server_->faults.Armed()) faults = server_->faults.Take(Normalize(sql));
     for (const FaultRule& f : faults) {
         if (f.action == FaultRule::Kill) {
-            server_->journal.Add("request", normalized, database_, sql);
+            server_->journal.AddStatement("request", sql, database_);
             dead_ = true;
             EndTransaction(false);
             reporter_.Error(20047, 6, "The connection to the server is dead.");
             return nullptr;
         }
         if (f.action == FaultRule::Refuse) {
-            server_->journal.Add("refused", normalized, database_, sql);
-            reporter_.Message(15, 102, "Incorrect syntax near '" + NearWord(normalized) + "'.");
+            server_->journal.AddStatement("refused", sql, database_);
+            reporter_.Message(15, 102, "Incorrect syntax near '" + NearWord(Normalize(sql)) + "'.");
             return nullptr;
         }
     }
@@ -192,28 +192,33 @@ std::unique_ptr<Results> EmbeddedSession::Execute(const std::string& sql) {
     std::vector<Token> tokens;
     Context ctx(*server_, *this, reporter_);
     bool answered = false;
-    const bool tokenized = Tokenize(sql, tokens);
-    if (!KeepsInsertPlan(tokens)) options_.insertPlan.reset();
-    if (tokenized && sql.find_first_not_of(" \t\r\n") != std::string::npos) {
-        try {
-            // The statements of the program's create scripts first (statements_ddl.cpp).
-            answered = RunScriptBatch(ctx, sql, tokens) || Repertoire::Get().Dispatch(ctx, tokens);
-        } catch (const DamagedDatabase& e) {
-            ctx.Refuse(926, 14, e.what());
-            answered = true;
-        } catch (const std::exception& e) {
-            // A fault of the server's own storage: reported as a server error.
-            ctx.Refuse(21, 20, std::string("Internal error of the embedded server: ") + e.what());
-            answered = true;
+    try {
+        // The next row of a planned insert is read straight from its text.
+        answered = InsertPlanned(ctx, sql);
+        if (!answered) {
+            const bool tokenized = Tokenize(sql, tokens);
+            if (!KeepsInsertPlan(tokens)) options_.insertPlan.reset();
+            if (tokenized && sql.find_first_not_of(" \t\r\n") != std::string::npos) {
+                // The statements of the program's create scripts first (statements_ddl.cpp).
+                answered = RunScriptBatch(ctx, sql, tokens) || Repertoire::Get().Dispatch(ctx, tokens);
+                NoteInsertText(ctx, sql, tokens);
+            }
         }
+    } catch (const DamagedDatabase& e) {
+        ctx.Refuse(926, 14, e.what());
+        answered = true;
+    } catch (const std::exception& e) {
+        // A fault of the server's own storage: reported as a server error.
+        ctx.Refuse(21, 20, std::string("Internal error of the embedded server: ") + e.what());
+        answered = true;
     }
     lastBatchOk_ = answered && !ctx.refused;
     if (!answered) {
-        server_->journal.Add("refused", normalized, database_, sql);
-        reporter_.Message(15, 102, "Incorrect syntax near '" + NearWord(normalized) + "'.");
+        server_->journal.AddStatement("refused", sql, database_);
+        reporter_.Message(15, 102, "Incorrect syntax near '" + NearWord(Normalize(sql)) + "'.");
         return nullptr;
     }
-    server_->journal.Add(ctx.refused ? "refused" : "request", normalized, database_, sql);
+    server_->journal.AddStatement(ctx.refused ? "refused" : "request", sql, database_);
     if (ctx.refused) return nullptr;
     for (const FaultRule& f : faults) {
         if (f.action == FaultRule::StopAfterRows)

@@ -74,6 +74,11 @@ bool Statement::Run() {
     return true;
 }
 
+void Statement::Reset() {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+}
+
 bool Statement::IsNull(int c) const {
     return sqlite3_column_type(stmt_, c) == SQLITE_NULL;
 }

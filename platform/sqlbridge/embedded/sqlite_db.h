@@ -36,6 +36,8 @@ public:
     bool Step();
     // Runs to the end; false on error.
     bool Run();
+    // Ready to be bound and run again, its bindings cleared.
+    void Reset();
 
     bool IsNull(int column) const;
     int64_t Int(int column) const;

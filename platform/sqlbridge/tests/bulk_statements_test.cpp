@@ -165,6 +165,70 @@ TEST_F(BulkStatements, MoneyTextIsReadAsAServerReadsIt) {
     EXPECT_EQ(Run("insert shop..t(id,d) values (1,'1,50')", &numbers), 0);
 }
 
+// Inside a transaction the rows of an insert already read are taken from the
+// statement's text; every statement lands, fails and is journalled exactly as
+// when it is read in full outside one.
+TEST_F(BulkStatements, PlannedInsertsReadAsAnyInsert) {
+    const std::string prefix = "insert shop..t(id,small,name,price,f,d,day,bin,note) values ";
+    const char* const cases[] = {
+        "(-5,255,'it''s',12.3456,-1.5e3,-12.5,'10-31-1997 14:05:00:000',0x0aff,\"long text\")",
+        "(1, NULL ,'a',+1.5,2E2,1.,'Oct 31 1997',0X0AFF,'x''''y')",
+        "( 2 ,null,'',0,1e+2,0,NULL,0x,'(3)')",
+        "(3,1,'a',1,1,1,NULL,NULL,'--no comment /* here')",
+        "(4,1,'a',1,1,1,NULL,NULL,NULL) -- a comment",
+        "(5,1,'a',1,1,1,NULL,NULL,NULL)\r\n",
+        "(6,1,\n'a',1,1,1,NULL,NULL,NULL)",
+        "(-15.75,1,'a',-1,-1,-1,NULL,NULL,NULL)",
+        "(7,1,'a')",
+        "(8,256,'a',1,1,1,NULL,NULL,NULL)",
+        "(NULL,1,'a',1,1,1,NULL,NULL,NULL)",
+        "(9,-0x01,'a',1,1,1,NULL,NULL,NULL)",
+        "(10,1,'toolong',1,1,1,NULL,NULL,NULL)",
+        "(11,1,'a',1e,1,1,NULL,NULL,NULL)",
+        "(12,1,'a',1,1,1,NULL,NULL,nullx)",
+        "(13,1,'a',1,1,1,NULL,NULL,NULL)); drop table t",
+        "(14,1,'a',1,1,1,NULL,NULL,NULL) insert shop..t(id) values (2)",
+        "(15,1,'a',1,1,1,NULL,NULL,'unclosed)",
+        "(16,1,'a',1,1,1,'02-30-1997',NULL,NULL)",
+        "(17,1,'a',1,1,1,NULL,'0aff',NULL)",
+        "(18,1,'a',1,1,1,NULL,NULL,NULL)",
+    };
+    struct Pass {
+        std::vector<int> ok;
+        std::vector<std::vector<int32_t>> numbers;
+        std::vector<std::string> journal;
+        Table rows;
+    };
+    const auto run = [&](bool inTransaction, Pass& pass) {
+        ASSERT_EQ(Run("truncate table shop..t"), 1);
+        if (inTransaction) {
+            ASSERT_EQ(Run("begin transaction"), 1);
+            // The first insert of the shape makes the plan.
+            ASSERT_EQ(Run(prefix + "(0,0,'p',0,0,0,NULL,NULL,NULL)"), 1);
+        }
+        fx->journal().Clear();
+        for (const char* values : cases) {
+            pass.numbers.emplace_back();
+            pass.ok.push_back(Run(prefix + values, &pass.numbers.back()));
+        }
+        pass.journal = fx->journal().Requests();
+        if (inTransaction) {
+            ASSERT_EQ(Run("commit transaction"), 1);
+        }
+        pass.rows = Query(h, "select * from shop..t");
+        std::erase_if(pass.rows, [](const std::vector<std::string>& row) { return row[0] == "0"; });
+    };
+    Pass read, planned;
+    ASSERT_NO_FATAL_FAILURE(run(false, read));
+    ASSERT_NO_FATAL_FAILURE(run(true, planned));
+    EXPECT_EQ(planned.ok, read.ok);
+    EXPECT_EQ(planned.numbers, read.numbers);
+    EXPECT_EQ(planned.journal, read.journal);
+    EXPECT_EQ(planned.rows, read.rows);
+    EXPECT_EQ(read.ok, (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(read.rows.size(), 9u);
+}
+
 // Transactions of one login: nested by count, kept by the outermost commit,
 // undone by a rollback, by a dead connection and by a logout.
 TEST_F(BulkStatements, TransactionsKeepOrUndoTheirRows) {
