@@ -354,6 +354,13 @@ bool RunScriptBatch(Context& ctx, const std::string& sql, const std::vector<Toke
            Permissions(ctx, tokens);
 }
 
+bool StartsScriptBatch(const std::string& first) {
+    // The first words RunDropBatch and the create, alter and permission readers take.
+    for (const char* word : {"if", "alter", "begin", "drop", "create", "grant", "revoke"})
+        if (first == word) return true;
+    return false;
+}
+
 void RegisterScriptStatements(Repertoire& r) {
     r.AddProcedure("sp_addtype", {"@typename", "@phystype", "@nulltype"}, [](Context& ctx, const ProcArgs& a) {
         // A name of a type already there, user or system, is refused as a real server does.
