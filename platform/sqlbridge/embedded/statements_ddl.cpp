@@ -23,6 +23,7 @@
 // builder refuses is refused with the builder's reason.
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "sqlbridge/embedded/embedded.h"
 #include "sqlbridge/embedded/repertoire.h"
@@ -356,7 +357,8 @@ bool RunScriptBatch(Context& ctx, const std::string& sql, const std::vector<Toke
 
 bool StartsScriptBatch(const std::string& first) {
     // The first words RunDropBatch and the create, alter and permission readers take.
-    for (const char* word : {"if", "alter", "begin", "drop", "create", "grant", "revoke"})
+    static constexpr std::string_view kWords[] = {"if", "alter", "begin", "drop", "create", "grant", "revoke"};
+    for (std::string_view word : kWords)
         if (first == word) return true;
     return false;
 }
