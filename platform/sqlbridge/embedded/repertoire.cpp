@@ -68,6 +68,8 @@ void Repertoire::AddStatement(const std::string& pattern, StatementHandler handl
     StatementEntry e;
     Tokenize(pattern, e.pattern, true);
     if (!e.pattern.empty() && e.pattern[0].kind == Token::Word) e.first = Lower(e.pattern[0].text);
+    if (e.first.empty()) anyFirst_ = true;
+    else firsts_.insert(e.first);
     e.handler = std::move(handler);
     e.versions = versions;
     e.otherwise = otherwise;
@@ -76,6 +78,7 @@ void Repertoire::AddStatement(const std::string& pattern, StatementHandler handl
 
 void Repertoire::AddTokenStatement(const std::string& first, TokenHandler handler) {
     tokenStatements_.push_back({Lower(first), std::move(handler)});
+    firsts_.insert(tokenStatements_.back().first);
 }
 
 void Repertoire::AddProcedure(const std::string& name, std::vector<std::string> params, ProcedureHandler handler) {
@@ -107,7 +110,12 @@ bool Repertoire::Dispatch(Context& ctx, const std::vector<Token>& tokens) const 
         }
     }
     ProcedureCall call;
-    if (!ParseProcedureCall(tokens, call)) return false;
+    return ParseProcedureCall(tokens, call) && CallProcedure(ctx, call);
+}
+
+bool Repertoire::StartsStatement(const std::string& first) const { return anyFirst_ || firsts_.count(first) > 0; }
+
+bool Repertoire::CallProcedure(Context& ctx, const ProcedureCall& call) const {
     std::string name = Lower(call.name);
     if (name.rfind("dbo.", 0) == 0) name = name.substr(4);
     if (const auto found = procedureIndex_.find(name); found != procedureIndex_.end()) {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "sqlbridge/backend.h"
@@ -85,6 +86,12 @@ public:
 
     // Runs the statement; false when nothing in the repertoire answers it.
     bool Dispatch(Context& context, const std::vector<Token>& tokens) const;
+    // Whether a statement or token statement may answer a request whose first
+    // word is `first` (lower case); when not, Dispatch answers it as a
+    // procedure call or not at all.
+    bool StartsStatement(const std::string& first) const;
+    // The procedure call's part of Dispatch: false when no procedure has its name.
+    bool CallProcedure(Context& context, const ProcedureCall& call) const;
 
 private:
     Repertoire() = default;
@@ -109,6 +116,10 @@ private:
     std::vector<ProcedureEntry> procedures_;
     // Each procedure name's first entry, so that a call finds its entry at once.
     std::unordered_map<std::string, size_t> procedureIndex_;
+    // The first words of the statements and token statements; anyFirst_ when a
+    // statement's pattern starts otherwise than with a word.
+    std::unordered_set<std::string> firsts_;
+    bool anyFirst_ = false;
 };
 
 // The parts of the repertoire (one file each).
@@ -123,6 +134,8 @@ void RegisterDropProcedures(Repertoire& r);
 // (object texts, create table, constraints, indexes, permissions, comment-only
 // batches); false when the batch is none of them.
 bool RunScriptBatch(Context& ctx, const std::string& sql, const std::vector<Token>& tokens);
+// Whether RunScriptBatch may take a batch whose first word is `first` (lower case).
+bool StartsScriptBatch(const std::string& first);
 void RegisterBulkStatements(Repertoire& r);
 // An insert of the login's open plan whose text starts as the plan's did and
 // whose values are plain literals, inserted without tokenizing; false (nothing

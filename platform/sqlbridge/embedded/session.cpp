@@ -20,6 +20,11 @@ void StorageFault(Reporter& reporter, const std::exception& e) {
     reporter.Message(20, 21, std::string("Internal error of the embedded server: ") + e.what());
 }
 
+// The first words of the statements that may keep a transaction's insert plan.
+bool KeepsInsertPlanWord(const std::string& first) {
+    return first == "begin" || first == "select" || first == "insert" || first == "commit" || first == "rollback";
+}
+
 // The statements of a transaction of inserts, which change no table's shape.
 bool KeepsInsertPlan(const std::vector<Token>& tokens) {
     const auto is = [&](size_t i, const char* word) {
@@ -195,7 +200,15 @@ std::unique_ptr<Results> EmbeddedSession::Execute(const std::string& sql) {
     try {
         // The next row of a planned insert is read straight from its text.
         answered = InsertPlanned(ctx, sql);
-        if (!answered) {
+        ProcedureCall call;
+        std::string first;
+        if (!answered && ReadProcedureCall(sql, call, first) && !StartsScriptBatch(first) &&
+            !Repertoire::Get().StartsStatement(first) && !KeepsInsertPlanWord(first)) {
+            // A plain procedure call, read once from its text: no script batch or
+            // statement starts with its first word, so it takes Dispatch's way for it.
+            options_.insertPlan.reset();
+            answered = Repertoire::Get().CallProcedure(ctx, call);
+        } else if (!answered) {
             const bool tokenized = Tokenize(sql, tokens);
             if (!KeepsInsertPlan(tokens)) options_.insertPlan.reset();
             if (tokenized && sql.find_first_not_of(" \t\r\n") != std::string::npos) {

@@ -264,4 +264,108 @@ bool ParseProcedureCall(const std::vector<Token>& t, ProcedureCall& call) {
     return true;
 }
 
+bool ReadProcedureCall(const std::string& s, ProcedureCall& call, std::string& first) {
+    size_t i = 0;
+    const auto skipBlanks = [&] {
+        while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+    };
+    // The word at i as Tokenize reads it ("" when none), then past it.
+    const auto word = [&] {
+        const size_t from = i;
+        if (i < s.size() && WordStart(s[i]))
+            while (++i < s.size() && WordChar(s[i])) {
+            }
+        return std::string_view(s).substr(from, i - from);
+    };
+    const auto isWord = [](std::string_view w, std::string_view lower) {
+        if (w.size() != lower.size()) return false;
+        for (size_t k = 0; k < w.size(); ++k)
+            if (std::tolower(static_cast<unsigned char>(w[k])) != lower[k]) return false;
+        return true;
+    };
+    skipBlanks();
+    std::string_view w = word();
+    if (w.empty() || w.size() > 128) return false;
+    first.assign(w);
+    for (char& c : first) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (first == "exec" || first == "execute") {
+        skipBlanks();
+        w = word();
+        if (w.empty() || w.size() > 128) return false;
+    }
+    call.name.assign(w);
+    while (i < s.size() && s[i] == '.') {
+        const size_t dots = i + 1 < s.size() && s[i + 1] == '.' ? 2 : 1;
+        i += dots;
+        w = word();
+        if (w.empty() || w.size() > 128) return false;
+        call.name.append(dots, '.').append(w);
+    }
+    call.args.clear();
+    if (i < s.size() && !std::isspace(static_cast<unsigned char>(s[i]))) return false;
+    skipBlanks();
+    while (i < s.size()) {
+        ProcedureCall::Arg arg;
+        if (s[i] == '@') {
+            const size_t at = i;
+            const std::string_view param = word();
+            skipBlanks();
+            if (i < s.size() && s[i] == '=') {
+                arg.param.assign(param);
+                ++i;
+                skipBlanks();
+                if (i >= s.size()) return false;
+            } else {
+                i = at;
+            }
+        }
+        const char c = s[i];
+        if (c == '\'') {
+            for (size_t j = i + 1;;) {
+                const size_t quote = s.find('\'', j);
+                if (quote == std::string::npos) return false;
+                arg.value.append(s, j, quote - j);
+                if (quote + 1 < s.size() && s[quote + 1] == '\'') {
+                    arg.value += '\'';
+                    j = quote + 2;
+                    continue;
+                }
+                i = quote + 1;
+                break;
+            }
+        } else if (c == '-' || std::isdigit(static_cast<unsigned char>(c))) {
+            if (c == '-') {
+                if (i + 1 < s.size() && s[i + 1] == '-') return false;  // a comment
+                arg.value = "-";
+                ++i;
+                skipBlanks();
+                if (i >= s.size() || !std::isdigit(static_cast<unsigned char>(s[i]))) return false;
+            }
+            const size_t from = i;
+            while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+            if (i < s.size() && (s[i] == '.' || s[i] == 'e' || s[i] == 'E' || s[i] == 'x' || s[i] == 'X'))
+                return false;
+            arg.value.append(s, from, i - from);
+        } else {
+            w = word();
+            if (w.empty() || w.size() > 128) return false;
+            if (isWord(w, "null")) arg.isNull = true;
+            else arg.value.assign(w);
+        }
+        skipBlanks();
+        const size_t afterValue = i;
+        w = word();
+        if (isWord(w, "out") || isWord(w, "output")) skipBlanks();
+        else if (!w.empty()) return false;
+        else i = afterValue;
+        call.args.push_back(std::move(arg));
+        if (i >= s.size()) break;
+        if (s[i] != ',') return false;
+        ++i;
+        skipBlanks();
+        if (i >= s.size()) return false;
+    }
+    return true;
+}
+
 }  // namespace sqlbridge::embedded

@@ -57,4 +57,11 @@ struct ProcedureCall {
 
 bool ParseProcedureCall(const std::vector<Token>& tokens, ProcedureCall& call);
 
+// The same call read straight from the text, as Tokenize and ParseProcedureCall
+// would read it, with the text's first word in lower case; false for any text
+// outside the plain form (comments, brackets, double quotes, numbers other
+// than whole ones, blanks or too many points in the name, anything that would
+// not parse), which is then read the long way.
+bool ReadProcedureCall(const std::string& text, ProcedureCall& call, std::string& first);
+
 }  // namespace sqlbridge::embedded

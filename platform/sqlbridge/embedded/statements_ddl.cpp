@@ -23,6 +23,7 @@
 // builder refuses is refused with the builder's reason.
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "sqlbridge/embedded/embedded.h"
 #include "sqlbridge/embedded/repertoire.h"
@@ -352,6 +353,14 @@ bool RunScriptBatch(Context& ctx, const std::string& sql, const std::vector<Toke
     return RunDropBatch(ctx, tokens) || CreateObjectText(ctx, sql, tokens) || CreateTable(ctx, tokens) ||
            AlterTableConstraint(ctx, sql, tokens) || AlterTableAddColumn(ctx, tokens) || CreateIndex(ctx, tokens) ||
            Permissions(ctx, tokens);
+}
+
+bool StartsScriptBatch(const std::string& first) {
+    // The first words RunDropBatch and the create, alter and permission readers take.
+    static constexpr std::string_view kWords[] = {"if", "alter", "begin", "drop", "create", "grant", "revoke"};
+    for (std::string_view word : kWords)
+        if (first == word) return true;
+    return false;
 }
 
 void RegisterScriptStatements(Repertoire& r) {

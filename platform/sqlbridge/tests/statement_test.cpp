@@ -3,6 +3,8 @@
 #include "bridge_test.h"
 #include "sqlbridge/embedded/statement.h"
 
+#include <cctype>
+
 using namespace bridgetest;
 using namespace sqlbridge::embedded;
 
@@ -57,6 +59,66 @@ TEST(Statements, ProcedureCallsTakeNamedAndBareArguments) {
     ASSERT_TRUE(Tokenize("sp_a_spinfo 'x' 'y'", t));
     EXPECT_FALSE(ParseProcedureCall(t, call));
     EXPECT_FALSE(Tokenize("select 'open", t));
+}
+
+// The call read straight from the text is the call the tokens give, or the
+// text is left to the tokens; the plain calls are read straight.
+TEST(Statements, ProcedureCallReadFromTextAgreesWithTheTokens) {
+    struct Case {
+        const char* text;
+        bool direct;
+    };
+    const Case cases[] = {
+        {"sp_a_spinfo 'x'", true},
+        {"  EXEC  dbo.sp_a_spinfo 'it''s' , -12 , @x = null out,@y=ab  ", true},
+        {"execute db..p 1, 'a', @p = @q output", true},
+        {"sp_a_getobjectlist 7", true},
+        {"p", true},
+        {"p 0x1f", false},
+        {"p 1.5", false},
+        {"p 1e3", false},
+        {"p 1 -- note", false},
+        {"p /* note */ 1", false},
+        {"p - 1", true},
+        {"p --1", false},
+        {"p \"x\"", false},
+        {"[p] 1", false},
+        {"p 'open", false},
+        {"p 1,", false},
+        {"p,1", false},
+        {"p 'x' 'y'", false},
+        {"p 1 out out", false},
+        {"p 12abc", false},
+        {"p @x <= 1", false},
+        {"p @x == 1", false},
+        {"a...b 1", false},
+        {"a . b", false},
+        {"exec", false},
+        {"exec.p", false},
+        {"p 1; drop table t", false},
+        {"p 'a'out, 2", true},
+        {"p 1$", false},
+    };
+    for (const Case& c : cases) {
+        ProcedureCall direct;
+        std::string first;
+        const bool read = ReadProcedureCall(c.text, direct, first);
+        EXPECT_EQ(read, c.direct) << c.text;
+        if (!read) continue;
+        std::vector<Token> t;
+        ProcedureCall call;
+        ASSERT_TRUE(Tokenize(c.text, t) && ParseProcedureCall(t, call)) << c.text;
+        std::string lower = t[0].text;
+        for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        EXPECT_EQ(first, lower) << c.text;
+        EXPECT_EQ(direct.name, call.name) << c.text;
+        ASSERT_EQ(direct.args.size(), call.args.size()) << c.text;
+        for (size_t i = 0; i < call.args.size(); ++i) {
+            EXPECT_EQ(direct.args[i].param, call.args[i].param) << c.text;
+            EXPECT_EQ(direct.args[i].isNull, call.args[i].isNull) << c.text;
+            EXPECT_EQ(direct.args[i].value, call.args[i].value) << c.text;
+        }
+    }
 }
 
 class Injection : public BridgeTest {};
