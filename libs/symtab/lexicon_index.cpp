@@ -213,8 +213,12 @@ symbol_elt** IndexFindLink(tbl_symb& table, int32_t chain, const char* text) {
 
 void IndexLinkedUnordered(tbl_symb& table, int32_t chain) {
     lexicon_index& index = *table.index;
-    const symbol_elt* head = table.heads[chain];
-    if (head->next == nullptr || CompareTexts(table, head->text, head->next->text) < 0) return;
+    symbol_elt* head = table.heads[chain];
+    if (head->next == nullptr || CompareTexts(table, head->text, head->next->text) < 0) {
+        // Still in order: the chain's tree, where there is one, takes the new head.
+        IndexLinked(table, chain, head);
+        return;
+    }
     if (Unordered(index)[chain] == 0) {
         Unordered(index)[chain] = 1;
         ++index.unordered;

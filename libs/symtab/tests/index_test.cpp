@@ -290,3 +290,22 @@ TEST_F(LexiconTest, AFailedAllocationInALongChainKeepsItsOrder) {
 }
 
 }  // namespace
+
+// A chain long enough for its order tree, then a name that sorts before its
+// head: the tree takes the new head, so every name, the old head too, is
+// still found by the deletes that walk the tree.
+TEST_F(LexiconTest, ANewFirstNameOfALongChainJoinsItsTree) {
+    tbl_symb* table = MakeTable(1, DISTINCT_UPPER_AND_LOWER_CASES);
+    ASSERT_NE(table, nullptr);
+    std::vector<std::string> names;
+    for (int i = 40; i < 80; ++i) names.push_back("name" + std::to_string(i));
+    for (const std::string& n : names) ASSERT_NE(LexiconDLL_Symbol_Inserts(n.c_str(), table), nullptr);
+    // A walk puts the chain in order and a lookup at its end gives it its tree.
+    ASSERT_NE(LexiconDLL_Symbol_Deletes("name79", table), 0);
+    names.pop_back();
+    for (const char* first : {"name39", "name30", "name10"}) {
+        ASSERT_NE(LexiconDLL_Symbol_Inserts(first, table), nullptr);
+        names.push_back(first);
+    }
+    for (const std::string& n : names) EXPECT_EQ(LexiconDLL_Symbol_Deletes(n.c_str(), table), 1) << n;
+}
