@@ -583,9 +583,10 @@ int CExtractionSession::WritePermissions(bool drop, KindCounters& counters) {
         SetLine(0, drop ? "Output drop orders" : "Output creation orders");
         char action[256] = {}, privilege[256] = {}, object[256] = {}, column[256] = {}, grantee[256] = {};
         std::string prevPrivilege, prevObject, prevGrantee;
-        // The last row wrote a statement: its batch is still open.
+        // A statement was written since the last batch end.
         bool open = false;
         auto endBatch = [&] {
+            open = false;
             file.WriteText(kBatchBreak);
             WritePrintLine(file, drop ? kActionDrop : kActionCreation, "permissions",
                            prevObject.empty() ? prevGrantee : prevObject);
@@ -601,6 +602,10 @@ int CExtractionSession::WritePermissions(bool drop, KindCounters& counters) {
                 RefuseName("permission of", grantee);
                 continue;
             }
+            const bool grant = connection_->CompareNames(action, "grant") == 0;
+            // The drops take back what was granted; a revoke has nothing to
+            // take back and leaves the open batch as it is.
+            if (drop && !grant) continue;
             if (open && ((connection_->CompareNames(privilege, prevPrivilege.c_str()) != 0 &&
                           connection_->CompareNames(object, prevObject.c_str()) != 0) ||
                          connection_->CompareNames(grantee, prevGrantee.c_str()) != 0))
@@ -608,19 +613,15 @@ int CExtractionSession::WritePermissions(bool drop, KindCounters& counters) {
             prevPrivilege = privilege;
             prevObject = object;
             prevGrantee = grantee;
-            const bool grant = connection_->CompareNames(action, "grant") == 0;
-            // The drops take back what was granted; a revoke has nothing to take back.
-            open = !drop || grant;
-            if (open) {
-                std::string s = std::string(drop ? "revoke" : action) + " " + privilege;
-                if (*object) {
-                    s += std::string(" on ") + object;
-                    if (*column) s += std::string("(") + column + ")";
-                }
-                s += grant && !drop ? " to " : " from ";
-                file.WriteText(s + grantee + "\r\n");
-                ++counters.n[0];
+            std::string s = std::string(drop ? "revoke" : action) + " " + privilege;
+            if (*object) {
+                s += std::string(" on ") + object;
+                if (*column) s += std::string("(") + column + ")";
             }
+            s += grant && !drop ? " to " : " from ";
+            file.WriteText(s + grantee + "\r\n");
+            ++counters.n[0];
+            open = true;
             NoteFileError(file);
         }
         if (open) endBatch();
