@@ -8,13 +8,7 @@
 #include <initializer_list>
 
 #include "app/dialogs/qt_text.h"
-
-// A label whose mnemonic moves the focus to `buddy`.
-inline QLabel* BuddyLabel(const char* text, QWidget* buddy) {
-    auto* label = new QLabel(ToQt(text));
-    label->setBuddy(buddy);
-    return label;
-}
+#include "ui/field_look.h"
 
 // The dialog's buttons one under the other, from the top.
 inline QVBoxLayout* ButtonColumn(std::initializer_list<QPushButton*> buttons) {

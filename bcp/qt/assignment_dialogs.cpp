@@ -142,7 +142,6 @@ void AssignmentDialogBase::FillColumns() {
     columns_->Clear();
     const std::vector<std::string> lines = model_.ColumnLines();
     for (std::size_t i = 0; i < lines.size(); ++i) columns_->AddItem(lines[i], static_cast<int64_t>(i));
-    FitTabStopsToContents(columnList);
     filling_ = false;
 }
 
