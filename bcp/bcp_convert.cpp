@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <limits>
 
-#include "app/connection/month_names.h"
-#include "app/connection/sql_text.h"
+#include "foundation/connection/month_names.h"
+#include "foundation/connection/sql_text.h"
 #include "sqlbridge/sqlbridge.h"
 
 namespace {

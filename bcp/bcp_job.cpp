@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/core/app_message.h"
-#include "app/core/checked_file.h"
+#include "foundation/core/app_message.h"
+#include "foundation/core/checked_file.h"
 #include "bcp/bpf_format.h"
 #include "bcp/line_ends.h"
 #include "winapi/prompt.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/catalogue/bcp_column.h"
+#include "foundation/catalogue/bcp_column.h"
 #include "bcp/bcp_job_options.h"
 #include "bcp/read_window.h"
 

@@ -2,7 +2,7 @@
 
 #include <strings.h>
 
-#include "app/core/checked_file.h"
+#include "foundation/core/checked_file.h"
 #include "bcp/bcp_job.h"
 #include "bcp/bpf_format.h"
 

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/core/app_message.h"
-#include "app/core/checked_file.h"
-#include "app/core/wait_cursor.h"
+#include "foundation/core/app_message.h"
+#include "foundation/core/checked_file.h"
+#include "foundation/core/wait_cursor.h"
 #include "bcp/bcp_job.h"
 #include "bcp/bcp_settings.h"
 #include "bcp/line_ends.h"

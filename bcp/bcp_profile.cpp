@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/catalogue/kind_object_list.h"
-#include "app/catalogue/object_kinds.h"
-#include "app/core/app_message.h"
-#include "app/core/checked_file.h"
-#include "app/core/confirm_overwrite.h"
-#include "app/core/file_utils.h"
+#include "foundation/catalogue/kind_object_list.h"
+#include "foundation/catalogue/object_kinds.h"
+#include "foundation/core/app_message.h"
+#include "foundation/core/checked_file.h"
+#include "foundation/core/confirm_overwrite.h"
+#include "foundation/core/file_utils.h"
 #include "bcp/bcp_settings.h"
 #include "bcp/bpf_format.h"
 #include "winapi/prompt.h"

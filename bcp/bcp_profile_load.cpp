@@ -4,14 +4,14 @@
 #include <cstring>
 #include <filesystem>
 
-#include "app/catalogue/kind_object_list.h"
-#include "app/connection/server_connection.h"
-#include "app/connection/sql_text.h"
-#include "app/core/app_message.h"
-#include "app/core/checked_file.h"
-#include "app/core/file_utils.h"
-#include "app/core/message_loop.h"
-#include "app/core/wait_box.h"
+#include "foundation/catalogue/kind_object_list.h"
+#include "foundation/connection/server_connection.h"
+#include "foundation/connection/sql_text.h"
+#include "foundation/core/app_message.h"
+#include "foundation/core/checked_file.h"
+#include "foundation/core/file_utils.h"
+#include "foundation/core/message_loop.h"
+#include "foundation/core/wait_box.h"
 #include "bcp/bcp_profile.h"
 #include "bcp/bcp_settings.h"
 #include "bcp/bpf_format.h"

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <ctime>
 
-#include "app/connection/server_connection.h"
-#include "app/core/progress_dialog.h"
+#include "foundation/connection/server_connection.h"
+#include "foundation/core/progress_dialog.h"
 #include "bcp/bcp_job.h"
 #include "bcp/bcp_profile.h"
 #include "bcp/bcp_session.h"

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <set>
 
-#include "app/connection/connectivity_layer.h"
-#include "app/connection/server_connection.h"
-#include "app/core/app_message.h"
-#include "app/core/checked_file.h"
-#include "app/core/confirm_overwrite.h"
+#include "foundation/connection/connectivity_layer.h"
+#include "foundation/connection/server_connection.h"
+#include "foundation/core/app_message.h"
+#include "foundation/core/checked_file.h"
+#include "foundation/core/confirm_overwrite.h"
 #include "bcp/bcp_job.h"
 #include "bcp/bcp_profile.h"
 #include "bcp/bcp_settings.h"

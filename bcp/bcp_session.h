@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/core/report_session.h"
+#include "foundation/core/report_session.h"
 #include "bcp/bcp_convert.h"
 #include "sqlbridge/sqlbridge.h"
 

@@ -4,11 +4,11 @@
 // separator (the line could not be read back).
 #include <cstdio>
 
-#include "app/connection/server_connection.h"
-#include "app/connection/sql_text.h"
-#include "app/core/app_message.h"
-#include "app/core/checked_file.h"
-#include "app/core/progress_dialog.h"
+#include "foundation/connection/server_connection.h"
+#include "foundation/connection/sql_text.h"
+#include "foundation/core/app_message.h"
+#include "foundation/core/checked_file.h"
+#include "foundation/core/progress_dialog.h"
 #include "bcp/bcp_job.h"
 #include "bcp/bcp_session.h"
 #include "winapi/prompt.h"

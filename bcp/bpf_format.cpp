@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/catalogue/stored_format.h"
-#include "app/core/checked_file.h"
+#include "foundation/catalogue/stored_format.h"
+#include "foundation/core/checked_file.h"
 
 namespace bpf {
 

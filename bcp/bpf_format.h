@@ -51,7 +51,7 @@ inline constexpr int32_t kSeparatorLimit = 32;
 inline constexpr int32_t kPreviewLimit = 32700;
 
 // Version rules. Flags follow the stored-int rule of the catalogue records
-// (app/catalogue/stored_format.h).
+// (foundation/catalogue/stored_format.h).
 inline bool HasIdentityIncrement(int version) { return version > 0x3500; }
 inline bool HasFileTime(int version) { return version >= 0x3601; }
 

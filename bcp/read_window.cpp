@@ -4,8 +4,8 @@
 #include <cstring>
 #include <new>
 
-#include "app/core/app_message.h"
-#include "app/core/checked_file.h"
+#include "foundation/core/app_message.h"
+#include "foundation/core/checked_file.h"
 #include "winapi/prompt.h"
 
 const char* const kLineTooLongMessage = "ERROR:\nData Line too long or Wrong Line Separator settings.";

@@ -1,6 +1,6 @@
 #include "pvcs/attributes_dialog_logic.h"
 
-#include "app/core/app_message.h"
+#include "foundation/core/app_message.h"
 #include "winapi/prompt.h"
 
 CRevisionAttributesLogic::CRevisionAttributesLogic(const CRevisionAttributeSet& set, bool superUser)

@@ -8,11 +8,11 @@
 #include <fstream>
 #include <map>
 
-#include "app/catalogue/kind_object_list.h"
-#include "app/catalogue/object_kinds.h"
-#include "app/connection/server_connection.h"
-#include "app/core/objxref_services.h"
-#include "app/core/report_session.h"
+#include "foundation/catalogue/kind_object_list.h"
+#include "foundation/catalogue/object_kinds.h"
+#include "foundation/connection/server_connection.h"
+#include "foundation/core/objxref_services.h"
+#include "foundation/core/report_session.h"
 #include "extract/session/extraction_session.h"
 #include "pvcs/script_build.h"
 

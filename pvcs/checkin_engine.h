@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include "app/settings/app_settings.h"
+#include "foundation/settings/app_settings.h"
 #include "pvcs/checkin_item.h"
 #include "pvcs/toolkit_entries.h"
 #include "winapi/window.h"

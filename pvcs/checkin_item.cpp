@@ -4,9 +4,9 @@
 
 #include <cctype>
 
-#include "app/catalogue/db_object_info.h"
-#include "app/catalogue/object_kinds.h"
-#include "app/core/file_utils.h"
+#include "foundation/catalogue/db_object_info.h"
+#include "foundation/catalogue/object_kinds.h"
+#include "foundation/core/file_utils.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/core/app_message.h"
+#include "foundation/core/app_message.h"
 #include "pvcs/pvcs_session.h"
 #include "winapi/prompt.h"
 

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <map>
 
-#include "app/core/app_message.h"
-#include "app/settings/settings_store.h"
+#include "foundation/core/app_message.h"
+#include "foundation/settings/settings_store.h"
 #include "pvcs/pvcs_dialog_logic.h"
 #include "winapi/profile.h"
 #include "winapi/prompt.h"

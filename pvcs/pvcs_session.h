@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frame/pvcs_services.h"
+#include "foundation/application/pvcs_services.h"
 #include "gantry_version.h"
 #include "pvcs/checkin_engine.h"
 #include "pvcs/revision_list.h"

@@ -2,9 +2,9 @@
 // script builder over the bound toolkit, reporting to the PVCS report window.
 #include <cstring>
 
-#include "app/core/app_message.h"
-#include "app/core/report_session.h"
-#include "app/connection/server_connection.h"
+#include "foundation/core/app_message.h"
+#include "foundation/core/report_session.h"
+#include "foundation/connection/server_connection.h"
 #include "pvcs/build_order.h"
 #include "pvcs/pvcs_session.h"
 #include "pvcs/script_build.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <new>
 
-#include "app/settings/settings_store.h"
+#include "foundation/settings/settings_store.h"
 #include "pvcs/attributes_dialog_logic.h"
 #include "winapi/profile.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frame/pvcs_services.h"
+#include "foundation/application/pvcs_services.h"
 #include "pvcs/toolkit_entries.h"
 
 class CRevisionAttributesLogic;

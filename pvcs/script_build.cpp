@@ -16,8 +16,8 @@
 #include <set>
 #include <sstream>
 
-#include "app/core/app_message.h"
-#include "app/core/checked_file.h"
+#include "foundation/core/app_message.h"
+#include "foundation/core/checked_file.h"
 #include "bcp/bcp_job.h"
 #include "bcp/bcp_profile.h"
 #include "extract/session/extraction_session.h"

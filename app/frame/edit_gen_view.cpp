@@ -7,10 +7,10 @@
 #include <QPrinter>
 #include <QTextBlock>
 
-#include "app/core/app_message.h"
-#include "app/frame/edit_gen_doc.h"
+#include "foundation/core/app_message.h"
+#include "foundation/application/edit_gen_doc.h"
 #include "app/frame/frame_layout.h"
-#include "app/frame/main_app.h"
+#include "foundation/application/main_app.h"
 #include "app/frame/view_printing.h"
 #include "printkit/page_frame.h"
 #include "winapi/prompt.h"

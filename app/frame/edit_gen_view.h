@@ -3,7 +3,7 @@
 
 #include <QPlainTextEdit>
 
-#include "app/frame/edit_view.h"
+#include "foundation/application/edit_view.h"
 
 class CEditGenDoc;
 class CMainApp;

@@ -5,7 +5,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-#include "app/commands/command_ids.h"
+#include "foundation/commands/command_ids.h"
 #include "app/frame/logo_rules.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include <QToolBar>
 #include <algorithm>
 
-#include "app/commands/command_ids.h"
-#include "app/commands/help_service.h"
-#include "app/frame/edit_gen_doc.h"
+#include "foundation/commands/command_ids.h"
+#include "foundation/commands/help_service.h"
+#include "foundation/application/edit_gen_doc.h"
 #include "app/frame/edit_gen_view.h"
 #include "app/frame/frame_layout.h"
 #include "app/frame/main_frame.h"

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/dialogs/main_menu.h"
+#include "app/qt/main_menu.h"
 
 class CMainFrame;
 class QPrinter;

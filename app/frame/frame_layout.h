@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings/settings_store.h"
+#include "foundation/settings/settings_store.h"
 
 struct ChildRect {
     int32_t x = 0;

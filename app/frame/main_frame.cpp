@@ -22,21 +22,21 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/commands/command_ids.h"
-#include "app/commands/command_prompts.h"
-#include "app/commands/menu_layout.h"
-#include "app/core/message_loop.h"
-#include "app/dialogs/app_commands.h"
-#include "app/dialogs/main_menu.h"
-#include "app/frame/edit_gen_doc.h"
+#include "foundation/commands/command_ids.h"
+#include "foundation/commands/command_prompts.h"
+#include "foundation/commands/menu_layout.h"
+#include "foundation/core/message_loop.h"
+#include "app/qt/app_commands.h"
+#include "app/qt/main_menu.h"
+#include "foundation/application/edit_gen_doc.h"
 #include "app/frame/edit_gen_view.h"
 #include "app/frame/frame_art.h"
 #include "app/frame/frame_commands.h"
 #include "app/frame/frame_layout.h"
-#include "app/frame/key_offer.h"
-#include "app/frame/main_app.h"
+#include "foundation/qt/key_offer.h"
+#include "foundation/application/main_app.h"
 #include "app/frame/mdi_client_logo.h"
-#include "app/sibling/sibling_blocks.h"
+#include "foundation/sibling/sibling_blocks.h"
 #include "appcomm/appcomm.h"
 
 // --- CChildFrame -------------------------------------------------------------

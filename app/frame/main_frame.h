@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/commands/command_table.h"
+#include "foundation/commands/command_table.h"
 #include "app/frame/lock_keys.h"
-#include "app/settings/window_geometry.h"
+#include "foundation/settings/window_geometry.h"
 #include "winapi/window.h"
 
 class CEditGenDoc;

@@ -9,11 +9,11 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "app/frame/edit_gen_doc.h"
+#include "foundation/application/edit_gen_doc.h"
 #include "app/frame/frame_art.h"
 #include "app/frame/frame_layout.h"
-#include "app/frame/key_offer.h"
-#include "app/frame/main_app.h"
+#include "foundation/qt/key_offer.h"
+#include "foundation/application/main_app.h"
 #include "app/frame/main_frame.h"
 #include "ui/qt_prompt.h"
 #include "app/frame/splash_window.h"

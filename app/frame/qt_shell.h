@@ -5,9 +5,9 @@
 #include <QString>
 #include <memory>
 
-#include "app/commands/command_table.h"
-#include "app/dialogs/app_commands.h"
-#include "app/frame/app_shell.h"
+#include "foundation/commands/command_table.h"
+#include "app/qt/app_commands.h"
+#include "foundation/application/app_shell.h"
 
 class CMainApp;
 class CMainFrame;
@@ -52,7 +52,7 @@ private:
 };
 
 // Installs the Qt prompt service, the message pump of the clock (which
-// offers key presses to the key waits of app/core), the hand-over of appcomm
+// offers key presses to the key waits of foundation/core), the hand-over of appcomm
 // requests to the UI thread and printkit's job printer. Call once the
 // QApplication exists.
 void InstallQtServices();

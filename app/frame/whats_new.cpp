@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "app/settings/settings_store.h"
+#include "foundation/settings/settings_store.h"
 #include "printkit/printkit.h"
 #include "winapi/profile.h"
 

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/core/app_message.h"
+#include "foundation/core/app_message.h"
 #include "app/frame/whats_new.h"
 #include "winapi/prompt.h"
 

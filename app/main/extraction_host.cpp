@@ -4,10 +4,10 @@
 
 #include <new>
 
-#include "app/frame/edit_gen_doc.h"
-#include "app/frame/main_app.h"
+#include "foundation/application/edit_gen_doc.h"
+#include "foundation/application/main_app.h"
 #include "extract/check/check_script_process.h"
-#include "extract/dialogs/dialog_settings.h"
+#include "extract/logic/dialog_settings.h"
 #include "extract/qt/check_script_dialog.h"
 #include "extract/qt/script_extraction_dialog.h"
 #include "extract/session/extraction_session.h"

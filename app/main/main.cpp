@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs/qt_services.h"
-#include "app/frame/main_app.h"
+#include "app/qt/qt_services.h"
+#include "foundation/application/main_app.h"
 #include "app/frame/main_frame.h"
 #include "app/frame/qt_shell.h"
 #include "app/main/program_commands.h"
 #ifdef GANTRY_HAVE_PVCS
-#include "pvcs/pvcs_dialogs.h"
+#include "pvcs/qt/pvcs_dialogs.h"
 #endif
 
 namespace {

@@ -7,7 +7,7 @@
 #include "app/main/extraction_host.h"
 #include "app/main/sibling_host.h"
 #include "app/sibling/sibling_requests.h"
-#include "extract/manager/qt/manager_command.h"
+#include "extract/qt/manager/manager_command.h"
 
 class CMainApp;
 class QtAppShell;

@@ -2,14 +2,14 @@
 
 #include <QApplication>
 
-#include "app/dialogs/connection_dialogs.h"
-#include "app/dialogs/progress_windows.h"
+#include "foundation/qt/connection_dialogs.h"
+#include "foundation/qt/progress_windows.h"
 #include "app/frame/main_frame.h"
 #include "app/frame/qt_shell.h"
 #include "app/main/extraction_host.h"
 #include "extract/commands/extraction_commands.h"
 #ifdef GANTRY_HAVE_BCP
-#include "bcp/dialogs/release_tables.h"
+#include "bcp/logic/release_tables.h"
 #include "bcp/qt/bcp_commands.h"
 #include "bcp/qt/transfer_dialog.h"
 #endif

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frame/main_app.h"
+#include "foundation/application/main_app.h"
 
 class CBcpSession;
 class CReportDoc;

@@ -14,15 +14,15 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "app/commands/help_service.h"
-#include "app/dialogs/app_dialogs.h"
-#include "app/dialogs/connection_dialogs.h"
-#include "app/dialogs/dialog_help.h"
-#include "app/dialogs/qt_text.h"
+#include "foundation/commands/help_service.h"
+#include "foundation/qt/app_dialogs.h"
+#include "foundation/qt/connection_dialogs.h"
+#include "foundation/qt/dialog_help.h"
+#include "foundation/qt/qt_text.h"
 #include "bcp/bcp_job.h"
-#include "bcp/dialogs/change_identification_model.h"
-#include "bcp/dialogs/column_assignment_model.h"
-#include "bcp/dialogs/preview_text.h"
+#include "bcp/logic/change_identification_logic.h"
+#include "bcp/logic/column_assignment_logic.h"
+#include "bcp/logic/preview_text.h"
 #include "ui/field_look.h"
 #include "ui/item_list.h"
 #include "ui/tab_stops.h"
@@ -35,7 +35,7 @@ std::vector<int> Stops(const int32_t (&stops)[7]) { return std::vector<int>(std:
 
 // --- shared -------------------------------------------------------------------
 
-AssignmentDialogBase::AssignmentDialogBase(AssignmentModel& model, const char* title, QWidget* parent)
+AssignmentDialogBase::AssignmentDialogBase(AssignmentLogic& model, const char* title, QWidget* parent)
     : QDialog(parent), model_(model) {
     setWindowTitle(QString::fromUtf8(title));
     tableCaption = new QLabel;
@@ -201,7 +201,7 @@ void AssignmentDialogBase::NumberChanged() {
 
 // --- 5206 ---------------------------------------------------------------------
 
-CColumnAssignmentDialog::CColumnAssignmentDialog(ColumnAssignmentModel& model, QWidget* parent)
+CColumnAssignmentDialog::CColumnAssignmentDialog(ColumnAssignmentLogic& model, QWidget* parent)
     : AssignmentDialogBase(model, "Column Assignment - Text BCP Job", parent), assignment_(model) {
     fileCaption = new QLabel(ToQt(model.FileCaption()));
     directionIcon = new QLabel;
@@ -219,7 +219,7 @@ CColumnAssignmentDialog::CColumnAssignmentDialog(ColumnAssignmentModel& model, Q
     head->addWidget(directionIcon);
     head->addWidget(fileCaption, 1);
     layout->addLayout(head);
-    Build(QStringLiteral("Data File Fields"), previewBox, Stops(ColumnAssignmentModel::kTabStops));
+    Build(QStringLiteral("Data File Fields"), previewBox, Stops(ColumnAssignmentLogic::kTabStops));
     connect(nullButton, &QPushButton::clicked, this, [this] {
         assignment_.NullOrRemove();
         FillNumbers();
@@ -254,13 +254,13 @@ void CColumnAssignmentDialog::reject() {
 
 // --- 28046 --------------------------------------------------------------------
 
-CChangeIdentificationDialog::CChangeIdentificationDialog(ChangeIdentificationModel& model, QWidget* parent)
+CChangeIdentificationDialog::CChangeIdentificationDialog(ChangeIdentificationLogic& model, QWidget* parent)
     : AssignmentDialogBase(model, "Column Assignment - Change Identification", parent), change_(model) {
     tableCaption->setText(ToQt(model.TableCaption()));
     legend = new QLabel(ToQt(kChangeLegend));
     // Restoring the defaults has no meaning during a delta comparison.
     defaultsButton->setEnabled(false);
-    Build(QStringLiteral("Previous Table Structure"), legend, Stops(ChangeIdentificationModel::kTabStops));
+    Build(QStringLiteral("Previous Table Structure"), legend, Stops(ChangeIdentificationLogic::kTabStops));
     okButton->setText(QStringLiteral("Resume the Delta Process!"));
     connect(nullButton, &QPushButton::clicked, this, [this] {
         change_.Null();

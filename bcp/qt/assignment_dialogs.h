@@ -8,9 +8,9 @@
 
 #include <memory>
 
-class AssignmentModel;
-class ChangeIdentificationModel;
-class ColumnAssignmentModel;
+class AssignmentLogic;
+class ChangeIdentificationLogic;
+class ColumnAssignmentLogic;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -47,7 +47,7 @@ public:
     QPushButton* helpButton;
 
 protected:
-    AssignmentDialogBase(AssignmentModel& model, const char* title, QWidget* parent);
+    AssignmentDialogBase(AssignmentLogic& model, const char* title, QWidget* parent);
     // Lays the controls out, with `extra` (or null) under the other list.
     void Build(const QString& numberListTitle, QWidget* extra, const std::vector<int>& tabStops);
     void FillColumns();
@@ -58,14 +58,14 @@ protected:
     void ColumnsChanged();
     void NumberChanged();
 
-    AssignmentModel& model_;
+    AssignmentLogic& model_;
     std::unique_ptr<QtItemList> columns_;
     bool filling_ = false;
 };
 
 class CColumnAssignmentDialog : public AssignmentDialogBase {
 public:
-    CColumnAssignmentDialog(ColumnAssignmentModel& model, QWidget* parent = nullptr);
+    CColumnAssignmentDialog(ColumnAssignmentLogic& model, QWidget* parent = nullptr);
     void accept() override;
     void reject() override;
 
@@ -77,17 +77,17 @@ protected:
     void ShowState() override;
 
 private:
-    ColumnAssignmentModel& assignment_;
+    ColumnAssignmentLogic& assignment_;
 };
 
 class CChangeIdentificationDialog : public AssignmentDialogBase {
 public:
-    CChangeIdentificationDialog(ChangeIdentificationModel& model, QWidget* parent = nullptr);
+    CChangeIdentificationDialog(ChangeIdentificationLogic& model, QWidget* parent = nullptr);
     void accept() override;
     void reject() override;
 
     QLabel* legend;
 
 private:
-    ChangeIdentificationModel& change_;
+    ChangeIdentificationLogic& change_;
 };

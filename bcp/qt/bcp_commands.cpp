@@ -2,13 +2,13 @@
 
 #include <new>
 
-#include "app/commands/command_ids.h"
-#include "app/connection/server_connection.h"
-#include "app/core/app_message.h"
-#include "app/frame/edit_gen_doc.h"
+#include "foundation/commands/command_ids.h"
+#include "foundation/connection/server_connection.h"
+#include "foundation/core/app_message.h"
+#include "foundation/application/edit_gen_doc.h"
 #include "bcp/bcp_session.h"
 #include "bcp/bcp_settings.h"
-#include "bcp/dialogs/release_tables.h"
+#include "bcp/logic/release_tables.h"
 #include "bcp/qt/transfer_dialog.h"
 #include "winapi/prompt.h"
 

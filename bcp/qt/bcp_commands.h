@@ -7,9 +7,9 @@
 #include <QWidget>
 #include <functional>
 
-#include "app/commands/command_table.h"
-#include "app/frame/main_app.h"
-#include "bcp/dialogs/transfer_model.h"
+#include "foundation/commands/command_table.h"
+#include "foundation/application/main_app.h"
+#include "bcp/logic/transfer_logic.h"
 
 class CBcpSession;
 class CBcpTransferDialog;

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "app/dialogs/qt_text.h"
+#include "foundation/qt/qt_text.h"
 #include "ui/field_look.h"
 
 // A field that only shows `text`: disabled, or read-only.

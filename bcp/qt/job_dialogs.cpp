@@ -17,15 +17,15 @@
 
 #include <functional>
 
-#include "app/commands/help_service.h"
-#include "app/dialogs/app_dialogs.h"
-#include "app/dialogs/dialog_help.h"
-#include "app/dialogs/qt_text.h"
-#include "bcp/dialogs/job_details_model.h"
-#include "bcp/dialogs/native_options_model.h"
-#include "bcp/dialogs/preview_text.h"
-#include "bcp/dialogs/separators.h"
-#include "bcp/dialogs/text_options_model.h"
+#include "foundation/commands/help_service.h"
+#include "foundation/qt/app_dialogs.h"
+#include "foundation/qt/dialog_help.h"
+#include "foundation/qt/qt_text.h"
+#include "bcp/logic/job_details_logic.h"
+#include "bcp/logic/native_options_logic.h"
+#include "bcp/logic/preview_text.h"
+#include "bcp/logic/separators.h"
+#include "bcp/logic/text_options_logic.h"
 #include "bcp/qt/dialog_parts.h"
 #include "ui/field_look.h"
 #include "ui/tab_stops.h"
@@ -70,7 +70,7 @@ QComboBox* Combo(const char* const (&names)[N]) {
 
 // --- 5203 ---------------------------------------------------------------------
 
-CBcpJobDetailsDialog::CBcpJobDetailsDialog(JobDetailsModel& model, QWidget* parent) : QDialog(parent), model_(model) {
+CBcpJobDetailsDialog::CBcpJobDetailsDialog(JobDetailsLogic& model, QWidget* parent) : QDialog(parent), model_(model) {
     setWindowTitle(QStringLiteral("BCP Job Details"));
     exportButton = new QRadioButton(QStringLiteral("&Export"));
     importButton = new QRadioButton(QStringLiteral("&Import"));
@@ -123,7 +123,7 @@ void CBcpJobDetailsDialog::accept() {
 
 // --- 5204 ---------------------------------------------------------------------
 
-CTextJobOptionsDialog::CTextJobOptionsDialog(TextJobOptionsModel& model, QWidget* parent)
+CTextJobOptionsDialog::CTextJobOptionsDialog(TextJobOptionsLogic& model, QWidget* parent)
     : QDialog(parent), model_(model) {
     setWindowTitle(QStringLiteral("Text BCP Job Options"));
     caption = new QLabel(ToQt(model.Caption()));
@@ -145,7 +145,7 @@ CTextJobOptionsDialog::CTextJobOptionsDialog(TextJobOptionsModel& model, QWidget
     preview = new QPlainTextEdit;
     ShowReadOnly(preview);
     preview->setLineWrapMode(QPlainTextEdit::NoWrap);
-    SetTabStops(preview, TextJobOptionsModel::kPreviewTabStop);
+    SetTabStops(preview, TextJobOptionsLogic::kPreviewTabStop);
     previewFrame = new QGroupBox(QStringLiteral("File Preview"));
     (new QVBoxLayout(previewFrame))->addWidget(preview);
 
@@ -291,7 +291,7 @@ void CTextJobOptionsDialog::accept() {
 
 // --- 5205 ---------------------------------------------------------------------
 
-CNativeJobOptionsDialog::CNativeJobOptionsDialog(NativeJobOptionsModel& model, QWidget* parent)
+CNativeJobOptionsDialog::CNativeJobOptionsDialog(NativeJobOptionsLogic& model, QWidget* parent)
     : QDialog(parent), model_(model) {
     setWindowTitle(QStringLiteral("Native BCP Job Options"));
     caption = new QLabel(ToQt(model.Caption()));

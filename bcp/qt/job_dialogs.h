@@ -14,13 +14,13 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class JobDetailsModel;
-class NativeJobOptionsModel;
-class TextJobOptionsModel;
+class JobDetailsLogic;
+class NativeJobOptionsLogic;
+class TextJobOptionsLogic;
 
 class CBcpJobDetailsDialog : public QDialog {
 public:
-    CBcpJobDetailsDialog(JobDetailsModel& model, QWidget* parent = nullptr);
+    CBcpJobDetailsDialog(JobDetailsLogic& model, QWidget* parent = nullptr);
     void accept() override;
 
     QRadioButton* exportButton;
@@ -32,12 +32,12 @@ public:
     QPushButton* helpButton;
 
 private:
-    JobDetailsModel& model_;
+    JobDetailsLogic& model_;
 };
 
 class CTextJobOptionsDialog : public QDialog {
 public:
-    CTextJobOptionsDialog(TextJobOptionsModel& model, QWidget* parent = nullptr);
+    CTextJobOptionsDialog(TextJobOptionsLogic& model, QWidget* parent = nullptr);
     void accept() override;
 
     QLabel* caption;
@@ -70,12 +70,12 @@ private:
     void ShowPreview();
     void Refresh();
 
-    TextJobOptionsModel& model_;
+    TextJobOptionsLogic& model_;
 };
 
 class CNativeJobOptionsDialog : public QDialog {
 public:
-    CNativeJobOptionsDialog(NativeJobOptionsModel& model, QWidget* parent = nullptr);
+    CNativeJobOptionsDialog(NativeJobOptionsLogic& model, QWidget* parent = nullptr);
     void accept() override;
 
     QLabel* caption;
@@ -91,5 +91,5 @@ private:
     void Show();
     void Take();
 
-    NativeJobOptionsModel& model_;
+    NativeJobOptionsLogic& model_;
 };

@@ -16,15 +16,15 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/commands/help_service.h"
-#include "app/dialogs/app_dialogs.h"
-#include "app/dialogs/connection_dialogs.h"
-#include "app/dialogs/dialog_help.h"
-#include "app/dialogs/qt_text.h"
-#include "bcp/dialogs/file_mask_model.h"
-#include "bcp/dialogs/profile_details_model.h"
-#include "bcp/dialogs/profile_save_model.h"
-#include "bcp/dialogs/table_filter_model.h"
+#include "foundation/commands/help_service.h"
+#include "foundation/qt/app_dialogs.h"
+#include "foundation/qt/connection_dialogs.h"
+#include "foundation/qt/dialog_help.h"
+#include "foundation/qt/qt_text.h"
+#include "bcp/logic/file_mask_logic.h"
+#include "bcp/logic/profile_details_logic.h"
+#include "bcp/logic/profile_save_logic.h"
+#include "bcp/logic/table_filter_logic.h"
 #include "bcp/qt/dialog_parts.h"
 #include "ui/field_look.h"
 #include "ui/item_list.h"
@@ -32,7 +32,7 @@
 
 // --- 5201 ---------------------------------------------------------------------
 
-CBcpTableFilterDialog::CBcpTableFilterDialog(TableFilterModel& model, QWidget* parent) : QDialog(parent), model_(model) {
+CBcpTableFilterDialog::CBcpTableFilterDialog(TableFilterLogic& model, QWidget* parent) : QDialog(parent), model_(model) {
     setWindowTitle(QStringLiteral("Table's Filter"));
     noFilter = new QCheckBox(QStringLiteral("No &Filter"));
     dateMask = new QCheckBox(QStringLiteral("C&reation Date Mask"));
@@ -75,11 +75,11 @@ CBcpTableFilterDialog::CBcpTableFilterDialog(TableFilterModel& model, QWidget* p
     });
     const struct {
         QCheckBox* box;
-        TableFilterModel::Mask mask;
+        TableFilterLogic::Mask mask;
         QWidget* field;
-    } masks[] = {{dateMask, TableFilterModel::kDateMask, dateFrom},
-                 {ownerMask, TableFilterModel::kOwnerMask, owner},
-                 {nameMask, TableFilterModel::kNameMask, namePattern}};
+    } masks[] = {{dateMask, TableFilterLogic::kDateMask, dateFrom},
+                 {ownerMask, TableFilterLogic::kOwnerMask, owner},
+                 {nameMask, TableFilterLogic::kNameMask, namePattern}};
     for (const auto& m : masks) {
         connect(m.box, &QCheckBox::clicked, this, [this, m](bool on) {
             Take();
@@ -118,7 +118,7 @@ void CBcpTableFilterDialog::accept() {
 
 // --- 5202 ---------------------------------------------------------------------
 
-CBcpFileMaskDialog::CBcpFileMaskDialog(FileMaskModel& model, QWidget* parent) : QDialog(parent), model_(model) {
+CBcpFileMaskDialog::CBcpFileMaskDialog(FileMaskLogic& model, QWidget* parent) : QDialog(parent), model_(model) {
     setWindowTitle(QStringLiteral("Data File's Mask"));
     mask = new QLineEdit(ToQt(model.mask));
     dateMask = new QCheckBox(QStringLiteral("Last Save &Date Mask"));
@@ -181,7 +181,7 @@ void CBcpFileMaskDialog::accept() {
 
 // --- 5207 ---------------------------------------------------------------------
 
-CBcpProfileSaveDialog::CBcpProfileSaveDialog(ProfileSaveModel& model, QWidget* parent) : QDialog(parent), model_(model) {
+CBcpProfileSaveDialog::CBcpProfileSaveDialog(ProfileSaveLogic& model, QWidget* parent) : QDialog(parent), model_(model) {
     setWindowTitle(QStringLiteral("Current BCP Profile"));
     fileName = new QLineEdit(ToQt(model.fileName));
     browseButton = new QPushButton(QStringLiteral("&Browse..."));
@@ -242,7 +242,7 @@ void CBcpProfileSaveDialog::accept() {
 
 // --- 5208 ---------------------------------------------------------------------
 
-CBcpProfileDetailsDialog::CBcpProfileDetailsDialog(const ProfileDetailsModel& model, QWidget* parent) : QDialog(parent) {
+CBcpProfileDetailsDialog::CBcpProfileDetailsDialog(const ProfileDetailsLogic& model, QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("BCP Profile Details"));
     jobCount = ShownOnly(model.JobCount(), false);
     lastUpdate = ShownOnly(model.DateText(), false);
@@ -251,7 +251,7 @@ CBcpProfileDetailsDialog::CBcpProfileDetailsDialog(const ProfileDetailsModel& mo
     fileSize = ShownOnly(model.SizeText(), false);
     jobs = new QListWidget;
     jobs->setSelectionMode(QAbstractItemView::NoSelection);
-    SetTabStops(jobs, std::vector<int>(std::begin(ProfileDetailsModel::kTabStops), std::end(ProfileDetailsModel::kTabStops)));
+    SetTabStops(jobs, std::vector<int>(std::begin(ProfileDetailsLogic::kTabStops), std::end(ProfileDetailsLogic::kTabStops)));
     QtItemList lines(jobs);
     const std::vector<std::string> texts = model.JobLines();
     for (std::size_t i = 0; i < texts.size(); ++i) lines.AddItem(texts[i], static_cast<int64_t>(i));
@@ -271,7 +271,7 @@ CBcpProfileDetailsDialog::CBcpProfileDetailsDialog(const ProfileDetailsModel& mo
 ConfirmProfileLoad ProfileLoadConfirmation(QWidget* parent) {
     QPointer<QWidget> owner(parent);
     return [owner](const BcpProfileDetails& details) {
-        const ProfileDetailsModel model(details);
+        const ProfileDetailsLogic model(details);
         CBcpProfileDetailsDialog dialog(model, owner.data());
         return dialog.exec() == QDialog::Accepted;
     };
@@ -279,7 +279,7 @@ ConfirmProfileLoad ProfileLoadConfirmation(QWidget* parent) {
 
 // --- 28045 --------------------------------------------------------------------
 
-CBcpJobDeletionDialog::CBcpJobDeletionDialog(JobDeletionModel& model, QWidget* parent) : QDialog(parent), model_(model) {
+CBcpJobDeletionDialog::CBcpJobDeletionDialog(JobDeletionLogic& model, QWidget* parent) : QDialog(parent), model_(model) {
     setWindowTitle(QStringLiteral("Job Deletion"));
     selectedJob = new QRadioButton(QStringLiteral("Remove the selected job only"));
     wholeList = new QRadioButton(QStringLiteral("Empty the whole BCP Job List"));
@@ -297,6 +297,6 @@ CBcpJobDeletionDialog::CBcpJobDeletionDialog(JobDeletionModel& model, QWidget* p
 }
 
 void CBcpJobDeletionDialog::accept() {
-    model_.Choose(wholeList->isChecked() ? JobDeletionModel::kWholeList : JobDeletionModel::kSelectedJob);
+    model_.Choose(wholeList->isChecked() ? JobDeletionLogic::kWholeList : JobDeletionLogic::kSelectedJob);
     QDialog::accept();
 }

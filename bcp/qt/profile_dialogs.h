@@ -7,10 +7,10 @@
 
 #include "bcp/bcp_profile.h"
 
-class FileMaskModel;
-class JobDeletionModel;
-class ProfileDetailsModel;
-class ProfileSaveModel;
+class FileMaskLogic;
+class JobDeletionLogic;
+class ProfileDetailsLogic;
+class ProfileSaveLogic;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -19,11 +19,11 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class TableFilterModel;
+class TableFilterLogic;
 
 class CBcpTableFilterDialog : public QDialog {
 public:
-    CBcpTableFilterDialog(TableFilterModel& model, QWidget* parent = nullptr);
+    CBcpTableFilterDialog(TableFilterLogic& model, QWidget* parent = nullptr);
     void accept() override;
 
     QCheckBox* noFilter;
@@ -40,13 +40,13 @@ private:
     void Show();
     void Take();
 
-    TableFilterModel& model_;
+    TableFilterLogic& model_;
     QList<QWidget*> dateControls_;
 };
 
 class CBcpFileMaskDialog : public QDialog {
 public:
-    CBcpFileMaskDialog(FileMaskModel& model, QWidget* parent = nullptr);
+    CBcpFileMaskDialog(FileMaskLogic& model, QWidget* parent = nullptr);
     void accept() override;
 
     QLineEdit* mask;
@@ -60,13 +60,13 @@ public:
 private:
     void ShowDates();
 
-    FileMaskModel& model_;
+    FileMaskLogic& model_;
     QList<QWidget*> dateControls_;
 };
 
 class CBcpProfileSaveDialog : public QDialog {
 public:
-    CBcpProfileSaveDialog(ProfileSaveModel& model, QWidget* parent = nullptr);
+    CBcpProfileSaveDialog(ProfileSaveLogic& model, QWidget* parent = nullptr);
     // "Close".
     void accept() override;
 
@@ -83,12 +83,12 @@ public:
 private:
     void Take();
 
-    ProfileSaveModel& model_;
+    ProfileSaveLogic& model_;
 };
 
 class CBcpProfileDetailsDialog : public QDialog {
 public:
-    CBcpProfileDetailsDialog(const ProfileDetailsModel& model, QWidget* parent = nullptr);
+    CBcpProfileDetailsDialog(const ProfileDetailsLogic& model, QWidget* parent = nullptr);
 
     QLineEdit* jobCount;
     QLineEdit* lastUpdate;
@@ -99,14 +99,14 @@ public:
 
 class CBcpJobDeletionDialog : public QDialog {
 public:
-    CBcpJobDeletionDialog(JobDeletionModel& model, QWidget* parent = nullptr);
+    CBcpJobDeletionDialog(JobDeletionLogic& model, QWidget* parent = nullptr);
     void accept() override;
 
     QRadioButton* selectedJob;
     QRadioButton* wholeList;
 
 private:
-    JobDeletionModel& model_;
+    JobDeletionLogic& model_;
 };
 
 // The confirmation `CBcpProfile::Load` asks before it loads a .bpf file:

@@ -15,20 +15,20 @@
 
 #include <algorithm>
 
-#include "app/commands/help_service.h"
-#include "app/dialogs/app_dialogs.h"
-#include "app/dialogs/dialog_help.h"
-#include "app/dialogs/progress_windows.h"
-#include "app/dialogs/qt_text.h"
-#include "app/frame/key_offer.h"
-#include "bcp/dialogs/column_assignment_model.h"
-#include "bcp/dialogs/file_mask_model.h"
-#include "bcp/dialogs/job_details_model.h"
-#include "bcp/dialogs/native_options_model.h"
-#include "bcp/dialogs/profile_details_model.h"
-#include "bcp/dialogs/profile_save_model.h"
-#include "bcp/dialogs/table_filter_model.h"
-#include "bcp/dialogs/text_options_model.h"
+#include "foundation/commands/help_service.h"
+#include "foundation/qt/app_dialogs.h"
+#include "foundation/qt/dialog_help.h"
+#include "foundation/qt/progress_windows.h"
+#include "foundation/qt/qt_text.h"
+#include "foundation/qt/key_offer.h"
+#include "bcp/logic/column_assignment_logic.h"
+#include "bcp/logic/file_mask_logic.h"
+#include "bcp/logic/job_details_logic.h"
+#include "bcp/logic/native_options_logic.h"
+#include "bcp/logic/profile_details_logic.h"
+#include "bcp/logic/profile_save_logic.h"
+#include "bcp/logic/table_filter_logic.h"
+#include "bcp/logic/text_options_logic.h"
 #include "bcp/qt/assignment_dialogs.h"
 #include "bcp/qt/job_dialogs.h"
 #include "bcp/qt/profile_dialogs.h"
@@ -59,7 +59,7 @@ CBcpTransferDialog::CBcpTransferDialog(TransferSession& session, const TransferO
     setWindowTitle(QStringLiteral("BCP Data Transfer"));
     SetWidgetHandle(this, handle_.get());
     Build();
-    model_ = std::make_unique<BcpTransferModel>(session, *this, options, backupRestore, releaseLoader);
+    model_ = std::make_unique<BcpTransferLogic>(session, *this, options, backupRestore, releaseLoader);
     SetTabStops(tableList, model_->TableStops());
     SetTabStops(fileList, model_->FileStops());
     SetTabStops(jobList, JobTabStops());
@@ -196,21 +196,21 @@ void CBcpTransferDialog::Build() {
     auto click = [this](int32_t id, auto handler) {
         connect(Button(id), &QPushButton::clicked, this, [this, handler] { Do([this, handler] { (model_.get()->*handler)(); }); });
     };
-    click(kLoadReleaseProfile, &BcpTransferModel::OnLoadReleaseProfile);
-    click(kTableFilter, &BcpTransferModel::OnTableFilter);
-    click(kBrowse, &BcpTransferModel::OnBrowseDirectory);
-    click(kFileMask, &BcpTransferModel::OnFileMask);
-    click(kNewExport, &BcpTransferModel::OnNewExportJob);
-    click(kNewImport, &BcpTransferModel::OnNewImportJob);
-    click(kUp, &BcpTransferModel::OnJobUp);
-    click(kDown, &BcpTransferModel::OnJobDown);
-    click(kToggle, &BcpTransferModel::OnToggleJob);
-    click(kRemove, &BcpTransferModel::OnRemoveJob);
-    click(kJobOptions, &BcpTransferModel::OnJobOptions);
-    click(kColumns, &BcpTransferModel::OnColumnAssignments);
-    click(kDetails, &BcpTransferModel::OnJobDetails);
-    click(kLoadProfile, &BcpTransferModel::OnLoadProfile);
-    click(kSaveProfile, &BcpTransferModel::OnSaveProfile);
+    click(kLoadReleaseProfile, &BcpTransferLogic::OnLoadReleaseProfile);
+    click(kTableFilter, &BcpTransferLogic::OnTableFilter);
+    click(kBrowse, &BcpTransferLogic::OnBrowseDirectory);
+    click(kFileMask, &BcpTransferLogic::OnFileMask);
+    click(kNewExport, &BcpTransferLogic::OnNewExportJob);
+    click(kNewImport, &BcpTransferLogic::OnNewImportJob);
+    click(kUp, &BcpTransferLogic::OnJobUp);
+    click(kDown, &BcpTransferLogic::OnJobDown);
+    click(kToggle, &BcpTransferLogic::OnToggleJob);
+    click(kRemove, &BcpTransferLogic::OnRemoveJob);
+    click(kJobOptions, &BcpTransferLogic::OnJobOptions);
+    click(kColumns, &BcpTransferLogic::OnColumnAssignments);
+    click(kDetails, &BcpTransferLogic::OnJobDetails);
+    click(kLoadProfile, &BcpTransferLogic::OnLoadProfile);
+    click(kSaveProfile, &BcpTransferLogic::OnSaveProfile);
     connect(start, &QPushButton::clicked, this, &CBcpTransferDialog::accept);
     connect(Button(kClose), &QPushButton::clicked, this, &CBcpTransferDialog::reject);
 
@@ -250,7 +250,7 @@ void CBcpTransferDialog::Do(Handler handler) {
     Refresh();
 }
 
-void CBcpTransferDialog::ShowList(QListWidget* list, const BcpTransferModel::List& lines) {
+void CBcpTransferDialog::ShowList(QListWidget* list, const BcpTransferLogic::List& lines) {
     if (list->count() != static_cast<int>(lines.lines.size())) {
         list->clear();
         for (const auto& line : lines.lines) list->addItem(ToQt(line.text));
@@ -284,7 +284,7 @@ void CBcpTransferDialog::TakeSelection(QListWidget* list, bool tables) {
 void CBcpTransferDialog::Refresh() {
     refreshing_ = true;
     for (const auto& [id, widget] : controls_) {
-        const BcpTransferModel::Control& control = model_->GetControl(id);
+        const BcpTransferLogic::Control& control = model_->GetControl(id);
         widget->setEnabled(control.enabled);
         widget->setHidden(!control.visible);
         if (auto* button = qobject_cast<QPushButton*>(widget)) button->setText(ToQt(control.text));
@@ -353,43 +353,43 @@ OwnerWindow* CBcpTransferDialog::Owner() { return owner_.get(); }
 HWND CBcpTransferDialog::KeyWindow() { return handle_.get(); }
 void CBcpTransferDialog::HideForRun() { hide(); }
 
-bool CBcpTransferDialog::RunJobDetails(JobDetailsModel& model) {
+bool CBcpTransferDialog::RunJobDetails(JobDetailsLogic& model) {
     CBcpJobDetailsDialog dialog(model, this);
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool CBcpTransferDialog::RunTextOptions(TextJobOptionsModel& model) {
+bool CBcpTransferDialog::RunTextOptions(TextJobOptionsLogic& model) {
     CTextJobOptionsDialog dialog(model, this);
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool CBcpTransferDialog::RunNativeOptions(NativeJobOptionsModel& model) {
+bool CBcpTransferDialog::RunNativeOptions(NativeJobOptionsLogic& model) {
     CNativeJobOptionsDialog dialog(model, this);
     return dialog.exec() == QDialog::Accepted;
 }
 
 void CBcpTransferDialog::RunColumnAssignments(CBcpJob& job) {
-    ColumnAssignmentModel model(job);
+    ColumnAssignmentLogic model(job);
     CColumnAssignmentDialog dialog(model, this);
     dialog.exec();
 }
 
-bool CBcpTransferDialog::RunTableFilter(TableFilterModel& model) {
+bool CBcpTransferDialog::RunTableFilter(TableFilterLogic& model) {
     CBcpTableFilterDialog dialog(model, this);
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool CBcpTransferDialog::RunFileMask(FileMaskModel& model) {
+bool CBcpTransferDialog::RunFileMask(FileMaskLogic& model) {
     CBcpFileMaskDialog dialog(model, this);
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool CBcpTransferDialog::RunProfileSave(ProfileSaveModel& model) {
+bool CBcpTransferDialog::RunProfileSave(ProfileSaveLogic& model) {
     CBcpProfileSaveDialog dialog(model, this);
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool CBcpTransferDialog::RunJobDeletion(JobDeletionModel& model) {
+bool CBcpTransferDialog::RunJobDeletion(JobDeletionLogic& model) {
     CBcpJobDeletionDialog dialog(model, this);
     return dialog.exec() == QDialog::Accepted;
 }

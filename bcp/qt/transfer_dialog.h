@@ -1,4 +1,4 @@
-// The Qt dialog 5200 "BCP Data Transfer" over BcpTransferModel: it shows
+// The Qt dialog 5200 "BCP Data Transfer" over BcpTransferLogic: it shows
 // the model's control states and lists (lines laid out on the model's tab
 // stops), hands the user's selections and edits to the model, calls its
 // handlers and opens the job, filter, mask, profile and deletion dialogs.
@@ -14,7 +14,7 @@
 #include <map>
 #include <memory>
 
-#include "bcp/dialogs/transfer_model.h"
+#include "bcp/logic/transfer_logic.h"
 
 struct HWND__;
 class QComboBox;
@@ -33,7 +33,7 @@ public:
                        ReleaseTableLoader* releaseLoader, QWidget* parent = nullptr);
     ~CBcpTransferDialog() override;
 
-    BcpTransferModel& Model() { return *model_; }
+    BcpTransferLogic& Model() { return *model_; }
     // The widget of a control id (null for one the dialog does not show).
     QWidget* Control(int32_t id) const;
     QPushButton* Button(int32_t id) const;
@@ -57,14 +57,14 @@ public:
     OwnerWindow* Owner() override;
     HWND KeyWindow() override;
     void HideForRun() override;
-    bool RunJobDetails(JobDetailsModel& model) override;
-    bool RunTextOptions(TextJobOptionsModel& model) override;
-    bool RunNativeOptions(NativeJobOptionsModel& model) override;
+    bool RunJobDetails(JobDetailsLogic& model) override;
+    bool RunTextOptions(TextJobOptionsLogic& model) override;
+    bool RunNativeOptions(NativeJobOptionsLogic& model) override;
     void RunColumnAssignments(CBcpJob& job) override;
-    bool RunTableFilter(TableFilterModel& model) override;
-    bool RunFileMask(FileMaskModel& model) override;
-    bool RunProfileSave(ProfileSaveModel& model) override;
-    bool RunJobDeletion(JobDeletionModel& model) override;
+    bool RunTableFilter(TableFilterLogic& model) override;
+    bool RunFileMask(FileMaskLogic& model) override;
+    bool RunProfileSave(ProfileSaveLogic& model) override;
+    bool RunJobDeletion(JobDeletionLogic& model) override;
     ConfirmProfileLoad ProfileLoadConfirmation() override;
 
 protected:
@@ -77,14 +77,14 @@ private:
     template <typename Handler>
     void Do(Handler handler);
     void Refresh();
-    void ShowList(QListWidget* list, const BcpTransferModel::List& lines);
+    void ShowList(QListWidget* list, const BcpTransferLogic::List& lines);
     void TakeSelection(QListWidget* list, bool tables);
     void Finish(int result);
 
     std::unique_ptr<TransferSession> ownedSession_;
     std::unique_ptr<HWND__> handle_;
     std::unique_ptr<QtOwnerWindow> owner_;
-    std::unique_ptr<BcpTransferModel> model_;
+    std::unique_ptr<BcpTransferLogic> model_;
     std::map<int32_t, QWidget*> controls_;
     bool refreshing_ = false;
     bool shown_ = false;

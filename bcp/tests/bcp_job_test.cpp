@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/wait_cursor.h"
+#include "foundation/core/wait_cursor.h"
 #include "bcp/bcp_job.h"
 #include "bcp/bcp_profile.h"
 #include "bcp_test_support.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "../../app/connection/tests/connection_test.h"
-#include "app/core/confirm_overwrite.h"
-#include "app/core/progress_dialog.h"
+#include "../../foundation/connection/tests/connection_test.h"
+#include "foundation/core/confirm_overwrite.h"
+#include "foundation/core/progress_dialog.h"
 #include "bcp/bcp_job.h"
 #include "bcp/bcp_profile.h"
 #include "bcp/bcp_session.h"

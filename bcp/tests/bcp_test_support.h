@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/report_session.h"
+#include "foundation/core/report_session.h"
 #include "bcp/bcp_settings.h"
 #include "winapi/clock.h"
 #include "winapi/prompt.h"

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "app/catalogue/bcp_column.h"
-#include "app/core/file_utils.h"
+#include "foundation/catalogue/bcp_column.h"
+#include "foundation/core/file_utils.h"
 #include "bcp/bcp_profile.h"
 #include "bcp_test_support.h"
-#include "../../app/catalogue/tests/stored_bytes.h"
+#include "../../foundation/catalogue/tests/stored_bytes.h"
 
 namespace bcptest {
 namespace {

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "../../app/connection/tests/connection_test.h"
-#include "app/catalogue/kind_object_list.h"
-#include "app/core/file_utils.h"
+#include "../../foundation/connection/tests/connection_test.h"
+#include "foundation/catalogue/kind_object_list.h"
+#include "foundation/core/file_utils.h"
 #include "bcp/bcp_profile.h"
 #include "bcp_test_support.h"
-#include "../../app/catalogue/tests/stored_bytes.h"
+#include "../../foundation/catalogue/tests/stored_bytes.h"
 
 namespace bcptest {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/checked_file.h"
+#include "foundation/core/checked_file.h"
 #include "bcp/read_window.h"
 #include "bcp_test_support.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/connection/server_connection.h"
+#include "foundation/connection/server_connection.h"
 #include "bcp/bcp_job.h"
 #include "bcp/bcp_profile.h"
 #include "bcp/bcp_session.h"

@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "app/connection/connectivity_layer.h"
+#include "foundation/connection/connectivity_layer.h"
 #include "bench/ratio_reporter.h"
-#include "app/connection/server_connection.h"
+#include "foundation/connection/server_connection.h"
 #include "bcp/bcp_job.h"
 #include "bcp/bcp_session.h"
 #include "sqlbridge/embedded/embedded.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/checked_file.h"
+#include "foundation/core/checked_file.h"
 #include "bench/ratio_reporter.h"
 #include "bcp/bcp_job.h"
 #include "winapi/prompt.h"

@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "../ratio_reporter.h"
-#include "app/connection/connectivity_layer.h"
-#include "app/connection/server_connection.h"
+#include "foundation/connection/connectivity_layer.h"
+#include "foundation/connection/server_connection.h"
 #include "bcp/bcp_profile.h"
-#include "bcp/dialogs/tests/transfer_test_support.h"
-#include "bcp/dialogs/transfer_model.h"
+#include "bcp/logic/tests/transfer_test_support.h"
+#include "bcp/logic/transfer_logic.h"
 #include "sqlbridge/embedded/embedded.h"
 #include "sqlbridge/sqlbridge.h"
 #include "winapi/prompt.h"
@@ -78,7 +78,7 @@ void BM_TableList(benchmark::State& state) {
     int64_t tables = 0;
     for (auto _ : state) {
         bcptest::FakeSession session(*server.connection);
-        BcpTransferModel model(session, view, TransferOptions{});
+        BcpTransferLogic model(session, view, TransferOptions{});
         model.FillTableList();
         tables += static_cast<int64_t>(model.Tables().lines.size());
         benchmark::DoNotOptimize(model.Tables().lines.back().text);
@@ -105,7 +105,7 @@ void BM_FileList(benchmark::State& state) {
     bcptest::FakeSession session(*server.connection);
     session.jobList.dataDirectory = Folder();
     session.jobList.tableListLoaded = 1;
-    BcpTransferModel model(session, view, TransferOptions{});
+    BcpTransferLogic model(session, view, TransferOptions{});
     int64_t files = 0;
     for (auto _ : state) {
         model.FillFileList();

@@ -14,15 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "app/catalogue/kind_object_list.h"
-#include "app/catalogue/object_kinds.h"
-#include "app/catalogue/object_selection.h"
-#include "app/connection/connectivity_layer.h"
-#include "app/connection/server_connection.h"
-#include "app/core/checked_file.h"
+#include "foundation/catalogue/kind_object_list.h"
+#include "foundation/catalogue/object_kinds.h"
+#include "foundation/catalogue/object_selection.h"
+#include "foundation/connection/connectivity_layer.h"
+#include "foundation/connection/server_connection.h"
+#include "foundation/core/checked_file.h"
 #include "extract/delta/delta_options.h"
 #include "extract/delta/delta_run.h"
-#include "extract/profiles/release_profile.h"
+#include "foundation/profiles/release_profile.h"
 #include "bench_database.h"
 #include "sqlbridge/embedded/embedded.h"
 #include "winapi/clock.h"

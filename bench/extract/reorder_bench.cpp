@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "app/catalogue/object_kinds.h"
-#include "app/catalogue/object_selection.h"
-#include "app/connection/connectivity_layer.h"
-#include "app/connection/server_connection.h"
-#include "extract/profiles/release_profile.h"
+#include "foundation/catalogue/object_kinds.h"
+#include "foundation/catalogue/object_selection.h"
+#include "foundation/connection/connectivity_layer.h"
+#include "foundation/connection/server_connection.h"
+#include "foundation/profiles/release_profile.h"
 #include "extract/session/extraction_session.h"
 #include "extract/session/tests/scripted_xref.h"
 #include "sqlbridge/embedded/embedded.h"

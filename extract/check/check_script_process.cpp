@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "app/connection/host_messages.h"
-#include "app/connection/sql_text.h"
-#include "app/core/checked_file.h"
-#include "app/core/confirm_overwrite.h"
+#include "foundation/connection/host_messages.h"
+#include "foundation/connection/sql_text.h"
+#include "foundation/core/checked_file.h"
+#include "foundation/core/confirm_overwrite.h"
 #include "extract/session/extraction_session.h"
 
 using gantry::sql::IsIdentifier;

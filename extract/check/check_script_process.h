@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/connection/server_connection.h"
+#include "foundation/connection/server_connection.h"
 
 class CCheckedFile;
 

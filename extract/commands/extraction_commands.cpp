@@ -2,9 +2,9 @@
 
 #include <new>
 
-#include "app/commands/command_ids.h"
-#include "app/commands/command_table.h"
-#include "app/core/app_message.h"
+#include "foundation/commands/command_ids.h"
+#include "foundation/commands/command_table.h"
+#include "foundation/core/app_message.h"
 #include "extract/check/check_script_process.h"
 #include "extract/session/extraction_session.h"
 #include "winapi/prompt.h"

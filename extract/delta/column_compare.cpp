@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "app/catalogue/catalogue_source.h"
-#include "app/catalogue/db_object_info.h"
+#include "foundation/catalogue/catalogue_source.h"
+#include "foundation/catalogue/db_object_info.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "bcp/bcp_profile.h"
 #include "extract/delta/delta_options.h"
 #include "extract/delta/delta_run.h"
-#include "extract/profiles/file_options.h"
-#include "extract/profiles/release_profile.h"
+#include "foundation/profiles/file_options.h"
+#include "foundation/profiles/release_profile.h"
 #include "winapi/clock.h"
 
 namespace {

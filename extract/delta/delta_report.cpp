@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/catalogue/object_selection.h"
+#include "foundation/catalogue/object_selection.h"
 #include "extract/delta/delta_options.h"
 #include "extract/session/extraction_session.h"
 

@@ -1,7 +1,7 @@
 #include "extract/delta/pair_compare.h"
 
-#include "app/catalogue/db_object_info.h"
-#include "app/catalogue/object_kinds.h"
+#include "foundation/catalogue/db_object_info.h"
+#include "foundation/catalogue/object_kinds.h"
 #include "extract/delta/column_compare.h"
 #include "extract/delta/delta_options.h"
 

@@ -1,11 +1,11 @@
 #include "extract/delta/recreated_permissions.h"
 
-#include "app/catalogue/db_object_info.h"
-#include "app/catalogue/kind_object_list.h"
-#include "app/catalogue/object_kinds.h"
-#include "app/catalogue/object_selection.h"
-#include "app/connection/server_connection.h"
-#include "app/core/file_utils.h"
+#include "foundation/catalogue/db_object_info.h"
+#include "foundation/catalogue/kind_object_list.h"
+#include "foundation/catalogue/object_kinds.h"
+#include "foundation/catalogue/object_selection.h"
+#include "foundation/connection/server_connection.h"
+#include "foundation/core/file_utils.h"
 
 std::vector<std::string> UngrantedPermissionLines(CServerConnection& connection, const CObjectSelection& created) {
     std::vector<const CDbObjectInfo*> recreated;

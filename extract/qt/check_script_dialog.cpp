@@ -15,8 +15,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/dialogs/dialog_help.h"
-#include "app/dialogs/qt_text.h"
+#include "foundation/qt/dialog_help.h"
+#include "foundation/qt/qt_text.h"
 
 namespace {
 

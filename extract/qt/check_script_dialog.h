@@ -1,6 +1,6 @@
 // Dialog 4000 "Database Check Script Generation": the database, the output
 // file with Browse, the five checks, the mode and the fix choice. Every
-// change goes to the toolkit-free logic (extract/dialogs/check_script_logic).
+// change goes to the toolkit-free logic (extract/logic/check_script_logic).
 #pragma once
 
 #include <QDialog>
@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "extract/dialogs/check_script_logic.h"
+#include "extract/logic/check_script_logic.h"
 
 class QAbstractButton;
 class QButtonGroup;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <map>
 
-#include "extract/dialogs/control_states.h"
+#include "extract/logic/control_states.h"
 
 class ControlBinder {
 public:

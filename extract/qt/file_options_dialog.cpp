@@ -10,10 +10,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/commands/help_service.h"
-#include "app/dialogs/app_dialogs.h"
-#include "app/dialogs/dialog_help.h"
-#include "app/dialogs/qt_text.h"
+#include "foundation/commands/help_service.h"
+#include "foundation/qt/app_dialogs.h"
+#include "foundation/qt/dialog_help.h"
+#include "foundation/qt/qt_text.h"
 #include "ui/field_look.h"
 
 using namespace file_option_ids;

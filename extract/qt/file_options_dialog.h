@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "extract/dialogs/file_options_logic.h"
+#include "extract/logic/file_options_logic.h"
 #include "extract/qt/control_binder.h"
 
 class QLineEdit;

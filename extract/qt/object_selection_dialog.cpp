@@ -13,11 +13,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/commands/help_service.h"
-#include "app/connection/server_connection.h"
-#include "app/dialogs/app_dialogs.h"
-#include "app/dialogs/dialog_help.h"
-#include "app/dialogs/qt_text.h"
+#include "foundation/commands/help_service.h"
+#include "foundation/connection/server_connection.h"
+#include "foundation/qt/app_dialogs.h"
+#include "foundation/qt/dialog_help.h"
+#include "foundation/qt/qt_text.h"
 #include "ui/field_look.h"
 #include "ui/tab_stops.h"
 

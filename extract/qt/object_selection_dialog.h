@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "extract/dialogs/object_selection_logic.h"
+#include "extract/logic/object_selection_logic.h"
 #include "extract/qt/control_binder.h"
 
 class QCheckBox;

@@ -13,11 +13,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/commands/help_service.h"
-#include "app/dialogs/app_dialogs.h"
-#include "app/dialogs/dialog_help.h"
-#include "app/dialogs/qt_text.h"
-#include "extract/dialogs/dialog_settings.h"
+#include "foundation/commands/help_service.h"
+#include "foundation/qt/app_dialogs.h"
+#include "foundation/qt/dialog_help.h"
+#include "foundation/qt/qt_text.h"
+#include "extract/logic/dialog_settings.h"
 #include "ui/field_look.h"
 
 void LimitPlainText(QPlainTextEdit* edit, std::size_t limit) {

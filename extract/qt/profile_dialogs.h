@@ -1,6 +1,6 @@
 // Dialogs 5104 "Current Release Profile", 5105 "Release Profile Details" and
 // 5106 "WARNING" (objects a load no longer found), over their logic in
-// extract/dialogs, and the profile host that shows the last two for
+// extract/logic, and the profile host that shows the last two for
 // CReleaseProfile::Load.
 #pragma once
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "extract/dialogs/profile_dialogs_logic.h"
+#include "extract/logic/profile_dialogs_logic.h"
 
 class QCheckBox;
 class QLabel;

@@ -13,11 +13,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/commands/help_service.h"
-#include "app/dialogs/app_dialogs.h"
-#include "app/dialogs/dialog_help.h"
-#include "app/dialogs/qt_text.h"
-#include "extract/profiles/release_profile.h"
+#include "foundation/commands/help_service.h"
+#include "foundation/qt/app_dialogs.h"
+#include "foundation/qt/dialog_help.h"
+#include "foundation/qt/qt_text.h"
+#include "foundation/profiles/release_profile.h"
 #include "extract/qt/file_options_dialog.h"
 #include "extract/qt/object_selection_dialog.h"
 #include "extract/qt/profile_dialogs.h"

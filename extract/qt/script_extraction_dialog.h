@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "extract/dialogs/script_extraction_logic.h"
+#include "extract/logic/script_extraction_logic.h"
 #include "extract/qt/control_binder.h"
 
 class CExtractionSession;

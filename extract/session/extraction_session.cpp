@@ -7,17 +7,17 @@
 #include <cstdio>
 #include <ctime>
 
-#include "app/catalogue/kind_object_list.h"
-#include "app/catalogue/object_kinds.h"
-#include "app/catalogue/object_selection.h"
-#include "app/connection/host_messages.h"
-#include "app/connection/server_connection.h"
-#include "app/connection/sql_text.h"
-#include "app/core/app_message.h"
-#include "app/core/confirm_overwrite.h"
-#include "app/core/date_text.h"
-#include "app/core/progress_dialog.h"
-#include "extract/profiles/release_profile.h"
+#include "foundation/catalogue/kind_object_list.h"
+#include "foundation/catalogue/object_kinds.h"
+#include "foundation/catalogue/object_selection.h"
+#include "foundation/connection/host_messages.h"
+#include "foundation/connection/server_connection.h"
+#include "foundation/connection/sql_text.h"
+#include "foundation/core/app_message.h"
+#include "foundation/core/confirm_overwrite.h"
+#include "foundation/core/date_text.h"
+#include "foundation/core/progress_dialog.h"
+#include "foundation/profiles/release_profile.h"
 #include "gantry_version.h"
 #include "winapi/prompt.h"
 

@@ -5,7 +5,7 @@
 // version-control check-in).
 //
 // Script texts are bytes with CR LF line ends. Every name that goes into a
-// request or a script is checked (app/connection/sql_text.h) and every
+// request or a script is checked (foundation/connection/sql_text.h) and every
 // literal quoted; an object whose name is refused is left out with a line of
 // the messages window, and the run then reports failure.
 #pragma once
@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "app/core/checked_file.h"
-#include "app/core/report_session.h"
-#include "app/settings/app_settings.h"
+#include "foundation/core/checked_file.h"
+#include "foundation/core/report_session.h"
+#include "foundation/settings/app_settings.h"
 #include "sqlbridge/sqlbridge.h"
 
 class CDbObjectInfo;

@@ -12,14 +12,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/catalogue/kind_object_list.h"
-#include "app/catalogue/object_kinds.h"
-#include "app/catalogue/object_selection.h"
-#include "app/connection/host_messages.h"
-#include "app/connection/server_connection.h"
-#include "app/core/objxref_services.h"
-#include "app/core/progress_dialog.h"
-#include "extract/profiles/release_profile.h"
+#include "foundation/catalogue/kind_object_list.h"
+#include "foundation/catalogue/object_kinds.h"
+#include "foundation/catalogue/object_selection.h"
+#include "foundation/connection/host_messages.h"
+#include "foundation/connection/server_connection.h"
+#include "foundation/core/objxref_services.h"
+#include "foundation/core/progress_dialog.h"
+#include "foundation/profiles/release_profile.h"
 #include "extract/session/extraction_session.h"
 
 namespace {

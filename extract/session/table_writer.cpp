@@ -6,14 +6,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/catalogue/kind_object_list.h"
-#include "app/catalogue/object_kinds.h"
-#include "app/catalogue/object_selection.h"
-#include "app/connection/server_connection.h"
-#include "app/connection/sql_text.h"
-#include "app/core/file_utils.h"
-#include "app/core/progress_dialog.h"
-#include "extract/profiles/release_profile.h"
+#include "foundation/catalogue/kind_object_list.h"
+#include "foundation/catalogue/object_kinds.h"
+#include "foundation/catalogue/object_selection.h"
+#include "foundation/connection/server_connection.h"
+#include "foundation/connection/sql_text.h"
+#include "foundation/core/file_utils.h"
+#include "foundation/core/progress_dialog.h"
+#include "foundation/profiles/release_profile.h"
 #include "extract/session/extraction_session.h"
 
 using gantry::sql::IsIdentifier;

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/settings/tests/settings_fixture.h"
+#include "foundation/settings/tests/settings_fixture.h"
 #include "pvcs/revision_list.h"
 #include "pvcstoolkit/config_file.h"
 #include "pvcstoolkit/labels.h"

@@ -10,10 +10,10 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "app/commands/command_ids.h"
-#include "app/dialogs/tests/field_checks.h"
-#include "app/settings/tests/settings_fixture.h"
-#include "pvcs/build_dialogs.h"
+#include "foundation/commands/command_ids.h"
+#include "app/qt/tests/field_checks.h"
+#include "foundation/settings/tests/settings_fixture.h"
+#include "pvcs/qt/build_dialogs.h"
 
 namespace {
 

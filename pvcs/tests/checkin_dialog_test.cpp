@@ -14,11 +14,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/catalogue/object_selection.h"
-#include "app/connection/tests/connection_test.h"
-#include "app/dialogs/tests/field_checks.h"
+#include "foundation/catalogue/object_selection.h"
+#include "foundation/connection/tests/connection_test.h"
+#include "app/qt/tests/field_checks.h"
 #include "extract/qt/object_selection_dialog.h"
-#include "pvcs/checkin_dialog.h"
+#include "pvcs/qt/checkin_dialog.h"
 #include "pvcs/revision_attributes.h"
 
 namespace {

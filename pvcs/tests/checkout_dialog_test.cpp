@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/settings/tests/settings_fixture.h"
-#include "pvcs/checkout_dialog_logic.h"
-#include "pvcs/script_build_dialog_logic.h"
+#include "foundation/settings/tests/settings_fixture.h"
+#include "pvcs/logic/checkout_dialog_logic.h"
+#include "pvcs/logic/script_build_dialog_logic.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "app/frame/tests/fake_shell.h"
-#include "app/settings/tests/settings_fixture.h"
-#include "app/commands/command_ids.h"
-#include "app/catalogue/object_selection.h"
-#include "pvcs/build_commands.h"
-#include "pvcs/pvcs_commands.h"
+#include "foundation/settings/tests/settings_fixture.h"
+#include "foundation/commands/command_ids.h"
+#include "foundation/catalogue/object_selection.h"
+#include "pvcs/logic/build_commands.h"
+#include "pvcs/logic/pvcs_commands.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "app/dialogs/tests/field_checks.h"
-#include "app/settings/tests/settings_fixture.h"
-#include "pvcs/pvcs_dialogs.h"
+#include "app/qt/tests/field_checks.h"
+#include "foundation/settings/tests/settings_fixture.h"
+#include "pvcs/qt/pvcs_dialogs.h"
 #include "pvcs_fixture.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings/tests/settings_fixture.h"
+#include "foundation/settings/tests/settings_fixture.h"
 #include "pvcs/pvcs_dialog_logic.h"
 #include "pvcs/pvcs_session.h"
 #include "stub_toolkit.h"

@@ -22,16 +22,16 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/command_ids.h"
-#include "app/dialogs/progress_windows.h"
-#include "app/frame/edit_gen_doc.h"
+#include "foundation/commands/command_ids.h"
+#include "foundation/qt/progress_windows.h"
+#include "foundation/application/edit_gen_doc.h"
 #include "app/frame/main_frame.h"
 #include "app/frame/qt_shell.h"
 #include "app/frame/tests/road_test.h"
 #include "extract/qt/object_selection_dialog.h"
-#include "pvcs/checkin_dialog.h"
-#include "pvcs/pvcs_commands.h"
-#include "pvcs/pvcs_dialogs.h"
+#include "pvcs/qt/checkin_dialog.h"
+#include "pvcs/logic/pvcs_commands.h"
+#include "pvcs/qt/pvcs_dialogs.h"
 
 namespace {
 

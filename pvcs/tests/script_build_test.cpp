@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/settings/tests/settings_fixture.h"
+#include "foundation/settings/tests/settings_fixture.h"
 #include "bcp/bcp_job.h"
 #include "bcp/bcp_profile.h"
 #include "pvcs/build_order.h"

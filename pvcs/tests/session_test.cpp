@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "app/core/app_message.h"
+#include "foundation/core/app_message.h"
 #include "pvcs_fixture.h"
 #include "winapi/profile.h"
 

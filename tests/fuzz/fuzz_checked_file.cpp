@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/catalogue/bcp_column.h"
-#include "app/core/checked_file.h"
+#include "foundation/catalogue/bcp_column.h"
+#include "foundation/core/checked_file.h"
 #include "fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

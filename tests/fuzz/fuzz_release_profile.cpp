@@ -8,9 +8,9 @@
 #include <iterator>
 #include <string>
 
-#include "app/catalogue/object_kinds.h"
-#include "app/catalogue/object_selection.h"
-#include "extract/profiles/release_profile.h"
+#include "foundation/catalogue/object_kinds.h"
+#include "foundation/catalogue/object_selection.h"
+#include "foundation/profiles/release_profile.h"
 #include "fuzz_check.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/dialogs/main_menu.h"
-#include "app/dialogs/progress_windows.h"
+#include "app/qt/main_menu.h"
+#include "foundation/qt/progress_windows.h"
 #include "app/frame/main_frame.h"
 
 namespace {

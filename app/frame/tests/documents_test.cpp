@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/connection/server_connection.h"
-#include "app/frame/edit_gen_doc.h"
+#include "foundation/connection/server_connection.h"
+#include "foundation/application/edit_gen_doc.h"
 #include "app/frame/frame_layout.h"
-#include "app/frame/main_app.h"
+#include "foundation/application/main_app.h"
 #include "fake_shell.h"
 #include "frame_fixture.h"
 

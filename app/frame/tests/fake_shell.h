@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/frame/app_shell.h"
-#include "app/frame/edit_gen_doc.h"
+#include "foundation/application/app_shell.h"
+#include "foundation/application/edit_gen_doc.h"
 #include "winapi/clock.h"
 
 class StringView : public EditView {

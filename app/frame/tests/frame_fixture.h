@@ -2,6 +2,6 @@
 // own and a scripted prompt that records message boxes.
 #pragma once
 
-#include "app/settings/tests/settings_fixture.h"
+#include "foundation/settings/tests/settings_fixture.h"
 
 class FrameTest : public SettingsTest {};

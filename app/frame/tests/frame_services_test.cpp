@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/core/objxref_services.h"
-#include "app/frame/pvcs_services.h"
+#include "foundation/core/objxref_services.h"
+#include "foundation/application/pvcs_services.h"
 #include "frame_fixture.h"
 #include "winapi/module.h"
 

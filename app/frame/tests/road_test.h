@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs/app_dialogs.h"
-#include "app/dialogs/connection_dialogs.h"
-#include "app/dialogs/qt_services.h"
-#include "app/frame/main_app.h"
+#include "foundation/qt/app_dialogs.h"
+#include "foundation/qt/connection_dialogs.h"
+#include "app/qt/qt_services.h"
+#include "foundation/application/main_app.h"
 #include "app/frame/tests/frame_fixture.h"
 #include "app/frame/tests/qt_app.h"
 #include "app/frame/whats_new_dialog.h"

@@ -28,14 +28,14 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/command_ids.h"
-#include "app/connection/server_connection.h"
-#include "app/dialogs/app_dialogs.h"
-#include "app/dialogs/connection_dialogs.h"
-#include "app/dialogs/main_menu.h"
-#include "app/dialogs/qt_services.h"
-#include "app/frame/edit_gen_doc.h"
-#include "app/frame/main_app.h"
+#include "foundation/commands/command_ids.h"
+#include "foundation/connection/server_connection.h"
+#include "foundation/qt/app_dialogs.h"
+#include "foundation/qt/connection_dialogs.h"
+#include "app/qt/main_menu.h"
+#include "app/qt/qt_services.h"
+#include "foundation/application/edit_gen_doc.h"
+#include "foundation/application/main_app.h"
 #include "app/frame/main_frame.h"
 #include "app/frame/qt_shell.h"
 #include "app/frame/tests/road_test.h"

@@ -21,19 +21,19 @@
 #include <thread>
 #include <vector>
 
-#include "app/catalogue/kind_object_list.h"
-#include "app/catalogue/object_kinds.h"
-#include "app/catalogue/object_selection.h"
-#include "app/connection/tests/connection_test.h"
-#include "app/frame/edit_gen_doc.h"
-#include "app/frame/main_app.h"
-#include "app/sibling/sibling_blocks.h"
+#include "foundation/catalogue/kind_object_list.h"
+#include "foundation/catalogue/object_kinds.h"
+#include "foundation/catalogue/object_selection.h"
+#include "foundation/connection/tests/connection_test.h"
+#include "foundation/application/edit_gen_doc.h"
+#include "foundation/application/main_app.h"
+#include "foundation/sibling/sibling_blocks.h"
 #include "app/sibling/sibling_requests.h"
 #include "appcomm/appcomm.h"
 #include "bcp/bcp_job.h"
 #include "bcp/bcp_profile.h"
 #include "bcp/bcp_session.h"
-#include "extract/profiles/release_profile.h"
+#include "foundation/profiles/release_profile.h"
 #include "extract/session/extraction_session.h"
 
 using gantry::sibling::LoginFields;

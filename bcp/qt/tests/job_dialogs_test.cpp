@@ -14,13 +14,13 @@
 
 #include <memory>
 
-#include "app/dialogs/tests/recording_help.h"
+#include "app/qt/tests/recording_help.h"
 #include "bcp/bcp_profile.h"
-#include "bcp/dialogs/change_identification_model.h"
-#include "bcp/dialogs/column_assignment_model.h"
-#include "bcp/dialogs/job_details_model.h"
-#include "bcp/dialogs/native_options_model.h"
-#include "bcp/dialogs/text_options_model.h"
+#include "bcp/logic/change_identification_logic.h"
+#include "bcp/logic/column_assignment_logic.h"
+#include "bcp/logic/job_details_logic.h"
+#include "bcp/logic/native_options_logic.h"
+#include "bcp/logic/text_options_logic.h"
 #include "bcp/qt/assignment_dialogs.h"
 #include "bcp/qt/job_dialogs.h"
 #include "bcp/tests/bcp_test_support.h"
@@ -49,7 +49,7 @@ protected:
 
 TEST_F(JobDialogsTest, JobDetailsOffersTheJobsDirectionsAndWritesOnOk) {
     CBcpJob* job = AddJob(CBcpJob::kNativeExport, "orders.dat", CBcpJob::kAllowExport);
-    JobDetailsModel model(profile, *job, true);
+    JobDetailsLogic model(profile, *job, true);
     CBcpJobDetailsDialog dialog(model);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("BCP Job Details"));
     EXPECT_EQ(dialog.firstGroup->title(), QStringLiteral("Source"));
@@ -72,7 +72,7 @@ TEST_F(JobDialogsTest, JobDetailsOffersTheJobsDirectionsAndWritesOnOk) {
 TEST_F(JobDialogsTest, TextOptionsGrowOverThePreviewAndShowItsMarks) {
     WriteFile(folder / "orders.txt", "1\t\r\n2\tb\r\n");
     CBcpJob* job = AddJob(CBcpJob::kTextImport, "orders.txt", CBcpJob::kAllowImport);
-    TextJobOptionsModel model(*job);
+    TextJobOptionsLogic model(*job);
     CTextJobOptionsDialog dialog(model);
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Text BCP Job Options"));
@@ -110,7 +110,7 @@ TEST_F(JobDialogsTest, TextOptionsGrowOverThePreviewAndShowItsMarks) {
 
 TEST_F(JobDialogsTest, AnExportsTextOptionsOfferNoPreview) {
     CBcpJob* job = AddJob(CBcpJob::kTextExport, "orders.txt", CBcpJob::kAllowExport);
-    TextJobOptionsModel model(*job);
+    TextJobOptionsLogic model(*job);
     CTextJobOptionsDialog dialog(model);
     EXPECT_EQ(dialog.caption->text(), QStringLiteral("Export from table: dbo.orders"));
     EXPECT_FALSE(dialog.previewButton->isEnabled());
@@ -120,7 +120,7 @@ TEST_F(JobDialogsTest, AnExportsTextOptionsOfferNoPreview) {
 
 TEST_F(JobDialogsTest, NativeOptionsRefuseTooManyErrors) {
     CBcpJob* job = AddJob(CBcpJob::kNativeImport, "orders.dat", CBcpJob::kAllowImport);
-    NativeJobOptionsModel model(*job);
+    NativeJobOptionsLogic model(*job);
     CNativeJobOptionsDialog dialog(model);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Native BCP Job Options"));
     EXPECT_EQ(dialog.batchSize->text(), QStringLiteral("1000"));
@@ -142,7 +142,7 @@ TEST_F(JobDialogsTest, ColumnAssignmentWritesOnOkAndPutsBackOnCancel) {
     job->Columns() = {Column("a", 1), Column("b", 2), Column("c", 3)};
     job->GetTextOptions()->fieldCount = 3;
     {
-        ColumnAssignmentModel model(*job);
+        ColumnAssignmentLogic model(*job);
         CColumnAssignmentDialog dialog(model);
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Column Assignment - Text BCP Job"));
         EXPECT_EQ(dialog.tableCaption->text(), QStringLiteral("Table : shop..orders"));
@@ -160,7 +160,7 @@ TEST_F(JobDialogsTest, ColumnAssignmentWritesOnOkAndPutsBackOnCancel) {
     EXPECT_EQ(job->Columns()[1].assignment, 2);
     EXPECT_EQ(job->GetTextOptions()->fieldCount, 3);
     {
-        ColumnAssignmentModel model(*job);
+        ColumnAssignmentLogic model(*job);
         CColumnAssignmentDialog dialog(model);
         dialog.numberList->setCurrentRow(2);
         QTest::mouseClick(dialog.nullButton, Qt::LeftButton);
@@ -177,7 +177,7 @@ TEST_F(JobDialogsTest, ColumnAssignmentOfAnImportPreviewsAndSelectsByField) {
     CBcpJob* job = AddJob(CBcpJob::kTextImport, "orders.txt", CBcpJob::kAllowImport);
     job->Columns() = {Column("id", 1, 1), Column("name", 2), Column("alias", 2)};
     job->GetTextOptions()->fieldCount = 2;
-    ColumnAssignmentModel model(*job);
+    ColumnAssignmentLogic model(*job);
     CColumnAssignmentDialog dialog(model);
     EXPECT_EQ(dialog.nullButton->text(), QStringLiteral("&Null"));
     EXPECT_TRUE(dialog.identityGroup->isEnabled());
@@ -201,7 +201,7 @@ TEST_F(JobDialogsTest, ChangeIdentificationAsksBeforeItCancels) {
     CBcpJob* job = AddJob(CBcpJob::kTextImport, "orders.txt", CBcpJob::kAllowImport);
     job->Columns() = {Column("a", -1), Column("b", -1)};
     const std::vector<CBcpColumn> previous = {Column("a", -1), Column("x", -1)};
-    ChangeIdentificationModel model(*job, previous);
+    ChangeIdentificationLogic model(*job, previous);
     CChangeIdentificationDialog dialog(model);
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Column Assignment - Change Identification"));
@@ -234,8 +234,8 @@ TEST_F(JobDialogsTest, ColumnListsAreAsWideAsTheirLines) {
     job->Columns() = {wide, Column("b", -1)};
     job->GetTextOptions()->fieldCount = 2;
     const std::vector<CBcpColumn> previous = {wide, Column("x", -1)};
-    ChangeIdentificationModel change(*job, previous);
-    ColumnAssignmentModel columns(*job);
+    ChangeIdentificationLogic change(*job, previous);
+    ColumnAssignmentLogic columns(*job);
     CChangeIdentificationDialog changeDialog(change);
     CColumnAssignmentDialog columnsDialog(columns);
     for (AssignmentDialogBase* dialog : std::initializer_list<AssignmentDialogBase*>{&changeDialog, &columnsDialog}) {

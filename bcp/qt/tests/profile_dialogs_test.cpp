@@ -13,19 +13,19 @@
 
 #include <memory>
 
-#include "app/catalogue/kind_object_list.h"
-#include "app/core/file_utils.h"
-#include "app/dialogs/tests/field_checks.h"
-#include "app/dialogs/tests/recording_help.h"
-#include "bcp/dialogs/change_identification_model.h"
-#include "bcp/dialogs/column_assignment_model.h"
-#include "bcp/dialogs/file_mask_model.h"
-#include "bcp/dialogs/job_details_model.h"
-#include "bcp/dialogs/native_options_model.h"
-#include "bcp/dialogs/profile_details_model.h"
-#include "bcp/dialogs/profile_save_model.h"
-#include "bcp/dialogs/table_filter_model.h"
-#include "bcp/dialogs/text_options_model.h"
+#include "foundation/catalogue/kind_object_list.h"
+#include "foundation/core/file_utils.h"
+#include "app/qt/tests/field_checks.h"
+#include "app/qt/tests/recording_help.h"
+#include "bcp/logic/change_identification_logic.h"
+#include "bcp/logic/column_assignment_logic.h"
+#include "bcp/logic/file_mask_logic.h"
+#include "bcp/logic/job_details_logic.h"
+#include "bcp/logic/native_options_logic.h"
+#include "bcp/logic/profile_details_logic.h"
+#include "bcp/logic/profile_save_logic.h"
+#include "bcp/logic/table_filter_logic.h"
+#include "bcp/logic/text_options_logic.h"
 #include "bcp/qt/assignment_dialogs.h"
 #include "bcp/qt/job_dialogs.h"
 #include "bcp/qt/profile_dialogs.h"
@@ -45,7 +45,7 @@ TEST_F(ProfileDialogsTest, TableFilterFollowsItsBoxesAndWritesOnOk) {
     list.owner = "sales";
     list.dateFrom = "01/01/2000";
     list.dateTo = "12/31/2000";
-    TableFilterModel model(list, {"dbo", "sales"});
+    TableFilterLogic model(list, {"dbo", "sales"});
     CBcpTableFilterDialog dialog(model);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Table's Filter"));
     EXPECT_TRUE(dialog.noFilter->isChecked());
@@ -71,7 +71,7 @@ TEST_F(ProfileDialogsTest, TableFilterFollowsItsBoxesAndWritesOnOk) {
 }
 
 TEST_F(ProfileDialogsTest, FileMaskShowsTheRangeOnlyWhileItsMaskIsOn) {
-    FileMaskModel model(profile);
+    FileMaskLogic model(profile);
     CBcpFileMaskDialog dialog(model);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Data File's Mask"));
     EXPECT_EQ(dialog.mask->text(), QStringLiteral("*.dat;*.txt"));
@@ -90,7 +90,7 @@ TEST_F(ProfileDialogsTest, FileMaskShowsTheRangeOnlyWhileItsMaskIsOn) {
 
 TEST_F(ProfileDialogsTest, ProfileSaveClosesWithTheValuesAndSaves) {
     profile.filePath = folder / "jobs.bpf";
-    ProfileSaveModel model(profile);
+    ProfileSaveLogic model(profile);
     CBcpProfileSaveDialog dialog(model);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Current BCP Profile"));
     EXPECT_TRUE(dialog.wholeList->isChecked());
@@ -132,16 +132,16 @@ TEST_F(ProfileDialogsTest, TheLoadConfirmationShowsTheProfileAndItsJobs) {
 }
 
 TEST_F(ProfileDialogsTest, JobDeletionOfOneJobOffersOnlyThatJob) {
-    JobDeletionModel one(1);
+    JobDeletionLogic one(1);
     CBcpJobDeletionDialog single(one);
     EXPECT_EQ(single.windowTitle(), QStringLiteral("Job Deletion"));
     EXPECT_TRUE(single.selectedJob->isChecked());
     EXPECT_FALSE(single.wholeList->isEnabled());
-    JobDeletionModel several(2);
+    JobDeletionLogic several(2);
     CBcpJobDeletionDialog dialog(several);
     dialog.wholeList->setChecked(true);
     dialog.accept();
-    EXPECT_EQ(several.choice, JobDeletionModel::kWholeList);
+    EXPECT_EQ(several.choice, JobDeletionLogic::kWholeList);
     QTest::keyClick(&dialog, Qt::Key_F1);
     EXPECT_EQ(help.contexts, std::vector<int32_t>{130});
 }
@@ -162,17 +162,17 @@ TEST_F(ProfileDialogsTest, LabelsReachTheirFieldsAndFieldsShowWhetherTheyTakeTex
     };
     CBcpJob* text = add(CBcpJob::kTextImport, "orders.txt");
     CBcpJob* native = add(CBcpJob::kNativeExport, "orders.dat");
-    JobDetailsModel details(profile, *text, true);
-    TextJobOptionsModel textOptions(*text);
-    NativeJobOptionsModel nativeOptions(*native);
-    ColumnAssignmentModel columns(*text);
-    ChangeIdentificationModel change(*text, text->Columns());
-    TableFilterModel filter(*profile.GetTableList(), {"dbo"});
-    FileMaskModel mask(profile);
-    ProfileSaveModel save(profile);
+    JobDetailsLogic details(profile, *text, true);
+    TextJobOptionsLogic textOptions(*text);
+    NativeJobOptionsLogic nativeOptions(*native);
+    ColumnAssignmentLogic columns(*text);
+    ChangeIdentificationLogic change(*text, text->Columns());
+    TableFilterLogic filter(*profile.GetTableList(), {"dbo"});
+    FileMaskLogic mask(profile);
+    ProfileSaveLogic save(profile);
     BcpProfileDetails loaded;
-    const ProfileDetailsModel shown(loaded);
-    JobDeletionModel deletion(2);
+    const ProfileDetailsLogic shown(loaded);
+    JobDeletionLogic deletion(2);
     CBcpJobDetailsDialog detailsDialog(details);
     CTextJobOptionsDialog textDialog(textOptions);
     CNativeJobOptionsDialog nativeDialog(nativeOptions);

@@ -13,12 +13,12 @@
 
 #include <memory>
 
-#include "../../../app/connection/tests/connection_test.h"
-#include "app/dialogs/tests/field_checks.h"
-#include "app/dialogs/tests/qt_test_app.h"
-#include "app/dialogs/tests/recording_help.h"
+#include "../../../foundation/connection/tests/connection_test.h"
+#include "app/qt/tests/field_checks.h"
+#include "app/qt/tests/qt_test_app.h"
+#include "app/qt/tests/recording_help.h"
 #include "bcp/bcp_job.h"
-#include "bcp/dialogs/tests/transfer_test_support.h"
+#include "bcp/logic/tests/transfer_test_support.h"
 #include "bcp/qt/transfer_dialog.h"
 #include "bcp/tests/bcp_test_support.h"
 

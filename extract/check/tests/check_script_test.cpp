@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/catalogue/tests/stored_bytes.h"
-#include "app/connection/tests/connection_test.h"
-#include "app/core/confirm_overwrite.h"
+#include "foundation/catalogue/tests/stored_bytes.h"
+#include "foundation/connection/tests/connection_test.h"
+#include "foundation/core/confirm_overwrite.h"
 #include "extract/check/check_script_process.h"
 
 namespace {

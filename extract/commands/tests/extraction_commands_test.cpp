@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/command_ids.h"
-#include "app/commands/command_table.h"
+#include "foundation/commands/command_ids.h"
+#include "foundation/commands/command_table.h"
 #include "extract/commands/extraction_commands.h"
 #include "extract/session/extraction_session.h"
 #include "winapi/prompt.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/catalogue/db_object_info.h"
+#include "foundation/catalogue/db_object_info.h"
 
 namespace {
 

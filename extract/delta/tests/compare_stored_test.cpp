@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/catalogue/kind_object_list.h"
-#include "app/catalogue/object_kinds.h"
-#include "app/catalogue/object_selection.h"
-#include "app/catalogue/tests/stored_bytes.h"
-#include "app/core/checked_file.h"
+#include "foundation/catalogue/kind_object_list.h"
+#include "foundation/catalogue/object_kinds.h"
+#include "foundation/catalogue/object_selection.h"
+#include "foundation/catalogue/tests/stored_bytes.h"
+#include "foundation/core/checked_file.h"
 #include "bcp/bcp_profile.h"
 #include "extract/delta/column_compare.h"
 #include "extract/delta/delta_options.h"

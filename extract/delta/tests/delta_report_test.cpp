@@ -8,7 +8,7 @@
 #include <ctime>
 #include <string>
 
-#include "app/catalogue/object_selection.h"
+#include "foundation/catalogue/object_selection.h"
 #include "extract/delta/delta_options.h"
 
 namespace {

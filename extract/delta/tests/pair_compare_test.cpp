@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/catalogue/db_object_info.h"
-#include "app/catalogue/object_kinds.h"
+#include "foundation/catalogue/db_object_info.h"
+#include "foundation/catalogue/object_kinds.h"
 #include "extract/delta/delta_options.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/catalogue/tests/stored_bytes.h"
-#include "app/connection/tests/connection_test.h"
-#include "app/dialogs/tests/field_checks.h"
+#include "foundation/catalogue/tests/stored_bytes.h"
+#include "foundation/connection/tests/connection_test.h"
+#include "app/qt/tests/field_checks.h"
 #include "extract/check/check_script_process.h"
 #include "extract/qt/check_script_dialog.h"
 

@@ -17,11 +17,11 @@
 
 #include <memory>
 
-#include "app/catalogue/kind_object_list.h"
-#include "app/dialogs/tests/field_checks.h"
-#include "app/dialogs/tests/recording_help.h"
-#include "extract/dialogs/dialog_settings.h"
-#include "extract/dialogs/file_options_logic.h"
+#include "foundation/catalogue/kind_object_list.h"
+#include "app/qt/tests/field_checks.h"
+#include "app/qt/tests/recording_help.h"
+#include "extract/logic/dialog_settings.h"
+#include "extract/logic/file_options_logic.h"
 #include "extract/qt/file_options_dialog.h"
 #include "extract/qt/object_selection_dialog.h"
 #include "extract/qt/profile_dialogs.h"

@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/catalogue/kind_object_list.h"
-#include "app/catalogue/object_kinds.h"
-#include "app/catalogue/object_selection.h"
-#include "app/core/progress_view.h"
+#include "foundation/catalogue/kind_object_list.h"
+#include "foundation/catalogue/object_kinds.h"
+#include "foundation/catalogue/object_selection.h"
+#include "foundation/core/progress_view.h"
 #include "session_fixture.h"
 
 namespace sessiontest {

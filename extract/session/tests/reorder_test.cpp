@@ -6,8 +6,8 @@
 
 #include <fstream>
 
-#include "app/catalogue/object_kinds.h"
-#include "app/core/objxref_services.h"
+#include "foundation/catalogue/object_kinds.h"
+#include "foundation/core/objxref_services.h"
 #include "scripted_xref.h"
 #include "session_fixture.h"
 

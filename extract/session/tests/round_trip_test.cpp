@@ -5,9 +5,9 @@
 
 #include <fstream>
 
-#include "app/catalogue/kind_object_list.h"
-#include "app/catalogue/object_kinds.h"
-#include "app/catalogue/object_selection.h"
+#include "foundation/catalogue/kind_object_list.h"
+#include "foundation/catalogue/object_kinds.h"
+#include "foundation/catalogue/object_selection.h"
 #include "session_fixture.h"
 
 namespace sessiontest {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "app/core/objxref_services.h"
+#include "foundation/core/objxref_services.h"
 #include "winapi/module.h"
 
 namespace scripted_xref {

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <sstream>
 
-#include "app/catalogue/object_kinds.h"
-#include "app/core/confirm_overwrite.h"
+#include "foundation/catalogue/object_kinds.h"
+#include "foundation/core/confirm_overwrite.h"
 
 namespace sessiontest {
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "app/catalogue/tests/stored_bytes.h"
-#include "app/connection/tests/connection_test.h"
-#include "app/core/progress_dialog.h"
-#include "app/core/progress_view.h"
-#include "extract/profiles/release_profile.h"
+#include "foundation/catalogue/tests/stored_bytes.h"
+#include "foundation/connection/tests/connection_test.h"
+#include "foundation/core/progress_dialog.h"
+#include "foundation/core/progress_view.h"
+#include "foundation/profiles/release_profile.h"
 #include "extract/session/extraction_session.h"
 
 namespace sessiontest {

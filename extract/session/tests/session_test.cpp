@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/catalogue/object_kinds.h"
-#include "app/core/confirm_overwrite.h"
-#include "app/core/progress_view.h"
+#include "foundation/catalogue/object_kinds.h"
+#include "foundation/core/confirm_overwrite.h"
+#include "foundation/core/progress_view.h"
 #include "winapi/diskspace.h"
 #include "session_fixture.h"
 

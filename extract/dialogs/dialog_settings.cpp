@@ -1,8 +1,0 @@
-#include "extract/dialogs/dialog_settings.h"
-
-namespace {
-ExtractDialogSettings g_settings;
-}  // namespace
-
-const ExtractDialogSettings& CurrentExtractDialogSettings() { return g_settings; }
-void SetExtractDialogSettings(const ExtractDialogSettings& settings) { g_settings = settings; }
