@@ -11,7 +11,6 @@
 
 #include "foundation/core/app_message.h"
 #include "foundation/settings/settings_store.h"
-#include "pvcs/pvcs_dialog_logic.h"
 #include "winapi/profile.h"
 #include "winapi/prompt.h"
 
@@ -227,7 +226,7 @@ bool CPvcsSession::Login() {
         if (!EditConfiguration()) return false;
     }
 
-    CPvcsLoginLogic dialog(userId_);
+    PvcsLoginValues dialog{userId_, {}};
     for (;;) {
         const bool ok = loginPrompt_ == 1 && ui_.RunLoginDialog(dialog);
         if (ok) {
@@ -272,17 +271,17 @@ bool CPvcsSession::Login() {
 bool CPvcsSession::EditConfiguration() {
     if (!IsToolkitLoaded()) LoadToolkit();
     if (!IsToolkitLoaded()) return false;
-    CPvcsConfigLogic dialog(this);
-    if (!ui_.RunConfigDialog(dialog)) return false;
-    TakeConfiguration(dialog);
+    PvcsConfigChoice chosen;
+    if (!ui_.RunConfigDialog(*this, chosen)) return false;
+    TakeConfiguration(chosen);
     return true;
 }
 
-void CPvcsSession::TakeConfiguration(const CPvcsConfigLogic& dialog) {
-    currentProject_ = dialog.currentProject;
-    archiveDirectories_ = dialog.archiveDirectories;
-    workfileDirectory_ = dialog.workfileDirectory;
-    forcePvcs_ = dialog.initialLogin;
+void CPvcsSession::TakeConfiguration(const PvcsConfigChoice& chosen) {
+    currentProject_ = chosen.currentProject;
+    archiveDirectories_ = chosen.archiveDirectories;
+    workfileDirectory_ = chosen.workfileDirectory;
+    forcePvcs_ = chosen.initialLogin;
 }
 
 int32_t CPvcsSession::ListProjects(std::vector<std::string>& list) {

@@ -21,8 +21,7 @@
 #include "pvcs/toolkit_entries.h"
 
 class CBcpProfile;
-class CPvcsLoginLogic;
-class CPvcsConfigLogic;
+class CPvcsSession;
 class ReportSink;
 namespace winapi {
 class Clock;
@@ -56,14 +55,31 @@ std::string PvcsLoadFailedText(const std::string& library);
 // The text when pvcsproj.pub cannot be opened.
 std::string PvcsDatabaseUnreadableText(const std::string& path);
 
+// What the login dialog asks: the user id (shown first as the last one
+// used) and the password, which is never stored, logged or shown.
+struct PvcsLoginValues {
+    std::string userId;
+    std::string password;
+};
+
+// What the configuration dialog chooses.
+struct PvcsConfigChoice {
+    std::string currentProject;
+    std::string archiveDirectories;
+    std::string workfileDirectory;
+    int32_t initialLogin = 0;
+};
+
 // What the session needs of the user interface.
 class PvcsSessionUi {
 public:
     virtual ~PvcsSessionUi() = default;
-    // The login dialog, modal; true for OK.
-    virtual bool RunLoginDialog(CPvcsLoginLogic& dialog) = 0;
-    // The configuration dialog, modal; true for OK.
-    virtual bool RunConfigDialog(CPvcsConfigLogic& dialog) = 0;
+    // The login dialog, modal, showing `login`; true for OK, with what was
+    // entered in `login`.
+    virtual bool RunLoginDialog(PvcsLoginValues& login) = 0;
+    // The configuration dialog, modal, on `session`; true for OK, with what
+    // was chosen in `chosen`.
+    virtual bool RunConfigDialog(CPvcsSession& session, PvcsConfigChoice& chosen) = 0;
     // True while the Shift key is held.
     virtual bool ShiftHeld() = 0;
     // A line of the messages window.
@@ -144,7 +160,7 @@ public:
                            const ScriptBuildContext& context);
 
     // What the configuration dialog confirmed.
-    void TakeConfiguration(const CPvcsConfigLogic& dialog);
+    void TakeConfiguration(const PvcsConfigChoice& chosen);
 
 private:
     CRevisionLister Lister(const CRevisionAttributeSet* attributes);

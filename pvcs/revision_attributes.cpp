@@ -4,7 +4,6 @@
 #include <new>
 
 #include "foundation/settings/settings_store.h"
-#include "pvcs/attributes_dialog_logic.h"
 #include "winapi/profile.h"
 
 void PvcsAttributeBuffer::Clear() {
@@ -129,9 +128,9 @@ bool CRevisionAttributeSet::Save() const {
 }
 
 bool CRevisionAttributeSet::Edit(bool superUser) {
-    CRevisionAttributesLogic dialog(*this, superUser);
-    if (!runner_ || !runner_(dialog)) return false;
-    Assign(dialog.WorkingCopy());
+    CRevisionAttributeSet edited;
+    if (!runner_ || !runner_(*this, superUser, edited)) return false;
+    Assign(edited);
     return Save();
 }
 

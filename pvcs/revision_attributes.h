@@ -11,7 +11,6 @@
 #include "foundation/application/pvcs_services.h"
 #include "pvcs/toolkit_entries.h"
 
-class CRevisionAttributesLogic;
 
 inline constexpr const char* kSectionMultipleLabels = "Multiple Labels";
 // Names and default values are read with a 64-byte buffer.
@@ -39,8 +38,10 @@ private:
 
 class CRevisionAttributeSet : public RevisionAttributeSetApi {
 public:
-    // Runs the attribute dialog; true for Save.
-    using DialogRunner = std::function<bool(CRevisionAttributesLogic&)>;
+    // Runs the attribute dialog on `current` (editable only by a super
+    // user); true for Save, with the definitions to keep in `edited`.
+    using DialogRunner =
+        std::function<bool(const CRevisionAttributeSet& current, bool superUser, CRevisionAttributeSet& edited)>;
 
     CRevisionAttributeSet() = default;
     explicit CRevisionAttributeSet(DialogRunner runner) : runner_(std::move(runner)) {}

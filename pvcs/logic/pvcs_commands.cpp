@@ -84,12 +84,13 @@ void InstallPvcsCommands(CCommandTable& table, CMainApp& app) {
     table.SetHandler(cmd::kPvcsRevisionAttributes, [&app] { RunPvcsRevisionAttributes(app); });
 }
 
-void AddPvcsServices(AppServices& services, PvcsSessionUi& ui, CRevisionAttributeSet::DialogRunner runner,
+void AddPvcsServices(AppServices& services, PvcsSessionUi& ui, AttributesDialog showAttributes,
                      std::string library) {
     services.createPvcsSession = [&ui, library](bool login) -> std::unique_ptr<PvcsSessionApi> {
         return std::make_unique<CPvcsSession>(login, ui, library);
     };
-    services.createRevisionAttributes = [runner]() -> std::unique_ptr<RevisionAttributeSetApi> {
+    services.createRevisionAttributes = [runner = AttributesDialogRunner(std::move(showAttributes))]()
+        -> std::unique_ptr<RevisionAttributeSetApi> {
         return std::make_unique<CRevisionAttributeSet>(runner);
     };
 }

@@ -8,6 +8,7 @@
 #include "foundation/commands/command_table.h"
 #include "foundation/commands/file_new.h"
 #include "foundation/application/main_app.h"
+#include "pvcs/logic/attributes_dialog_logic.h"
 #include "pvcs/logic/checkin_dialog_logic.h"
 #include "pvcs/pvcs_session.h"
 #include "pvcs/revision_attributes.h"
@@ -61,6 +62,6 @@ void RunPvcsCheckIn(CMainApp& app, ConnectionChoiceHost& connections, CheckInDia
 void InstallPvcsCommands(CCommandTable& table, CMainApp& app);
 
 // The program's services with the real session (on `ui`, which must outlive
-// the application) and the attribute set (whose dialog `runner` runs).
-void AddPvcsServices(AppServices& services, PvcsSessionUi& ui, CRevisionAttributeSet::DialogRunner runner,
+// the application) and the attribute set (whose dialog `showAttributes` shows).
+void AddPvcsServices(AppServices& services, PvcsSessionUi& ui, AttributesDialog showAttributes,
                      std::string library = kPvcsToolkitLibrary);

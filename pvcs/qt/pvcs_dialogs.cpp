@@ -260,14 +260,21 @@ bool RunRevisionAttributesDialog(CRevisionAttributesLogic& logic) {
 
 // --- the session's user interface --------------------------------------------
 
-bool QtPvcsSessionUi::RunLoginDialog(CPvcsLoginLogic& dialog) {
+bool QtPvcsSessionUi::RunLoginDialog(PvcsLoginValues& login) {
+    CPvcsLoginLogic dialog(login.userId);
     CPvcsLoginDialog box(dialog, MainWindow());
-    return box.exec() == QDialog::Accepted;
+    const bool ok = box.exec() == QDialog::Accepted;
+    if (ok) login = dialog;
+    std::fill(dialog.password.begin(), dialog.password.end(), '\0');
+    return ok;
 }
 
-bool QtPvcsSessionUi::RunConfigDialog(CPvcsConfigLogic& dialog) {
+bool QtPvcsSessionUi::RunConfigDialog(CPvcsSession& session, PvcsConfigChoice& chosen) {
+    CPvcsConfigLogic dialog(&session);
     CPvcsConfigDialog box(dialog, MainWindow());
-    return box.exec() == QDialog::Accepted;
+    if (box.exec() != QDialog::Accepted) return false;
+    chosen = dialog;
+    return true;
 }
 
 bool QtPvcsSessionUi::ShiftHeld() {

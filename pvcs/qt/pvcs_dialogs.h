@@ -5,8 +5,8 @@
 #include <QDialog>
 
 #include "foundation/application/main_app.h"
-#include "pvcs/attributes_dialog_logic.h"
-#include "pvcs/pvcs_dialog_logic.h"
+#include "pvcs/logic/attributes_dialog_logic.h"
+#include "pvcs/logic/pvcs_dialog_logic.h"
 #include "pvcs/pvcs_session.h"
 
 class QCheckBox;
@@ -78,8 +78,8 @@ private:
 // key, the messages window and the "UseNames8.3" setting of the application.
 class QtPvcsSessionUi : public PvcsSessionUi {
 public:
-    bool RunLoginDialog(CPvcsLoginLogic& dialog) override;
-    bool RunConfigDialog(CPvcsConfigLogic& dialog) override;
+    bool RunLoginDialog(PvcsLoginValues& login) override;
+    bool RunConfigDialog(CPvcsSession& session, PvcsConfigChoice& chosen) override;
     bool ShiftHeld() override;
     void ShowMessage(const std::string& line) override;
     bool UseNames83() override;

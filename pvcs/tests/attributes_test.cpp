@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "pvcs/attributes_dialog_logic.h"
+#include "pvcs/logic/attributes_dialog_logic.h"
 #include "pvcs/revision_attributes.h"
 #include "pvcstoolkit/config_file.h"
 #include "pvcs_fixture.h"
@@ -153,7 +153,7 @@ TEST_F(AttributesTest, TheModifiedFlagComparesEveryFieldWithTheSelectedDefinitio
 }
 
 TEST_F(AttributesTest, TheDialogEditsAWorkingCopyAndSavesOnlyAfterSave) {
-    CRevisionAttributeSet set([](CRevisionAttributesLogic& logic) {
+    CRevisionAttributeSet set(AttributesDialogRunner([](CRevisionAttributesLogic& logic) {
         logic.Init();
         logic.Select(0);
         logic.NoDefault();
@@ -166,7 +166,7 @@ TEST_F(AttributesTest, TheDialogEditsAWorkingCopyAndSavesOnlyAfterSave) {
         logic.SetName("Changed");
         logic.Select(1);  // asked to register the change: No
         return true;
-    });
+    }));
     set.Add("Release", true, false, "3.6");
     prompt.QueueAnswer(IDNO);
     EXPECT_TRUE(set.Edit(true));
@@ -179,11 +179,11 @@ TEST_F(AttributesTest, TheDialogEditsAWorkingCopyAndSavesOnlyAfterSave) {
     EXPECT_EQ(prompt.Count(), 1u);
     EXPECT_NE(prompt.Last().text.find("register the label \"Changed\"?"), std::string::npos);
 
-    CRevisionAttributeSet cancelled([](CRevisionAttributesLogic& logic) {
+    CRevisionAttributeSet cancelled(AttributesDialogRunner([](CRevisionAttributesLogic& logic) {
         logic.Init();
         logic.Remove();
         return false;
-    });
+    }));
     cancelled.Add("Kept", false, false, "");
     EXPECT_FALSE(cancelled.Edit(true));
     EXPECT_EQ(cancelled.Count(), 1);

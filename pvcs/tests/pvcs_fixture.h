@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "foundation/settings/tests/settings_fixture.h"
-#include "pvcs/pvcs_dialog_logic.h"
+#include "pvcs/logic/pvcs_dialog_logic.h"
 #include "pvcs/pvcs_session.h"
 #include "stub_toolkit.h"
 
@@ -26,7 +26,7 @@ struct LoginAnswer {
 
 class FakeSessionUi : public PvcsSessionUi {
 public:
-    bool RunLoginDialog(CPvcsLoginLogic& dialog) override {
+    bool RunLoginDialog(PvcsLoginValues& dialog) override {
         ++loginDialogs;
         shownUserIds.push_back(dialog.userId);
         if (logins.empty()) return false;
@@ -37,9 +37,12 @@ public:
         dialog.password = a.password;
         return true;
     }
-    bool RunConfigDialog(CPvcsConfigLogic& dialog) override {
+    bool RunConfigDialog(CPvcsSession& session, PvcsConfigChoice& chosen) override {
         ++configDialogs;
-        return configAnswer && configAnswer(dialog);
+        CPvcsConfigLogic dialog(&session);
+        if (!configAnswer || !configAnswer(dialog)) return false;
+        chosen = dialog;
+        return true;
     }
     bool ShiftHeld() override { return shift; }
     bool UseNames83() override { return names83; }

@@ -1,4 +1,4 @@
-#include "pvcs/attributes_dialog_logic.h"
+#include "pvcs/logic/attributes_dialog_logic.h"
 
 #include "foundation/core/app_message.h"
 #include "winapi/prompt.h"
@@ -119,4 +119,14 @@ void CRevisionAttributesLogic::Clear() {
     fromRevision = false;
     selected_ = -1;
     modified_ = false;
+}
+
+CRevisionAttributeSet::DialogRunner AttributesDialogRunner(AttributesDialog show) {
+    return [show = std::move(show)](const CRevisionAttributeSet& current, bool superUser,
+                                    CRevisionAttributeSet& edited) {
+        CRevisionAttributesLogic dialog(current, superUser);
+        if (!show(dialog)) return false;
+        edited.Assign(dialog.WorkingCopy());
+        return true;
+    };
 }

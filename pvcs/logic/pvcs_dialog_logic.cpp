@@ -1,4 +1,4 @@
-#include "pvcs/pvcs_dialog_logic.h"
+#include "pvcs/logic/pvcs_dialog_logic.h"
 
 #include <algorithm>
 #include <cctype>

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,3 +66,10 @@ private:
     int32_t selected_ = -1;
     bool modified_ = false;
 };
+
+// Shows the attribute dialog over its logic; true for Save.
+using AttributesDialog = std::function<bool(CRevisionAttributesLogic&)>;
+
+// The attribute set's dialog runner over the dialog's logic: the logic edits
+// a working copy of the set; on Save that copy is what the set keeps.
+CRevisionAttributeSet::DialogRunner AttributesDialogRunner(AttributesDialog show);

@@ -5,23 +5,21 @@
 #include <string>
 #include <vector>
 
-class CPvcsSession;
+#include "pvcs/pvcs_session.h"
 
 inline constexpr int32_t kHelpPvcsLogin = 211;
 inline constexpr int32_t kHelpPvcsConfiguration = 212;
 
 // Dialog 179 "PVCS Login".
-class CPvcsLoginLogic {
+class CPvcsLoginLogic : public PvcsLoginValues {
 public:
-    explicit CPvcsLoginLogic(std::string userId) : userId(std::move(userId)) {}
+    explicit CPvcsLoginLogic(std::string lastUserId) : PvcsLoginValues{std::move(lastUserId), {}} {}
 
     // OK is enabled only while the user id is not empty.
     bool OkEnabled() const { return !userId.empty(); }
     // The disabled "Server" list's one entry.
     static std::vector<std::string> Servers() { return {"PVCS Version Manager"}; }
 
-    std::string userId;
-    std::string password;  // never stored, logged or shown
     int32_t serverIndex = 0;
 };
 
@@ -37,7 +35,7 @@ inline constexpr const char* kRegistrationFailedText =
 inline constexpr const char* kSelectWorkfileDirTitle = "Select a Workfile Directory";
 
 // Dialog 180 "PVCS Configuration" on a session (which may be none).
-class CPvcsConfigLogic {
+class CPvcsConfigLogic : public PvcsConfigChoice {
 public:
     explicit CPvcsConfigLogic(CPvcsSession* session);
 
@@ -54,10 +52,6 @@ public:
 
     std::vector<std::string> projects;
     int32_t selected = -1;
-    std::string currentProject;
-    std::string archiveDirectories;
-    std::string workfileDirectory;
-    int32_t initialLogin = 0;
     int32_t registrationResult = 0;
 
 private:
