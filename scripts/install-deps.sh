@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential g++ cmake ninja-build pkg-config git
-  clang
+  clang clang-format
   qt6-base-dev qt6-base-dev-tools libgl-dev
   freetds-dev freetds-bin
   libsqlite3-dev sqlite3
