@@ -226,7 +226,7 @@ void CScriptBuilder::Write(const CRevisionEntry& entry, const std::string& direc
         std::snprintf(line, sizeof line, "** Archive: %-64s **", script_text::InComment(entry.archive).c_str());
         header += std::string(line) + "\r\n";
     }
-    header += kCloseLine + "\r\ngo\r\n";
+    header += script_text::Batch(kCloseLine);
     out.WriteText(header);
     while (!out.HasError() && in.Next(piece, lineEnd)) out.WriteText(lineEnd ? piece + "\r\n" : piece);
 }
@@ -241,12 +241,12 @@ void CScriptBuilder::WriteInOrder(const std::vector<OrderedBuildEntry>& entries,
             continue;
         }
         out.WriteText("\r\n\r\n" + kSlashLine + "\r\n** PROCEDURE " + script_text::InComment(o.name) +
-                      " ** Dummy text to resolve X-Refs\r\n" + kCloseLine + "\r\ngo\r\ncreate proc " + o.name +
-                      " as return\r\ngo\r\n");
+                      " ** Dummy text to resolve X-Refs\r\n" + script_text::Batch(kCloseLine) +
+                      script_text::Batch("create proc " + o.name + " as return"));
     }
     for (const OrderedBuildEntry& o : entries) {
         if (!o.cyclic || o.entry->statementKind != kProcedureKind) continue;
-        out.WriteText("\r\ndrop proc " + o.name + " /* Drop and replace the dummy proc */\r\ngo\r\n");
+        out.WriteText("\r\n" + script_text::Batch("drop proc " + o.name + " /* Drop and replace the dummy proc */"));
         Write(*o.entry, directory, workfileBuild, out);
     }
 }

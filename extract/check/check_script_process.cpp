@@ -14,6 +14,9 @@ using gantry::sql::IsIdentifier;
 using gantry::sql::IsObjectName;
 using gantry::sql::QuoteLiteral;
 
+using script_text::Batch;
+using script_text::kBatchEnd;
+
 namespace {
 
 const char* const kModeWords[] = {"full", "optimized", "fast"};
@@ -38,15 +41,15 @@ CCheckScriptProcess::CCheckScriptProcess(CServerConnection& connection, bool use
 void CCheckScriptProcess::SectionHeader(CCheckedFile& file, const char* name) {
     file.WriteText("\r\n/" + std::string(53, '*') + "\r\n");
     file.WriteText("** Generated script (check): " + script_text::Pad(name, 22) + " **\r\n");
-    file.WriteText(std::string(53, '*') + "/\r\ngo\r\n");
+    file.WriteText(Batch(std::string(53, '*') + "/"));
 }
 
 void CCheckScriptProcess::SingleUserPrologue(CCheckedFile& file, const std::string& database) {
-    file.WriteText("use master\r\ngo\r\n"
+    file.WriteText(Batch("use master") +
                    "/* CAUTION: This command turns the database into single user mode */\r\n"
                    "/* -------- which is required by the error fix parameter          */\r\n");
-    file.WriteText("sp_dboption " + database + ", \"single user\", true\r\ngo\r\n");
-    file.WriteText("use " + database + "\r\ngo\r\ncheckpoint\r\ngo\r\n\r\n");
+    file.WriteText(Batch("sp_dboption " + database + ", \"single user\", true"));
+    file.WriteText(Batch("use " + database) + Batch("checkpoint") + "\r\n");
 }
 
 bool CCheckScriptProcess::UserTables(std::vector<std::string>& tables) {
@@ -82,25 +85,25 @@ int CCheckScriptProcess::WriteCheckScript() {
     if (updateStatistics != 0 && !file.HasError() && UserTables(tables)) {
         SectionHeader(file, "Statistics Update");
         for (const std::string& t : tables)
-            file.WriteText("update statistics " + t + "\r\ngo\r\nsp_recompile '" + t + "'\r\ngo\r\n\r\n");
+            file.WriteText(Batch("update statistics " + t) + Batch("sp_recompile '" + t + "'") + "\r\n");
         sectionDone();
     }
     if (checkDb != 0 && !file.HasError()) {
         SectionHeader(file, "Database Integrity");
-        file.WriteText("dbcc checkdb (" + database + ")\r\ngo\r\n\r\n");
+        file.WriteText(Batch("dbcc checkdb (" + database + ")") + "\r\n");
         sectionDone();
     }
     if (checkAlloc != 0 && !file.HasError()) {
         SectionHeader(file, "Pages Allocation");
         if (fix != 0) SingleUserPrologue(file, database);
-        file.WriteText("dbcc checkalloc (" + database + ", " + fixWord + ")\r\ngo\r\n\r\n");
+        file.WriteText(Batch("dbcc checkalloc (" + database + ", " + fixWord + ")") + "\r\n");
         sectionDone();
     }
     if (tableAlloc != 0 && !file.HasError() && UserTables(tables)) {
         SectionHeader(file, "Tables Allocation");
         if (fix != 0) SingleUserPrologue(file, database);
         for (const std::string& t : tables)
-            file.WriteText("dbcc tablealloc ('" + t + "', " + modeWord + ", " + fixWord + ")\r\ngo\r\n\r\n");
+            file.WriteText(Batch("dbcc tablealloc ('" + t + "', " + modeWord + ", " + fixWord + ")") + "\r\n");
         sectionDone();
     }
     if (indexAlloc != 0 && !file.HasError() && UserTables(tables)) {
@@ -117,18 +120,19 @@ int CCheckScriptProcess::WriteCheckScript() {
                 while (dbscanf(GetHandle(), nullptr, "%h", &indid)) ids.push_back(indid);
             }
             for (int16_t id : ids)
-                file.WriteText("dbcc indexalloc ('" + t + "', " + std::to_string(id) + ", " + modeWord + ", " +
-                               fixWord + ")\r\ngo\r\n\r\n");
+                file.WriteText(Batch("dbcc indexalloc ('" + t + "', " + std::to_string(id) + ", " + modeWord + ", " +
+                                     fixWord + ")") +
+                               "\r\n");
         }
         sectionDone();
     }
     if (fix != 0 && (checkAlloc != 0 || tableAlloc != 0 || indexAlloc != 0) && !file.HasError()) {
         // The ", false" line ends in a line feed alone, as the script always had it.
-        file.WriteText("use master\r\ngo\r\n"
+        file.WriteText(Batch("use master") +
                        "/* This command restores the database into multiple user mode */\r\n"
                        "/* (single user mode was required by the error fix parameter) */\r\n");
-        file.WriteText("sp_dboption " + database + ", \"single user\", false\ngo\r\n");
-        file.WriteText("use " + database + "\r\ngo\r\ncheckpoint\r\ngo\r\n\r\n");
+        file.WriteText("sp_dboption " + database + ", \"single user\", false\n" + kBatchEnd);
+        file.WriteText(Batch("use " + database) + Batch("checkpoint") + "\r\n");
         sectionDone();
     }
     file.Flush();

@@ -25,6 +25,8 @@ namespace script_text {
 const char* const kApplicationTitle = "Kelm Gantry R" GANTRY_VERSION;
 const std::string kBatchEnd = "go\r\n";
 const std::string kBatchBreak = kBatchEnd + "\r\n";
+
+std::string Batch(const std::string& statements) { return statements + "\r\n" + kBatchEnd; }
 const std::string kObjectNotFound = "/* Object not found on server */\r\n" + kBatchEnd;
 const char* const kNoMemoryForRun = "Error: Insufficent memory\nto initialize the extraction process !";
 

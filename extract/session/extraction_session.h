@@ -345,6 +345,9 @@ extern const char* const kNoMemoryForRun;    // "Error: Insufficent memory\nto i
 // after it that parts the batch from the next statement.
 extern const std::string kBatchEnd;        // "go\r\n"
 extern const std::string kBatchBreak;      // kBatchEnd and "\r\n"
+// A batch: `statements` (lines parted by CR LF, no line end after the
+// last), a line end, and the go line.
+std::string Batch(const std::string& statements);
 extern const std::string kObjectNotFound;  // "/* Object not found on server */\r\n" and kBatchEnd
 // "text" followed by blanks up to `width` characters (a longer text is not cut).
 std::string Pad(const std::string& text, std::size_t width);
