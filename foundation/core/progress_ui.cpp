@@ -1,5 +1,5 @@
-// The texts of the wait box and the installed progress windows
-// (progress_view.h).
+// The wait box's texts and the installed ProgressUi, which makes the real
+// progress windows (progress_view.h).
 #include "foundation/core/progress_view.h"
 
 const char* const kWaitBoxTitle = "Retrieving data from SQL Server...";
