@@ -1,4 +1,4 @@
-// What dialog 28046 "Column Assignment - Change Identification" does,
+// What the dialog "Column Assignment - Change Identification" does,
 // without widgets: for a table whose structure changed, which column of the
 // previous structure feeds each column of the new one when its data is
 // reloaded. A column marked deleted ("DL") is never assigned.

@@ -1,4 +1,4 @@
-// What dialog 5206 "Column Assignment - Text BCP Job" does, without
+// What the dialog "Column Assignment - Text BCP Job" does, without
 // widgets: which file field feeds each column of a text import (or which
 // constant, identity value or NULL), and which columns an export writes as
 // which fields. Cancel puts back everything the dialog changed.

@@ -1,4 +1,4 @@
-// What dialog 5202 "Data File's Mask" does, without widgets: which data
+// What the dialog "Data File's Mask" does, without widgets: which data
 // files the file list of a BCP profile shows (name patterns, attribute
 // bits, last-save date range). The stored end of the range is the midnight
 // after the last day shown.

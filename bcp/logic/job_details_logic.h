@@ -1,4 +1,4 @@
-// What dialog 5203 "BCP Job Details" does, without widgets: the direction
+// What the dialog "BCP Job Details" does, without widgets: the direction
 // and format of one job, chosen on a copy and written into the job at OK.
 #pragma once
 

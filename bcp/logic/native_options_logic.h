@@ -1,4 +1,4 @@
-// What dialog 5205 "Native BCP Job Options" does, without widgets: it edits
+// What the dialog "Native BCP Job Options" does, without widgets: it edits
 // a copy of a native job's options; the caller assigns `options` to the
 // job's native options after OK.
 #pragma once

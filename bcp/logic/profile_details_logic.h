@@ -1,4 +1,4 @@
-// What dialog 5208 "BCP Profile Details" shows before a .bpf file replaces
+// What the dialog "BCP Profile Details" shows before a .bpf file replaces
 // the job list: the job count, date, description and size of the file, and
 // each job's table, data file and error file.
 #pragma once
@@ -27,7 +27,7 @@ private:
     const BcpProfileDetails& details_;
 };
 
-// What dialog 28045 "Job Deletion" offers: the selected job only, or, when
+// What the dialog "Job Deletion" offers: the selected job only, or, when
 // there are several jobs, the whole job list.
 class JobDeletionLogic {
 public:

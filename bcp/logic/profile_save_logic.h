@@ -1,4 +1,4 @@
-// What dialog 5207 "Current BCP Profile" does, without widgets: the file
+// What the dialog "Current BCP Profile" does, without widgets: the file
 // name, scope, date and description of a profile's job list, applied with
 // "Close" and saved as a .bpf file with "&Save".
 #pragma once

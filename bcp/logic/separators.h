@@ -1,5 +1,5 @@
-// The line and field separators as dialog 5204 offers them: the fixed
-// choices of its two combos, and a custom line separator written as the
+// The line and field separators as "Text BCP Job Options" offers them: the
+// fixed choices of its two combos, and a custom line separator written as the
 // decimal codes of its bytes ("13;10" for CR LF).
 #pragma once
 

@@ -1,4 +1,4 @@
-// What dialog 5201 "Table's Filter" does, without widgets: which tables the
+// What the dialog "Table's Filter" does, without widgets: which tables the
 // table list of a BCP profile shows (creation-date range, owner, name
 // pattern). A mask that is off keeps its last texts.
 #pragma once

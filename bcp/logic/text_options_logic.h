@@ -1,4 +1,4 @@
-// What dialog 5204 "Text BCP Job Options" does, without widgets: it edits a
+// What the dialog "Text BCP Job Options" does, without widgets: it edits a
 // copy of a text job's options (row range, error file, separators, formats)
 // and previews the data file as the separators change. The caller assigns
 // `options` to the job's text options after OK.

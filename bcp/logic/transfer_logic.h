@@ -1,4 +1,4 @@
-// What dialog 5200 "BCP Data Transfer" does, without widgets. The model
+// What the dialog "BCP Data Transfer" does, without widgets. The model
 // works on the job list of one BCP session (the tables of a database with
 // their row counts, the data files of a directory, the jobs) and keeps the
 // state of every control by its id; the Qt dialog shows that state, hands
@@ -32,7 +32,7 @@ class ProfileSaveLogic;
 class TableFilterLogic;
 class TextJobOptionsLogic;
 
-// Control ids of dialog 5200.
+// Control ids of "BCP Data Transfer".
 namespace transfer {
 inline constexpr int32_t kStart = 1, kClose = 2, kHelp = 9;
 inline constexpr int32_t kDatabaseBox = 298, kDatabaseCombo = 1008, kDatabaseIcon = 300, kLoadReleaseProfile = 200,
@@ -224,7 +224,7 @@ private:
     void ChangeDatabase(bool force);
     void RefreshTables();
     void PrepareBackupRestore();
-    // Dialog 5203 (when asked), then the preview and columns; the job is
+    // "BCP Job Details" (when asked), then the preview and columns; the job is
     // added and becomes current, or discarded.
     void AddNewJob(std::unique_ptr<CBcpJob> job);
     void LoadColumns(CBcpJob& job);

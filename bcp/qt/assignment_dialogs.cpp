@@ -199,7 +199,7 @@ void AssignmentDialogBase::NumberChanged() {
     ShowState();
 }
 
-// --- 5206 ---------------------------------------------------------------------
+// --- Column Assignment - Text BCP Job -----------------------------------------
 
 CColumnAssignmentDialog::CColumnAssignmentDialog(ColumnAssignmentLogic& model, QWidget* parent)
     : AssignmentDialogBase(model, "Column Assignment - Text BCP Job", parent), assignment_(model) {
@@ -252,7 +252,7 @@ void CColumnAssignmentDialog::reject() {
     QDialog::reject();
 }
 
-// --- 28046 --------------------------------------------------------------------
+// --- Column Assignment - Change Identification --------------------------------
 
 CChangeIdentificationDialog::CChangeIdentificationDialog(ChangeIdentificationLogic& model, QWidget* parent)
     : AssignmentDialogBase(model, "Column Assignment - Change Identification", parent), change_(model) {

@@ -1,7 +1,7 @@
-// The Qt column assignment dialogs: 5206 "Column Assignment - Text BCP Job"
-// and 28046 "Column Assignment - Change Identification", over their models.
-// Both change the job's columns in place; 5206 puts everything back on
-// Cancel, 28046 asks before it cancels.
+// The Qt column assignment dialogs, "Column Assignment - Text BCP Job"
+// and "Column Assignment - Change Identification", over their models.
+// Both change the job's columns in place; the first puts everything back on
+// Cancel, the second asks before it cancels.
 #pragma once
 
 #include <QDialog>

@@ -68,7 +68,7 @@ QComboBox* Combo(const char* const (&names)[N]) {
 
 }  // namespace
 
-// --- 5203 ---------------------------------------------------------------------
+// --- BCP Job Details ----------------------------------------------------------
 
 CBcpJobDetailsDialog::CBcpJobDetailsDialog(JobDetailsLogic& model, QWidget* parent) : QDialog(parent), model_(model) {
     setWindowTitle(QStringLiteral("BCP Job Details"));
@@ -121,7 +121,7 @@ void CBcpJobDetailsDialog::accept() {
     QDialog::accept();
 }
 
-// --- 5204 ---------------------------------------------------------------------
+// --- Text BCP Job Options -----------------------------------------------------
 
 CTextJobOptionsDialog::CTextJobOptionsDialog(TextJobOptionsLogic& model, QWidget* parent)
     : QDialog(parent), model_(model) {
@@ -289,7 +289,7 @@ void CTextJobOptionsDialog::accept() {
     QDialog::accept();
 }
 
-// --- 5205 ---------------------------------------------------------------------
+// --- Native BCP Job Options ---------------------------------------------------
 
 CNativeJobOptionsDialog::CNativeJobOptionsDialog(NativeJobOptionsLogic& model, QWidget* parent)
     : QDialog(parent), model_(model) {

@@ -1,5 +1,5 @@
-// The Qt dialogs that edit one BCP job: 5203 "BCP Job Details", 5204 "Text
-// BCP Job Options" and 5205 "Native BCP Job Options", each over its model.
+// The Qt dialogs that edit one BCP job: "BCP Job Details", "Text BCP Job
+// Options" and "Native BCP Job Options", each over its model.
 // The caller makes the model, runs the dialog and, after OK, assigns the
 // model's options to the job (the details dialog writes the job itself).
 #pragma once

@@ -30,7 +30,7 @@
 #include "ui/item_list.h"
 #include "ui/tab_stops.h"
 
-// --- 5201 ---------------------------------------------------------------------
+// --- Table's Filter -----------------------------------------------------------
 
 CBcpTableFilterDialog::CBcpTableFilterDialog(TableFilterLogic& model, QWidget* parent) : QDialog(parent), model_(model) {
     setWindowTitle(QStringLiteral("Table's Filter"));
@@ -116,7 +116,7 @@ void CBcpTableFilterDialog::accept() {
     if (model_.Ok()) QDialog::accept();
 }
 
-// --- 5202 ---------------------------------------------------------------------
+// --- Data File's Mask ---------------------------------------------------------
 
 CBcpFileMaskDialog::CBcpFileMaskDialog(FileMaskLogic& model, QWidget* parent) : QDialog(parent), model_(model) {
     setWindowTitle(QStringLiteral("Data File's Mask"));
@@ -179,7 +179,7 @@ void CBcpFileMaskDialog::accept() {
     }
 }
 
-// --- 5207 ---------------------------------------------------------------------
+// --- Current BCP Profile ------------------------------------------------------
 
 CBcpProfileSaveDialog::CBcpProfileSaveDialog(ProfileSaveLogic& model, QWidget* parent) : QDialog(parent), model_(model) {
     setWindowTitle(QStringLiteral("Current BCP Profile"));
@@ -240,7 +240,7 @@ void CBcpProfileSaveDialog::accept() {
     if (model_.Close()) QDialog::accept();
 }
 
-// --- 5208 ---------------------------------------------------------------------
+// --- BCP Profile Details ------------------------------------------------------
 
 CBcpProfileDetailsDialog::CBcpProfileDetailsDialog(const ProfileDetailsLogic& model, QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("BCP Profile Details"));
@@ -277,7 +277,7 @@ ConfirmProfileLoad ProfileLoadConfirmation(QWidget* parent) {
     };
 }
 
-// --- 28045 --------------------------------------------------------------------
+// --- Job Deletion -------------------------------------------------------------
 
 CBcpJobDeletionDialog::CBcpJobDeletionDialog(JobDeletionLogic& model, QWidget* parent) : QDialog(parent), model_(model) {
     setWindowTitle(QStringLiteral("Job Deletion"));

@@ -1,6 +1,6 @@
 // The small Qt dialogs of the BCP Data Transfer dialog and the profile
-// loader: 5201 "Table's Filter", 5202 "Data File's Mask", 5207 "Current BCP
-// Profile", 5208 "BCP Profile Details" and 28045 "Job Deletion".
+// loader: "Table's Filter", "Data File's Mask", "Current BCP Profile", "BCP
+// Profile Details" and "Job Deletion".
 #pragma once
 
 #include <QDialog>
@@ -110,5 +110,5 @@ private:
 };
 
 // The confirmation `CBcpProfile::Load` asks before it loads a .bpf file:
-// dialog 5208 over `parent`, true after OK.
+// "BCP Profile Details" over `parent`, true after OK.
 ConfirmProfileLoad ProfileLoadConfirmation(QWidget* parent);

@@ -1,4 +1,4 @@
-// The Qt dialog 5200 "BCP Data Transfer" over BcpTransferLogic: it shows
+// The Qt dialog "BCP Data Transfer" over BcpTransferLogic: it shows
 // the model's control states and lists (lines laid out on the model's tab
 // stops), hands the user's selections and edits to the model, calls its
 // handlers and opens the job, filter, mask, profile and deletion dialogs.

@@ -1,3 +1,4 @@
+// Tests of the benchmarks' ratio reporter over recorded rows.
 #include "ratio_reporter.h"
 
 #include <gtest/gtest.h>

@@ -47,7 +47,7 @@ public:
     // session; false when it could not. The dialog comes with its own work:
     // until then the host shows nothing and returns true.
     virtual bool OpenExtractionDialog(CExtractionSession& session) = 0;
-    // Runs dialog 4000 modally on the check process.
+    // Runs "Database Check Script Generation" modally on the check process.
     virtual void RunCheckScriptDialog(CCheckScriptProcess& process) = 0;
     // The "UseNames8.3" setting.
     virtual bool UseNames83() const = 0;

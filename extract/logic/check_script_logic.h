@@ -1,4 +1,4 @@
-// What dialog 4000 "Database Check Script Generation" does, without the
+// What the dialog "Database Check Script Generation" does, without the
 // toolkit: the database list and its change, the output path after Browse,
 // OK enabled while a check is on, and OK writing the script and telling
 // where. The Qt dialog (extract/qt/check_script_dialog) shows the values

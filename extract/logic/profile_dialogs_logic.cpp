@@ -18,7 +18,7 @@ std::string ClipText(const std::string& text, std::size_t limit) {
     return text.substr(0, end);
 }
 
-// --- 5104 ---------------------------------------------------------------------
+// --- Current Release Profile --------------------------------------------------
 
 CReleaseProfileSaveLogic::CReleaseProfileSaveLogic(const CReleaseProfile& profile, CServerConnection* connection)
     : copy_(profile), connection_(connection) {
@@ -73,7 +73,7 @@ int CReleaseProfileSaveLogic::SaveAfterClose() {
     return 1;
 }
 
-// --- 5105 ---------------------------------------------------------------------
+// --- Release Profile Details --------------------------------------------------
 
 CReleaseProfileDetailsLogic::CReleaseProfileDetailsLogic(const ProfileDetails& shown, bool readOnly)
     : details(shown), readOnly_(readOnly) {}
@@ -92,7 +92,7 @@ void CReleaseProfileDetailsLogic::TakeIn(const std::string& database, const std:
     details.description = ClipText(description, kDescriptionEditLimit);
 }
 
-// --- 5106 ---------------------------------------------------------------------
+// --- WARNING ------------------------------------------------------------------
 
 std::string DroppedObjectsText(const std::vector<std::string>& lines) {
     std::string text;

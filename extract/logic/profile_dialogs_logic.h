@@ -22,8 +22,8 @@ inline constexpr std::size_t kPathEditLimit = CFileOptions::kNameLimit - 1;     
 // `text` cut to at most `limit` bytes, never inside a UTF-8 character.
 std::string ClipText(const std::string& text, std::size_t limit);
 
-// Dialog 5104. The caller copies the header of Profile() back into its own
-// profile when the dialog ends with OK ("Close" or "&Save").
+// "Current Release Profile". The caller copies the header of Profile() back
+// into its own profile when the dialog ends with OK ("Close" or "&Save").
 class CReleaseProfileSaveLogic {
 public:
     CReleaseProfileSaveLogic(const CReleaseProfile& profile, CServerConnection* connection);
@@ -59,7 +59,7 @@ private:
     CServerConnection* connection_;
 };
 
-// Dialog 5105.
+// "Release Profile Details".
 class CReleaseProfileDetailsLogic {
 public:
     CReleaseProfileDetailsLogic(const ProfileDetails& details, bool readOnly);
@@ -79,7 +79,7 @@ private:
     bool readOnly_;
 };
 
-// Dialog 5106: where "Copy to Clipboard" leaves its text.
+// "WARNING" (objects a load no longer found): where "Copy to Clipboard" leaves its text.
 class ClipboardSink {
 public:
     virtual ~ClipboardSink() = default;

@@ -1,4 +1,4 @@
-// Dialog 4000 "Database Check Script Generation": the database, the output
+// The dialog "Database Check Script Generation": the database, the output
 // file with Browse, the five checks, the mode and the fix choice. Every
 // change goes to the toolkit-free logic (extract/logic/check_script_logic).
 #pragma once

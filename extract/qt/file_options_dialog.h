@@ -1,4 +1,4 @@
-// Dialog 5103 "Advanced File Options", over CFileOptionsLogic. The caller
+// The dialog "Advanced File Options", over CFileOptionsLogic. The caller
 // runs it modally and takes Options() after OK.
 #pragma once
 

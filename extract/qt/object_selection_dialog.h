@@ -1,4 +1,4 @@
-// Dialog 5102 "SQL Object Selection", over CObjectSelectionLogic. The
+// The dialog "SQL Object Selection", over CObjectSelectionLogic. The
 // caller runs it modally and reads GetSelection() after OK.
 #pragma once
 

@@ -30,7 +30,7 @@ void LimitPlainText(QPlainTextEdit* edit, std::size_t limit) {
     });
 }
 
-// --- 5104 ---------------------------------------------------------------------
+// --- Current Release Profile --------------------------------------------------
 
 CReleaseProfileSaveDialog::CReleaseProfileSaveDialog(const CReleaseProfile& profile, CServerConnection* connection,
                                                      QWidget* parent)
@@ -105,7 +105,7 @@ void CReleaseProfileSaveDialog::Save() {
     logic_.SaveAfterClose();
 }
 
-// --- 5105 ---------------------------------------------------------------------
+// --- Release Profile Details --------------------------------------------------
 
 CReleaseProfileDetailsDialog::CReleaseProfileDetailsDialog(const ProfileDetails& details, bool readOnly,
                                                            QWidget* parent)
@@ -153,7 +153,7 @@ void CReleaseProfileDetailsDialog::accept() {
     QDialog::accept();
 }
 
-// --- 5106 ---------------------------------------------------------------------
+// --- WARNING ------------------------------------------------------------------
 
 namespace {
 

@@ -1,5 +1,5 @@
-// Dialogs 5104 "Current Release Profile", 5105 "Release Profile Details" and
-// 5106 "WARNING" (objects a load no longer found), over their logic in
+// The dialogs "Current Release Profile", "Release Profile Details" and
+// "WARNING" (objects a load no longer found), over their logic in
 // extract/logic, and the profile host that shows the last two for
 // CReleaseProfile::Load.
 #pragma once

@@ -1,4 +1,4 @@
-// Dialog 5101 "Database Script Extraction", modeless, over
+// The dialog "Database Script Extraction", modeless, over
 // CScriptExtractionLogic. It deletes itself when its window closes; the
 // dialog-open flag of its report window is set while it exists.
 #pragma once

@@ -1,3 +1,5 @@
+// The wait box's texts and the installed ProgressUi, which makes the real
+// progress windows (progress_view.h).
 #include "foundation/core/progress_view.h"
 
 const char* const kWaitBoxTitle = "Retrieving data from SQL Server...";

@@ -16,7 +16,7 @@ class QLineEdit;
 class QPushButton;
 class CGaugeWidget;
 
-// The modeless progress window ("template 5100"): four labels with their
+// The modeless progress window, titled with its caption: four labels with their
 // text lines, the gauge, Cancel, Help and "Statistics >>".
 class CProgressWindow : public QDialog {
 public:
@@ -75,7 +75,8 @@ private:
 // Creates `dialog`'s window over `parent` with its Cancel wired to it.
 bool CreateProgressWindow(CProgressDialog& dialog, QWidget* parent);
 
-// The wait box ("template 5007"): a frameless window with the two texts.
+// The wait box "Retrieving data from SQL Server...": a frameless window with
+// the two texts.
 class QtWaitBoxView : public WaitBoxView {
 public:
     QtWaitBoxView();

@@ -1,3 +1,4 @@
+// CreateDB_LoadOneObjText: a view's or procedure's text read from the server.
 #include <string>
 
 #include "dbcreator/dbcreator.h"

@@ -1,3 +1,4 @@
+// CErrorDescription, the error record, with its own allocation.
 #include <cstdlib>
 #include <cstring>
 

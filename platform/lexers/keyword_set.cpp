@@ -1,3 +1,4 @@
+// KeywordSet and each dialect's keyword set (dialect_keywords.h).
 #include <algorithm>
 #include <cstring>
 

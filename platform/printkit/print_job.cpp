@@ -1,3 +1,4 @@
+// The prn_ job calls of printkit.h and the installed job printer.
 #include <memory>
 #include <mutex>
 

@@ -1,3 +1,4 @@
+// FakeClock, the test clock of winapi/clock.h.
 #include "winapi/clock.h"
 
 namespace winapi {

@@ -1,3 +1,5 @@
+// HeadlessPrompt, the prompt service without windows: it answers each box's
+// default.
 #include <cstdio>
 
 #include "winapi/prompt.h"

@@ -1,3 +1,4 @@
+// The profile file calls of winapi/profile.h, with batched writes.
 #include <sys/stat.h>
 
 #include <algorithm>

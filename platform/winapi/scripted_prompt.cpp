@@ -1,3 +1,5 @@
+// ScriptedPrompt, the prompt service of the tests: queued answers, every prompt
+// recorded.
 #include "winapi/prompt.h"
 
 namespace winapi {

@@ -1,3 +1,5 @@
+// The settings folder and the paths of bare profile file names
+// (winapi/profile.h).
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// StringEditSink, the edit sink over a string (winapi/editsink.h).
 #include "winapi/editsink.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// What dialog 5400 "PVCS Revision Attributes" does, without widgets: it
+// What the dialog "PVCS Revision Attributes" does, without widgets: it
 // edits a working copy of the definitions; only a SUPERUSER may change it.
 #pragma once
 

@@ -1,6 +1,6 @@
-// Dialogs of the build road over their logic: 5323 PVCS Check-Out, 5326
-// Revision List for Check-Out, 5327 SQL Script Building and 5333 Target
-// Database; and the two build commands of the program.
+// Dialogs of the build road over their logic: "PVCS Check-Out", "Revision
+// List for Check-Out", "SQL Script Building" and "Target Database"; and the two build commands of
+// the program.
 #pragma once
 
 #include <QDialog>

@@ -1,4 +1,4 @@
-// Dialog 5329 "SQL Object Check-In" over CCheckInDialogLogic, and the
+// The dialog "SQL Object Check-In" over CCheckInDialogLogic, and the
 // Check-In SQL Objects command of the program.
 #pragma once
 

@@ -48,7 +48,7 @@ private:
     CPvcsConfigLogic& logic_;
 };
 
-// Dialog 5400 "PVCS Revision Attributes".
+// The dialog "PVCS Revision Attributes".
 class CRevisionAttributesDialog : public QDialog {
 public:
     CRevisionAttributesDialog(CRevisionAttributesLogic& logic, QWidget* parent = nullptr);

@@ -1,3 +1,5 @@
+// Tests of the script build from archives: one script, its import jobs, unsaved
+// workfiles.
 #include <sstream>
 
 #include "archive_fixture.h"

@@ -1,3 +1,5 @@
+// Tests of the revision attribute definitions, their buffer and "PVCS Revision
+// Attributes".
 #include <dlfcn.h>
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// Tests of the PVCS menu commands: the session, the connection choice, where
+// they are offered.
 #include "app/frame/tests/fake_shell.h"
 #include "foundation/settings/tests/settings_fixture.h"
 #include "foundation/commands/command_ids.h"

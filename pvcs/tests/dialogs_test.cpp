@@ -1,3 +1,5 @@
+// Offscreen tests of "PVCS Revision Attributes", "PVCS Login" and "PVCS
+// Configuration".
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>

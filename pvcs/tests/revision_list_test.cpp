@@ -1,3 +1,5 @@
+// Tests of the revision lists: modes, labels, dates, attribute clauses and
+// folders.
 #include "pvcs/revision_list.h"
 
 #include "archive_fixture.h"

@@ -1,3 +1,5 @@
+// Tests of the script build: kinds from first lines, order, headers and long
+// lines.
 #include "pvcs/script_build.h"
 
 #include <gtest/gtest.h>

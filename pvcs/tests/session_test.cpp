@@ -1,3 +1,5 @@
+// Tests of the PVCS session: the project database, binding the toolkit,
+// registration and login.
 #include <unistd.h>
 
 #include <fstream>

@@ -1,3 +1,4 @@
+// Tests of setup's folder rules.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// Tests of setup's install state: safe mode, install mode, folders, the main
+// window's bands.
 #include <gtest/gtest.h>
 
 #include "setup/core/main_window_rules.h"

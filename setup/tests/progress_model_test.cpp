@@ -1,3 +1,4 @@
+// Tests of setup's progress model and the cube's throttle.
 #include <gtest/gtest.h>
 
 #include "setup/core/progress_model.h"

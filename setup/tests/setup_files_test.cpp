@@ -1,3 +1,4 @@
+// Tests of setup's file reads, the component mask and the missing-file prompt.
 #include <sys/stat.h>
 #include <unistd.h>
 

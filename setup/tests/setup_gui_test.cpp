@@ -1,3 +1,4 @@
+// Offscreen tests of setup's pages, progress window and folder chooser.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>

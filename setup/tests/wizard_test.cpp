@@ -1,3 +1,4 @@
+// Tests of setup's wizard: its state table and its runs.
 #include <gtest/gtest.h>
 
 #include "setup/core/wizard.h"

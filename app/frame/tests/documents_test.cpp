@@ -1,3 +1,5 @@
+// Tests of the documents: report window titles, counts and lines, closing a
+// busy report, saving.
 #include <gtest/gtest.h>
 
 #include <filesystem>

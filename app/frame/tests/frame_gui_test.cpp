@@ -1,3 +1,5 @@
+// Offscreen tests of the Qt main frame: bars, views, activation, exit and
+// sibling requests.
 #include <gtest/gtest.h>
 
 #include <QAction>

@@ -1,3 +1,5 @@
+// Tests of the frame's toolkit-free rules: placement, window list titles, logo
+// and lock keys.
 #include <gtest/gtest.h>
 
 #include <vector>

@@ -1,3 +1,5 @@
+// Tests of the application object's start-up and shutdown decisions, splash and
+// settings.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Tests of the What's New notes: read beside the program, hidden for good,
+// printed.
 #include <gtest/gtest.h>
 
 #include <fstream>

@@ -1,3 +1,5 @@
+// Offscreen tests of the application's own dialogs: "Client Identification",
+// "File Overwrite", "About Gantry".
 #include <gtest/gtest.h>
 #include <unistd.h>
 

@@ -1,3 +1,5 @@
+// Offscreen tests of "SQL Server Connection", "Connection Manager" and "Target
+// Database" on the embedded server.
 #include <gtest/gtest.h>
 
 #include <QComboBox>

@@ -1,3 +1,5 @@
+// Offscreen tests of the main menu: menus per window kind, shortcuts, states
+// and triggers.
 #include <gtest/gtest.h>
 
 #include <QAction>

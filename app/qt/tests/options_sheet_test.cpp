@@ -1,3 +1,5 @@
+// Offscreen tests of the options sheet: its pages, OK, Cancel and out-of-range
+// values.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// Offscreen tests of the progress window and the wait box.
 #include <gtest/gtest.h>
 
 #include <QImage>

@@ -84,7 +84,7 @@ protected:
         list->clearSelection();
         list->setCurrentRow(Row(list, name), QItemSelectionModel::ClearAndSelect);
     }
-    // Dialog 5203 takes the text format.
+    // "BCP Job Details" takes the text format.
     static void TextFormatInDetails() {
         OnNextDialog<CBcpJobDetailsDialog>([](CBcpJobDetailsDialog& details) {
             details.textButton->setChecked(true);

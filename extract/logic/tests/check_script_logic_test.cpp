@@ -1,7 +1,7 @@
-// Dialog 4000's logic and the Database Check Script command on the embedded
-// server: the database list and its change, Browse, OK and its box, and the
-// window busy while the dialog runs, its connection back in its own database
-// afterwards.
+// The logic of "Database Check Script Generation" and the Database Check
+// Script command on the embedded server: the database list and its change,
+// Browse, OK and its box, and the window busy while the dialog runs, its
+// connection back in its own database afterwards.
 #include <gtest/gtest.h>
 
 #include <filesystem>

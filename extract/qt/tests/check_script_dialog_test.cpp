@@ -1,6 +1,7 @@
-// Dialog 4000 offscreen on the embedded server: it opens on the process's
-// database and options, OK follows the checks, Browse takes the chosen
-// path, and OK writes the script with its box while the dialog stays open.
+// "Database Check Script Generation" offscreen on the embedded server: it
+// opens on the process's database and options, OK follows the checks, Browse
+// takes the chosen path, and OK writes the script with its box while the
+// dialog stays open.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>

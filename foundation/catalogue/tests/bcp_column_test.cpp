@@ -1,3 +1,4 @@
+// Tests of the column record: defaults, copies and its stored layouts.
 #include <gtest/gtest.h>
 
 #include "case_name.h"

@@ -1,3 +1,4 @@
+// Tests of the object record: qualified names, archive parts, name comparison.
 #include <gtest/gtest.h>
 
 #include "case_name.h"

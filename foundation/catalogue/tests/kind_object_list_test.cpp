@@ -1,3 +1,4 @@
+// Tests of the kind lists: labels, finding by name, order and counts.
 #include <gtest/gtest.h>
 
 #include "case_name.h"

@@ -1,3 +1,4 @@
+// Tests of the selection: kind states and what an extraction covers.
 #include <gtest/gtest.h>
 
 #include "case_name.h"

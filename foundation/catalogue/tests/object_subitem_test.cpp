@@ -1,3 +1,4 @@
+// Tests of the sub-items: codes from their texts, copies and keys.
 #include <gtest/gtest.h>
 
 #include "case_name.h"

@@ -1,3 +1,5 @@
+// Tests of the stored catalogue records: golden bytes, old layouts, damage and
+// matching.
 #include <gtest/gtest.h>
 
 #include "foundation/catalogue/object_selection.h"

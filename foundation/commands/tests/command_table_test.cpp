@@ -1,3 +1,4 @@
+// Tests of the command table: enable rules, handlers and check marks.
 #include <gtest/gtest.h>
 
 #include <set>

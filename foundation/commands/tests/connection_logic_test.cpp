@@ -1,3 +1,4 @@
+// Tests of the logic of "Connection Manager" and "SQL Server Connection".
 #include <gtest/gtest.h>
 
 #include "foundation/commands/connection_dialog_logic.h"

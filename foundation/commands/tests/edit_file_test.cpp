@@ -1,3 +1,4 @@
+// Tests of Edit File and of the help service.
 #include <gtest/gtest.h>
 
 #include <filesystem>

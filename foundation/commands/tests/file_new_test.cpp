@@ -1,3 +1,4 @@
+// Tests of File New: the login, the report window and the preset connection.
 #include <gtest/gtest.h>
 
 #include <deque>

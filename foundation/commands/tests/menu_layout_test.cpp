@@ -1,3 +1,4 @@
+// Tests of the menu layout of each window kind.
 #include <gtest/gtest.h>
 
 #include <algorithm>

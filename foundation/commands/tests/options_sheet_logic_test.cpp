@@ -1,3 +1,5 @@
+// Tests of the options sheet's logic: what each page writes back, restarts and
+// ranges.
 #include <gtest/gtest.h>
 
 #include "foundation/commands/options_sheet_logic.h"

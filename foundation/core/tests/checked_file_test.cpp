@@ -1,3 +1,4 @@
+// Tests of the checked file: the free-space check, opens and reads.
 #include <gtest/gtest.h>
 
 #include <cmath>

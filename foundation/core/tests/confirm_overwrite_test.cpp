@@ -1,3 +1,4 @@
+// Tests of the overwrite question.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// Tests of the server date texts.
 #include <gtest/gtest.h>
 
 #include "case_name.h"

@@ -1,3 +1,4 @@
+// Tests of the dialog validators' refusals and their messages.
 #include <gtest/gtest.h>
 
 #include "foundation/core/validators.h"

@@ -1,3 +1,4 @@
+// Tests of the file utilities: listings, the working directory, 8.3 names.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Tests of the progress dialog's logic: captions, labels, steps and the gauge.
 #include <gtest/gtest.h>
 
 #include <map>

@@ -1,3 +1,4 @@
+// Tests of the progress gauge.
 #include <gtest/gtest.h>
 
 #include <limits>

@@ -1,3 +1,4 @@
+// Tests of the validators: dates, integer ranges and 8.3 file names.
 #include <gtest/gtest.h>
 
 #include "foundation/core/validators.h"

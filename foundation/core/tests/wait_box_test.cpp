@@ -1,3 +1,4 @@
+// Tests of the wait box's logic: busy marks, nesting and its texts.
 #include <gtest/gtest.h>
 
 #include <string>

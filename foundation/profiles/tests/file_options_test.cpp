@@ -1,3 +1,5 @@
+// Tests of the file options: output files by mode and their section in the .rpf
+// file.
 #include <gtest/gtest.h>
 
 #include "foundation/catalogue/tests/case_name.h"

@@ -1,3 +1,5 @@
+// Tests of the release profile and its .rpf file: versions, golden file,
+// damage.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>

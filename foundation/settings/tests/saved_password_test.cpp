@@ -1,3 +1,4 @@
+// Tests of the sealed saved password and its key file.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// Tests of the settings store: defaults, saves and loads of every key.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,4 @@
+// Tests of the restore mapping of the sibling scripts.
 #include <gtest/gtest.h>
 
 #include <optional>

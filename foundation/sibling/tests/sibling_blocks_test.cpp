@@ -1,3 +1,5 @@
+// Tests of the blocks the sibling tools exchange, byte for byte and within
+// their bounds.
 #include <gtest/gtest.h>
 
 #include <cstring>

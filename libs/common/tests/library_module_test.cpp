@@ -1,3 +1,4 @@
+// Tests of a library's module: registration, error filing and its buffer.
 #include "common/library_module.h"
 
 #include <gtest/gtest.h>

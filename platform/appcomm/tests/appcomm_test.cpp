@@ -1,3 +1,5 @@
+// Tests of the inter-application layer: one process per user, calls, peers and
+// shared blocks.
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/socket.h>

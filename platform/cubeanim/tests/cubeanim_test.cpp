@@ -1,3 +1,4 @@
+// Offscreen tests of the animated cube control.
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// Tests of errorhub's counts by module key and severity mask.
 #include <ostream>
 
 #include "errorhub_fixture.h"

@@ -1,3 +1,4 @@
+// Tests of errorhub's draining: order, keys and masks, record lifetime.
 #include <string>
 #include <vector>
 

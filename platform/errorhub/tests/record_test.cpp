@@ -1,3 +1,4 @@
+// Tests of errorhub's records and the objects beside them.
 #include <unistd.h>
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// Tests of hugetext's character maps.
 #include <gtest/gtest.h>
 
 #include <cstring>

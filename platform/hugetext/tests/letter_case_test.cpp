@@ -1,3 +1,4 @@
+// Tests of hugetext's letter-case patterns.
 #include <gtest/gtest.h>
 
 #include <cstring>

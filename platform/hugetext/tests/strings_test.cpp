@@ -1,3 +1,4 @@
+// Tests of hugetext's large-string functions.
 #include <gtest/gtest.h>
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// Tests of memkeeper's blocks: zero fill, sizes, quarantine, bad frees.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>

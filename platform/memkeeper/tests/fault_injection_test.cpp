@@ -1,3 +1,4 @@
+// Tests of memkeeper's fault injection.
 #include <ostream>
 
 #include "memkeeper_fixture.h"

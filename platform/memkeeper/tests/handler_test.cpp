@@ -1,3 +1,4 @@
+// Tests of memkeeper's handlers and their numbers.
 #include <vector>
 
 #include "memkeeper_fixture.h"

@@ -1,3 +1,5 @@
+// Tests of the page frame, its header and footer texts, and the print job
+// calls.
 #include <gtest/gtest.h>
 
 #include <ctime>

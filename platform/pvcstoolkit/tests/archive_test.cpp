@@ -1,3 +1,5 @@
+// Tests of the toolkit's archives over RCS: create, check in and out, locks,
+// attributes.
 #include <sys/stat.h>
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// Tests of the toolkit's labels and revision log blocks.
 #include "pvcstoolkit/labels.h"
 
 #include "toolkit_fixture.h"

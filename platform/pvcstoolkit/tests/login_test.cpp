@@ -1,3 +1,4 @@
+// Tests of the toolkit's login, configuration flags, superusers and enrolment.
 #include <unistd.h>
 
 #include <pwd.h>

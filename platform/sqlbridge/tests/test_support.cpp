@@ -1,3 +1,5 @@
+// The helpers of the sqlbridge tests (bridge_test.h): message notes, queries
+// and scans.
 #include <cstdio>
 
 #include "bridge_test.h"

@@ -1,3 +1,4 @@
+// Tests of the installed clock and FakeClock.
 #include <gtest/gtest.h>
 
 #include "winapi/clock.h"

@@ -1,3 +1,4 @@
+// Tests of the free disk space query.
 #include <gtest/gtest.h>
 
 #include <cerrno>

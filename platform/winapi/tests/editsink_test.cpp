@@ -1,3 +1,4 @@
+// Tests of the edit sink.
 #include <gtest/gtest.h>
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// Tests of the movable global memory.
 #include <gtest/gtest.h>
 
 #include <cstdint>

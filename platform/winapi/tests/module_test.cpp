@@ -1,3 +1,4 @@
+// Tests of the module registry: string tables, GetProcAddress, registration.
 #include <gtest/gtest.h>
 
 #include <cstring>

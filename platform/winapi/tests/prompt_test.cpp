@@ -1,3 +1,4 @@
+// Tests of the prompt service: box types, the scripted and the headless prompt.
 #include <gtest/gtest.h>
 
 #include <stdexcept>

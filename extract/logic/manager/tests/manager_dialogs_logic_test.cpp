@@ -1,3 +1,5 @@
+// Tests of the rules of the Release Profile Manager's small dialogs and of the
+// delta dialogs.
 #include <gtest/gtest.h>
 
 #include "extract/logic/manager/delta_dialogs_logic.h"

@@ -1,3 +1,5 @@
+// Tests of the Release Profile Manager without widgets: its list, Browse, Edit,
+// Rename, Delete and runs.
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -1,3 +1,5 @@
+// Offscreen tests of "Delta Script Generation", "Advanced Delta Options" and
+// "Comparison Database".
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -1,3 +1,5 @@
+// Offscreen tests of the "Release Profile Manager" window, its small dialogs
+// and its command.
 #include <gtest/gtest.h>
 
 #include <QApplication>
