@@ -164,8 +164,10 @@ void SplitQualified(const std::string& text, std::string& owner, std::string& na
 }
 
 int64_t FindObject(Server& server, Database& db, const std::string& qualified, const std::vector<std::string>& types) {
-    std::string owner, name;
-    SplitQualified(qualified, owner, name);
+    // Bound as views of `qualified`, which outlives the statement.
+    const std::optional<gantry::sql::ObjectNameParts> parts = gantry::sql::SplitObjectName(qualified);
+    const std::string_view owner = parts ? parts->owner : std::string_view();
+    const std::string_view name = parts ? parts->name : std::string_view(qualified);
     // The objects of the name come through its index; their types and the
     // choice among them (the dbo's first, then the oldest) are made here, so
     // that the statement needs no temporary table and stays one cached text.
