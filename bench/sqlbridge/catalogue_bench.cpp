@@ -1,17 +1,20 @@
 // Lists the procedures of an embedded server and loads the text of each, as
-// the catalogue readers do, at 1 000, 10 000 and 100 000 procedures. Its peer,
-// run beside it, asks the same queries straight of SQLite with statements
-// prepared once, over a database of the same tables and rows. Each side lists
-// and loads once before it is timed. Both report
-// objects per second and peak_MB, what one list of that side (its database
+// the catalogue readers do, at 1 000, 10 000 and 100 000 procedures. Its peer
+// asks the same queries straight of SQLite with statements prepared once,
+// over a database of the same tables and rows. One benchmark per size runs
+// both sides in the same process, each listed and loaded once before it is
+// timed; then the passes alternate, ours and the peer's (which goes first
+// alternates too), each timed on its own, so that load on the machine falls
+// on both alike. The ratio printed is the median of our passes over the
+// median of the peer's. peak_MB is what one list of a side (its database
 // built, then listed and loaded once) adds at its peak to the resident memory
-// of a process of its own, so that neither side carries the other's figure;
-// the ratios are printed at the end.
+// of a process of its own, so that neither side carries the other's figure.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <cstdio>
 #include <fstream>
@@ -21,7 +24,6 @@
 #include <string>
 #include <vector>
 
-#include "ratio_reporter.h"
 #include "sqlbridge/embedded/embedded.h"
 #include "sqlbridge/sqlbridge.h"
 
@@ -97,25 +99,6 @@ DBHANDLE Connect(int procedures) {
     DBHANDLE h = dbconnect(server.c_str(), "sa", "", "", "bench", 0, 1, 0);
     dbusedb(h, "bench", 0);
     return h;
-}
-
-void ListAndLoadProcedures(benchmark::State& state) {
-    const int procedures = static_cast<int>(state.range(0));
-    DBHANDLE h = Connect(procedures);
-    // One list first, untimed, as the peer prepares its statements before it
-    // is timed: the server's first request sets up its repertoire and prepares.
-    size_t warm = 0;
-    ListAndLoad(h, warm);
-    int64_t objects = 0;
-    for (auto _ : state) {
-        size_t bytes = 0;
-        objects += static_cast<int64_t>(ListAndLoad(h, bytes));
-        benchmark::DoNotOptimize(bytes);
-    }
-    state.counters["objects/s"] =
-        benchmark::Counter(static_cast<double>(objects), benchmark::Counter::kIsRate);
-    state.counters["peak_MB"] = PeakMegabytesOwnProcess("embedded", procedures);
-    dbdisconnect(h);
 }
 
 // The peer: the catalogue tables the two requests read, the same rows, and
@@ -231,33 +214,68 @@ private:
     sqlite3_stmt* text_ = nullptr;
 };
 
-void PreparedSqlitePeer(benchmark::State& state) {
-    PreparedPeer peer(static_cast<int>(state.range(0)));
-    size_t warm = 0;
-    peer.ListAndLoad(warm);  // untimed, as on the embedded side
-    int64_t objects = 0;
-    for (auto _ : state) {
-        size_t bytes = 0;
-        objects += static_cast<int64_t>(peer.ListAndLoad(bytes));
-        benchmark::DoNotOptimize(bytes);
-    }
-    state.counters["objects/s"] =
-        benchmark::Counter(static_cast<double>(objects), benchmark::Counter::kIsRate);
-    state.counters["peak_MB"] = PeakMegabytesOwnProcess("sqlite", static_cast<int>(state.range(0)));
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-BENCHMARK(ListAndLoadProcedures)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(2)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000);
-BENCHMARK(PreparedSqlitePeer)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(2)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000);
+// The medians of each size's passes, in seconds: ours, then the peer's.
+std::map<int, std::pair<double, double>>& Medians() {
+    static std::map<int, std::pair<double, double>> medians;
+    return medians;
+}
+
+// Both sides at one size, their passes alternating; the benchmark's time is
+// ours (manual time), the peer's is a counter beside it.
+void ListAndLoadBesideSqlite(benchmark::State& state) {
+    const int procedures = static_cast<int>(state.range(0));
+    DBHANDLE h = Connect(procedures);
+    PreparedPeer peer(procedures);
+    // One list of each side first, untimed: the peer prepares its statements
+    // before it is timed, the server's first request sets up its repertoire.
+    size_t warm = 0;
+    ListAndLoad(h, warm);
+    peer.ListAndLoad(warm);
+    std::vector<double> ours, theirs;
+    const auto timed = [](auto&& pass) {
+        const auto start = std::chrono::steady_clock::now();
+        size_t bytes = 0;
+        pass(bytes);
+        benchmark::DoNotOptimize(bytes);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const auto oursPass = [&](size_t& bytes) { ListAndLoad(h, bytes); };
+    const auto peerPass = [&](size_t& bytes) { peer.ListAndLoad(bytes); };
+    int64_t objects = 0;
+    for (auto _ : state) {
+        if (ours.size() % 2 == 0) {
+            ours.push_back(timed(oursPass));
+            theirs.push_back(timed(peerPass));
+        } else {
+            theirs.push_back(timed(peerPass));
+            ours.push_back(timed(oursPass));
+        }
+        state.SetIterationTime(ours.back());
+        objects += procedures;
+    }
+    dbdisconnect(h);
+    const double oursMedian = Median(ours), peerMedian = Median(theirs);
+    Medians()[procedures] = {oursMedian, peerMedian};
+    state.counters["objects/s"] = benchmark::Counter(static_cast<double>(objects), benchmark::Counter::kIsRate);
+    state.counters["median_ms"] = oursMedian * 1e3;
+    state.counters["sqlite_median_ms"] = peerMedian * 1e3;
+    state.counters["x_sqlite"] = peerMedian > 0 ? oursMedian / peerMedian : 0;
+    state.counters["peak_MB"] = PeakMegabytesOwnProcess("embedded", procedures);
+    state.counters["sqlite_peak_MB"] = PeakMegabytesOwnProcess("sqlite", procedures);
+}
+
+// Passes per size: a pass at 1 000 takes a few milliseconds, so it needs the
+// most of them for a steady median.
+BENCHMARK(ListAndLoadBesideSqlite)->Unit(benchmark::kMillisecond)->UseManualTime()->Arg(1000)->Iterations(301);
+BENCHMARK(ListAndLoadBesideSqlite)->Unit(benchmark::kMillisecond)->UseManualTime()->Arg(10000)->Iterations(41);
+BENCHMARK(ListAndLoadBesideSqlite)->Unit(benchmark::kMillisecond)->UseManualTime()->Arg(100000)->Iterations(9);
 
 }  // namespace
 
@@ -280,14 +298,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    for (const char* size : {"1000", "10000", "100000"}) {
-        const auto ours = reporter.byArguments.find(std::string("ListAndLoadProcedures/") + size);
-        const auto peer = reporter.byArguments.find(std::string("PreparedSqlitePeer/") + size);
-        if (ours != reporter.byArguments.end() && peer != reporter.byArguments.end() && peer->second > 0)
-            std::printf("%6s procedures: list and load %.2fx SQLite prepared once\n", size, ours->second / peer->second);
-    }
+    for (const auto& [procedures, medians] : Medians())
+        if (medians.second > 0)
+            std::printf("%6d procedures: list and load %.2fx SQLite prepared once (medians %.2f ms / %.2f ms)\n",
+                        procedures, medians.first / medians.second, medians.first * 1e3, medians.second * 1e3);
     return 0;
 }

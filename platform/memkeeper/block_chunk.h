@@ -21,7 +21,8 @@ public:
     static constexpr std::size_t kMaxCapacity = std::size_t{1} << 30;
 
     // An empty chunk of at least `capacity` bytes (at most kMaxCapacity), or
-    // nullptr when memory runs out.
+    // nullptr when memory runs out. A chunk of 2 MB or more is mapped on its
+    // own, on a 2 MB boundary, with huge pages asked for.
     static BlockChunk* Create(std::size_t capacity);
     ~BlockChunk();
 
@@ -64,6 +65,7 @@ private:
 
     char* base_;
     std::size_t capacity_;
+    bool mapped_ = false;  // mapped on its own (a large chunk), else from malloc
     std::size_t used_ = 0;  // bytes from the start already handed out
     std::vector<std::uint32_t> blocks_;
     // One bit per kAlign bytes, set where a block starts; and for every word

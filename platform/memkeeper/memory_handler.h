@@ -39,7 +39,8 @@ public:
     // Blocks above this size are allocated on their own.
     static constexpr std::size_t kLargeBlock = 64 * 1024;
     static constexpr std::size_t kMinChunk = 4 * 1024;
-    static constexpr std::size_t kMaxChunk = 1024 * 1024;
+    // Large enough that the chunks of a large handler are mapped with huge pages.
+    static constexpr std::size_t kMaxChunk = 32 * 1024 * 1024;
 
 private:
     void* AllocateLarge(std::size_t size);

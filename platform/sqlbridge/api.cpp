@@ -2,6 +2,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <atomic>
 #include <cctype>
 #include <cstring>
 #include <mutex>
@@ -18,6 +19,9 @@ namespace {
 struct LayerState {
     std::mutex mutex;
     std::set<SqlBridgeLogin*> logins;
+    // Counts the logins that left the set (under the mutex): a handle a thread
+    // found there is there still while no login has left since.
+    std::atomic<uint64_t> departures{0};
     SQLB_MESSAGE_CALLBACK onMessage = nullptr;
     SQLB_ERROR_CALLBACK onError = nullptr;
     int16_t layerType = SQLB_LAYER_SYBASE_DBLIB;
@@ -33,7 +37,7 @@ bool IsProcedureCall(const std::string& sql) {
     while (i < sql.size() && std::isspace(static_cast<unsigned char>(sql[i]))) ++i;
     std::string word;
     while (i < sql.size() && !std::isspace(static_cast<unsigned char>(sql[i])) && sql[i] != '(' && sql[i] != ';')
-        word += static_cast<char>(std::tolower(static_cast<unsigned char>(sql[i++])));
+        word += sql[i] >= 'A' && sql[i] <= 'Z' ? static_cast<char>(sql[i++] - 'A' + 'a') : sql[i++];
     static constexpr std::string_view statements[] = {"select", "set",    "insert", "update",   "delete", "if",    "declare",
                                        "begin",  "create", "drop",   "alter",    "use",    "print", "truncate",
                                        "grant",  "revoke", "dump",   "load",     "while",  "dbcc",  "checkpoint",
@@ -60,8 +64,18 @@ void RaiseError(DBHANDLE handle, int32_t number, int32_t severity, const std::st
 SqlBridgeLogin* Live(DBHANDLE handle) {
     if (!handle) return nullptr;
     LayerState& s = State();
+    // The handle this thread found open last: a caller reads its rows through
+    // one handle, call after call, so the set is looked up once per departure.
+    struct Checked {
+        SqlBridgeLogin* login = nullptr;
+        uint64_t departures = 0;  // the count when it was found
+    };
+    thread_local Checked last;
+    if (handle == last.login && s.departures.load(std::memory_order_acquire) == last.departures) return handle;
     std::lock_guard<std::mutex> lock(s.mutex);
-    return s.logins.count(handle) ? handle : nullptr;
+    if (!s.logins.count(handle)) return nullptr;
+    last = {handle, s.departures.load(std::memory_order_relaxed)};
+    return handle;
 }
 
 SqlBridgeLogin* Usable(DBHANDLE handle) {
@@ -175,6 +189,7 @@ void dbexitopenclient(int32_t) {
         LayerState& s = State();
         std::lock_guard<std::mutex> lock(s.mutex);
         open.swap(s.logins);
+        s.departures.fetch_add(1, std::memory_order_release);
     }
     for (SqlBridgeLogin* login : open) {
         DropResults(*login);
@@ -247,6 +262,7 @@ void dbdisconnect(DBHANDLE handle) {
         LayerState& s = State();
         std::lock_guard<std::mutex> lock(s.mutex);
         s.logins.erase(login);
+        s.departures.fetch_add(1, std::memory_order_release);
     }
     DropResults(*login);
     delete login;

@@ -1,39 +1,23 @@
 // Native bulk copy over row calls, with the native file codec.
-#include <cctype>
+#include <optional>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 #include "sqlbridge/login.h"
 #include "sqlbridge/native_file.h"
+#include "sqlbridge/sql_text.h"
 
 namespace sqlbridge {
 namespace {
 
-bool Ident(const std::string& w) {
-    if (w.empty() || w.size() > 128) return false;
-    auto start = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || c == '#'; };
-    if (!start(w[0])) return false;
-    for (char c : w)
-        if (!start(c) && !std::isdigit(static_cast<unsigned char>(c)) && c != '$' && c != '@') return false;
-    return true;
-}
-
-// "t", "owner.t", "db..t", "db.owner.t": each part an identifier.
+// "t", "owner.t", "db..t", "db.owner.t": each part an identifier, and none a
+// variable's name (a copy moves the rows of a table).
 bool IsTableName(const std::string& name) {
-    std::vector<std::string> parts;
-    std::string part;
-    for (char c : name) {
-        if (c == '.') {
-            parts.push_back(part);
-            part.clear();
-        } else {
-            part += c;
-        }
-    }
-    parts.push_back(part);
-    if (parts.size() > 3 || !Ident(parts.back())) return false;
-    if (parts.size() == 2) return Ident(parts[0]);
-    if (parts.size() == 3) return Ident(parts[0]) && (parts[1].empty() || Ident(parts[1]));
+    if (!gantry::sql::IsObjectName(name)) return false;
+    const std::optional<gantry::sql::ObjectNameParts> parts = gantry::sql::SplitObjectName(name);
+    for (std::string_view part : {parts->database, parts->owner, parts->name})
+        if (!part.empty() && part[0] == '@') return false;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sqlbridge/login.h"
@@ -76,8 +77,9 @@ const std::vector<Conversion>* ParsedFormat(const char* format) {
     };
     thread_local std::array<Entry, 8> kept;
     thread_local size_t next = 0;
+    const std::string_view text(format);
     for (const Entry& e : kept)
-        if (!e.conversions.empty() && e.format == format) return &e.conversions;
+        if (!e.conversions.empty() && e.format == text) return &e.conversions;
     std::vector<Conversion> conversions;
     if (!ParseFormat(format, conversions)) return nullptr;
     Entry& e = kept[next];

@@ -42,33 +42,47 @@ bool IsIdentifier(std::string_view name) {
     return true;
 }
 
-bool IsObjectName(std::string_view name) {
-    // Split on points; an empty middle part stands for the default owner.
+std::optional<ObjectNameParts> SplitObjectName(std::string_view name) {
     std::string_view parts[3];
-    std::size_t count = 0;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t dot = name.find('.', start);
-        std::string_view part = name.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
-        if (count == 3) return false;
-        parts[count++] = part;
-        if (dot == std::string_view::npos) break;
-        start = dot + 1;
+    std::size_t count = 0, start = 0;
+    char close = 0;  // the end of the delimited run the scan is in
+    for (std::size_t i = 0; i <= name.size(); ++i) {
+        const char c = i < name.size() ? name[i] : '.';
+        if (close != 0) {
+            if (c == close && i < name.size()) close = 0;
+            continue;
+        }
+        if (c == '[') close = ']';
+        else if (c == '"') close = '"';
+        if (c != '.') continue;
+        if (count == 3) return std::nullopt;
+        parts[count++] = name.substr(start, i - start);
+        start = i + 1;
     }
-    for (std::size_t i = 0; i < count; ++i) {
-        bool emptyOwnerAllowed = count == 3 && i == 1;
-        if (parts[i].empty() && emptyOwnerAllowed) continue;
-        if (!IsIdentifier(parts[i])) return false;
+    if (close != 0) {
+        // An unclosed bracket or quote runs to the end: its text is the last part.
+        if (count == 3) return std::nullopt;
+        parts[count++] = name.substr(start);
     }
-    return true;
+    ObjectNameParts out;
+    out.count = count;
+    out.name = parts[count - 1];
+    if (count >= 2) out.owner = parts[count - 2];
+    if (count == 3) out.database = parts[0];
+    return out;
+}
+
+bool IsObjectName(std::string_view name) {
+    const std::optional<ObjectNameParts> parts = SplitObjectName(name);
+    if (!parts || !IsIdentifier(parts->name)) return false;
+    // An empty owner stands for the default one, only after a database ("db..t").
+    if (parts->count >= 2 && !IsIdentifier(parts->owner) && !(parts->count == 3 && parts->owner.empty())) return false;
+    return parts->count < 3 || IsIdentifier(parts->database);
 }
 
 std::string DatabaseOf(std::string_view objectName) {
-    std::size_t first = objectName.find('.');
-    if (first == std::string_view::npos) return {};
-    std::size_t second = objectName.find('.', first + 1);
-    if (second == std::string_view::npos) return {};
-    return std::string(objectName.substr(0, first));
+    const std::optional<ObjectNameParts> parts = SplitObjectName(objectName);
+    return parts ? std::string(parts->database) : std::string();
 }
 
 Statement& Statement::Raw(std::string_view raw) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,18 @@ GANTRY_EXPORT std::string QuoteDoubleLiteral(std::string_view text);
 // A regular identifier: an ASCII letter, _, @ or # first, then letters,
 // digits, _, @, # or $; at most 128 characters.
 GANTRY_EXPORT bool IsIdentifier(std::string_view name);
+
+// The parts of a name written "name", "owner.name", "db..name" or
+// "db.owner.name"; the parts it does not give are empty.
+struct ObjectNameParts {
+    std::string_view database, owner, name;
+    std::size_t count = 0;  // how many parts the text has (1 to 3)
+};
+
+// Splits a name at its points; a point inside [brackets] or "double quotes"
+// belongs to its part. Nullopt when the name has more than three parts. The
+// parts are not checked (an empty one stays empty): IsObjectName checks them.
+GANTRY_EXPORT std::optional<ObjectNameParts> SplitObjectName(std::string_view name);
 
 // One to three identifiers joined by points: "name", "owner.name",
 // "db..name", "db.owner.name".

@@ -120,6 +120,7 @@ Journal& ServerBuilder::journal() { return server_->journal; }
 FaultPlan& ServerBuilder::faults() { return server_->faults; }
 
 ServerBuilder& ServerBuilder::Version(int32_t version) {
+    std::lock_guard<std::recursive_mutex> lock(server_->mutex);
     try {
         if (version != kVersion490 && version != kVersion600 && version != kVersion1000)
             throw std::runtime_error("unknown version " + std::to_string(version));
@@ -138,6 +139,7 @@ ServerBuilder& ServerBuilder::FixedClock(const std::string& date) {
 }
 
 ServerBuilder& ServerBuilder::CaseSensitive(bool sensitive) {
+    std::lock_guard<std::recursive_mutex> lock(server_->mutex);
     try {
         server_->SetConfig("case_insensitive", sensitive ? "0" : "1");
     } catch (const std::exception& e) {
@@ -148,6 +150,7 @@ ServerBuilder& ServerBuilder::CaseSensitive(bool sensitive) {
 
 ServerBuilder& ServerBuilder::Login(const std::string& name, const std::string& password,
                                     const std::string& defaultDb) {
+    std::lock_guard<std::recursive_mutex> lock(server_->mutex);
     try {
         server_->AddLogin(name, password, defaultDb);
     } catch (const std::exception& e) {
@@ -158,6 +161,7 @@ ServerBuilder& ServerBuilder::Login(const std::string& name, const std::string& 
 
 ServerBuilder& ServerBuilder::Language(const std::string& name, const std::string& months,
                                        const std::string& shortMonths) {
+    std::lock_guard<std::recursive_mutex> lock(server_->mutex);
     try {
         server_->Master()
             .Prepare("insert into languages(name, months, shortmonths) values (?1, ?2, ?3)")
@@ -172,6 +176,7 @@ ServerBuilder& ServerBuilder::Language(const std::string& name, const std::strin
 }
 
 ServerBuilder& ServerBuilder::Repository(const std::string& level) {
+    std::lock_guard<std::recursive_mutex> lock(server_->mutex);
     try {
         server_->SetConfig("repository_level", level);
         DatabaseBuilder txmm = Database("TXMM");
@@ -189,6 +194,7 @@ ServerBuilder& ServerBuilder::Repository(const std::string& level) {
 ServerBuilder& ServerBuilder::ArchiveVersion(char kind, const std::string& db, const std::string& name,
                                              int32_t objectId, int32_t version, const std::string& codlib,
                                              const std::string& text) {
+    std::lock_guard<std::recursive_mutex> lock(server_->mutex);
     try {
         server_->Master()
             .Prepare("insert or replace into repo_versions(idobj, version, kind, dbname, name, codlib, body) values "
@@ -208,6 +214,7 @@ ServerBuilder& ServerBuilder::ArchiveVersion(char kind, const std::string& db, c
 }
 
 ServerBuilder& ServerBuilder::DropTrailingBlanks(bool drop) {
+    std::lock_guard<std::recursive_mutex> lock(server_->mutex);
     try {
         server_->SetConfig("drop_trailing_blanks", drop ? "1" : "0");
     } catch (const std::exception& e) {
@@ -217,6 +224,7 @@ ServerBuilder& ServerBuilder::DropTrailingBlanks(bool drop) {
 }
 
 ServerBuilder& ServerBuilder::ProcedureVersion(const std::string& row) {
+    std::lock_guard<std::recursive_mutex> lock(server_->mutex);
     try {
         server_->SetConfig("procversion", row);
     } catch (const std::exception& e) {
@@ -226,6 +234,7 @@ ServerBuilder& ServerBuilder::ProcedureVersion(const std::string& row) {
 }
 
 DatabaseBuilder ServerBuilder::Database(const std::string& name, const std::string& crdate) {
+    std::lock_guard<std::recursive_mutex> lock(server_->mutex);
     try {
         if (!IsIdentifier(name)) throw std::runtime_error("bad database name '" + name + "'");
         if (!server_->CreateDatabase(name, crdate.empty() ? "" : Iso(crdate), false))
@@ -239,6 +248,7 @@ DatabaseBuilder ServerBuilder::Database(const std::string& name, const std::stri
 const char* CurrentProcedureVersionRow() { return "Gantry catalogue procedures, 10/31/1997 (release 3.6)"; }
 
 void InitServer(ServerBuilder& b, int32_t version) {
+    std::lock_guard<std::recursive_mutex> lock(b.server().mutex);
     b.Version(version);
     try {
         b.server().CreateDatabase("model", "", true);
@@ -268,6 +278,7 @@ DatabaseBuilder::DatabaseBuilder(ServerBuilder& server, std::string database)
 #define BUILD(...)                                                                         \
     try {                                                                                   \
         Server& srv = server_.server();                                                     \
+        std::lock_guard<std::recursive_mutex> lock(srv.mutex);                              \
         ::sqlbridge::embedded::Database* dbp = srv.Db(database_);                           \
         if (!dbp) throw std::runtime_error("no database " + database_);                     \
         ::sqlbridge::embedded::Database& db = *dbp;                                         \

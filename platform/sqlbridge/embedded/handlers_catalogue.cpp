@@ -3,6 +3,7 @@
 // constraints, triggers, external references, indexes and table columns.
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "sqlbridge/datetime.h"
 #include "sqlbridge/embedded/repertoire.h"
@@ -127,8 +128,14 @@ void ObjectList(Context& ctx, const ProcArgs& a) {
     bool ci = ctx.server.caseInsensitive();
     ctx.Columns({Col("name", SQLB_VARCHAR, 255), Col("owner", SQLB_VARCHAR, 30), Col("crdate", SQLB_DATETIME)});
     Database& db = ctx.Current();
+    // A row to list: its name and owner as listed, its date; and where the
+    // filters read another name or owner (keys, indexes), those.
     struct Item {
-        std::string listName, realName, owner, filterOwner, crdate;
+        std::string listName, owner, crdate;
+        std::string realName, filterOwner;
+        bool ownFilters = false;
+        const std::string& RealName() const { return ownFilters ? realName : listName; }
+        const std::string& FilterOwner() const { return ownFilters ? filterOwner : owner; }
     };
     std::vector<Item> items;
     static const char* objectTypes[] = {"R", "D", "", "U", "", "", "V", "P", "TR"};
@@ -140,7 +147,7 @@ void ObjectList(Context& ctx, const ProcArgs& a) {
         Statement st = db.Prepare(
             "select t.name, coalesce(u.name, 'dbo'), coalesce(t.crdate, '') from types t left join users u on u.uid = "
             "t.uid where t.usertype >= 100");
-        while (st.Step()) items.push_back({st.Text(0), st.Text(0), st.Text(1), st.Text(1), st.Text(2)});
+        while (st.Step()) items.push_back({st.Text(0), st.Text(1), st.Text(2), {}, {}, false});
     } else if (kind == 4) {
         static const char* words[] = {"", "primary", "foreign", "common"};
         Statement st = db.Prepare(
@@ -151,7 +158,7 @@ void ObjectList(Context& ctx, const ProcArgs& a) {
             std::string name = st.Text(0) + "(" + (type >= 1 && type <= 3 ? words[type] : "?");
             if (type != 1) name += "," + st.Text(4);
             name += ")";
-            items.push_back({name, st.Text(0), st.Text(1), st.Text(1), st.Text(2)});
+            items.push_back({name, st.Text(1), st.Text(2), st.Text(0), st.Text(1), true});
         }
     } else if (kind == 5) {
         Statement st = db.Prepare(
@@ -159,32 +166,37 @@ void ObjectList(Context& ctx, const ProcArgs& a) {
             "u on u.uid = t.uid where i.indid between 1 and 254");
         while (st.Step()) {
             std::string name = st.Text(1) + "." + st.Text(0) + "(" + st.Text(3) + ")";
-            items.push_back({name, st.Text(3), std::to_string(st.Int(4)), st.Text(1), st.Text(2)});
+            items.push_back({name, std::to_string(st.Int(4)), st.Text(2), st.Text(3), st.Text(1), true});
         }
     } else {
         Statement st = db.Prepare(
             "select o.name, u.name, o.crdate from objects o join users u on u.uid = o.uid where o.type = ?1");
         st.Bind(1, std::string(objectTypes[kind]));
-        while (st.Step()) {
-            std::string name = st.Text(0), user = st.Text(1);
-            items.push_back({name, name, user, user, st.Text(2)});
-        }
+        while (st.Step()) items.push_back({st.Text(0), st.Text(1), st.Text(2), {}, {}, false});
     }
-    // Sorted by name (folded once per item when the server ignores case), then owner.
-    std::vector<std::pair<std::string, Item*>> order;
+    // Sorted by name (folded once per item when the server ignores case), then
+    // owner; the keys are kept apart and the sort moves views of them.
+    std::vector<std::string> folded;
+    if (ci) {
+        folded.reserve(items.size());
+        for (const Item& it : items) folded.push_back(Lower(it.listName));
+    }
+    std::vector<std::pair<std::string_view, Item*>> order;
     order.reserve(items.size());
-    for (Item& it : items) order.emplace_back(ci ? Lower(it.listName) : it.listName, &it);
+    for (size_t i = 0; i < items.size(); ++i) order.emplace_back(ci ? folded[i] : items[i].listName, &items[i]);
     std::stable_sort(order.begin(), order.end(), [](const auto& x, const auto& y) {
         if (x.first != y.first) return x.first < y.first;
         return x.second->owner < y.second->owner;
     });
+    static const std::string epoch = kEpochIso;
+    const std::string ownerKey = ci ? Lower(owner) : owner;
     for (const auto& [key, item] : order) {
         Item& it = *item;
-        std::string date = it.crdate.empty() ? kEpochIso : it.crdate;
+        const std::string& date = it.crdate.empty() ? epoch : it.crdate;
         if (!from->empty() && date < *from) continue;
         if (!to->empty() && date >= *to) continue;
-        if (!owner.empty() && (ci ? Lower(owner) != Lower(it.filterOwner) : owner != it.filterOwner)) continue;
-        if (!pattern.empty() && !Like(pattern, 0, it.realName, 0, ci)) continue;
+        if (!owner.empty() && ownerKey != (ci ? Lower(it.FilterOwner()) : it.FilterOwner())) continue;
+        if (!pattern.empty() && !Like(pattern, 0, it.RealName(), 0, ci)) continue;
         Row row(3);
         row[0] = Cell{false, std::move(it.listName)};
         row[1] = Cell{false, std::move(it.owner)};
@@ -396,11 +408,13 @@ void RegisterCatalogueQueries(Repertoire& r) {
 
     r.AddProcedure("sp_a_getobjectlist", {"@kind", "@date1", "@date2", "@owner", "@name"}, ObjectList);
 
-    r.AddProcedure("sp_a_ruleinfo", {"@objname"}, [](Context& ctx, const ProcArgs& a) { TextRows(ctx, a, {"R"}); });
-    r.AddProcedure("sp_a_defaultinfo", {"@objname"}, [](Context& ctx, const ProcArgs& a) { TextRows(ctx, a, {"D"}); });
-    r.AddProcedure("sp_a_viewinfo", {"@objname"}, [](Context& ctx, const ProcArgs& a) { TextRows(ctx, a, {"V"}); });
-    r.AddProcedure("sp_a_triggerinfo", {"@objname"}, [](Context& ctx, const ProcArgs& a) { TextRows(ctx, a, {"TR"}); });
-    r.AddProcedure("sp_a_spinfo", {"@objname"}, [](Context& ctx, const ProcArgs& a) { TextRows(ctx, a, {"P"}); });
+    // The text of an object of one type (the list of types made once, not per call).
+    for (const auto& [procedure, type] : {std::pair{"sp_a_ruleinfo", "R"}, std::pair{"sp_a_defaultinfo", "D"},
+                                          std::pair{"sp_a_viewinfo", "V"}, std::pair{"sp_a_triggerinfo", "TR"},
+                                          std::pair{"sp_a_spinfo", "P"}})
+        r.AddProcedure(procedure, {"@objname"}, [types = std::vector<std::string>{type}](Context& ctx, const ProcArgs& a) {
+            TextRows(ctx, a, types);
+        });
 
     r.AddProcedure("sp_a_rulebindinginfo", {"@objname"},
                    [](Context& ctx, const ProcArgs& a) { BindingRows(ctx, a, true); });

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "sqlbridge/embedded/session.h"
+#include "sqlbridge/sql_text.h"
 
 namespace sqlbridge::embedded {
 
@@ -154,22 +155,19 @@ std::string Lower(std::string s) {
 }
 
 void SplitQualified(const std::string& text, std::string& owner, std::string& name) {
-    size_t dot = text.rfind('.');
-    if (dot == std::string::npos) {
-        owner.clear();
-        name = text;
-        return;
-    }
-    name = text.substr(dot + 1);
-    std::string left = text.substr(0, dot);
     // "db..name" and "db.owner.name": the owner is the part just before the name.
-    size_t dot2 = left.rfind('.');
-    owner = dot2 == std::string::npos ? left : left.substr(dot2 + 1);
+    // A text of more than three parts names nothing: it is kept whole, as a
+    // name no object has.
+    const std::optional<gantry::sql::ObjectNameParts> parts = gantry::sql::SplitObjectName(text);
+    owner = parts ? std::string(parts->owner) : std::string();
+    name = parts ? std::string(parts->name) : text;
 }
 
 int64_t FindObject(Server& server, Database& db, const std::string& qualified, const std::vector<std::string>& types) {
-    std::string owner, name;
-    SplitQualified(qualified, owner, name);
+    // Bound as views of `qualified`, which outlives the statement.
+    const std::optional<gantry::sql::ObjectNameParts> parts = gantry::sql::SplitObjectName(qualified);
+    const std::string_view owner = parts ? parts->owner : std::string_view();
+    const std::string_view name = parts ? parts->name : std::string_view(qualified);
     // The objects of the name come through its index; their types and the
     // choice among them (the dbo's first, then the oldest) are made here, so
     // that the statement needs no temporary table and stays one cached text.

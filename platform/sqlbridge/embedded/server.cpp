@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "sqlbridge/datetime.h"
+#include "sqlbridge/sql_text.h"
 
 namespace sqlbridge::embedded {
 namespace {
@@ -309,25 +310,10 @@ std::optional<Server::DbUser> Server::UserOf(Database& db, int64_t suid) {
 }
 
 std::optional<TableRef> Server::FindTable(const std::string& currentDb, const std::string& name) {
-    std::vector<std::string> parts;
-    std::string part;
-    for (char c : name) {
-        if (c == '.') {
-            parts.push_back(part);
-            part.clear();
-        } else {
-            part += c;
-        }
-    }
-    parts.push_back(part);
-    if (parts.size() > 3 || parts.back().empty()) return std::nullopt;
-    std::string dbName = currentDb, owner, table = parts.back();
-    if (parts.size() == 3) {
-        if (!parts[0].empty()) dbName = parts[0];
-        owner = parts[1];
-    } else if (parts.size() == 2) {
-        owner = parts[0];
-    }
+    const std::optional<gantry::sql::ObjectNameParts> parts = gantry::sql::SplitObjectName(name);
+    if (!parts || parts->name.empty()) return std::nullopt;
+    const std::string dbName = parts->database.empty() ? currentDb : std::string(parts->database);
+    const std::string owner(parts->owner), table(parts->name);
     Database* db = Db(dbName);
     if (!db) return std::nullopt;
     std::string sql =

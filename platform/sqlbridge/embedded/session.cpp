@@ -54,6 +54,7 @@ public:
         db_.Exec("savepoint bulk");
     }
     ~TableSink() override {
+        std::lock_guard<std::recursive_mutex> lock(server_.mutex);
         if (open_) {
             try {
                 db_.Exec("rollback to bulk");
@@ -84,6 +85,7 @@ public:
         return true;
     }
     bool Commit() override {
+        std::lock_guard<std::recursive_mutex> lock(server_.mutex);
         try {
             db_.Exec("release bulk");
             db_.Exec("savepoint bulk");
@@ -93,6 +95,7 @@ public:
         }
     }
     bool Finish() override {
+        std::lock_guard<std::recursive_mutex> lock(server_.mutex);
         try {
             db_.Exec("release bulk");
             open_ = false;

@@ -111,7 +111,9 @@ std::string Statement::Blob(int c) const {
 }
 
 Database::Database(const std::string& path) {
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    // No mutex of SQLite's own: a database is only used under its server's
+    // mutex (server.h), so SQLite need not lock the connection on every call.
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.empty() ? ":memory:" : path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         sqlite3_close(db_);
         db_ = nullptr;

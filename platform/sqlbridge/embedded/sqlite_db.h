@@ -57,6 +57,10 @@ private:
     std::vector<sqlite3_stmt*>* slot_ = nullptr;
 };
 
+// One SQLite connection, opened without SQLite's own mutex: one thread at a
+// time may use it and its statements. The server's databases are used only
+// under Server::mutex (sessions, their bulk sinks, the builders); a Database
+// of one's own is one thread's.
 class Database {
 public:
     // path "" opens an in-memory database.

@@ -36,13 +36,6 @@ bool SkipComment(const std::string& s, size_t& i) {
 
 }  // namespace
 
-bool IsIdentifier(const std::string& w) {
-    if (w.empty() || w.size() > 128 || !WordStart(w[0])) return false;
-    for (char c : w)
-        if (!WordChar(c)) return false;
-    return true;
-}
-
 bool Tokenize(const std::string& s, std::vector<Token>& out, bool pattern) {
     out.clear();
     out.reserve(s.size() / 4 + 4);

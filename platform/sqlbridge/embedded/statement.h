@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "sqlbridge/sql_text.h"
+
 namespace sqlbridge::embedded {
 
 struct Token {
@@ -31,9 +33,8 @@ bool Tokenize(const std::string& text, std::vector<Token>& out, bool pattern = f
 // literals made one blank, trimmed.
 std::string Normalize(const std::string& text);
 
-// A valid identifier: a letter, _, @ or # first, then letters, digits, _, @,
-// #, $; at most 128 characters.
-bool IsIdentifier(const std::string& word);
+// A valid identifier: the layer's one check (sql_text.h).
+using gantry::sql::IsIdentifier;
 
 struct Capture {
     char kind;         // 's', 'i', 'n', 'w'

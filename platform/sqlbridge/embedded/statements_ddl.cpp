@@ -62,15 +62,13 @@ bool RefuseMissingViewSource(Context& ctx, const std::vector<Token>& t) {
         for (;;) {
             const std::string name = NameAt(t, i);
             if (name.empty()) break;
-            std::string local = name;
-            const size_t first = name.find('.'), second = name.find('.', first + 1);
-            if (second != std::string::npos) {
-                if (Lower(name.substr(0, first)) != Lower(ctx.CurrentName())) local.clear();
-                else local = name.substr(first + 1);
-                if (!local.empty() && local[0] == '.') local.erase(0, 1);
+            // A name of the current database without its database part.
+            const auto parts = gantry::sql::SplitObjectName(name);
+            std::string local = name, plain = parts ? std::string(parts->name) : name;
+            if (parts && parts->count == 3) {
+                if (Lower(std::string(parts->database)) != Lower(ctx.CurrentName())) local.clear();
+                else local = parts->owner.empty() ? plain : std::string(parts->owner) + "." + plain;
             }
-            std::string owner, plain;
-            SplitQualified(local, owner, plain);
             const bool skipped = local.empty() || plain[0] == '#' || Lower(plain).compare(0, 3, "sys") == 0;
             if (!skipped && FindObject(ctx.server, ctx.Current(), local, {"U", "V"}) == 0) {
                 ctx.Refuse(208, 16, "Invalid object name '" + name + "'.");

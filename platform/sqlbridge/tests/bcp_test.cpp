@@ -217,6 +217,9 @@ TEST_F(Bcp, DamagedValuesRejectTheirRowNeverLoadAsZero) {
 
 TEST_F(Bcp, ArgumentsAreChecked) {
     EXPECT_EQ(dbbcp_init(h, "src; drop table src", file.c_str(), nullptr, SQLB_BCP_OUT), 0);
+    // A variable's name is an identifier, but no table.
+    for (const char* variable : {"@src", "@o.src", "shop.@o.src", "@shop..src"})
+        EXPECT_EQ(dbbcp_init(h, variable, file.c_str(), nullptr, SQLB_BCP_OUT), 0) << variable;
     EXPECT_EQ(dbbcp_init(h, "src", file.c_str(), nullptr, 3), 0);
     EXPECT_EQ(dbbcp_control(h, SQLB_BCP_FIRST, 1), 0);  // nothing prepared
     EXPECT_EQ(dbbcp_exec(h, nullptr), 0);

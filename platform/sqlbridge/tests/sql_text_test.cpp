@@ -39,7 +39,48 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"1orders", false, false}, NameCase{"orders; drop table x", false, false},
                       NameCase{"o'brien", false, false}, NameCase{"order details", false, false},
                       NameCase{"[orders]", false, false}, NameCase{"orders--", false, false},
-                      NameCase{"orders(ix)", false, false}));
+                      NameCase{"orders(ix)", false, false}, NameCase{"@total", true, true},
+                      NameCase{"dbo.@t", false, true}, NameCase{"\"orders\"", false, false},
+                      NameCase{"[dbo].orders", false, false}, NameCase{"shop.[my.dbo].orders", false, false},
+                      NameCase{"caf\xc3\xa9", false, false}, NameCase{"\xe9t\xe9", false, false},
+                      NameCase{"dbo.caf\xc3\xa9", false, false}));
+
+struct SplitCase {
+    const char* name;
+    bool split;  // false: more than three parts
+    size_t count;
+    const char *database, *owner, *plain;
+};
+
+class Splits : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(Splits, GiveTheDatabaseOwnerAndName) {
+    const SplitCase& c = GetParam();
+    const auto parts = SplitObjectName(c.name);
+    ASSERT_EQ(parts.has_value(), c.split) << c.name;
+    if (!parts) return;
+    EXPECT_EQ(parts->count, c.count) << c.name;
+    EXPECT_EQ(parts->database, c.database) << c.name;
+    EXPECT_EQ(parts->owner, c.owner) << c.name;
+    EXPECT_EQ(parts->name, c.plain) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Splits,
+    ::testing::Values(SplitCase{"orders", true, 1, "", "", "orders"}, SplitCase{"", true, 1, "", "", ""},
+                      SplitCase{"dbo.orders", true, 2, "", "dbo", "orders"},
+                      SplitCase{"shop..orders", true, 3, "shop", "", "orders"},
+                      SplitCase{"shop.dbo.orders", true, 3, "shop", "dbo", "orders"},
+                      SplitCase{".orders", true, 2, "", "", "orders"}, SplitCase{"orders.", true, 2, "", "orders", ""},
+                      SplitCase{"..", true, 3, "", "", ""}, SplitCase{"a.b.c.d", false, 0, "", "", ""},
+                      SplitCase{"a...b", false, 0, "", "", ""},
+                      // A point inside brackets or double quotes belongs to its part.
+                      SplitCase{"[my.db]..[or.ders]", true, 3, "[my.db]", "", "[or.ders]"},
+                      SplitCase{"\"a.b\".\"c\"", true, 2, "", "\"a.b\"", "\"c\""},
+                      SplitCase{"\"a\"\".b\".c", true, 2, "", "\"a\"\".b\"", "c"},
+                      SplitCase{"dbo.[open.end", true, 2, "", "dbo", "[open.end"},
+                      SplitCase{"a.b.[c.d", true, 3, "a", "b", "[c.d"}, SplitCase{"a.b.c.[d", false, 0, "", "", ""},
+                      SplitCase{"caf\xc3\xa9.t\xe9", true, 2, "", "caf\xc3\xa9", "t\xe9"}));
 
 TEST(SqlText, LongIdentifiersAreRefused) {
     EXPECT_TRUE(IsIdentifier(std::string(128, 'a')));
