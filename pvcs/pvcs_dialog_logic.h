@@ -13,7 +13,7 @@ inline constexpr int32_t kHelpPvcsConfiguration = 212;
 // Dialog 179 "PVCS Login".
 class CPvcsLoginLogic {
 public:
-    explicit CPvcsLoginLogic(std::string userId) : userId(std::move(userId)) {}
+    explicit CPvcsLoginLogic(std::string initialUserId) : userId(std::move(initialUserId)) {}
 
     // OK is enabled only while the user id is not empty.
     bool OkEnabled() const { return !userId.empty(); }
