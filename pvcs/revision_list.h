@@ -17,11 +17,12 @@
 #include "pvcs/toolkit_entries.h"
 
 struct CRevisionEntry {
-    CRevisionEntry(std::string archive, std::string revision, std::string locker, std::string workfile)
-        : archive(std::move(archive)),
-          revision(std::move(revision)),
-          locker(std::move(locker)),
-          workfile(std::move(workfile)) {}
+    CRevisionEntry(std::string archiveName, std::string revisionNumber, std::string lockedBy,
+                   std::string workfileName)
+        : archive(std::move(archiveName)),
+          revision(std::move(revisionNumber)),
+          locker(std::move(lockedBy)),
+          workfile(std::move(workfileName)) {}
 
     std::string archive;   // empty in workfile-list entries
     std::string revision;  // empty in workfile-list entries

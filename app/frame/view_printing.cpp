@@ -13,18 +13,19 @@ namespace {
 
 // The text cut into printed lines: each source line wrapped at the body
 // width; `starts` holds the character offset each printed line begins at.
-QStringList WrapLines(const QString& text, const QFontMetrics& metrics, int width, std::vector<int>& starts) {
+QStringList WrapLines(const QString& text, const QFontMetrics& metrics, int width,
+                      std::vector<qsizetype>& starts) {
     QStringList out;
-    int offset = 0;
+    qsizetype offset = 0;
     const QStringList lines = text.split('\n');
     for (int li = 0; li < lines.size(); ++li) {
         QString line = lines[li];
-        const int sourceLength = line.size() + 1;
+        const qsizetype sourceLength = line.size() + 1;
         if (line.endsWith('\r')) line.chop(1);
         if (li == lines.size() - 1 && line.isEmpty()) break;
-        int begin = 0;
+        qsizetype begin = 0;
         do {
-            int end = begin;
+            qsizetype end = begin;
             int widthSoFar = 0;
             while (end < line.size()) {
                 const int w = metrics.horizontalAdvance(line[end]);
@@ -70,10 +71,13 @@ PrintResult PrintViewText(QPrinter& printer, const QString& text, const QFont& v
     const printkit::PageFrame frame =
         printkit::ComputePageFrame({0, 0, page.width(), page.height()}, h, page.isEmpty());
 
-    std::vector<int> starts;
+    std::vector<qsizetype> starts;
     const QStringList lines = WrapLines(text, metrics, std::max(1, frame.body.right - frame.body.left), starts);
     const int perPage = std::max(1, (frame.body.bottom - frame.body.top) / std::max(1, metrics.lineSpacing()));
-    const int pages = std::max<int>(1, (static_cast<int>(lines.size()) + perPage - 1) / perPage);
+    // The text is a text view's, whose positions are ints; each printed line
+    // takes one character of it at least, so their count fits an int.
+    const int lineCount = static_cast<int>(lines.size());
+    const int pages = std::max<int>(1, (lineCount + perPage - 1) / perPage);
 
     auto draw = [&](int y, const QString& s) {
         painter.drawText(frame.body.left, y + metrics.ascent(), s);
@@ -87,7 +91,7 @@ PrintResult PrintViewText(QPrinter& printer, const QString& text, const QFont& v
             painter.drawLine(frame.body.left, frame.headerRuleY, frame.body.right, frame.headerRuleY);
         }
         int y = frame.body.top;
-        for (int i = p * perPage; i < std::min<int>(lines.size(), (p + 1) * perPage); ++i) {
+        for (int i = p * perPage; i < std::min(lineCount, (p + 1) * perPage); ++i) {
             draw(y, lines[i]);
             y += metrics.lineSpacing();
             if (starts[i] <= offset) result.pageOfOffset = p + 1;

@@ -177,13 +177,13 @@ struct PageBuilder {
             layout->setContentsMargins(0, 0, 0, 0);
         }
         auto* group = new QButtonGroup(holder);
-        int32_t value = 0;
+        int32_t position = 0;
         for (const auto& [id, text] : buttons) {
             auto* radio = new QRadioButton(text, holder);
             radio->setObjectName(Id(id));
-            group->addButton(radio, value);
+            group->addButton(radio, position);
             layout->addWidget(radio);
-            ++value;
+            ++position;
         }
         if (QAbstractButton* chosen = group->button(field)) {
             chosen->setChecked(true);

@@ -189,8 +189,8 @@ void AssignmentDialogBase::TakeValues() {
 }
 
 void AssignmentDialogBase::ColumnsChanged() {
-    const std::vector<int64_t> data = columns_->SelectedData();
-    model_.SelectColumns(std::vector<int32_t>(data.begin(), data.end()));
+    const std::vector<int64_t> selected = columns_->SelectedData();
+    model_.SelectColumns(std::vector<int32_t>(selected.begin(), selected.end()));
     ShowState();
 }
 

@@ -342,9 +342,10 @@ BENCHMARK(BM_ByteClassLoop)->Apply(Sizes);
 // any other arguments the benchmarks run.
 int main(int argc, char** argv) {
     char what[16];
-    long long corpus = 0, megabytes = 0;
-    if (argc == 2 && std::sscanf(argv[1], "--peak=%15[a-z]:%lld:%lld", what, &corpus, &megabytes) == 3) {
-        const std::string& text = Corpus(corpus, megabytes);
+    long long peakCorpus = 0, peakMegabytes = 0;
+    if (argc == 2 &&
+        std::sscanf(argv[1], "--peak=%15[a-z]:%lld:%lld", what, &peakCorpus, &peakMegabytes) == 3) {
+        const std::string& text = Corpus(peakCorpus, peakMegabytes);
         const std::string_view kind = what;
         std::vector<char> output(kind == "restitute" || kind == "flexstore" ? text.size() * 2 + 1024 : 1, 1);
         std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts here

@@ -45,7 +45,7 @@ QString QtFilterFromWindows(const std::string& filter) {
         // "*.*" means every file here.
         patterns.replace("*.*", "*");
         QString label = parts[i];
-        const int paren = label.indexOf('(');
+        const qsizetype paren = label.indexOf('(');
         if (paren >= 0) label = label.left(paren).trimmed();
         out << QStringLiteral("%1 (%2)").arg(label, patterns);
     }

@@ -287,7 +287,8 @@ TEST_F(FrameGuiTest, PrintedReportHasTheHeaderAndFooterOnEveryPage) {
     QPrinter again(QPrinter::HighResolution);
     again.setOutputFormat(QPrinter::PdfFormat);
     again.setOutputFileName(QString::fromStdString(root + "/again.pdf"));
-    EXPECT_EQ(PrintViewText(again, view->toPlainText(), view->font(), "t", view->toPlainText().size() - 3).pageOfOffset,
+    const int nearTheEnd = static_cast<int>(view->toPlainText().size()) - 3;
+    EXPECT_EQ(PrintViewText(again, view->toPlainText(), view->font(), "t", nearTheEnd).pageOfOffset,
               result.pages);
 }
 

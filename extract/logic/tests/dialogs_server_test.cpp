@@ -55,8 +55,8 @@ TEST_F(DialogsServer, UpdateWithADateFilterSendsTheDatesAsQuotedLiterals) {
     CObjectSelection& selection = ShopProfile(c).GetSelection();
     CObjectSelectionLogic logic(&c, selection, 0, list, nullptr);
     logic.Initialise();
-    ASSERT_TRUE(logic.OnObjectType(std::find(logic.comboKinds.begin(), logic.comboKinds.end(), ObjectKind::Table) -
-                                   logic.comboKinds.begin()));
+    const auto table = std::find(logic.comboKinds.begin(), logic.comboKinds.end(), ObjectKind::Table);
+    ASSERT_TRUE(logic.OnObjectType(static_cast<int32_t>(table - logic.comboKinds.begin())));
     logic.fields.dateMask = 1;
     ASSERT_TRUE(logic.OnMask(kDateMask));
     logic.fields.dateFrom = "01/01/1990";
@@ -78,8 +78,8 @@ TEST_F(DialogsServer, AReloadStoppedAfterSomeRowsKeepsOkDisabled) {
     CObjectSelection& selection = ShopProfile(c).GetSelection();
     CObjectSelectionLogic logic(&c, selection, 0, list, nullptr);
     logic.Initialise();
-    ASSERT_TRUE(logic.OnObjectType(std::find(logic.comboKinds.begin(), logic.comboKinds.end(), ObjectKind::Table) -
-                                   logic.comboKinds.begin()));
+    const auto table = std::find(logic.comboKinds.begin(), logic.comboKinds.end(), ObjectKind::Table);
+    ASSERT_TRUE(logic.OnObjectType(static_cast<int32_t>(table - logic.comboKinds.begin())));
     logic.fields.nameMask = 1;
     ASSERT_TRUE(logic.OnMask(kNameMask));
     logic.fields.namePattern = "%";
