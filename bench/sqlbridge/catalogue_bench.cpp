@@ -300,9 +300,9 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    for (const auto& [procedures, medians] : Medians())
+    for (const auto& [size, medians] : Medians())
         if (medians.second > 0)
             std::printf("%6d procedures: list and load %.2fx SQLite prepared once (medians %.2f ms / %.2f ms)\n",
-                        procedures, medians.first / medians.second, medians.first * 1e3, medians.second * 1e3);
+                        size, medians.first / medians.second, medians.first * 1e3, medians.second * 1e3);
     return 0;
 }
