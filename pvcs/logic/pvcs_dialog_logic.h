@@ -10,7 +10,7 @@
 inline constexpr int32_t kHelpPvcsLogin = 211;
 inline constexpr int32_t kHelpPvcsConfiguration = 212;
 
-// Dialog 179 "PVCS Login".
+// "PVCS Login".
 class CPvcsLoginLogic : public PvcsLoginValues {
 public:
     explicit CPvcsLoginLogic(std::string lastUserId) : PvcsLoginValues{std::move(lastUserId), {}} {}
@@ -34,7 +34,7 @@ inline constexpr const char* kRegistrationFailedText =
     "Error while trying to register PVCS configuration.\nPlease make sure you entered valid parameters.";
 inline constexpr const char* kSelectWorkfileDirTitle = "Select a Workfile Directory";
 
-// Dialog 180 "PVCS Configuration" on a session (which may be none).
+// "PVCS Configuration" on a session (which may be none).
 class CPvcsConfigLogic : public PvcsConfigChoice {
 public:
     explicit CPvcsConfigLogic(CPvcsSession* session);

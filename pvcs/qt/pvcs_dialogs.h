@@ -16,7 +16,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 
-// Dialog 179 "PVCS Login": the password edit is masked.
+// "PVCS Login": the password edit is masked.
 class CPvcsLoginDialog : public QDialog {
 public:
     CPvcsLoginDialog(CPvcsLoginLogic& logic, QWidget* parent = nullptr);
@@ -30,7 +30,7 @@ private:
     CPvcsLoginLogic& logic_;
 };
 
-// Dialog 180 "PVCS Configuration".
+// "PVCS Configuration".
 class CPvcsConfigDialog : public QDialog {
 public:
     CPvcsConfigDialog(CPvcsConfigLogic& logic, QWidget* parent = nullptr);
