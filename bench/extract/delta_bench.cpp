@@ -25,8 +25,8 @@
 #include "foundation/profiles/release_profile.h"
 #include "bench_database.h"
 #include "sqlbridge/embedded/embedded.h"
-#include "winapi/clock.h"
-#include "winapi/prompt.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/scripted_prompt.h"
 
 namespace {
 

@@ -26,8 +26,8 @@
 #include "extract/session/extraction_session.h"
 #include "bench_database.h"
 #include "sqlbridge/embedded/embedded.h"
-#include "winapi/clock.h"
-#include "winapi/prompt.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/scripted_prompt.h"
 
 namespace {
 

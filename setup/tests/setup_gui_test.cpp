@@ -24,8 +24,8 @@
 #include "setup/qt/qt_wizard_pages.h"
 #include "winapi/diskspace.h"
 #include "setup_fixture.h"
-#include "winapi/clock.h"
-#include "winapi/prompt.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/scripted_prompt.h"
 
 namespace setup {
 namespace {

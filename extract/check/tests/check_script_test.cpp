@@ -106,7 +106,7 @@ TEST_F(CheckScript, TheDefaultsAreThoseOfAMaintenanceRun) {
 // Short names or not, the working directory keeps its case.
 TEST_F(CheckScript, TheDefaultPathKeepsTheCaseOfTheWorkingDirectory) {
     ScratchFolder folder;
-    const std::filesystem::path mixed = std::filesystem::path(folder.root) / "Release" / "DB";
+    const std::filesystem::path mixed = std::filesystem::path(folder.root()) / "Release" / "DB";
     std::filesystem::create_directories(mixed);
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(mixed);

@@ -152,7 +152,7 @@ std::unique_ptr<CExtractionSession> SessionTest::MakeSession(int32_t outputMode,
     for (int32_t kind = 0; kind < kListedKindCount; ++kind) profile.GetSelection().GetKindList(kind)->SetSelected(-1, 1);
     EXPECT_EQ(profile.BuildDatabaseImage(*connection, false), 1);
     CFileOptions& options = profile.GetFileOptions();
-    options.baseDirectory = folder.root + "/";
+    options.baseDirectory = folder.root() + "/";
     options.SetDefaultNames();
     options.outputMode = outputMode;
     options.createFlag = 1;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "case_name.h"
+#include "tests/support/case_name.h"
 
 #include "foundation/catalogue/object_selection.h"
 #include "fake_catalogue_source.h"

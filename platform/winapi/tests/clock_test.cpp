@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "winapi/clock.h"
+#include "tests/support/fake_clock.h"
 
 namespace {
 

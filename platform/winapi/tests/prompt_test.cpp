@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "winapi/prompt.h"
+#include "tests/support/scripted_prompt.h"
 
 namespace {
 

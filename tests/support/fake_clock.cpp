@@ -1,4 +1,4 @@
-#include "winapi/clock.h"
+#include "fake_clock.h"
 
 namespace winapi {
 

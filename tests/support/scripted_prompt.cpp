@@ -1,4 +1,4 @@
-#include "winapi/prompt.h"
+#include "scripted_prompt.h"
 
 namespace winapi {
 
