@@ -111,6 +111,10 @@ std::string Dump(const void* element, DumpOptions options) {
     return out;
 }
 
+std::string OneLine(const void* element, DumpOptions options) {
+    return Line(element, options);
+}
+
 std::string Squeeze(const std::string& text) {
     std::string out;
     bool blank = false;

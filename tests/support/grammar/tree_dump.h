@@ -32,6 +32,9 @@ struct DumpOptions {
 
 std::string Dump(const void* element, DumpOptions options = {});
 
+// The whole tree on one line, without a line end.
+std::string OneLine(const void* element, DumpOptions options = {});
+
 // The text with every run of blanks and line breaks made one blank, none
 // after '(' or '[' and none before ')' or ']'.
 std::string Squeeze(const std::string& text);
