@@ -25,7 +25,7 @@
 #include "setup/qt/qt_wizard_pages.h"
 #include "setup_fixture.h"
 #include "tests/support/fake_clock.h"
-#include "winapi/diskspace.h"
+#include "tests/support/fixed_disk_space.h"
 #include "tests/support/scripted_prompt.h"
 
 namespace setup {

@@ -9,7 +9,7 @@
 #include "foundation/catalogue/object_kinds.h"
 #include "foundation/core/confirm_overwrite.h"
 #include "foundation/core/progress_view.h"
-#include "winapi/diskspace.h"
+#include "tests/support/fixed_disk_space.h"
 #include "session_fixture.h"
 
 namespace sessiontest {

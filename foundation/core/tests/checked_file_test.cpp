@@ -11,7 +11,7 @@
 #include "foundation/core/checked_file.h"
 #include "tests/support/case_name.h"
 #include "tests/support/scratch_folder.h"
-#include "winapi/diskspace.h"
+#include "tests/support/fixed_disk_space.h"
 #include "tests/support/scripted_prompt.h"
 
 namespace {

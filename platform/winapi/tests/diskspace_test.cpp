@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "winapi/diskspace.h"
+#include "tests/support/fixed_disk_space.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
