@@ -9,7 +9,8 @@
 #                [EXTRA_LABELS ...])
 #       One GoogleTest executable "<module>_tests" (or <target>); every test
 #       in it is registered with CTest under the label <module> (and "gui"
-#       when GUI, and the extra labels).
+#       when GUI, and the extra labels). Every test program links
+#       gantry_test_support (tests/support).
 
 # The release number of the project, as "3.6", for every target.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/gantry_version.h.in ${PROJECT_BINARY_DIR}/generated/gantry_version.h @ONLY)
@@ -52,7 +53,7 @@ function(gantry_tests)
   endif()
   add_executable(${G_NAME} ${G_SOURCES})
   target_include_directories(${G_NAME} PRIVATE ${GANTRY_INCLUDE_ROOTS} ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${G_NAME} PRIVATE ${G_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${G_NAME} PRIVATE ${G_DEPS} gantry_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   # Tests export their own callbacks so that the libraries can bind them by name.
   set_target_properties(${G_NAME} PROPERTIES ENABLE_EXPORTS ON)
   set(env "")

@@ -14,7 +14,7 @@
 #include "bcp/bcp_session.h"
 #include "bcp_test_support.h"
 #include "shop_jobs.h"
-#include "winapi/diskspace.h"
+#include "tests/support/fixed_disk_space.h"
 
 namespace bcptest {
 namespace {

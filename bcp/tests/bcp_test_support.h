@@ -14,8 +14,9 @@
 
 #include "foundation/core/report_session.h"
 #include "bcp/bcp_settings.h"
-#include "winapi/clock.h"
-#include "winapi/prompt.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/scripted_prompt.h"
 
 namespace bcptest {
 
@@ -33,24 +34,17 @@ public:
     }
 };
 
+// The test's scratch folder, named as the BCP jobs name folders: with a
+// trailing "/".
 class TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gantry-bcp-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern + "/";
-    }
-    ~TempFolder() {
-        std::error_code error;
-        if (!path_.empty()) std::filesystem::remove_all(path_, error);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
     // The folder with its trailing "/".
     const std::string& path() const { return path_; }
     std::string operator/(const std::string& name) const { return path_ + name; }
 
 private:
-    std::string path_;
+    testsupport::ScratchFolder scratch_{"gantry-bcp"};
+    std::string path_ = scratch_.Made() ? scratch_.root() + "/" : "";
 };
 
 inline void WriteFile(const std::string& path, const std::string& bytes) {

@@ -25,6 +25,7 @@
 #include "bcp/bcp_job.h"
 #include "bcp/bcp_session.h"
 #include "sqlbridge/embedded/embedded.h"
+#include "tests/support/scratch_folder.h"
 
 extern char** environ;
 
@@ -47,6 +48,7 @@ std::vector<std::string> RowValues(int i) {
 }
 
 struct Setup {
+    testsupport::ScratchFolder scratch{"gantry-bcp-transfer"};
     std::string folder;
     std::unique_ptr<emb::Fixture> server;
     std::unique_ptr<CConnectivityLayer> layer;
@@ -54,9 +56,8 @@ struct Setup {
     std::string sqliteFile;
 
     Setup() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gantry-bcp-transfer-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) return;
-        folder = pattern + "/";
+        if (!scratch.Made()) return;
+        folder = scratch.root() + "/";
         std::filesystem::create_directory(folder + "server");
         server = std::make_unique<emb::Fixture>("BCPBENCH", emb::kVersion1000, folder + "server");
         std::vector<emb::RowSpec> rows;
@@ -98,8 +99,6 @@ struct Setup {
     ~Setup() {
         connection.reset();
         layer.reset();
-        std::error_code error;
-        std::filesystem::remove_all(folder, error);
     }
 
     std::unique_ptr<CBcpJob> Job(int16_t type, const std::string& table) {

@@ -16,21 +16,22 @@
 #include "bench/ratio_reporter.h"
 #include "bcp/bcp_job.h"
 #include "winapi/prompt.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 constexpr std::size_t kFileBytes = 64u << 20;
 
 struct DataFile {
+    testsupport::ScratchFolder scratch{"gantry-bcp-bench"};
     std::string directory;
     std::string name = "orders.txt";
     int64_t lines = 0;
     int64_t bytes = 0;
 
     DataFile() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gantry-bcp-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) return;
-        directory = pattern + "/";
+        if (!scratch.Made()) return;
+        directory = scratch.root() + "/";
         std::FILE* out = std::fopen((directory + name).c_str(), "wb");
         if (out == nullptr) return;
         std::string line;
@@ -42,10 +43,6 @@ struct DataFile {
             ++lines;
         }
         std::fclose(out);
-    }
-    ~DataFile() {
-        std::error_code error;
-        if (!directory.empty()) std::filesystem::remove_all(directory, error);
     }
     std::string path() const { return directory + name; }
 };

@@ -27,6 +27,7 @@
 #include "sqlbridge/embedded/embedded.h"
 #include "sqlbridge/sqlbridge.h"
 #include "winapi/prompt.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -58,12 +59,11 @@ Server& TheServer() {
 
 // One folder of 10 000 data files.
 const std::string& Folder() {
+    static const testsupport::ScratchFolder scratch("gantry-bcp-bench");
     static const std::string folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gantry-bcp-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no folder");
-        for (int i = 0; i < kEntries; ++i) std::ofstream(pattern + "/f_" + std::to_string(i) + ".dat") << i;
-        std::atexit([] { std::filesystem::remove_all(Folder()); });
-        return pattern + "/";
+        if (!scratch.Made()) throw std::runtime_error("no folder");
+        for (int i = 0; i < kEntries; ++i) scratch.Write("f_" + std::to_string(i) + ".dat", std::to_string(i));
+        return scratch.root() + "/";
     }();
     return folder;
 }

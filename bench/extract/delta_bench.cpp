@@ -25,8 +25,9 @@
 #include "foundation/profiles/release_profile.h"
 #include "bench_database.h"
 #include "sqlbridge/embedded/embedded.h"
-#include "winapi/clock.h"
-#include "winapi/prompt.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/scripted_prompt.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -37,9 +38,8 @@ constexpr uint16_t kOptions = delta_option::kAnyDrop | delta_option::kAlterTable
                               delta_option::kServerNameComparison | delta_option::kCompareStructure;
 
 std::string Folder() {
-    static const std::string folder =
-        (std::filesystem::temp_directory_path() / ("gantry-delta-bench-" + std::to_string(getpid()))).string();
-    return folder;
+    static const testsupport::ScratchFolder folder("gantry-delta-bench");
+    return folder.root();
 }
 
 void Server() {
@@ -195,7 +195,5 @@ int main(int argc, char** argv) {
     if (g_inOrderSeconds > 0 && g_reversedSeconds > 0)
         std::printf("one kind of %d objects compared in memory: %.4f s in order, %.4f s reversed; ratio %.2f\n",
                     kObjects, g_inOrderSeconds, g_reversedSeconds, g_reversedSeconds / g_inOrderSeconds);
-    std::error_code ec;
-    std::filesystem::remove_all(Folder(), ec);
     return 0;
 }

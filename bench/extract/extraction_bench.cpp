@@ -26,17 +26,17 @@
 #include "extract/session/extraction_session.h"
 #include "bench_database.h"
 #include "sqlbridge/embedded/embedded.h"
-#include "winapi/clock.h"
-#include "winapi/prompt.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/scripted_prompt.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 const std::vector<int> kSizes = {1000, 10000, 50000};  // objects
 
 std::string Folder() {
-    static const std::string folder =
-        (std::filesystem::temp_directory_path() / ("gantry-extract-bench-" + std::to_string(getpid()))).string();
-    return folder;
+    static const testsupport::ScratchFolder folder("gantry-extract-bench");
+    return folder.root();
 }
 
 std::string ServerName(int objects) {
@@ -199,7 +199,5 @@ int main(int argc, char** argv) {
         if (s.load > 0 && s.drop > 0) std::printf("; drop and create run %.2f s, ratio %.2f", s.drop, s.drop / s.load);
         std::printf("\n");
     }
-    std::error_code ec;
-    std::filesystem::remove_all(Folder(), ec);
     return 0;
 }

@@ -19,7 +19,7 @@
 #include "extract/session/extraction_session.h"
 #include "extract/session/tests/scripted_xref.h"
 #include "sqlbridge/embedded/embedded.h"
-#include "winapi/prompt.h"
+#include "tests/support/scripted_prompt.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "pvcstoolkit/config_file.h"
 #include "pvcstoolkit/tool_runner.h"
 #include "winapi/prompt.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ constexpr int kArchives = 1000;
 constexpr int kRevisions = 10;
 
 struct Archives {
+    testsupport::ScratchFolder scratch{"gantry-pvcs-bench"};
     std::string root;
     std::string folder;
     std::vector<std::string> paths;
@@ -33,12 +35,11 @@ struct Archives {
     std::string error;
 
     Archives() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gantry-pvcs-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
+        if (!scratch.Made()) {
             error = "no temp folder";
             return;
         }
-        root = pattern;
+        root = scratch.root();
         folder = root + "/archives";
         std::filesystem::create_directories(folder);
         // One archive made by ci, copied under 1 000 names.
@@ -69,10 +70,6 @@ struct Archives {
                                                              8) != 0 ||
                               toolkit.PvcsLogin("alice", "pw", 0) != 0))
             error = "no login " + reason;
-    }
-    ~Archives() {
-        std::error_code ec;
-        if (!root.empty()) std::filesystem::remove_all(root, ec);
     }
 };
 

@@ -28,25 +28,6 @@ public:
     uint64_t FreeBytes(const std::string& path) override;
 };
 
-// For tests: always the same answer; remembers the paths asked.
-class GANTRY_EXPORT FixedDiskSpace : public DiskSpaceProvider {
-public:
-    explicit FixedDiskSpace(uint64_t freeBytes = 0);
-    void Set(uint64_t freeBytes);
-    // The text a failed query (kDiskSpaceUnknown) reports.
-    void SetErrorText(const std::string& text);
-    uint64_t FreeBytes(const std::string& path) override;
-    std::size_t Calls() const;
-    std::string LastPath() const;
-
-private:
-    mutable std::mutex mutex_;
-    uint64_t freeBytes_;
-    std::string errorText_ = "The free space could not be measured.";
-    std::size_t calls_ = 0;
-    std::string lastPath_;
-};
-
 // Installs `provider` (not owned; null reinstalls the real one) and returns
 // the one installed before.
 GANTRY_EXPORT DiskSpaceProvider* SetDiskSpaceProvider(DiskSpaceProvider* provider);

@@ -6,6 +6,7 @@
 #include "bcp/bcp_job.h"
 #include "bcp/bcp_profile.h"
 #include "pvcs/script_build.h"
+#include "tests/support/fake_clock.h"
 
 namespace {
 

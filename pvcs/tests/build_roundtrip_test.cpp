@@ -26,7 +26,7 @@
 #include "pvcs/script_build.h"
 #include "pvcs/logic/script_build_dialog_logic.h"
 #include "pvcstoolkit/config_file.h"
-#include "winapi/clock.h"
+#include "tests/support/fake_clock.h"
 
 namespace {
 
@@ -71,8 +71,8 @@ protected:
         module_ = dlopen(GANTRY_REAL_TOOLKIT, RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(module_, nullptr);
         ASSERT_EQ(BindToolkitEntries(module_, toolkit), "");
-        work = folder.root + "/work/";
-        archives = folder.root + "/archives";
+        work = folder.root() + "/work/";
+        archives = folder.root() + "/archives";
         std::filesystem::create_directories(work);
         std::filesystem::create_directories(archives);
         folder.Write("project.cfg", "VCSDIR = " + archives + "\nLOGIN = VLOGIN\nUSERFILE = users\n");

@@ -138,8 +138,8 @@ protected:
         module_ = dlopen(GANTRY_REAL_TOOLKIT, RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(module_, nullptr);
         ASSERT_EQ(BindToolkitEntries(module_, toolkit), "");
-        work = folder.root + "/work/";
-        archives = folder.root + "/archives";
+        work = folder.root() + "/work/";
+        archives = folder.root() + "/archives";
         std::filesystem::create_directories(work);
         std::filesystem::create_directories(archives);
         folder.Write("project.cfg", "VCSDIR = " + archives + "\nLOGIN = VLOGIN\nUSERFILE = users\n");
@@ -497,7 +497,7 @@ class CheckInDialogTest : public CheckInTest {
 protected:
     std::unique_ptr<CCheckInDialogLogic> Open(const CRevisionAttributeSet* set) {
         CheckInDialogSetup setup;
-        setup.workfileDirectory = folder.root + "/wk";
+        setup.workfileDirectory = folder.root() + "/wk";
         setup.archiveDirectories = "/arch/one;/arch/two";
         setup.attributes = set;
         auto dialog = std::make_unique<CCheckInDialogLogic>(*connection, setup, host);
@@ -519,7 +519,7 @@ TEST_F(CheckInDialogTest, ItemsComeFromTheSelection) {
     ASSERT_EQ(d->Items().size(), 5u);
     const CCheckInItem& t = ItemOf(*d, "t");
     EXPECT_EQ(t.kind, checkin_kind::kTable);
-    EXPECT_EQ(t.workfile, folder.root + "/wk/t.tab");
+    EXPECT_EQ(t.workfile, folder.root() + "/wk/t.tab");
     EXPECT_EQ(t.archiveDescription, "Table 't'");
     EXPECT_EQ(t.revisionDescription, "Extracted from TESTSRV.shop");
     EXPECT_EQ(t.versionLabel, "R1.0");
@@ -555,7 +555,7 @@ TEST_F(CheckInDialogTest, SeveralRowsMergeAndAssignOnlyWhatIsGiven) {
     d->SelectRows({0, 1});
     EXPECT_EQ(d->fields.versionLabel, "");
     EXPECT_EQ(d->fields.revisionDescription, "Extracted from TESTSRV.shop");
-    EXPECT_EQ(d->fields.workfile, folder.root + "/wk/*.*");
+    EXPECT_EQ(d->fields.workfile, folder.root() + "/wk/*.*");
     d->fields.workfile = "/elsewhere/*.*";
     d->fields.revisionDescription = "nightly";
     d->FieldEdited();

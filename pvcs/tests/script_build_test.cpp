@@ -13,6 +13,7 @@
 #include "bcp/bcp_job.h"
 #include "bcp/bcp_profile.h"
 #include "pvcs/build_order.h"
+#include "tests/support/fake_clock.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "pvcs/script_build.h"
 #include "pvcs_fixture.h"
 #include "pvcstoolkit/tool_runner.h"
-#include "winapi/clock.h"
+#include "tests/support/fake_clock.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "setup/core/folder_rules.h"
 #include "setup_fixture.h"
-#include "winapi/prompt.h"
+#include "tests/support/scripted_prompt.h"
 
 namespace setup {
 namespace {

@@ -19,8 +19,8 @@
 #include "setup/qt/pages.h"
 #include "setup/qt/progress_window.h"
 #include "setup_fixture.h"
-#include "winapi/clock.h"
-#include "winapi/prompt.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/scripted_prompt.h"
 
 namespace setup {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "setup/core/progress_model.h"
-#include "winapi/clock.h"
+#include "tests/support/fake_clock.h"
 
 namespace setup {
 namespace {

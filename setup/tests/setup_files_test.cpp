@@ -8,7 +8,7 @@
 #include "setup/core/setup_files.h"
 #include "setup/core/wizard.h"
 #include "setup_fixture.h"
-#include "winapi/prompt.h"
+#include "tests/support/scripted_prompt.h"
 
 namespace setup {
 namespace {

@@ -16,32 +16,23 @@
 #include <vector>
 
 #include "setup/core/wizard.h"
+#include "tests/support/scratch_folder.h"
 
 namespace setup::testing {
 
 class TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "setup-test-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        if (!path.empty()) std::filesystem::remove_all(path, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
     // A subfolder made on the way.
-    std::string Folder(const std::string& name) const {
-        std::filesystem::create_directories(path + "/" + name);
-        return path + "/" + name;
-    }
+    std::string Folder(const std::string& name) const { return scratch_.Folder(name); }
     static void Write(const std::string& file, const std::string& bytes) {
         std::ofstream(file, std::ios::binary) << bytes;
     }
 
-    std::string path;
+private:
+    testsupport::ScratchFolder scratch_{"setup-test"};
+
+public:
+    const std::string path = scratch_.root();
 };
 
 class RecordingProgress : public ProgressDisplay {

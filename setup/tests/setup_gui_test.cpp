@@ -23,10 +23,10 @@
 #include "setup/core/install_passes.h"
 #include "setup/qt/progress_window.h"
 #include "setup/qt/qt_wizard_pages.h"
-#include "winapi/diskspace.h"
+#include "tests/support/fixed_disk_space.h"
 #include "setup_fixture.h"
-#include "winapi/clock.h"
-#include "winapi/prompt.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/scripted_prompt.h"
 
 namespace setup {
 namespace {

@@ -24,9 +24,9 @@
 #include "setup/qt/pages.h"
 #include "setup/qt/qt_wizard_pages.h"
 #include "setup_fixture.h"
-#include "winapi/clock.h"
-#include "winapi/diskspace.h"
-#include "winapi/prompt.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/fixed_disk_space.h"
+#include "tests/support/scripted_prompt.h"
 
 namespace setup {
 namespace {

@@ -3,8 +3,8 @@
 
 #include "setup/core/wizard.h"
 #include "setup_fixture.h"
-#include "winapi/diskspace.h"
-#include "winapi/prompt.h"
+#include "tests/support/fixed_disk_space.h"
+#include "tests/support/scripted_prompt.h"
 
 namespace setup {
 namespace {

@@ -9,14 +9,13 @@
 #include "foundation/catalogue/bcp_column.h"
 #include "foundation/core/checked_file.h"
 #include "fuzz_check.h"
+#include "tests/support/scratch_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const testsupport::ScratchFolder folder("fuzz-checked");
     static const std::string path = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-checked-XXXXXX").string();
-        const int fd = mkstemp(pattern.data());
-        FUZZ_CHECK(fd >= 0);
-        close(fd);
-        return pattern;
+        FUZZ_CHECK(folder.Made());
+        return folder.Path("input");
     }();
     if (size < 1 || size > (1u << 16)) return 0;
     const uint8_t program = data[0];

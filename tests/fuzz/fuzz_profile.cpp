@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fuzz_check.h"
+#include "tests/support/scratch_folder.h"
 #include "winapi/profile.h"
 
 namespace {
@@ -41,12 +42,12 @@ std::map<std::pair<std::string, std::string>, std::string> Values(const char* fi
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const testsupport::ScratchFolder scratch("fuzz-profile");
     static const std::string folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-profile-XXXXXX").string();
-        FUZZ_CHECK(mkdtemp(pattern.data()) != nullptr);
-        setenv("XDG_CONFIG_HOME", pattern.c_str(), 1);
+        FUZZ_CHECK(scratch.Made());
+        setenv("XDG_CONFIG_HOME", scratch.root().c_str(), 1);
         FUZZ_CHECK(winapi::EnsureSettingsFolder());
-        return pattern;
+        return scratch.root();
     }();
     if (size > (1u << 16)) return 0;
     const std::string text(reinterpret_cast<const char*>(data), size);

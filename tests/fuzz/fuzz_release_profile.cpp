@@ -12,6 +12,7 @@
 #include "foundation/catalogue/object_selection.h"
 #include "foundation/profiles/release_profile.h"
 #include "fuzz_check.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -23,10 +24,10 @@ std::string ReadAll(const std::string& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const testsupport::ScratchFolder scratch("fuzz-rpf");
     static const std::string folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-rpf-XXXXXX").string();
-        FUZZ_CHECK(mkdtemp(pattern.data()) != nullptr);
-        return pattern;
+        FUZZ_CHECK(scratch.Made());
+        return scratch.root();
     }();
     if (size > (1u << 16)) return 0;
     const std::string input = folder + "/input.rpf", once = folder + "/once.rpf", twice = folder + "/twice.rpf";

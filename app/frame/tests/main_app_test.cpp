@@ -14,7 +14,7 @@
 #include "appcomm/appcomm.h"
 #include "fake_shell.h"
 #include "frame_fixture.h"
-#include "winapi/clock.h"
+#include "tests/support/fake_clock.h"
 
 namespace {
 

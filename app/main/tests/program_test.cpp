@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/scratch_folder.h"
+
 extern char** environ;
 
 namespace {
@@ -24,9 +26,8 @@ namespace {
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gantry-program-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
+        ASSERT_TRUE(scratch.Made());
+        root = scratch.root();
         std::filesystem::create_directory(root + "/config");
         std::filesystem::create_directory(root + "/runtime");
         chmod((root + "/runtime").c_str(), 0700);
@@ -46,8 +47,6 @@ protected:
             if (value.has_value()) setenv(name.c_str(), value->c_str(), 1);
             else unsetenv(name.c_str());
         }
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
     }
 
     void Save(const std::string& name, const std::string& value) {
@@ -85,6 +84,7 @@ protected:
         return false;
     }
 
+    testsupport::ScratchFolder scratch{"gantry-program"};
     std::string root;
     std::vector<std::pair<std::string, std::optional<std::string>>> saved;
     std::vector<pid_t> started;

@@ -21,6 +21,7 @@
 #include "cubeanim/cubeanim.h"
 #include "qt_test_app.h"
 #include "recording_help.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -132,9 +133,9 @@ TEST_F(AppDialogsTest, DirectoryChooserGivesTheFolderWithItsSlash) {
 }
 
 TEST_F(AppDialogsTest, LauncherPassesTheFileAsOneArgumentWithoutAShell) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("gantry-launch-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const testsupport::ScratchFolder scratch("gantry-launch");
+    ASSERT_TRUE(scratch.Made());
+    const std::filesystem::path dir = scratch.root();
     // Through a shell this name would run a second command.
     const std::filesystem::path file = dir / "a b; touch injected";
     QtProgramLauncher launcher;
@@ -146,7 +147,6 @@ TEST_F(AppDialogsTest, LauncherPassesTheFileAsOneArgumentWithoutAShell) {
     EXPECT_FALSE(std::filesystem::exists(dir / "injected"));
     EXPECT_FALSE(std::filesystem::exists("injected"));
     EXPECT_FALSE(launcher.Launch("/no/such/editor", file.string()));
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@
 #include "qt_test_app.h"
 #include "recording_help.h"
 #include "sqlbridge/embedded/embedded.h"
-#include "winapi/prompt.h"
+#include "tests/support/scripted_prompt.h"
 
 namespace {
 

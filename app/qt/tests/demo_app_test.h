@@ -22,15 +22,15 @@
 #include "foundation/application/edit_gen_doc.h"
 #include "foundation/application/main_app.h"
 #include "sqlbridge/embedded/embedded.h"
-#include "winapi/prompt.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/scripted_prompt.h"
 
 class DemoAppTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TestApp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "gantry-demo-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
+        ASSERT_TRUE(scratch.Made());
+        root = scratch.root();
         setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
         setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
         sqlbridge::embedded::SetDemoCatalogueFile(DemoCatalogue());
@@ -63,8 +63,6 @@ protected:
         sqlbridge::embedded::SetDemoCatalogueFile("");
         unsetenv("XDG_CONFIG_HOME");
         unsetenv("XDG_DATA_HOME");
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
     }
 
     // The catalogue DEMO is made from on first use (`root` exists).
@@ -79,6 +77,7 @@ protected:
         });
     }
 
+    testsupport::ScratchFolder scratch{"gantry-demo"};
     std::string root;
     winapi::ScriptedPrompt prompt;
     winapi::PromptScope promptScope{prompt};

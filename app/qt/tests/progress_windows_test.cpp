@@ -13,7 +13,7 @@
 #include "app/qt/tests/field_checks.h"
 #include "qt_test_app.h"
 #include "recording_help.h"
-#include "winapi/prompt.h"
+#include "tests/support/scripted_prompt.h"
 
 namespace {
 

@@ -35,6 +35,7 @@
 #include "bcp/bcp_session.h"
 #include "foundation/profiles/release_profile.h"
 #include "extract/session/extraction_session.h"
+#include "tests/support/scratch_folder.h"
 
 using gantry::sibling::LoginFields;
 using gantry::sibling::QueryToolRequest;
@@ -118,8 +119,6 @@ std::string ReadFile(const std::string& path) {
 class SiblingRequestsTest : public conntest::ServerTest {
 protected:
     SiblingRequestsTest() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gantry-sibling-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) root = pattern;
         // Announcements go only to this test's own processes.
         const char* runtime = std::getenv("XDG_RUNTIME_DIR");
         if (runtime != nullptr) oldRuntime = runtime;
@@ -169,8 +168,6 @@ protected:
         SetConnectionAppHooks(previousHooks);
         if (oldRuntime) setenv("XDG_RUNTIME_DIR", oldRuntime->c_str(), 1);
         else unsetenv("XDG_RUNTIME_DIR");
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
     }
 
     // What was announced since the last call.
@@ -197,7 +194,8 @@ protected:
                                                   : nullptr;
     }
 
-    std::string root;
+    testsupport::ScratchFolder scratch{"gantry-sibling"};
+    std::string root = scratch.root();
     std::optional<std::string> oldRuntime;
     ConnectionAppHooks previousHooks;
     CMainApp app{AppServices{}};

@@ -11,6 +11,7 @@
 #include "foundation/catalogue/tests/stored_bytes.h"
 #include "foundation/connection/tests/connection_test.h"
 #include "foundation/core/confirm_overwrite.h"
+#include "tests/support/golden_files.h"
 #include "extract/check/check_script_process.h"
 
 namespace {
@@ -55,12 +56,7 @@ protected:
     }
 
     void ExpectGolden(const std::string& name, const std::string& bytes) const {
-        const std::string path = std::string(GANTRY_CHECK_GOLDEN_DIR) + "/" + name;
-        if (std::getenv("GANTRY_UPDATE_GOLDENS") != nullptr) {
-            std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-            std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-        }
-        EXPECT_EQ(ReadFile(path), bytes) << path;
+        testsupport::ExpectGolden(std::string(GANTRY_CHECK_GOLDEN_DIR) + "/" + name, bytes);
     }
 
     ScratchFolder folder;
@@ -106,7 +102,7 @@ TEST_F(CheckScript, TheDefaultsAreThoseOfAMaintenanceRun) {
 // Short names or not, the working directory keeps its case.
 TEST_F(CheckScript, TheDefaultPathKeepsTheCaseOfTheWorkingDirectory) {
     ScratchFolder folder;
-    const std::filesystem::path mixed = std::filesystem::path(folder.root) / "Release" / "DB";
+    const std::filesystem::path mixed = std::filesystem::path(folder.root()) / "Release" / "DB";
     std::filesystem::create_directories(mixed);
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(mixed);

@@ -10,7 +10,7 @@
 #include "foundation/commands/command_table.h"
 #include "extract/commands/extraction_commands.h"
 #include "extract/session/extraction_session.h"
-#include "winapi/prompt.h"
+#include "tests/support/scripted_prompt.h"
 
 namespace {
 

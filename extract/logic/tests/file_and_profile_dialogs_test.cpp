@@ -10,9 +10,9 @@
 #include "extract/logic/dialog_settings.h"
 #include "extract/logic/file_options_logic.h"
 #include "extract/logic/profile_dialogs_logic.h"
-#include "winapi/clock.h"
+#include "tests/support/fake_clock.h"
 #include "winapi/globalmem.h"
-#include "winapi/prompt.h"
+#include "tests/support/scripted_prompt.h"
 
 namespace {
 

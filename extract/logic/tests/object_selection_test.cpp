@@ -12,8 +12,8 @@
 #include "extract/logic/object_line_text.h"
 #include "extract/logic/object_selection_logic.h"
 #include "extract/logic/tests/dialog_test_support.h"
-#include "winapi/clock.h"
-#include "winapi/prompt.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/scripted_prompt.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "extract/logic/dialog_settings.h"
 #include "extract/logic/script_extraction_logic.h"
 #include "foundation/profiles/release_profile.h"
-#include "winapi/clock.h"
-#include "winapi/prompt.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/scripted_prompt.h"
 
 namespace {
 

@@ -26,8 +26,8 @@
 #include "extract/qt/object_selection_dialog.h"
 #include "extract/qt/profile_dialogs.h"
 #include "extract/qt/script_extraction_dialog.h"
-#include "winapi/clock.h"
-#include "winapi/prompt.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/scripted_prompt.h"
 
 namespace {
 

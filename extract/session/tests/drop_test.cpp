@@ -84,8 +84,7 @@ TEST_P(DropTest, DropScriptsMatchTheGoldenFiles) {
                                "drop_single_file.sql"},
                           Case{CFileOptions::kDropAndCreate, 0, true, true, "drop_and_create.sql"}}) {
         SCOPED_TRACE(c.golden);
-        std::filesystem::remove_all(folder.root);
-        std::filesystem::create_directories(folder.root);
+        folder.Empty();
         auto session = DropSession(c.mode, c.dropOption, c.genPrint, c.creates);
         ASSERT_EQ(BannersAndRun(*session), 1) << (prompt.Count() ? prompt.Last().text : "");
         ExpectGolden(c.golden, AllScripts(*session));

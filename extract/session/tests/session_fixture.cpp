@@ -6,6 +6,7 @@
 
 #include "foundation/catalogue/object_kinds.h"
 #include "foundation/core/confirm_overwrite.h"
+#include "tests/support/golden_files.h"
 
 namespace sessiontest {
 
@@ -152,7 +153,7 @@ std::unique_ptr<CExtractionSession> SessionTest::MakeSession(int32_t outputMode,
     for (int32_t kind = 0; kind < kListedKindCount; ++kind) profile.GetSelection().GetKindList(kind)->SetSelected(-1, 1);
     EXPECT_EQ(profile.BuildDatabaseImage(*connection, false), 1);
     CFileOptions& options = profile.GetFileOptions();
-    options.baseDirectory = folder.root + "/";
+    options.baseDirectory = folder.root() + "/";
     options.SetDefaultNames();
     options.outputMode = outputMode;
     options.createFlag = 1;
@@ -178,27 +179,7 @@ std::string SessionTest::Scripts(const CExtractionSession& session) const {
 }
 
 void SessionTest::ExpectGolden(const std::string& name, const std::string& bytes) const {
-    const std::string path = std::string(GANTRY_EXTRACT_GOLDEN_DIR) + "/" + VersionTag(GetParam()) + "/" + name;
-    if (std::getenv("GANTRY_UPDATE_GOLDENS") != nullptr) {
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-    }
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in) << "no golden file " << path;
-    const std::string golden{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (golden == bytes) return;
-    std::istringstream a(golden), b(bytes);
-    std::string la, lb;
-    for (int line = 1;; ++line) {
-        const bool ha = static_cast<bool>(std::getline(a, la)), hb = static_cast<bool>(std::getline(b, lb));
-        if (!ha && !hb) break;
-        if (la != lb || ha != hb) {
-            ADD_FAILURE() << path << " line " << line << ":\n  golden: " << (ha ? la : "<end>")
-                          << "\n  written: " << (hb ? lb : "<end>");
-            return;
-        }
-    }
-    ADD_FAILURE() << path << " differs";
+    testsupport::ExpectGolden(std::string(GANTRY_EXTRACT_GOLDEN_DIR) + "/" + VersionTag(GetParam()) + "/" + name, bytes);
 }
 
 }  // namespace sessiontest

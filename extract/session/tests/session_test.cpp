@@ -9,7 +9,7 @@
 #include "foundation/catalogue/object_kinds.h"
 #include "foundation/core/confirm_overwrite.h"
 #include "foundation/core/progress_view.h"
-#include "winapi/diskspace.h"
+#include "tests/support/fixed_disk_space.h"
 #include "session_fixture.h"
 
 namespace sessiontest {
@@ -41,8 +41,8 @@ TEST_P(SessionTest, ScriptsOfEveryKindMatchTheGoldenFiles) {
         ExpectGolden(c.golden, Scripts(*session));
         if (c.mode == CFileOptions::kSingleFile && c.genPrint) {
             std::string lines = Joined(report.lines);
-            for (std::size_t at; (at = lines.find(folder.root)) != std::string::npos;)
-                lines.replace(at, folder.root.size(), "<folder>");
+            for (std::size_t at; (at = lines.find(folder.root())) != std::string::npos;)
+                lines.replace(at, folder.root().size(), "<folder>");
             ExpectGolden("single_print.report", lines);
         }
         EXPECT_EQ(session->GetPrintCounter(), 0);
@@ -235,7 +235,7 @@ TEST_P(SessionRun, AKindWithNothingOnTheServerSaysSo) {
     ASSERT_EQ(profile.SetFromDatabase(*connection, nullptr, false), 1);
     profile.GetSelection().ClearAll(false);
     profile.GetSelection().UpdateKindState(ObjectKind::Rule, CObjectSelection::kAll);
-    profile.GetFileOptions().baseDirectory = folder.root + "/";
+    profile.GetFileOptions().baseDirectory = folder.root() + "/";
     profile.GetFileOptions().SetDefaultNames();
     ASSERT_EQ(BannersAndRun(*session), 1);
     const std::string text = ReadFile(profile.GetFileOptions().singleOutputFile);

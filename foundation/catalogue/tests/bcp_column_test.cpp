@@ -1,7 +1,7 @@
 // Tests of the column record: defaults, copies and its stored layouts.
 #include <gtest/gtest.h>
 
-#include "case_name.h"
+#include "tests/support/case_name.h"
 
 #include <unistd.h>
 
@@ -13,7 +13,8 @@
 
 #include "foundation/catalogue/bcp_column.h"
 #include "foundation/core/checked_file.h"
-#include "winapi/prompt.h"
+#include "tests/support/scripted_prompt.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -115,11 +116,9 @@ namespace {
 class BcpColumnRecord : public ::testing::Test {
 protected:
     void SetUp() override {
-        path_ = (std::filesystem::temp_directory_path() /
-                 ("gantry_bcp_column_" + std::to_string(::getpid()) + ".bin"))
-                    .string();
+        ASSERT_TRUE(scratch_.Made());
+        path_ = scratch_.Path("bcp_column.bin");
     }
-    void TearDown() override { std::filesystem::remove(path_); }
 
     void WriteBytes(const std::vector<unsigned char>& bytes) {
         std::ofstream out(path_, std::ios::binary);
@@ -130,6 +129,7 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
+    testsupport::ScratchFolder scratch_{"gantry_bcp_column"};
     std::string path_;
 };
 

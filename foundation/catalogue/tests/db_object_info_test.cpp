@@ -1,7 +1,7 @@
 // Tests of the object record: qualified names, archive parts, name comparison.
 #include <gtest/gtest.h>
 
-#include "case_name.h"
+#include "tests/support/case_name.h"
 
 #include "foundation/catalogue/db_object_info.h"
 #include "fake_catalogue_source.h"

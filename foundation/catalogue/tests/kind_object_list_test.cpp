@@ -1,7 +1,7 @@
 // Tests of the kind lists: labels, finding by name, order and counts.
 #include <gtest/gtest.h>
 
-#include "case_name.h"
+#include "tests/support/case_name.h"
 
 #include "foundation/catalogue/kind_object_list.h"
 #include "foundation/catalogue/object_kinds.h"

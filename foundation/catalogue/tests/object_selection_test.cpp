@@ -1,7 +1,7 @@
 // Tests of the selection: kind states and what an extraction covers.
 #include <gtest/gtest.h>
 
-#include "case_name.h"
+#include "tests/support/case_name.h"
 
 #include "foundation/catalogue/object_selection.h"
 #include "fake_catalogue_source.h"

@@ -1,7 +1,7 @@
 // Tests of the sub-items: codes from their texts, copies and keys.
 #include <gtest/gtest.h>
 
-#include "case_name.h"
+#include "tests/support/case_name.h"
 
 #include "foundation/catalogue/object_subitem.h"
 

@@ -12,6 +12,8 @@
 #include <iterator>
 #include <string>
 
+#include "tests/support/scratch_folder.h"
+
 class Bytes {
 public:
     Bytes& I32(int32_t v) { return Put(static_cast<uint32_t>(v), 4); }
@@ -44,30 +46,7 @@ private:
 };
 
 // A fresh folder for the test's files, removed at the end.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gantry-records-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) root = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        if (!root.empty()) std::filesystem::remove_all(root, ec);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    std::string Path(const std::string& name) const { return root + "/" + name; }
-    void Write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(Path(name), std::ios::binary | std::ios::trunc) << bytes;
-    }
-    std::string Read(const std::string& name) const {
-        std::ifstream in(Path(name), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-    std::string root;
-};
+using testsupport::ScratchFolder;
 
 // "offset N: 0x.. != 0x.." for the first byte where two files differ.
 inline std::string FirstDifference(const std::string& a, const std::string& b) {

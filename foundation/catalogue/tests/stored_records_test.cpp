@@ -5,7 +5,7 @@
 #include "foundation/catalogue/object_selection.h"
 #include "foundation/catalogue/stored_format.h"
 #include "foundation/core/checked_file.h"
-#include "case_name.h"
+#include "tests/support/case_name.h"
 #include "fake_catalogue_source.h"
 #include "golden_selection.h"
 #include "stored_bytes.h"

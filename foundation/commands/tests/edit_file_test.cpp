@@ -7,7 +7,8 @@
 
 #include "foundation/commands/edit_file.h"
 #include "foundation/commands/help_service.h"
-#include "winapi/prompt.h"
+#include "tests/support/scripted_prompt.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -24,16 +25,12 @@ public:
 class EditFileTest : public ::testing::Test {
 protected:
     EditFileTest() {
-        dir = std::filesystem::temp_directory_path() /
-              ("gantry-editfile-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
+        dir = scratch.root();
         // A name a shell would take apart.
         script = (dir / "drop; rm -rf $HOME `x`.sql").string();
         std::ofstream(script) << "select 1\n";
     }
-    ~EditFileTest() override { std::filesystem::remove_all(dir); }
-
+    testsupport::ScratchFolder scratch{"gantry-editfile"};
     std::filesystem::path dir;
     std::string script;
     winapi::ScriptedPrompt prompt;

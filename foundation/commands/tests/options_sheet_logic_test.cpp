@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/commands/options_sheet_logic.h"
-#include "winapi/prompt.h"
+#include "tests/support/scripted_prompt.h"
 
 namespace {
 

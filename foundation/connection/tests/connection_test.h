@@ -14,8 +14,8 @@
 #include "foundation/core/text_list.h"
 #include "foundation/messages/messages_window.h"
 #include "sqlbridge/embedded/embedded.h"
-#include "winapi/clock.h"
-#include "winapi/prompt.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/scripted_prompt.h"
 
 namespace conntest {
 

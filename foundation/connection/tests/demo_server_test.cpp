@@ -12,6 +12,7 @@
 #include "foundation/catalogue/object_kinds.h"
 #include "foundation/catalogue/object_selection.h"
 #include "foundation/core/progress_dialog.h"
+#include "tests/support/scratch_folder.h"
 
 namespace conntest {
 namespace {
@@ -20,8 +21,10 @@ class DemoServer : public Environment {
 protected:
     void SetUp() override {
         dbexitopenclient(-1);  // forget servers opened by earlier tests
-        home_ = ::testing::TempDir() + "/connection_demo_home_" + std::to_string(::getpid());
-        ASSERT_EQ(std::system(("rm -rf '" + home_ + "'").c_str()), 0);
+        // Not made yet: the server makes it on first use.
+        scratch_ = std::make_unique<testsupport::ScratchFolder>("connection_demo");
+        ASSERT_TRUE(scratch_->Made());
+        home_ = scratch_->Path("home");
         setenv("XDG_DATA_HOME", home_.c_str(), 1);
         sqlbridge::embedded::SetDemoCatalogueFile(GANTRY_DEMO_CATALOGUE_SOURCE);
         layer_ = std::make_unique<CConnectivityLayer>();
@@ -32,9 +35,10 @@ protected:
         layer_.reset();
         sqlbridge::embedded::SetDemoCatalogueFile("");
         unsetenv("XDG_DATA_HOME");
-        std::system(("rm -rf '" + home_ + "'").c_str());
+        scratch_.reset();
     }
 
+    std::unique_ptr<testsupport::ScratchFolder> scratch_;
     std::string home_;
     std::unique_ptr<CConnectivityLayer> layer_;
 };

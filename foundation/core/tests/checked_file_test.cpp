@@ -10,9 +10,10 @@
 #include <limits>
 
 #include "foundation/core/checked_file.h"
-#include "case_name.h"
-#include "winapi/diskspace.h"
-#include "winapi/prompt.h"
+#include "tests/support/case_name.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/fixed_disk_space.h"
+#include "tests/support/scripted_prompt.h"
 
 namespace {
 
@@ -28,17 +29,16 @@ std::string ReadAll(const fs::path& path) {
 class CheckedFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/gantry-checked-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
+        ASSERT_TRUE(scratch.Made());
+        dir = scratch.root();
         previousSpace = winapi::SetDiskSpaceProvider(&space);
     }
     void TearDown() override {
         winapi::SetDiskSpaceProvider(previousSpace);
-        fs::remove_all(dir);
     }
     std::string Path(const char* name) const { return (dir / name).string(); }
 
+    testsupport::ScratchFolder scratch{"gantry-checked"};
     fs::path dir;
     winapi::FixedDiskSpace space{10'000'000};
     winapi::DiskSpaceProvider* previousSpace = nullptr;

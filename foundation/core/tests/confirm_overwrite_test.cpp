@@ -5,7 +5,8 @@
 #include <fstream>
 
 #include "foundation/core/confirm_overwrite.h"
-#include "winapi/prompt.h"
+#include "tests/support/scripted_prompt.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -26,17 +27,16 @@ public:
 class ConfirmOverwriteTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/gantry-overwrite-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
+        ASSERT_TRUE(scratch.Made());
+        dir = scratch.root();
         existing = (dir / "Orders.sql").string();
         std::ofstream(existing) << "x";
         previous = SetOverwriteDialog(&dialog);
     }
     void TearDown() override {
         SetOverwriteDialog(previous);
-        std::filesystem::remove_all(dir);
     }
+    testsupport::ScratchFolder scratch{"gantry-overwrite"};
     std::filesystem::path dir;
     std::string existing;
     ScriptedOverwrite dialog;

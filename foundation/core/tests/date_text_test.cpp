@@ -1,7 +1,7 @@
 // Tests of the server date texts.
 #include <gtest/gtest.h>
 
-#include "case_name.h"
+#include "tests/support/case_name.h"
 
 #include "foundation/core/date_text.h"
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/core/validators.h"
-#include "winapi/clock.h"
-#include "winapi/prompt.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/scripted_prompt.h"
 
 namespace {
 

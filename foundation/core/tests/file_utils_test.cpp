@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "foundation/core/file_utils.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -24,16 +25,15 @@ public:
 class ScratchDir : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/gantry-files-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = fs::path(pattern) / "Mixed Case";
+        ASSERT_TRUE(scratch.Made());
+        dir = scratch.Path("Mixed Case");
         fs::create_directory(dir);
         std::ofstream(dir / "Orders.SQL") << "x";
         std::ofstream(dir / "lines.sql") << "x";
         fs::create_directory(dir / "folder.sql");
         std::ofstream(dir / "notes.txt") << "x";
     }
-    void TearDown() override { fs::remove_all(dir.parent_path()); }
+    testsupport::ScratchFolder scratch{"gantry-files"};
     fs::path dir;
 };
 

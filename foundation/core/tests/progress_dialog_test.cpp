@@ -6,8 +6,8 @@
 
 #include "foundation/core/message_loop.h"
 #include "foundation/core/progress_dialog.h"
-#include "winapi/clock.h"
-#include "winapi/prompt.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/scripted_prompt.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/core/progress_gauge.h"
-#include "case_name.h"
+#include "tests/support/case_name.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/core/validators.h"
-#include "case_name.h"
+#include "tests/support/case_name.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // file.
 #include <gtest/gtest.h>
 
-#include "foundation/catalogue/tests/case_name.h"
+#include "tests/support/case_name.h"
 #include "foundation/catalogue/tests/stored_bytes.h"
 #include "foundation/core/checked_file.h"
 #include "foundation/core/file_utils.h"

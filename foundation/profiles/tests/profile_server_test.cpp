@@ -213,7 +213,7 @@ class DemoProfile : public conntest::Environment {
 protected:
     void SetUp() override {
         dbexitopenclient(-1);  // forget servers opened by earlier tests
-        setenv("XDG_DATA_HOME", folder.root.c_str(), 1);
+        setenv("XDG_DATA_HOME", folder.root().c_str(), 1);
         sqlbridge::embedded::SetDemoCatalogueFile(GANTRY_DEMO_CATALOGUE_SOURCE);
         layer_ = std::make_unique<CConnectivityLayer>();
         layer_->loginTimeout = 30;

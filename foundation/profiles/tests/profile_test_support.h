@@ -12,7 +12,7 @@
 #include "foundation/core/checked_file.h"
 #include "foundation/profiles/profile_host.h"
 #include "foundation/profiles/release_profile.h"
-#include "winapi/prompt.h"
+#include "tests/support/scripted_prompt.h"
 
 namespace profiletest {
 

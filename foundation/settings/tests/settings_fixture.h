@@ -14,7 +14,7 @@
 
 #include "winapi/profile.h"
 #include "winapi/tests/temp_settings_folder.h"
-#include "winapi/prompt.h"
+#include "tests/support/scripted_prompt.h"
 
 class SettingsTest : public ::testing::Test {
 protected:

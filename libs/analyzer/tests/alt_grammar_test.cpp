@@ -6,7 +6,7 @@
 #include <string>
 
 #include "analyst_fixture.h"
-#include "grammar/tests/tree_dump.h"
+#include "tests/support/grammar/tree_dump.h"
 #include "tree/arbor_elements.h"
 
 namespace {

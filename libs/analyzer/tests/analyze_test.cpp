@@ -8,7 +8,7 @@
 
 #include "analyst_fixture.h"
 #include "errorhub/errorhub.h"
-#include "grammar/tests/tree_dump.h"
+#include "tests/support/grammar/tree_dump.h"
 #include "lexers/lexer_api.h"
 #include "memkeeper/memkeeper.h"
 #include "tree/arbor_elements.h"

@@ -12,7 +12,7 @@
 
 #include "errorhub/errorhub.h"
 #include "kernel/nucleus.h"
-#include "parse_heaps.h"
+#include "tests/support/grammar/parse_heaps.h"
 #include "scripted_lexer.h"
 #include "test_grammar_hooks.h"
 

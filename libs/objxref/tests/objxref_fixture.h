@@ -13,7 +13,7 @@
 #include "memkeeper/memkeeper.h"
 #include "objxref/objxref.h"
 #include "tree/arbor.h"
-#include "winapi/prompt.h"
+#include "tests/support/scripted_prompt.h"
 
 namespace xreftest {
 

@@ -12,7 +12,7 @@
 #include "errorhub/errorhub.h"
 #include "memkeeper/memkeeper.h"
 #include "tree/arbor.h"
-#include "winapi/prompt.h"
+#include "tests/support/scripted_prompt.h"
 
 namespace treetest {
 

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "appcomm/appcomm.h"
+#include "tests/support/scratch_folder.h"
 
 extern char** environ;
 
@@ -64,9 +65,8 @@ public:
 class AppcommTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "appcomm-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
+        ASSERT_TRUE(scratch.Made());
+        root = scratch.root();
         const char* old = std::getenv("XDG_RUNTIME_DIR");
         hadRuntime = old != nullptr;
         if (hadRuntime) oldRuntime = old;
@@ -92,8 +92,6 @@ protected:
         else unsetenv("XDG_RUNTIME_DIR");
         if (hadCache) setenv("XDG_CACHE_HOME", oldCache.c_str(), 1);
         else unsetenv("XDG_CACHE_HOME");
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
     }
 
     // Runs the second-instance program; its exit status.
@@ -111,6 +109,7 @@ protected:
         return cv.wait_for(lock, std::chrono::seconds(5), [&] { return wakes >= count; });
     }
 
+    testsupport::ScratchFolder scratch{"appcomm"};
     std::string root;
     bool hadRuntime = false, hadCache = false;
     std::string oldRuntime, oldCache;

@@ -12,15 +12,15 @@
 
 #include "pvcstoolkit/config_file.h"
 #include "pvcstoolkit/pvcstoolkit.h"
+#include "tests/support/scratch_folder.h"
 
 inline constexpr const char* kAlicePassword = "correct horse";
 
 class ToolkitTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pvcstk-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
+        ASSERT_TRUE(scratch.Made());
+        root = scratch.root();
         archives = root + "/archives";
         work = root + "/work";
         std::filesystem::create_directories(archives);
@@ -35,8 +35,6 @@ protected:
 
     void TearDown() override {
         PvcsCloseAll();
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
     }
 
     static void Write(const std::string& path, const std::string& text) {
@@ -86,5 +84,6 @@ protected:
     }
 
     PvcsConfiguration config{};
+    testsupport::ScratchFolder scratch{"pvcstk-test"};
     std::string root, archives, work;
 };

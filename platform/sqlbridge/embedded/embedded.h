@@ -31,7 +31,9 @@ enum : int32_t { kVersion490 = 0x490, kVersion600 = 0x600, kVersion1000 = 0x1000
 // ---------------------------------------------------------------------------
 // Journal: the statements and calls a server received, in order: the last
 // kDefaultJournalCapacity of them (a ring; the oldest go first), so that a
-// long-running process does not keep every statement.
+// long-running process does not keep every statement. A test double kept in
+// the server: every session writes to it, but only tests read it (through
+// ServerBuilder::journal and JournalOf); no product code does.
 
 struct JournalEntry {
     // "connect" (text: user), "login-failed" (user), "request" (the statement
@@ -79,7 +81,9 @@ private:
 // ---------------------------------------------------------------------------
 // Fault injection. A rule applies to requests whose normalised text begins
 // with `match` (case-insensitive; "" matches every request), `times` times
-// (-1: always).
+// (-1: always). A test double kept in the server: every session consults it
+// on each request, but only tests arm it (through ServerBuilder::faults and
+// FaultsOf); no product code does.
 
 struct FaultRule {
     enum Action { Refuse, StopAfterRows, MessageBefore, MessageAfter, Kill };

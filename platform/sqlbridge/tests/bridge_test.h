@@ -14,13 +14,15 @@
 
 #include "sqlbridge/embedded/embedded.h"
 #include "sqlbridge/sqlbridge.h"
+#include "tests/support/scratch_folder.h"
 
 namespace bridgetest {
 
-// A path in the test folder that no other test process uses: ctest runs the
-// tests of this program in parallel processes.
+// A path in a scratch folder that no other test process uses (ctest runs
+// the tests of this program in parallel processes), removed at exit.
 inline std::string PrivateTempPath(const std::string& name) {
-    return ::testing::TempDir() + "/" + name + "_" + std::to_string(::getpid());
+    static const testsupport::ScratchFolder folder("sqlbridge-test");
+    return folder.Path(name);
 }
 
 struct Note {

@@ -1,7 +1,7 @@
 // Tests of the installed clock and FakeClock.
 #include <gtest/gtest.h>
 
-#include "winapi/clock.h"
+#include "tests/support/fake_clock.h"
 
 namespace {
 

@@ -6,7 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "winapi/diskspace.h"
+#include "tests/support/fixed_disk_space.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -25,7 +26,9 @@ TEST(DiskSpace, InstalledProviderAnswers) {
 
 TEST(DiskSpace, RealProviderMeasuresTheNearestExistingFolder) {
     winapi::StatvfsDiskSpace real;
-    std::string temp = std::filesystem::temp_directory_path().string();
+    const testsupport::ScratchFolder scratch("winapi-diskspace");
+    ASSERT_TRUE(scratch.Made());
+    const std::string temp = scratch.root();
     uint64_t here = real.FreeBytes(temp);
     EXPECT_NE(here, winapi::kDiskSpaceUnknown);
     // A file about to be created, even in folders not made yet.
@@ -40,7 +43,6 @@ TEST(DiskSpace, RealProviderMeasuresTheNearestExistingFolder) {
     EXPECT_EQ(real.FreeBytes(file + "/below"), winapi::kDiskSpaceUnknown);
     // The failure hands on the system's text.
     EXPECT_EQ(winapi::DiskSpaceErrorText(), std::strerror(ENOTDIR));
-    std::filesystem::remove(file);
 
     // Without a provider installed, the real one answers.
     winapi::DiskSpaceProvider* previous = winapi::SetDiskSpaceProvider(nullptr);

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "winapi/prompt.h"
+#include "tests/support/scripted_prompt.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 #include <stdlib.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
+
+#include "tests/support/scratch_folder.h"
 
 class TempSettingsFolder {
 public:
-    explicit TempSettingsFolder(const std::string& prefix) {
-        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-        if (mkdtemp(pattern.data()) == nullptr) return;
-        root = pattern;
+    explicit TempSettingsFolder(const std::string& prefix) : scratch_(prefix) {
+        if (!scratch_.Made()) return;
+        root = scratch_.root();
         folder = root + "/gantry/";
         const char* old = std::getenv("XDG_CONFIG_HOME");
         hadXdg_ = old != nullptr;
@@ -27,8 +27,6 @@ public:
         if (root.empty()) return;
         if (hadXdg_) setenv("XDG_CONFIG_HOME", oldXdg_.c_str(), 1);
         else unsetenv("XDG_CONFIG_HOME");
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
     }
 
     TempSettingsFolder(const TempSettingsFolder&) = delete;
@@ -36,6 +34,10 @@ public:
 
     bool Ok() const { return !root.empty(); }
 
+private:
+    testsupport::ScratchFolder scratch_;
+
+public:
     std::string root;    // the temporary folder (empty when it could not be made)
     std::string folder;  // root + "/gantry/"
 

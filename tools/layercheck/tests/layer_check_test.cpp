@@ -7,12 +7,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "tools/layercheck/floor_map.h"
+#include "tests/support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -35,11 +37,11 @@ const char kFloors[] =
 class LayerCheckTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = ::testing::TempDir() + "/layercheck_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
+        scratch_ = std::make_unique<testsupport::ScratchFolder>("layercheck");
+        ASSERT_TRUE(scratch_->Made());
+        root_ = scratch_->root();
     }
-    void TearDown() override { fs::remove_all(root_); }
+    void TearDown() override { scratch_.reset(); }
 
     void Write(const std::string& path, const std::string& text) {
         fs::create_directories((root_ / path).parent_path());
@@ -56,6 +58,7 @@ protected:
         return code;
     }
 
+    std::unique_ptr<testsupport::ScratchFolder> scratch_;
     fs::path root_;
     std::string output_;
 };

@@ -130,7 +130,7 @@ protected:
     }
 
     DeltaScriptsOutcome Build(const std::string& path, uint16_t version = 0x3603) {
-        return BuildDeltaScripts(*this, path, version, folder.root + "/");
+        return BuildDeltaScripts(*this, path, version, folder.root() + "/");
     }
 
     // --- the host ----------------------------------------------------------
@@ -172,17 +172,17 @@ protected:
     std::string Generated(const std::string& name) const {
         // The generated profiles' other file names default into the working directory.
         const std::string cwd = std::filesystem::current_path().string();
-        return Replace(Replace(ReadAll(folder.Path(name)), folder.root, "<folder>"), cwd, "<cwd>");
+        return Replace(Replace(ReadAll(folder.Path(name)), folder.root(), "<folder>"), cwd, "<cwd>");
     }
     std::string ReportText() const {
         std::string text;
         for (const std::string& line : window->report.lines) text += line + "\r\n";
-        text = Replace(text, folder.root, "<folder>");
+        text = Replace(text, folder.root(), "<folder>");
         return text;
     }
     std::vector<std::string> WrittenFiles() const {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(folder.root)) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.root())) {
             const std::string name = entry.path().filename().string();
             if (name.rfind("df_", 0) == 0) names.push_back(name);
         }
@@ -271,7 +271,7 @@ private:
 TEST_P(DeltaServer, TheScriptsUpgradeTheObsoleteDatabaseAndTheDataComesBack) {
     const std::string path = SaveOldProfile();
     ASSERT_EQ(Build(path), DeltaScriptsOutcome::kCompared);
-    WorkingDirectory here(folder.root);
+    WorkingDirectory here(folder.root());
 
     // The old tables' data out, as text, where the reload jobs read it.
     ASSERT_EQ(connection->UseDatabase("old"), 1);

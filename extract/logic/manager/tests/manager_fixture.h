@@ -84,16 +84,16 @@ protected:
         p.includeFileOptions = withFileOptions ? 1 : 0;
         p.GetSelection().GetKindList(ObjectKind::Table)->AddObject("titles", "dbo", 820000000, 1);
         p.GetSelection().UpdateKindState(ObjectKind::Table, CObjectSelection::kDerive);
-        const std::string path = (folderRoot.empty() ? folder.root : folderRoot) + "/" + name;
+        const std::string path = (folderRoot.empty() ? folder.root() : folderRoot) + "/" + name;
         EXPECT_EQ(p.Save(path), 1);
         prompt.Clear();
         return path;
     }
 
-    std::string Mask() const { return folder.root + "/*.rpf"; }
+    std::string Mask() const { return folder.root() + "/*.rpf"; }
 
     ProfileManager Manager() {
-        ProfileManager m(*this, folder.root + "/");
+        ProfileManager m(*this, folder.root() + "/");
         m.FillProfileList();
         return m;
     }

@@ -54,7 +54,7 @@ TEST_P(ManagerServer, StartExtractionsWritesEveryProfileAndOneXrefFile) {
     if (GetParam() == kVersion490) GTEST_SKIP() << "4.9x tables have no constraint pieces";
     SaveProfile("one.rpf", "one.sql");
     SaveProfile("two.rpf", "two.sql");
-    ProfileManager manager(*this, folder.root + "/");
+    ProfileManager manager(*this, folder.root() + "/");
     manager.FillProfileList();
     ASSERT_EQ(manager.Lines().size(), 2u);
     manager.SetSelected(0, true);

@@ -191,7 +191,7 @@ protected:
     ManagerFolders() {
         char buffer[4096];
         if (::getcwd(buffer, sizeof buffer) != nullptr) previous_ = buffer;
-        EXPECT_EQ(::chdir(elsewhere.root.c_str()), 0);
+        EXPECT_EQ(::chdir(elsewhere.root().c_str()), 0);
     }
     ~ManagerFolders() override { (void)::chdir(previous_.c_str()); }
 
@@ -203,7 +203,7 @@ private:
 
 TEST_F(ManagerFolders, EditAndDeleteTouchOnlyTheListedFolder) {
     SaveProfile("a.rpf", "pubs");
-    SaveProfile("a.rpf", "sales", "the other one", true, elsewhere.root);
+    SaveProfile("a.rpf", "sales", "the other one", true, elsewhere.root());
     const std::string bystander = elsewhere.Read("a.rpf");
 
     ProfileManager m = Manager();
@@ -238,8 +238,7 @@ TEST_F(ProfileManagerFiles, RenameTakesValidNewNamesOnly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.to);
-        std::filesystem::remove_all(folder.root);
-        std::filesystem::create_directory(folder.root);
+        folder.Empty();
         SaveProfile("a.rpf", "pubs");
         SaveProfile("b.rpf", "sales");
         const std::string a = folder.Read("a.rpf");
@@ -438,7 +437,7 @@ TEST_F(ProfileManagerFiles, StartRunsEveryProfileInlineOrWithOneXrefFile) {
         m.OnStartExtractions();
         std::vector<std::string> expected = c.calls;
         for (std::string& call : expected) {
-            if (call == "xref X") call = "xref " + folder.root + "/" + c.xrefPath;
+            if (call == "xref X") call = "xref " + folder.root() + "/" + c.xrefPath;
         }
         EXPECT_EQ(run.calls, expected);
         EXPECT_EQ(closed, 1);

@@ -92,7 +92,7 @@ TEST_F(ManagerWindow, ListsTheFolderAndEnablesButtonsBySelection) {
     ASSERT_EQ(p.Save(folder.Path("a.rpf")), 1);
     folder.Write("b.rpf", "no profile");
     auto* window = new CProfileManagerDialog(nullptr, nullptr, nullptr);
-    window->Model().SetPathMask(folder.root + "/*.rpf");
+    window->Model().SetPathMask(folder.root() + "/*.rpf");
     window->FillProfileList();
     ASSERT_EQ(window->list->count(), 2);
     EXPECT_EQ(window->list->item(0)->text(), "a.rpf\tpubs\tDec 29, 2026\tone");
@@ -119,7 +119,7 @@ TEST_F(ManagerWindow, KeepsTheFolderBrowsedToAndListsProfilesSavedMeanwhile) {
     CReleaseProfile p;
     p.database = "pubs";
     ASSERT_EQ(p.Save(folder.Path("a.rpf")), 1);
-    const std::string mask = folder.root + "/*.rpf";
+    const std::string mask = folder.root() + "/*.rpf";
     {
         CProfileManagerDialog first(nullptr, nullptr, nullptr);
         EXPECT_NE(first.pathMask->text().toStdString(), mask);
@@ -172,7 +172,7 @@ TEST_F(ManagerWindow, TheCommandsWindowOffersBuildDeltaScriptsOnOneProfile) {
     command.Run();
     auto* window = static_cast<CProfileManagerDialog*>(app.profileManager);
     ASSERT_NE(window, nullptr);
-    window->Model().SetPathMask(folder.root + "/*.rpf");
+    window->Model().SetPathMask(folder.root() + "/*.rpf");
     window->FillProfileList();
     ASSERT_EQ(window->list->count(), 2);
     window->list->item(0)->setSelected(true);

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "grammar/tests/parser_source.h"
+#include "tests/support/grammar/parser_source.h"
 
 namespace {
 

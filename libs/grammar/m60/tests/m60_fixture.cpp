@@ -46,13 +46,9 @@ int M60Test::Parse(const std::string& text, M60Options options) {
     Lex_m60_DLL_EnableGoMatching(0);
     if (result == 0 && options.build) {
         // Every node of every accepted tree has a son count of its kind.
-        tree_dump::ForEachNode(Root(), [&](const Node* node) {
-            const std::vector<int>& counts = SonCounts(node->label);
-            if (counts.empty()) return;
-            bool known = false;
-            for (int n : counts) known = known || n == node->nSons;
-            EXPECT_TRUE(known) << "node " << node->label << " with " << node->nSons << " sons in: " << text;
-        });
+        EXPECT_EQ(tree_walk::SonCountFaults(Root(), M60SonCounts(), tree_walk::Unlisted::Free),
+                  std::vector<std::string>{})
+            << "in: " << text;
     }
     return result;
 }
@@ -71,26 +67,4 @@ const void* M60Test::FirstStatement() const {
 
 void M60Test::Finish() {
     ReleaseParse();
-}
-
-const void* Son(const void* node, int i) {
-    if (node == nullptr || static_cast<const TreeElt*>(node)->kind != NODE) return nullptr;
-    const auto* n = static_cast<const Node*>(node);
-    return i < n->nSons ? n->sons[i] : nullptr;
-}
-
-const void* Element(const void* list, int i) {
-    if (list == nullptr) return nullptr;
-    if (static_cast<const TreeElt*>(list)->kind != LIST) return i == 0 ? list : nullptr;
-    const ListElt* e = static_cast<const ListHead*>(list)->first;
-    while (e != nullptr && i-- > 0) e = e->next;
-    return e != nullptr ? e->son : nullptr;
-}
-
-int32_t LabelOf(const void* element) {
-    if (element == nullptr) return 0;
-    SonKind kind = static_cast<const TreeElt*>(element)->kind;
-    if (kind == NODE) return static_cast<const Node*>(element)->label;
-    if (kind == LIST) return static_cast<const ListHead*>(element)->label;
-    return 0;
 }

@@ -12,8 +12,9 @@
 #include <vector>
 
 #include "grammar/grammar_exports.h"
-#include "grammar/tests/parse_heaps.h"
-#include "grammar/tests/tree_dump.h"
+#include "tests/support/grammar/parse_heaps.h"
+#include "tests/support/grammar/tree_dump.h"
+#include "tests/support/grammar/tree_walk.h"
 #include "kernel/nucleus.h"
 
 GANTRY_GRAMMAR_EXPORTS(m60);
@@ -25,9 +26,9 @@ struct M60Options {
     int jump = 0;  // 0, or the parser-jump token queued ahead of the text
 };
 
-// The son counts the productions give a node of `kind` (empty for a kind
-// without a table entry: ABSTRACT and list kinds).
-const std::vector<int>& SonCounts(int32_t kind);
+// The son counts the productions give a node of each kind (a kind without a
+// table entry is not checked: ABSTRACT and list kinds).
+const tree_walk::SonCounts& M60SonCounts();
 
 class M60Test : public ::testing::Test, protected ParseHeaps {
 protected:
@@ -52,8 +53,6 @@ protected:
 // The records filed since the last clear, as source#number.
 std::string FiledRecords();
 
-// Son i of a node (null when the element is not a node or has fewer sons).
-const void* Son(const void* node, int i);
-// Element i of a list, or the element itself for i 0 when it is not a list.
-const void* Element(const void* list, int i);
-int32_t LabelOf(const void* element);
+using tree_walk::Element;
+using tree_walk::LabelOf;
+using tree_walk::Son;

@@ -1,6 +1,6 @@
 // The p23 grammar through the real pllexer and token kernel: which texts it
-// accepts, the shapes of its trees, the text written back from them, and
-// the generated parser's rule table.
+// accepts, the text written back from its trees, and the generated parser's
+// rule table (the shapes of its trees are case files, see cases_test.cpp).
 
 #include <algorithm>
 #include <cstring>
@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "p23_fixture.h"
-#include "p23_tree_dump.h"
 #include "roundtrip_fixture.h"
 #include "winapi/module.h"
 
@@ -180,103 +179,6 @@ TEST_F(P23Test, KeywordsStandWhereANameMay) {
 
 // ---------------------------------------------------------------------------
 // Tree shapes.
-
-enum class Part { Root, BlockSon2, BlockSon3, OnlyStatement };
-
-struct ShapeCase {
-    const char* name;
-    const char* text;
-    Part part;
-    const char* expected;
-};
-
-void PrintTo(const ShapeCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-const ShapeCase kShapeCases[] = {
-    // The root over the unit, the unit over the block and ';'.
-    {"RootUnitBlock", "BEGIN NULL; END;", Part::Root, "(((- BEGIN ((- NULL) ';') - END -) ';'))"},
-    // A list made by its first declaration and ';', each later one appended
-    // as a node over it and its ';'.
-    {"TwoDeclarations", "DECLARE a NUMBER; b NUMBER; BEGIN NULL; END;", Part::BlockSon2,
-     "[(a NUMBER -) ';' ((b NUMBER -) ';')]"},
-    {"ThreeDeclarations", "DECLARE a NUMBER; b CONSTANT NUMBER := 1; c EXCEPTION; BEGIN NULL; END;",
-     Part::BlockSon2, "[(a NUMBER -) ';' ((b CONSTANT NUMBER - (:= 1)) ';') ((c EXCEPTION) ';')]"},
-    {"TwoStatements", "BEGIN NULL; RAISE; END;", Part::BlockSon2, "[((- NULL) ';') ((- RAISE) ';')]"},
-    {"IfTwoElsif", "BEGIN IF a THEN NULL; ELSIF b THEN NULL; ELSIF c THEN NULL; END IF; END;",
-     Part::OnlyStatement,
-     "(IF a THEN ((- NULL) ';') ((- ELSIF b THEN ((- NULL) ';')) ELSIF c THEN ((- NULL) ';')) - END IF)"},
-    {"IfElse", "BEGIN IF a THEN NULL; ELSE RAISE; END IF; END;", Part::OnlyStatement,
-     "(IF a THEN ((- NULL) ';') - (ELSE ((- RAISE) ';')) END IF)"},
-    {"LockTable", "BEGIN LOCK TABLE t IN ROW SHARE MODE NOWAIT; END;", Part::OnlyStatement,
-     "(LOCK TABLE t IN (ROW SHARE) MODE NOWAIT)"},
-    {"CommitAlone", "BEGIN COMMIT; END;", Part::OnlyStatement, "(COMMIT -)"},
-    {"Union", "BEGIN SELECT a INTO b FROM t UNION SELECT c FROM u; END;", Part::OnlyStatement,
-     "((SELECT - (a -) (INTO b) (FROM (t -)) -) [UNION (SELECT - (c -) (FROM (u -)) -)] - -)"},
-    {"UnionThenMinus", "BEGIN SELECT a INTO b FROM t UNION ALL SELECT c FROM u MINUS SELECT d FROM v; END;",
-     Part::OnlyStatement,
-     "((SELECT - (a -) (INTO b) (FROM (t -)) -) [(UNION ALL) (SELECT - (c -) (FROM (u -)) -) "
-     "(MINUS (SELECT - (d -) (FROM (v -)) -))] - -)"},
-    {"ClauseList", "BEGIN SELECT a INTO b FROM t WHERE x = 1 GROUP BY a WHERE y = 2; END;",
-     Part::OnlyStatement,
-     "((SELECT - (a -) (INTO b) (FROM (t -)) [(WHERE (x '=' - 1)) (GROUP BY a) (WHERE (y '=' - 2))]) - - -)"},
-    {"StartWithMarker", "BEGIN SELECT a INTO b FROM t START WITH a = 1 CONNECT BY PRIOR a = b; END;",
-     Part::OnlyStatement,
-     "((SELECT - (a -) (INTO b) (FROM (t -)) (START - WITH (a '=' - 1) CONNECT BY ((PRIOR a) '=' - b))) - - "
-     "-)"},
-    // OR and AND on one level, from the left.
-    {"OrThenAnd", "BEGIN EXIT WHEN x = 1 OR y = 2 AND z = 3; END;", Part::OnlyStatement,
-     "(EXIT - WHEN (((x '=' - 1) OR (y '=' - 2)) AND (z '=' - 3)))"},
-    // Arithmetic on one level, from the left; a sign binds one primary.
-    {"MinusThenTimes", "BEGIN x := a - b * c; END;", Part::OnlyStatement, "(x := ((a '-' b) '*' c))"},
-    {"SignPowerConcatenation", "BEGIN x := -a ** 2 || b; END;", Part::OnlyStatement,
-     "(x := ((('-' a) ** 2) || b))"},
-    {"HandlerChoices", "BEGIN NULL; EXCEPTION WHEN e1 OR e2 THEN NULL; END;", Part::BlockSon3,
-     "(EXCEPTION (WHEN [e1 (OR e2)] THEN ((- NULL) ';')))"},
-    {"NamedArguments", "BEGIN p(a => 1, b => 2); END;", Part::OnlyStatement,
-     "(p ('(' [(a => 1) (',' (b => 2))] ')'))"},
-    {"IndexedAssignment", "BEGIN x(1) := 2; END;", Part::OnlyStatement, "(x ('(' 1 ')') := 2)"},
-    {"ReverseRange", "BEGIN FOR i IN REVERSE 1..10 LOOP NULL; END LOOP; END;", Part::OnlyStatement,
-     "(FOR i IN REVERSE (1 .. 10) (LOOP ((- NULL) ';') END LOOP -))"},
-    {"OuterJoinMark", "BEGIN SELECT x INTO y FROM t WHERE a(+) = b; END;", Part::OnlyStatement,
-     "((SELECT - (x -) (INTO y) (FROM (t -)) (WHERE ((a ('(' '+' ')')) '=' - b))) - - -)"},
-    {"CollectionExists", "BEGIN IF t.EXISTS(1) THEN NULL; END IF; END;", Part::OnlyStatement,
-     "(IF (t '.' EXISTS '(' 1 ')') THEN ((- NULL) ';') - - END IF)"},
-    {"CountForms", "BEGIN x := COUNT(*) + COUNT(DISTINCT a) + COUNT; END;", Part::OnlyStatement,
-     "(x := (((COUNT '(' '*' ')') '+' (COUNT '(' DISTINCT a ')')) '+' COUNT))"},
-    {"DottedNameAndLink", "BEGIN s.p@db; END;", Part::OnlyStatement, "((s '.' p) ('@' db))"},
-};
-
-class P23ShapeTest : public P23Test, public ::testing::WithParamInterface<ShapeCase> {};
-
-TEST_P(P23ShapeTest, BuildsTheTree) {
-    const ShapeCase& c = GetParam();
-    ASSERT_EQ(Parse(c.text), 0);
-    const void* part = nullptr;
-    switch (c.part) {
-        case Part::Root:
-            part = Root();
-            break;
-        case Part::BlockSon2:
-        case Part::BlockSon3: {
-            const Node* block = Block();
-            ASSERT_NE(block, nullptr);
-            const int son = c.part == Part::BlockSon2 ? 2 : 3;
-            ASSERT_GT(block->nSons, son);
-            part = block->sons[son];
-            break;
-        }
-        case Part::OnlyStatement:
-            part = OnlyStatement();
-            ASSERT_NE(part, nullptr);
-            break;
-    }
-    EXPECT_EQ(DumpTree(part), c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, P23ShapeTest, ::testing::ValuesIn(kShapeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(P23Test, EveryNodeIsAbstract) {
     ASSERT_EQ(Parse("DECLARE CURSOR c IS SELECT a FROM t; BEGIN OPEN c; FETCH c INTO x; END;"), 0);

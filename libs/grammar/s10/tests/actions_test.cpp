@@ -40,8 +40,8 @@ class DirectionTest : public S10Test, public ::testing::WithParamInterface<Direc
 
 TEST_P(DirectionTest, TheWordAfterTheVariableGivesTheKind) {
     ASSERT_EQ(Parse(GetParam().text), 0);
-    const void* parameters = s10_tree::Find(Root(), NK_ACTUAL_PARAMETER_LIST);
-    const Node* parameter = static_cast<const Node*>(s10_tree::Son(parameters, 0));
+    const void* parameters = tree_walk::Find(Root(), NK_ACTUAL_PARAMETER_LIST);
+    const Node* parameter = static_cast<const Node*>(tree_walk::Son(parameters, 0));
     ASSERT_NE(parameter, nullptr) << RootDump();
     EXPECT_EQ(parameter->label, GetParam().kind) << RootDump();
 }
@@ -101,12 +101,12 @@ class SargTest : public S10Test, public ::testing::WithParamInterface<Sarg> {};
 
 TEST_P(SargTest, TheConditionGetsItsSargValue) {
     ASSERT_EQ(ParseCondition(GetParam().condition), 0);
-    const auto* condition = static_cast<const NodeOrListElem*>(s10_tree::Son(Root(), 0));
+    const auto* condition = static_cast<const NodeOrListElem*>(tree_walk::Son(Root(), 0));
     ASSERT_NE(condition, nullptr);
     EXPECT_EQ(SARG_GetIfSarg(condition), GetParam().sarg) << RootDump();
-    EXPECT_EQ(SARG_GetIfJoin(s10_tree::Find(Root(), NK_COMPARISON) == nullptr
+    EXPECT_EQ(SARG_GetIfJoin(tree_walk::Find(Root(), NK_COMPARISON) == nullptr
                                  ? condition
-                                 : static_cast<const NodeOrListElem*>(s10_tree::Find(Root(), NK_COMPARISON))),
+                                 : static_cast<const NodeOrListElem*>(tree_walk::Find(Root(), NK_COMPARISON))),
               GetParam().join);
 }
 
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Conditions, SargTest, ::testing::ValuesIn(kSargs));
 
 TEST_F(S10Test, WithoutTheSargFlagNothingIsAnnotated) {
     ASSERT_EQ(Parse("a = 5", {.sarg = 0, .jump = TOKEN_JUMP_CONDITION}), 0);
-    EXPECT_EQ(static_cast<const Node*>(s10_tree::Son(Root(), 0))->sarg, 0u);
+    EXPECT_EQ(static_cast<const Node*>(tree_walk::Son(Root(), 0))->sarg, 0u);
 }
 
 // A USING argument list keeps the SARG word of its expression list, so f(1,
@@ -124,7 +124,7 @@ TEST_F(S10Test, AnArgumentListEndsWithItsUsingPart) {
     ASSERT_EQ(Parse("f(1, 2, using bytes)", {.jump = TOKEN_JUMP_EXPRESSION}), 0);
     EXPECT_EQ(RootDump(),
               "(A (9001 (A (2057 f ( [A (9001 (A 1)) (A , (9001 (A 2))) (A , USING bytes)] )))))");
-    const auto* call = static_cast<const NodeOrListElem*>(s10_tree::Find(Root(), NK_S10_FUNCTION_CALL));
+    const auto* call = static_cast<const NodeOrListElem*>(tree_walk::Find(Root(), NK_S10_FUNCTION_CALL));
     EXPECT_EQ(SARG_GetIfCste(call), 1);
 }
 
@@ -158,7 +158,7 @@ TEST_F(S10Test, OperatorsGroupFromTheLeft) {
 }
 
 std::string Prompt(void* leaf) {
-    return leaf == nullptr ? "-" : s10_tree::Dump(leaf);
+    return leaf == nullptr ? "-" : tree_dump::OneLine(leaf);
 }
 
 TEST_F(S10Test, MetaCommandBlocksCallTheLibraryInTheirOrder) {
@@ -177,7 +177,7 @@ TEST_F(S10Test, MetaCommandBlocksCallTheLibraryInTheirOrder) {
     EXPECT_EQ(Prompt(calls[0].prompt), "'Name'");
     EXPECT_EQ(Prompt(calls[0].variable), "@@name");
     EXPECT_NE(calls[0].datatype, nullptr);
-    EXPECT_EQ(s10_tree::Dump(calls[0].defaultClause), "(A DEFAULT { (9001 (A 'x')) })");
+    EXPECT_EQ(tree_dump::OneLine(calls[0].defaultClause), "(A DEFAULT { (9001 (A 'x')) })");
     EXPECT_EQ(calls[1].kind, metacommand::CallKind::FieldDescr);
     EXPECT_EQ(calls[1].value, 406);
     EXPECT_EQ(Prompt(calls[1].prompt), "'Age'");
@@ -186,7 +186,7 @@ TEST_F(S10Test, MetaCommandBlocksCallTheLibraryInTheirOrder) {
     EXPECT_EQ(calls[2].value, 301);
     EXPECT_EQ(calls[3].kind, metacommand::CallKind::ConfirmFlag);
     EXPECT_EQ(calls[3].value, 0);
-    EXPECT_EQ(s10_tree::Dump(s10_tree::Son(Root(), 0)).substr(0, 12), "(30001 META_");
+    EXPECT_EQ(tree_dump::OneLine(tree_walk::Son(Root(), 0)).substr(0, 12), "(30001 META_");
 
     metacommand::ClearCalls();
     ASSERT_EQ(Parse(text, {.build = 0, .sarg = 0}), 0);

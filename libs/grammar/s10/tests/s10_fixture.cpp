@@ -52,18 +52,18 @@ Node* S10Test::Root() const {
 const void* S10Test::FirstStatement() const {
     // root (A meta separators batches separators) -> batch -> 3001 list or
     // node -> statement node -> its tree.
-    const void* batches = s10_tree::Son(Root(), 2);
+    const void* batches = tree_walk::Son(Root(), 2);
     if (batches == nullptr) return nullptr;
     if (static_cast<const TreeElt*>(batches)->kind == LIST)
         batches = static_cast<const ListHead*>(batches)->first->son;
-    const void* statements = s10_tree::Son(batches, 0);
+    const void* statements = tree_walk::Son(batches, 0);
     if (statements != nullptr && static_cast<const TreeElt*>(statements)->kind == LIST)
         statements = static_cast<const ListHead*>(statements)->first->son;
-    return s10_tree::Son(s10_tree::Son(statements, 0), 0);
+    return tree_walk::Son(tree_walk::Son(statements, 0), 0);
 }
 
 std::vector<std::string> S10Test::SonCountFaults() const {
-    return s10_tree::SonCountFaults(Root(), S10SonCounts());
+    return tree_walk::SonCountFaults(Root(), S10SonCounts(), tree_walk::Unlisted::Fault);
 }
 
 int S10Test::Records() {

@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "grammar/tests/parse_heaps.h"
+#include "tests/support/grammar/parse_heaps.h"
 #include "kernel/nucleus.h"
-#include "s10_tree.h"
+#include "tests/support/grammar/tree_dump.h"
+#include "tests/support/grammar/tree_walk.h"
 
 // Parse options: build a tree, annotate it, the dialect value, the parser
 // jump queued ahead of the text (0: none).
@@ -34,7 +35,7 @@ protected:
     int ParseCondition(const std::string& text) { return Parse(text, {.jump = TOKEN_JUMP_CONDITION}); }
 
     Node* Root() const;
-    std::string RootDump() const { return s10_tree::Dump(Root()); }
+    std::string RootDump() const { return tree_dump::OneLine(Root()); }
     // The tree of the first statement of the first batch: son 0 of the
     // batch's statement-list node, below the statement node.
     const void* FirstStatement() const;

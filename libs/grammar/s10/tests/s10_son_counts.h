@@ -3,6 +3,6 @@
 // has one son fewer than its length).
 #pragma once
 
-#include "s10_tree.h"
+#include "tests/support/grammar/tree_walk.h"
 
-const s10_tree::SonCounts& S10SonCounts();
+const tree_walk::SonCounts& S10SonCounts();

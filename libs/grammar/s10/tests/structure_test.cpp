@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "grammar/tests/parser_source.h"
+#include "tests/support/grammar/parser_source.h"
 
 namespace {
 

@@ -1,0 +1,2 @@
+-- options: part=only-statement
+BEGIN COMMIT; END;

@@ -1,0 +1,2 @@
+-- options: part=only-statement
+BEGIN x := COUNT(*) + COUNT(DISTINCT a) + COUNT; END;

@@ -1,0 +1,2 @@
+-- options: part=only-statement
+BEGIN x(1) := 2; END;

@@ -1,0 +1,2 @@
+-- options: part=only-statement
+BEGIN x := a - b * c; END;

@@ -1,0 +1,2 @@
+-- options: part=only-statement
+BEGIN x := -a ** 2 || b; END;

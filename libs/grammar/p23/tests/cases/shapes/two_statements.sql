@@ -1,0 +1,2 @@
+-- options: part=block-son-2
+BEGIN NULL; RAISE; END;

@@ -1,0 +1,1 @@
+create view v as select 1 select 2

@@ -1,0 +1,3 @@
+select 1
+go
+select 2

@@ -1,0 +1,2 @@
+-- options: part=first-statement
+select a from t at isolation read uncommitted

@@ -1,0 +1,2 @@
+-- options: part=first-statement
+create table t (a int,)

@@ -1,0 +1,2 @@
+-- options: part=first-statement
+select d.o.x from t where update(x)

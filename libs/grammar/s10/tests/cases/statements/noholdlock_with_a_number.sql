@@ -1,0 +1,2 @@
+-- options: dialect=s10 part=first-statement
+select a from t noholdlock (5)

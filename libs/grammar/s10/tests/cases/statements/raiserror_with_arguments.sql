@@ -1,0 +1,2 @@
+-- options: part=first-statement
+raiserror 99 'msg', @a, 2

@@ -1,0 +1,2 @@
+-- options: part=first-statement
+rollback trigger with raiserror 99 'x'

@@ -1,0 +1,2 @@
+-- options: part=first-statement
+select a into t2 from t

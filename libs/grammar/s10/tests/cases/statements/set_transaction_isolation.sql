@@ -1,0 +1,2 @@
+-- options: part=first-statement
+set transaction isolation level read uncommitted

@@ -1,0 +1,2 @@
+-- options: part=first-statement
+select *, t.* from t where x.syb_identity = 1
