@@ -11,7 +11,7 @@
 #include <QTreeWidget>
 
 #include "foundation/commands/command_ids.h"
-#include "app/qt/tests/field_checks.h"
+#include "tests/support/qt/field_checks.h"
 #include "foundation/settings/tests/settings_fixture.h"
 #include "pvcs/qt/build_dialogs.h"
 

@@ -16,7 +16,7 @@
 
 #include "foundation/catalogue/object_selection.h"
 #include "foundation/connection/tests/connection_test.h"
-#include "app/qt/tests/field_checks.h"
+#include "tests/support/qt/field_checks.h"
 #include "extract/qt/object_selection_dialog.h"
 #include "pvcs/qt/checkin_dialog.h"
 #include "pvcs/revision_attributes.h"

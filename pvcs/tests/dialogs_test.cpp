@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "app/qt/tests/field_checks.h"
+#include "tests/support/qt/field_checks.h"
 #include "foundation/settings/tests/settings_fixture.h"
 #include "pvcs/qt/pvcs_dialogs.h"
 #include "pvcs_fixture.h"

@@ -33,7 +33,7 @@
 #include "foundation/connection/server_connection.h"
 #include "app/qt/about_dialog.h"
 #include "app/qt/main_menu.h"
-#include "app/qt/tests/field_checks.h"
+#include "tests/support/qt/field_checks.h"
 #include "foundation/application/edit_gen_doc.h"
 #include "app/frame/edit_gen_view.h"
 #include "app/frame/frame_layout.h"

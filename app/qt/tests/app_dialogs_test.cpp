@@ -15,12 +15,12 @@
 
 #include "app/qt/about_dialog.h"
 #include "foundation/qt/app_dialogs.h"
-#include "app/qt/tests/field_checks.h"
+#include "tests/support/qt/field_checks.h"
 #include "ui/directory_dialog.h"
 #include "app/qt/qt_services.h"
 #include "cubeanim/cubeanim.h"
-#include "qt_test_app.h"
-#include "recording_help.h"
+#include "tests/support/qt/qt_test_app.h"
+#include "tests/support/qt/recording_help.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {

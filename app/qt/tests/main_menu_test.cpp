@@ -7,7 +7,7 @@
 
 #include "foundation/commands/command_ids.h"
 #include "app/qt/main_menu.h"
-#include "qt_test_app.h"
+#include "tests/support/qt/qt_test_app.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include <QWidget>
 
 #include "app/qt/options_sheet.h"
-#include "app/qt/tests/field_checks.h"
-#include "qt_test_app.h"
-#include "recording_help.h"
+#include "tests/support/qt/field_checks.h"
+#include "tests/support/qt/qt_test_app.h"
+#include "tests/support/qt/recording_help.h"
 #include "tests/support/scripted_prompt.h"
 
 namespace {

@@ -14,7 +14,7 @@
 
 #include <memory>
 
-#include "app/qt/tests/recording_help.h"
+#include "tests/support/qt/recording_help.h"
 #include "bcp/bcp_profile.h"
 #include "bcp/logic/change_identification_logic.h"
 #include "bcp/logic/column_assignment_logic.h"

@@ -15,8 +15,8 @@
 
 #include "foundation/catalogue/kind_object_list.h"
 #include "foundation/core/file_utils.h"
-#include "app/qt/tests/field_checks.h"
-#include "app/qt/tests/recording_help.h"
+#include "tests/support/qt/field_checks.h"
+#include "tests/support/qt/recording_help.h"
 #include "bcp/logic/change_identification_logic.h"
 #include "bcp/logic/column_assignment_logic.h"
 #include "bcp/logic/file_mask_logic.h"

@@ -14,9 +14,9 @@
 #include <memory>
 
 #include "../../../foundation/connection/tests/connection_test.h"
-#include "app/qt/tests/field_checks.h"
-#include "app/qt/tests/qt_test_app.h"
-#include "app/qt/tests/recording_help.h"
+#include "tests/support/qt/field_checks.h"
+#include "tests/support/qt/qt_test_app.h"
+#include "tests/support/qt/recording_help.h"
 #include "bcp/bcp_job.h"
 #include "bcp/logic/tests/transfer_test_support.h"
 #include "bcp/qt/transfer_dialog.h"

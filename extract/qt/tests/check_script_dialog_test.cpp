@@ -13,7 +13,7 @@
 
 #include "foundation/catalogue/tests/stored_bytes.h"
 #include "foundation/connection/tests/connection_test.h"
-#include "app/qt/tests/field_checks.h"
+#include "tests/support/qt/field_checks.h"
 #include "extract/check/check_script_process.h"
 #include "extract/qt/check_script_dialog.h"
 

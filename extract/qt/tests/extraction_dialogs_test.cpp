@@ -18,8 +18,8 @@
 #include <memory>
 
 #include "foundation/catalogue/kind_object_list.h"
-#include "app/qt/tests/field_checks.h"
-#include "app/qt/tests/recording_help.h"
+#include "tests/support/qt/field_checks.h"
+#include "tests/support/qt/recording_help.h"
 #include "extract/logic/dialog_settings.h"
 #include "extract/logic/file_options_logic.h"
 #include "extract/qt/file_options_dialog.h"

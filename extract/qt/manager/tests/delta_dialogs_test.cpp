@@ -15,8 +15,8 @@
 
 #include "foundation/connection/tests/connection_test.h"
 #include "foundation/core/file_utils.h"
-#include "app/qt/tests/field_checks.h"
-#include "app/qt/tests/recording_help.h"
+#include "tests/support/qt/field_checks.h"
+#include "tests/support/qt/recording_help.h"
 #include "extract/qt/manager/delta_dialogs.h"
 #include "extract/qt/manager/manager_window.h"
 #include "foundation/profiles/tests/profile_test_support.h"

@@ -17,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/qt/tests/field_checks.h"
+#include "tests/support/qt/field_checks.h"
 #include "foundation/application/main_app.h"
 #include "extract/commands/extraction_commands.h"
 #include "extract/logic/manager/delta_dialogs_logic.h"

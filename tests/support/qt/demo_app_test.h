@@ -18,7 +18,7 @@
 #include "foundation/connection/server_connection.h"
 #include "app/qt/app_commands.h"
 #include "foundation/qt/connection_dialogs.h"
-#include "app/qt/tests/qt_test_app.h"
+#include "tests/support/qt/qt_test_app.h"
 #include "foundation/application/edit_gen_doc.h"
 #include "foundation/application/main_app.h"
 #include "sqlbridge/embedded/embedded.h"

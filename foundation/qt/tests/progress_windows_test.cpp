@@ -10,9 +10,9 @@
 #include "foundation/core/wait_box.h"
 #include "foundation/qt/gauge_widget.h"
 #include "foundation/qt/progress_windows.h"
-#include "app/qt/tests/field_checks.h"
-#include "qt_test_app.h"
-#include "recording_help.h"
+#include "tests/support/qt/field_checks.h"
+#include "tests/support/qt/qt_test_app.h"
+#include "tests/support/qt/recording_help.h"
 #include "tests/support/scripted_prompt.h"
 
 namespace {

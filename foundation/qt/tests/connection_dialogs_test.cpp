@@ -18,9 +18,9 @@
 #include "foundation/connection/connectivity_layer.h"
 #include "foundation/connection/server_connection.h"
 #include "foundation/qt/connection_dialogs.h"
-#include "app/qt/tests/field_checks.h"
-#include "qt_test_app.h"
-#include "recording_help.h"
+#include "tests/support/qt/field_checks.h"
+#include "tests/support/qt/qt_test_app.h"
+#include "tests/support/qt/recording_help.h"
 #include "sqlbridge/embedded/embedded.h"
 #include "tests/support/scripted_prompt.h"
 
