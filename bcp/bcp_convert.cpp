@@ -13,7 +13,9 @@
 
 namespace {
 
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool IsDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 bool AllDigits(const std::string& s, std::size_t from = 0) {
     if (from >= s.size()) return false;
@@ -62,18 +64,25 @@ std::string DecimalText(const DecimalParts& d) {
 
 uint32_t ConvertInteger(std::string& field, int32_t type, int32_t length) {
     std::size_t from = !field.empty() && (field[0] == '+' || field[0] == '-') ? 1 : 0;
-    uint32_t rangeId = type == SQLB_INT1 ? kBcpTinyintRange : type == SQLB_INT2 ? kBcpSmallintRange : kBcpIntRange;
+    uint32_t rangeId = type == SQLB_INT1   ? kBcpTinyintRange
+                       : type == SQLB_INT2 ? kBcpSmallintRange
+                                           : kBcpIntRange;
     if (!AllDigits(field, from)) return type == SQLB_BIT ? kBcpConversion : kBcpIntRange;
     errno = 0;
     char* end = nullptr;
     long long v = std::strtoll(field.c_str(), &end, 10);
     if (errno == ERANGE) return rangeId;
     int64_t lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
-    if (type == SQLB_INT1) lo = 0, hi = 255;
-    else if (type == SQLB_INT2) lo = -32768, hi = 32767;
-    else if (type == SQLB_INTN && length == 1) lo = 0, hi = 255, rangeId = kBcpTinyintRange;
-    else if (type == SQLB_INTN && length == 2) lo = -32768, hi = 32767, rangeId = kBcpSmallintRange;
-    else if (type == SQLB_INTN && length == 8) lo = std::numeric_limits<int64_t>::min(), hi = std::numeric_limits<int64_t>::max();
+    if (type == SQLB_INT1)
+        lo = 0, hi = 255;
+    else if (type == SQLB_INT2)
+        lo = -32768, hi = 32767;
+    else if (type == SQLB_INTN && length == 1)
+        lo = 0, hi = 255, rangeId = kBcpTinyintRange;
+    else if (type == SQLB_INTN && length == 2)
+        lo = -32768, hi = 32767, rangeId = kBcpSmallintRange;
+    else if (type == SQLB_INTN && length == 8)
+        lo = std::numeric_limits<int64_t>::min(), hi = std::numeric_limits<int64_t>::max();
     if (type == SQLB_BIT) {
         field = v != 0 ? "1" : "0";
         return 0;
@@ -159,9 +168,13 @@ void AppendDigits(std::string& out, long value, int width) {
     while (n > 0) out += digits[--n];
 }
 
-bool LeapYear(int y) { return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0); }
+bool LeapYear(int y) {
+    return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
+}
 
-int DefaultMonthIndex(const std::string& name) { return MonthIndexIn(BuiltInMonthLists(), name); }
+int DefaultMonthIndex(const std::string& name) {
+    return MonthIndexIn(BuiltInMonthLists(), name);
+}
 
 // The time part: up to four numbers; AM and PM after them.
 bool ConvertTime(const std::string& text, int32_t format, std::string& out) {
@@ -212,10 +225,27 @@ bool ConvertTime(const std::string& text, int32_t format, std::string& out) {
 
 bool IsBcpConvertibleType(int32_t t) {
     switch (t) {
-        case SQLB_IMAGE: case SQLB_TEXT: case SQLB_VARBINARY: case SQLB_INTN: case SQLB_VARCHAR:
-        case SQLB_BINARY: case SQLB_CHAR: case SQLB_INT1: case SQLB_BIT: case SQLB_INT2: case SQLB_INT4:
-        case SQLB_DATETIME4: case SQLB_REAL: case SQLB_MONEY: case SQLB_DATETIME: case SQLB_FLT8:
-        case SQLB_DECIMAL: case SQLB_NUMERIC: case SQLB_FLTN: case SQLB_MONEYN: case SQLB_DATETIMN:
+        case SQLB_IMAGE:
+        case SQLB_TEXT:
+        case SQLB_VARBINARY:
+        case SQLB_INTN:
+        case SQLB_VARCHAR:
+        case SQLB_BINARY:
+        case SQLB_CHAR:
+        case SQLB_INT1:
+        case SQLB_BIT:
+        case SQLB_INT2:
+        case SQLB_INT4:
+        case SQLB_DATETIME4:
+        case SQLB_REAL:
+        case SQLB_MONEY:
+        case SQLB_DATETIME:
+        case SQLB_FLT8:
+        case SQLB_DECIMAL:
+        case SQLB_NUMERIC:
+        case SQLB_FLTN:
+        case SQLB_MONEYN:
+        case SQLB_DATETIMN:
         case SQLB_MONEY4:
             return true;
         default:
@@ -230,11 +260,14 @@ uint32_t ConvertBcpDate(const std::string& field, const BcpDateFormats& formats,
         if (c != '"') text += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     int32_t format = formats.dateFormat;
     if (format == 0)
-        format = text.size() >= 4 && IsDigit(text[0]) && std::isalpha(static_cast<unsigned char>(text[3])) ? 2 : 1;
+        format =
+            text.size() >= 4 && IsDigit(text[0]) && std::isalpha(static_cast<unsigned char>(text[3])) ? 2 : 1;
     // Positions (0-based) of day, month and year among the three numbers.
     int dayAt = 1, monthAt = 0, yearAt = 2;
-    if (format == 2) dayAt = 0, monthAt = 1, yearAt = 2;
-    else if (format == 3) dayAt = 2, monthAt = 1, yearAt = 0;
+    if (format == 2)
+        dayAt = 0, monthAt = 1, yearAt = 2;
+    else if (format == 3)
+        dayAt = 2, monthAt = 1, yearAt = 0;
     long numbers[3] = {0, 0, 0};
     int digitCount[3] = {0, 0, 0};
     int count = 0;
@@ -290,28 +323,43 @@ uint32_t ConvertBcpField(std::string& field, const BcpFieldType& type, const Bcp
     uint32_t failure = 0;
     const int32_t t = type.typeCode;
     switch (t) {
-        case SQLB_TEXT: case SQLB_VARCHAR: case SQLB_CHAR:
+        case SQLB_TEXT:
+        case SQLB_VARCHAR:
+        case SQLB_CHAR:
             if (t != SQLB_TEXT && type.length > 0 && field.size() > static_cast<std::size_t>(type.length))
                 failure = kBcpConversion;
             else
                 field = gantry::sql::QuoteLiteral(field);
             break;
-        case SQLB_IMAGE: case SQLB_BINARY: case SQLB_VARBINARY:
+        case SQLB_IMAGE:
+        case SQLB_BINARY:
+        case SQLB_VARBINARY:
             failure = ConvertBinary(field, t == SQLB_IMAGE ? 0 : type.length);
             break;
-        case SQLB_INT1: case SQLB_INT2: case SQLB_INT4: case SQLB_INTN: case SQLB_BIT:
+        case SQLB_INT1:
+        case SQLB_INT2:
+        case SQLB_INT4:
+        case SQLB_INTN:
+        case SQLB_BIT:
             failure = ConvertInteger(field, t, type.length);
             break;
-        case SQLB_DECIMAL: case SQLB_NUMERIC:
+        case SQLB_DECIMAL:
+        case SQLB_NUMERIC:
             failure = ConvertNumeric(field, type.precision, type.scale);
             break;
-        case SQLB_REAL: case SQLB_FLT8: case SQLB_FLTN:
+        case SQLB_REAL:
+        case SQLB_FLT8:
+        case SQLB_FLTN:
             failure = ConvertFloat(field, t == SQLB_FLTN && type.length == 4 ? SQLB_REAL : t);
             break;
-        case SQLB_MONEY: case SQLB_MONEYN: case SQLB_MONEY4:
+        case SQLB_MONEY:
+        case SQLB_MONEYN:
+        case SQLB_MONEY4:
             failure = ConvertMoney(field);
             break;
-        case SQLB_DATETIME4: case SQLB_DATETIME: case SQLB_DATETIMN: {
+        case SQLB_DATETIME4:
+        case SQLB_DATETIME:
+        case SQLB_DATETIMN: {
             std::string date;
             failure = ConvertBcpDate(field, formats, date);
             if (failure == 0) field = gantry::sql::QuoteLiteral(date);

@@ -10,6 +10,10 @@
 #include <memory>
 #include <set>
 
+#include "bcp/bcp_job.h"
+#include "bcp/bcp_profile.h"
+#include "bcp/bcp_session.h"
+#include "bcp/bcp_settings.h"
 #include "foundation/connection/connection_hooks.h"
 #include "foundation/connection/connectivity_layer.h"
 #include "foundation/connection/server_connection.h"
@@ -17,10 +21,6 @@
 #include "foundation/core/app_message.h"
 #include "foundation/core/checked_file.h"
 #include "foundation/core/progress_dialog.h"
-#include "bcp/bcp_job.h"
-#include "bcp/bcp_profile.h"
-#include "bcp/bcp_session.h"
-#include "bcp/bcp_settings.h"
 #include "winapi/diskspace.h"
 #include "winapi/prompt.h"
 
@@ -131,7 +131,8 @@ int CBcpSession::RunJob(CBcpJob& job) {
                                    MB_YESNO | MB_ICONQUESTION);
         if (answer == IDYES &&
             !RunStatement(gantry::sql::Statement("truncate table ").Object(job.GetFullTableName())))
-            return Fail("[!] BCP Error    : The table " + job.GetFullTableName() + " could not be truncated.");
+            return Fail("[!] BCP Error    : The table " + job.GetFullTableName() +
+                        " could not be truncated.");
     }
     switch (job.GetType()) {
         case CBcpJob::kNativeImport:
@@ -152,10 +153,12 @@ int CBcpSession::RunJob(CBcpJob& job) {
 
 int CBcpSession::CheckExportSpace(CBcpJob& job) {
     const std::string path = job.GetFilePath();
-    const std::string cannot = "[!] BCP Error    : The space check before the export of " + job.GetFullTableName();
+    const std::string cannot =
+        "[!] BCP Error    : The space check before the export of " + job.GetFullTableName();
     {
         CCheckedFile file;
-        if (file.Open(path, CCheckedFile::modeCreate | CCheckedFile::modeWrite | CCheckedFile::typeBinary) == 0)
+        if (file.Open(path, CCheckedFile::modeCreate | CCheckedFile::modeWrite | CCheckedFile::typeBinary) ==
+            0)
             return Fail(cannot + " cannot create the file " + path + ".");
         file.Close();
     }
@@ -177,12 +180,15 @@ int CBcpSession::CheckExportSpace(CBcpJob& job) {
     if (ok != 1) return Fail(cannot + " failed: " + dbbcp_failure(h));
     const uint64_t free = winapi::GetFreeDiskSpace(path.c_str());
     const long long length = FileLength(path);
-    const uint64_t need = static_cast<uint64_t>(length < 0 ? 0 : length) * static_cast<uint64_t>(std::max(job.GetRows(), 0)) + 16384;
+    const uint64_t need =
+        static_cast<uint64_t>(length < 0 ? 0 : length) * static_cast<uint64_t>(std::max(job.GetRows(), 0)) +
+        16384;
     if (free == winapi::kDiskSpaceUnknown || free >= need) return 1;
     char text[256];
-    std::snprintf(text, sizeof text,
-                  "Unable to complete BCP Export:\n\nNot enough free space on target drive\n(%lu Kb more needed).",
-                  static_cast<unsigned long>((need - free) / 1024));
+    std::snprintf(
+        text, sizeof text,
+        "Unable to complete BCP Export:\n\nNot enough free space on target drive\n(%lu Kb more needed).",
+        static_cast<unsigned long>((need - free) / 1024));
     CConnectivityLayer::ErrorBox(text, false);
     std::remove(path.c_str());
     return Fail("[!] BCP Error    : Not enough free space on the drive of " + path + " (" +
@@ -196,8 +202,8 @@ int CBcpSession::RunNativeCopy(CBcpJob& job, int32_t direction) {
     const CNativeJobOptions* options = job.GetNativeOptions();
     if (h == nullptr || options == nullptr || !gantry::sql::IsObjectName(table)) return 0;
     const std::string path = job.GetFilePath();
-    if (dbbcp_init(h, table.c_str(), path.c_str(), options->errorFile.empty() ? nullptr : options->errorFile.c_str(),
-                   direction) != 1)
+    if (dbbcp_init(h, table.c_str(), path.c_str(),
+                   options->errorFile.empty() ? nullptr : options->errorFile.c_str(), direction) != 1)
         return Fail("[!] BCP Error    : The bulk copy of " + table + " cannot start: " + dbbcp_failure(h));
     dbbcp_control(h, SQLB_BCP_FIRST, std::max(options->firstRow, 0));
     dbbcp_control(h, SQLB_BCP_LAST, std::max(options->lastRow, 0));
@@ -223,8 +229,12 @@ int CBcpSession::RunNativeCopy(CBcpJob& job, int32_t direction) {
     return 1;
 }
 
-int CBcpSession::RunNativeExport(CBcpJob& job) { return RunNativeCopy(job, SQLB_BCP_OUT); }
-int CBcpSession::RunNativeImport(CBcpJob& job) { return RunNativeCopy(job, SQLB_BCP_IN); }
+int CBcpSession::RunNativeExport(CBcpJob& job) {
+    return RunNativeCopy(job, SQLB_BCP_OUT);
+}
+int CBcpSession::RunNativeImport(CBcpJob& job) {
+    return RunNativeCopy(job, SQLB_BCP_IN);
+}
 
 int CBcpSession::CheckFedColumns(const CBcpJob& job, bool checkTypes) {
     bool fed = false;
@@ -246,25 +256,30 @@ int CBcpSession::MatchResultColumns(const CBcpJob& job, bool keepTypes) {
     serverTypes_.clear();
     const int32_t count = dbgetnumcols(h);
     if (count != static_cast<int32_t>(job.Columns().size()))
-        return Fail("[!] BCP Error    : The table " + job.GetFullTableName() + " has " + std::to_string(count) +
-                    " columns, the job " + std::to_string(job.Columns().size()) + ".");
+        return Fail("[!] BCP Error    : The table " + job.GetFullTableName() + " has " +
+                    std::to_string(count) + " columns, the job " + std::to_string(job.Columns().size()) +
+                    ".");
     for (int32_t c = 1; c <= count; ++c) {
         const char* name = dbgetcolname(h, c);
         const CBcpColumn& column = job.Columns()[static_cast<std::size_t>(c - 1)];
         if (name == nullptr || Lower(name) != Lower(column.name))
-            return Fail("[!] BCP Error    : Column " + std::to_string(c) + " of " + job.GetFullTableName() + " is '" +
-                        (name != nullptr ? name : "") + "', the job's is '" + column.name + "'.");
+            return Fail("[!] BCP Error    : Column " + std::to_string(c) + " of " + job.GetFullTableName() +
+                        " is '" + (name != nullptr ? name : "") + "', the job's is '" + column.name + "'.");
         int32_t type = 0;
         const int32_t length = dbgetcolinfo(h, c, nullptr, &type);
-        if (keepTypes) serverTypes_.emplace_back(Lower(column.name), BcpFieldType{type, length, column.precision, column.scale});
+        if (keepTypes)
+            serverTypes_.emplace_back(Lower(column.name),
+                                      BcpFieldType{type, length, column.precision, column.scale});
     }
     return 1;
 }
 
 int CBcpSession::CheckServerColumns(const CBcpJob& job) {
     DBHANDLE h = GetDbProcess();
-    const std::string unreadable = "[!] BCP Error    : The columns of " + job.GetFullTableName() + " cannot be read.";
-    if (!SendStatement(gantry::sql::Statement("select * from ").Object(job.GetFullTableName()).Raw(" where 1 = 0")))
+    const std::string unreadable =
+        "[!] BCP Error    : The columns of " + job.GetFullTableName() + " cannot be read.";
+    if (!SendStatement(
+            gantry::sql::Statement("select * from ").Object(job.GetFullTableName()).Raw(" where 1 = 0")))
         return Fail(unreadable);
     int ok = dbgetresult(h, 0) == 1 ? MatchResultColumns(job, true) : Fail(unreadable);
     if (dbendrequest(h) != 1 && ok == 1) ok = Fail(unreadable);
@@ -273,7 +288,8 @@ int CBcpSession::CheckServerColumns(const CBcpJob& job) {
 
 BcpFieldType CBcpSession::FieldTypeOf(const CBcpColumn& column) const {
     for (const auto& [known, type] : serverTypes_)
-        if (known.size() == column.name.size() && strncasecmp(known.c_str(), column.name.c_str(), known.size()) == 0)
+        if (known.size() == column.name.size() &&
+            strncasecmp(known.c_str(), column.name.c_str(), known.size()) == 0)
             return type;
     BcpFieldType type;
     type.typeCode = column.typeCode;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "foundation/core/app_message.h"
-#include "foundation/core/checked_file.h"
 #include "bcp/bpf_format.h"
 #include "bcp/line_ends.h"
+#include "foundation/core/app_message.h"
+#include "foundation/core/checked_file.h"
 #include "winapi/prompt.h"
 
 CBcpJob::CBcpJob(int16_t type, const std::string& database, const std::string& table, int32_t rows,
@@ -76,11 +76,17 @@ void CBcpJob::SetDirectory(const std::string& directory) {
     if (!directory_.empty() && directory_.back() != '/') directory_ += '/';
 }
 
-std::string CBcpJob::GetQualifiedTable() const { return owner_.empty() ? table_ : owner_ + "." + table_; }
+std::string CBcpJob::GetQualifiedTable() const {
+    return owner_.empty() ? table_ : owner_ + "." + table_;
+}
 
-std::string CBcpJob::GetFullTableName() const { return database_ + "." + owner_ + "." + table_; }
+std::string CBcpJob::GetFullTableName() const {
+    return database_ + "." + owner_ + "." + table_;
+}
 
-bool CBcpJob::HasDataRows() const { return !textOptions_ || textOptions_->rowsFound > 0; }
+bool CBcpJob::HasDataRows() const {
+    return !textOptions_ || textOptions_->rowsFound > 0;
+}
 
 void CBcpJob::AssignDefaultFields() {
     if (IsExport() && textOptions_) {
@@ -134,7 +140,8 @@ int CBcpJob::Read(CCheckedFile& file, int version) {
     bpf::ReadFlag(file, version, enabled_);
     bpf::ReadFlag(file, version, selected_);
     MakeOptions();
-    const int optionsRead = IsText() ? textOptions_->Read(file, version) : nativeOptions_->Read(file, version);
+    const int optionsRead =
+        IsText() ? textOptions_->Read(file, version) : nativeOptions_->Read(file, version);
     uint32_t count = 0;
     bpf::ReadU16(file, count);
     columns_.clear();

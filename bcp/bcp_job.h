@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/catalogue/bcp_column.h"
 #include "bcp/bcp_job_options.h"
 #include "bcp/read_window.h"
+#include "foundation/catalogue/bcp_column.h"
 
 class CCheckedFile;
 

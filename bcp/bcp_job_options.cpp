@@ -2,9 +2,9 @@
 
 #include <strings.h>
 
-#include "foundation/core/checked_file.h"
 #include "bcp/bcp_job.h"
 #include "bcp/bpf_format.h"
+#include "foundation/core/checked_file.h"
 
 namespace {
 

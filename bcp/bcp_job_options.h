@@ -24,8 +24,8 @@ public:
     // ".err", gets ".err" appended, so the two files never coincide.
     static std::string ErrorFileFor(const std::string& dataPath);
 
-    int32_t firstRow = 1;   // rows count from 1
-    int32_t lastRow = 0;    // 0: to the end
+    int32_t firstRow = 1;  // rows count from 1
+    int32_t lastRow = 0;   // 0: to the end
     std::string errorFile;
 
 protected:
@@ -62,13 +62,13 @@ public:
 
     std::string lineSeparator = "\r\n";
     std::string fieldSeparator = "\t";
-    int32_t dateFormat = 0;       // 0 Auto, 1 mm/dd/yy, 2 dd/mm/yy, 3 yy/mm/dd
-    int32_t timeFormat = 0;       // 0 Auto, 1 hh:mm, 2 hh:mm:ss, 3 hh:mm:ss:mmmm
-    int32_t nullAsText = 0;       // exports write NULL values as the word NULL
-    int32_t identityOffset = 0;   // first value of a generated identity column
+    int32_t dateFormat = 0;      // 0 Auto, 1 mm/dd/yy, 2 dd/mm/yy, 3 yy/mm/dd
+    int32_t timeFormat = 0;      // 0 Auto, 1 hh:mm, 2 hh:mm:ss, 3 hh:mm:ss:mmmm
+    int32_t nullAsText = 0;      // exports write NULL values as the word NULL
+    int32_t identityOffset = 0;  // first value of a generated identity column
     int32_t identityIncrement = 1;
     int32_t stopOnError = 0;
-    int16_t fieldCount = -1;      // fields per line; -1 not known yet
-    int32_t rowsFound = -1;       // lines found by the last preview; -1 not known
+    int16_t fieldCount = -1;  // fields per line; -1 not known yet
+    int32_t rowsFound = -1;   // lines found by the last preview; -1 not known
     std::string preview;
 };

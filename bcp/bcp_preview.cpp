@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "foundation/core/app_message.h"
-#include "foundation/core/checked_file.h"
-#include "foundation/core/wait_cursor.h"
 #include "bcp/bcp_job.h"
 #include "bcp/bcp_settings.h"
 #include "bcp/line_ends.h"
+#include "foundation/core/app_message.h"
+#include "foundation/core/checked_file.h"
+#include "foundation/core/wait_cursor.h"
 #include "winapi/prompt.h"
 
 namespace {
@@ -103,7 +103,8 @@ int CBcpJob::PreviewFile(CTextJobOptions& options, std::string* previewText) {
     char header[96];
     std::snprintf(header, sizeof header, "Maximum Fields\t: %d\r\nTotal Rows Found\t: %ld\r\n",
                   static_cast<int>(options.fieldCount), static_cast<long>(rows));
-    preview = header + LineEndNote(GetFilePath(), options.lineSeparator) + std::string(66, '-') + "\r\n" + body;
+    preview =
+        header + LineEndNote(GetFilePath(), options.lineSeparator) + std::string(66, '-') + "\r\n" + body;
     return 1;
 }
 

@@ -4,14 +4,14 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "bcp/bcp_settings.h"
+#include "bcp/bpf_format.h"
 #include "foundation/catalogue/kind_object_list.h"
 #include "foundation/catalogue/object_kinds.h"
 #include "foundation/core/app_message.h"
 #include "foundation/core/checked_file.h"
 #include "foundation/core/confirm_overwrite.h"
 #include "foundation/core/file_utils.h"
-#include "bcp/bcp_settings.h"
-#include "bcp/bpf_format.h"
 #include "winapi/prompt.h"
 
 namespace {
@@ -67,11 +67,13 @@ CBcpJob* CBcpProfile::AddJob(std::unique_ptr<CBcpJob> job) {
 }
 
 int32_t CBcpProfile::CountSelectedJobs() const {
-    return static_cast<int32_t>(std::count_if(jobs_.begin(), jobs_.end(), [](const auto& j) { return j->IsSelected(); }));
+    return static_cast<int32_t>(
+        std::count_if(jobs_.begin(), jobs_.end(), [](const auto& j) { return j->IsSelected(); }));
 }
 
 int32_t CBcpProfile::CountEnabledJobs() const {
-    return static_cast<int32_t>(std::count_if(jobs_.begin(), jobs_.end(), [](const auto& j) { return j->IsEnabled(); }));
+    return static_cast<int32_t>(
+        std::count_if(jobs_.begin(), jobs_.end(), [](const auto& j) { return j->IsEnabled(); }));
 }
 
 void CBcpProfile::MakeUniqueFileName(const std::string& directory, std::string& file) const {
@@ -92,7 +94,8 @@ void CBcpProfile::MakeUniqueFileName(const std::string& directory, std::string& 
 // Saving
 
 std::string CBcpProfile::CheckStorable(const std::vector<const CBcpJob*>& jobs) const {
-    if (!bpf::Fits(dateText, bpf::kDateTextLimit)) return TooLong("The date text of the profile", bpf::kDateTextLimit) + ".";
+    if (!bpf::Fits(dateText, bpf::kDateTextLimit))
+        return TooLong("The date text of the profile", bpf::kDateTextLimit) + ".";
     if (!bpf::Fits(description, bpf::kDescriptionLimit))
         return TooLong("The description of the profile", bpf::kDescriptionLimit) + ".";
     if (jobs.size() > bpf::kMaxCount) return "The profile holds more than 65535 jobs.";
@@ -100,25 +103,33 @@ std::string CBcpProfile::CheckStorable(const std::vector<const CBcpJob*>& jobs) 
         std::string fault;
         const CTextJobOptions* text = job->IsText() ? job->GetTextOptions() : nullptr;
         const CBcpJobOptions* options = job->GetOptions();
-        if (!CBcpJob::IsValidType(job->GetType())) fault = "its type is not 1 to 4";
-        else if (!bpf::Fits(job->GetDatabase(), bpf::kDatabaseLimit)) fault = TooLong("its database name", bpf::kDatabaseLimit);
-        else if (!bpf::Fits(job->GetQualifiedTable(), bpf::kTableLimit)) fault = TooLong("its owner and table name", bpf::kTableLimit);
-        else if (!bpf::Fits(job->GetDirectory(), bpf::kDirectoryLimit)) fault = TooLong("its directory", bpf::kDirectoryLimit);
-        else if (!bpf::Fits(job->GetFile(), bpf::kFileLimit)) fault = TooLong("its data file name", bpf::kFileLimit);
+        if (!CBcpJob::IsValidType(job->GetType()))
+            fault = "its type is not 1 to 4";
+        else if (!bpf::Fits(job->GetDatabase(), bpf::kDatabaseLimit))
+            fault = TooLong("its database name", bpf::kDatabaseLimit);
+        else if (!bpf::Fits(job->GetQualifiedTable(), bpf::kTableLimit))
+            fault = TooLong("its owner and table name", bpf::kTableLimit);
+        else if (!bpf::Fits(job->GetDirectory(), bpf::kDirectoryLimit))
+            fault = TooLong("its directory", bpf::kDirectoryLimit);
+        else if (!bpf::Fits(job->GetFile(), bpf::kFileLimit))
+            fault = TooLong("its data file name", bpf::kFileLimit);
         else if (options != nullptr && !bpf::Fits(options->errorFile, bpf::kErrorFileLimit))
             fault = TooLong("its error file", bpf::kErrorFileLimit);
         else if (text != nullptr && !bpf::Fits(text->lineSeparator, bpf::kSeparatorLimit))
             fault = TooLong("its line separator", bpf::kSeparatorLimit);
         else if (text != nullptr && !bpf::Fits(text->fieldSeparator, bpf::kSeparatorLimit))
             fault = TooLong("its field separator", bpf::kSeparatorLimit);
-        else if (job->Columns().size() > bpf::kMaxCount) fault = "it has more than 65535 columns";
+        else if (job->Columns().size() > bpf::kMaxCount)
+            fault = "it has more than 65535 columns";
         for (const CBcpColumn& column : job->Columns()) {
             if (!fault.empty()) break;
-            if (!bpf::Fits(column.name, CBcpColumn::kNameLimit)) fault = TooLong("the column name " + column.name, CBcpColumn::kNameLimit);
+            if (!bpf::Fits(column.name, CBcpColumn::kNameLimit))
+                fault = TooLong("the column name " + column.name, CBcpColumn::kNameLimit);
             else if (!bpf::Fits(column.typeName, CBcpColumn::kTypeNameLimit))
                 fault = TooLong("the type of column " + column.name, CBcpColumn::kTypeNameLimit);
             else if (!bpf::Fits(column.stringConstant, CBcpColumn::kStringConstantLimit))
-                fault = TooLong("the string constant of column " + column.name, CBcpColumn::kStringConstantLimit);
+                fault =
+                    TooLong("the string constant of column " + column.name, CBcpColumn::kStringConstantLimit);
         }
         if (!fault.empty()) {
             return "The BCP job of table '" + job->GetFullTableName() + "' cannot be saved:\n" + fault + ".";
@@ -157,7 +168,8 @@ int CBcpProfile::Save(const std::string& pathGiven) {
     // Written beside the target, then renamed over it.
     const std::string temporary = path + ".part";
     CCheckedFile file;
-    if (!file.Open(temporary, CCheckedFile::modeCreate | CCheckedFile::modeWrite | CCheckedFile::typeBinary)) {
+    if (!file.Open(temporary,
+                   CCheckedFile::modeCreate | CCheckedFile::modeWrite | CCheckedFile::typeBinary)) {
         return 0;
     }
     const bool written = WriteAll(file, jobs);

@@ -4,6 +4,9 @@
 #include <cstring>
 #include <filesystem>
 
+#include "bcp/bcp_profile.h"
+#include "bcp/bcp_settings.h"
+#include "bcp/bpf_format.h"
 #include "foundation/catalogue/kind_object_list.h"
 #include "foundation/connection/server_connection.h"
 #include "foundation/connection/sql_text.h"
@@ -12,9 +15,6 @@
 #include "foundation/core/file_utils.h"
 #include "foundation/core/message_loop.h"
 #include "foundation/core/wait_box.h"
-#include "bcp/bcp_profile.h"
-#include "bcp/bcp_settings.h"
-#include "bcp/bpf_format.h"
 #include "winapi/prompt.h"
 
 namespace {
@@ -80,8 +80,8 @@ std::string ReadProfile(CCheckedFile& file, const std::string& path, StoredProfi
         std::unique_ptr<CBcpJob> job;
         const std::string fault = ReadJobRecord(file, version, job);
         if (!fault.empty()) {
-            return damaged + "in job record " + std::to_string(n) + " of " + std::to_string(count) + ":\n" + fault +
-                   nothing;
+            return damaged + "in job record " + std::to_string(n) + " of " + std::to_string(count) + ":\n" +
+                   fault + nothing;
         }
         stored.jobs.push_back(std::move(job));
     }
@@ -113,13 +113,15 @@ bool HasValidNames(const CBcpJob& job) {
 bool CheckLoadedJob(CServerConnection& connection, CBcpJob& job, int version) {
     const std::string table = job.GetFullTableName();
     if (!HasValidNames(job)) {
-        AppMessageBox(std::string(kProfileError) + "The following Database/Table name is not valid:\n'" + table + "'",
-                      MB_OK | MB_ICONSTOP);
+        AppMessageBox(
+            std::string(kProfileError) + "The following Database/Table name is not valid:\n'" + table + "'",
+            MB_OK | MB_ICONSTOP);
         return false;
     }
     if (!connection.ObjectExists("U", job.GetDatabase(), job.GetTable(), job.GetOwner())) {
         AppMessageBox(std::string(kProfileError) +
-                          "The following Database/Table doesn't exist on current SQL Server:\n'" + table + "'",
+                          "The following Database/Table doesn't exist on current SQL Server:\n'" + table +
+                          "'",
                       MB_OK | MB_ICONSTOP);
         return false;
     }
@@ -131,8 +133,9 @@ bool CheckLoadedJob(CServerConnection& connection, CBcpJob& job, int version) {
     }
     const std::string dataPath = job.GetFilePath();
     if (!IsRegularFile(dataPath)) {
-        AppMessageBox(std::string(kProfileError) + "The following data file cannot be found:\n'" + dataPath + "'",
-                      MB_OK | MB_ICONSTOP);
+        AppMessageBox(
+            std::string(kProfileError) + "The following data file cannot be found:\n'" + dataPath + "'",
+            MB_OK | MB_ICONSTOP);
         return false;
     }
     CTextJobOptions* text = job.GetTextOptions();
@@ -147,7 +150,8 @@ std::string MonthDayYear(std::time_t when) {
     std::tm local{};
     char text[32] = "";
     if (localtime_r(&when, &local) != nullptr) {
-        std::snprintf(text, sizeof text, "%02d/%02d/%d", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
+        std::snprintf(text, sizeof text, "%02d/%02d/%d", local.tm_mon + 1, local.tm_mday,
+                      local.tm_year + 1900);
     }
     return text;
 }
@@ -204,7 +208,8 @@ int CBcpProfile::Load(CServerConnection& connection, const std::string& pathGive
     return 1;
 }
 
-int CBcpProfile::LoadTableList(CServerConnection& connection, OwnerWindow* parent, HWND keyWindow, bool refresh) {
+int CBcpProfile::LoadTableList(CServerConnection& connection, OwnerWindow* parent, HWND keyWindow,
+                               bool refresh) {
     CWaitBox waitBox(&connection, parent);
     waitBox.Create();
     if (refresh) {
@@ -226,7 +231,8 @@ int CBcpProfile::LoadTableList(CServerConnection& connection, OwnerWindow* paren
             CDbObjectInfo* table = tableList_->GetNext(pos);
             table->selected = 0;
             // A table record keeps its row count in its text size.
-            if (counting != 0) table->textSize = connection.GetRowCount(table->GetQualifiedName(), counting == 2);
+            if (counting != 0)
+                table->textSize = connection.GetRowCount(table->GetQualifiedName(), counting == 2);
         }
     }
     tableListLoaded = 1;

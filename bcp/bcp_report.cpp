@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <ctime>
 
-#include "foundation/connection/server_connection.h"
-#include "foundation/core/progress_dialog.h"
 #include "bcp/bcp_job.h"
 #include "bcp/bcp_profile.h"
 #include "bcp/bcp_session.h"
+#include "foundation/connection/server_connection.h"
+#include "foundation/core/progress_dialog.h"
 
 namespace {
 
@@ -31,8 +31,12 @@ std::tm ServerTime(CServerConnection* connection) {
     return parts;
 }
 
-const char* Direction(const CBcpJob& job) { return job.IsExport() ? "Export" : "Import"; }
-const char* FormatName(const CBcpJob& job) { return job.IsText() ? "Text" : "Native"; }
+const char* Direction(const CBcpJob& job) {
+    return job.IsExport() ? "Export" : "Import";
+}
+const char* FormatName(const CBcpJob& job) {
+    return job.IsText() ? "Text" : "Native";
+}
 
 long FileSize(const std::string& path) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
@@ -54,20 +58,22 @@ void CBcpSession::WriteRunHeader() {
     if (report_ == nullptr) return;
     if (!report_->IsEmpty()) report_->AppendLine("");
     std::tm t = ServerTime(connection_);
-    line_ = Format("Starting BCP Transfer Jobs at %02d:%02d:%02d (%02d/%02d/%d)...\r\n"
-                   "=====================================================\r\n"
-                   "Working on server '%s'.\r\n",
-                   t.tm_hour, t.tm_min, t.tm_sec, t.tm_mon + 1, t.tm_mday, t.tm_year + 1900,
-                   connection_ != nullptr ? connection_->GetServer().c_str() : "");
+    line_ = Format(
+        "Starting BCP Transfer Jobs at %02d:%02d:%02d (%02d/%02d/%d)...\r\n"
+        "=====================================================\r\n"
+        "Working on server '%s'.\r\n",
+        t.tm_hour, t.tm_min, t.tm_sec, t.tm_mon + 1, t.tm_mday, t.tm_year + 1900,
+        connection_ != nullptr ? connection_->GetServer().c_str() : "");
     Report(line_);
 }
 
 void CBcpSession::WriteRunFooter() {
     std::tm t = ServerTime(connection_);
-    line_ = Format("=====================================================\r\nBCP Transfer Jobs %s at %02d:%02d:%02d "
-                   "(%02d/%02d/%d)",
-                   cancel_ != 0 ? "CANCELLED" : "completed", t.tm_hour, t.tm_min, t.tm_sec, t.tm_mon + 1, t.tm_mday,
-                   t.tm_year + 1900);
+    line_ = Format(
+        "=====================================================\r\nBCP Transfer Jobs %s at %02d:%02d:%02d "
+        "(%02d/%02d/%d)",
+        cancel_ != 0 ? "CANCELLED" : "completed", t.tm_hour, t.tm_min, t.tm_sec, t.tm_mon + 1, t.tm_mday,
+        t.tm_year + 1900);
     Report(line_);
 }
 
@@ -107,32 +113,37 @@ int32_t CBcpSession::WriteJobHeader(CBcpJob& job, int32_t number) {
     const std::string errorFile = job.GetOptions() != nullptr ? job.GetOptions()->errorFile : std::string();
     switch (job.GetType()) {
         case CBcpJob::kNativeImport:
-            line_ = Format("Source File      : %s%s\r\nSource File Size : %ld bytes\r\nExtraction Range : %ld..%ld\r\n"
-                           "Error File       : %s\r\nDestination Table: %s",
-                           job.GetDirectory().c_str(), job.GetFile().c_str(), FileSize(path), long{firstRow_} + 1,
-                           long{lastRow_} + 1, errorFile.c_str(), job.GetFullTableName().c_str());
+            line_ = Format(
+                "Source File      : %s%s\r\nSource File Size : %ld bytes\r\nExtraction Range : %ld..%ld\r\n"
+                "Error File       : %s\r\nDestination Table: %s",
+                job.GetDirectory().c_str(), job.GetFile().c_str(), FileSize(path), long{firstRow_} + 1,
+                long{lastRow_} + 1, errorFile.c_str(), job.GetFullTableName().c_str());
             break;
         case CBcpJob::kTextImport:
-            line_ = Format("Source File      : %s%s\r\nSource File Size : %ld rows (%ld bytes)\r\n"
-                           "Extraction Range : %ld..%ld\r\nError File       : %s\r\nDestination Table: %s",
-                           job.GetDirectory().c_str(), job.GetFile().c_str(),
-                           long{job.GetTextOptions() != nullptr ? job.GetTextOptions()->rowsFound : 0}, FileSize(path),
-                           long{firstRow_} + 1, long{lastRow_} + 1, errorFile.c_str(), job.GetFullTableName().c_str());
+            line_ = Format(
+                "Source File      : %s%s\r\nSource File Size : %ld rows (%ld bytes)\r\n"
+                "Extraction Range : %ld..%ld\r\nError File       : %s\r\nDestination Table: %s",
+                job.GetDirectory().c_str(), job.GetFile().c_str(),
+                long{job.GetTextOptions() != nullptr ? job.GetTextOptions()->rowsFound : 0}, FileSize(path),
+                long{firstRow_} + 1, long{lastRow_} + 1, errorFile.c_str(), job.GetFullTableName().c_str());
             break;
         default:
-            line_ = Format("Source Table     : %s\r\nSource Table Size: %ld rows\r\nExtraction Range : %ld..%ld\r\n"
-                           "Destination File : %s%s",
-                           job.GetFullTableName().c_str(), long{job.GetRows()},
-                           long{firstRow_} + 1, long{lastRow_} + 1, job.GetDirectory().c_str(), job.GetFile().c_str());
+            line_ = Format(
+                "Source Table     : %s\r\nSource Table Size: %ld rows\r\nExtraction Range : %ld..%ld\r\n"
+                "Destination File : %s%s",
+                job.GetFullTableName().c_str(), long{job.GetRows()}, long{firstRow_} + 1, long{lastRow_} + 1,
+                job.GetDirectory().c_str(), job.GetFile().c_str());
             break;
     }
     Report(line_);
     if (progress_ == nullptr) return cancel_;
-    progress_->SetStateText(Format("#%d/%d - BCP %s, %s format", number, jobList_->CountEnabledJobs(), Direction(job),
-                                   FormatName(job)));
+    progress_->SetStateText(Format("#%d/%d - BCP %s, %s format", number, jobList_->CountEnabledJobs(),
+                                   Direction(job), FormatName(job)));
     int32_t total = 10;
-    if (job.IsText()) total = rowsToDo_;
-    else if (job.GetType() == CBcpJob::kNativeExport) total = rowsToDo_ / 1000 > 0 ? rowsToDo_ / 1000 : 1;
+    if (job.IsText())
+        total = rowsToDo_;
+    else if (job.GetType() == CBcpJob::kNativeExport)
+        total = rowsToDo_ / 1000 > 0 ? rowsToDo_ / 1000 : 1;
     progress_->Reset(total);
     const std::string table = job.GetFullTableName();
     progress_->SetFileText(job.IsExport() ? table : path);
@@ -162,19 +173,24 @@ void CBcpSession::WriteJobStatus(const CBcpJob& job, int result) {
     const long percent = rowsToDo_ == 0 ? 100 : static_cast<long>(int64_t{done_} * 100 / rowsToDo_);
     switch (job.GetType()) {
         case CBcpJob::kNativeImport:
-            line_ = Format("Execution Status : %s\r\nExecution Count  : %ld rows inserted\r\n", status, long{done_});
+            line_ = Format("Execution Status : %s\r\nExecution Count  : %ld rows inserted\r\n", status,
+                           long{done_});
             break;
         case CBcpJob::kTextImport:
-            line_ = Format("Execution Status : %s\r\nExecution Count  : %ld rows inserted (%ld %%), %ld rows rejected\r\n",
-                           status, long{done_}, percent, long{rejected_});
+            line_ = Format(
+                "Execution Status : %s\r\nExecution Count  : %ld rows inserted (%ld %%), %ld rows "
+                "rejected\r\n",
+                status, long{done_}, percent, long{rejected_});
             line_ += ImportChecks();
             break;
         default:
-            line_ = Format("Execution Status : %s\r\nExecution Count  : %ld lines generated (%ld %%), %ld bytes\r\n",
-                           status, long{done_}, percent, long{bytes_});
+            line_ = Format(
+                "Execution Status : %s\r\nExecution Count  : %ld lines generated (%ld %%), %ld bytes\r\n",
+                status, long{done_}, percent, long{bytes_});
             if (const long empty = Sum(emptyStrings_); job.GetType() == CBcpJob::kTextExport && empty > 0)
-                line_ += Format("Empty Strings    : %ld written as empty fields, which a text import reads as NULL\r\n",
-                                empty);
+                line_ += Format(
+                    "Empty Strings    : %ld written as empty fields, which a text import reads as NULL\r\n",
+                    empty);
             break;
     }
     Report(line_);

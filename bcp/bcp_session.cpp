@@ -4,15 +4,15 @@
 #include <filesystem>
 #include <set>
 
+#include "bcp/bcp_job.h"
+#include "bcp/bcp_profile.h"
+#include "bcp/bcp_settings.h"
+#include "bcp/line_ends.h"
 #include "foundation/connection/connectivity_layer.h"
 #include "foundation/connection/server_connection.h"
 #include "foundation/core/app_message.h"
 #include "foundation/core/checked_file.h"
 #include "foundation/core/confirm_overwrite.h"
-#include "bcp/bcp_job.h"
-#include "bcp/bcp_profile.h"
-#include "bcp/bcp_settings.h"
-#include "bcp/line_ends.h"
 #include "winapi/prompt.h"
 
 CBcpSession::CBcpSession(CServerConnection* connection, ReportSink* report)
@@ -22,7 +22,9 @@ CBcpSession::CBcpSession(CServerConnection* connection, ReportSink* report)
 
 CBcpSession::~CBcpSession() = default;
 
-DBHANDLE CBcpSession::GetDbProcess() const { return connection_ != nullptr ? connection_->GetHandle() : nullptr; }
+DBHANDLE CBcpSession::GetDbProcess() const {
+    return connection_ != nullptr ? connection_->GetHandle() : nullptr;
+}
 
 void CBcpSession::ResetCounters() {
     bytes_ = 0;
@@ -50,7 +52,8 @@ void CBcpSession::Report(const std::string& line) {
 
 std::string SamePathKey(const std::string& path) {
     std::error_code error;
-    std::filesystem::path p = std::filesystem::weakly_canonical(std::filesystem::absolute(path, error), error);
+    std::filesystem::path p =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(path, error), error);
     return error ? path : p.string();
 }
 
@@ -68,8 +71,8 @@ std::string CBcpSession::GiveOwnErrorFile(CBcpJob& job, std::set<std::string>& u
         const std::string name = stem + "_" + std::to_string(n) + extension;
         if (!used.insert(SamePathKey(name)).second) continue;
         options->errorFile = name;
-        return "[!] BCP Warning  : The error file " + given + " belongs to an earlier job of this run; the lines " +
-               "this job rejects go to " + name + ".";
+        return "[!] BCP Warning  : The error file " + given +
+               " belongs to an earlier job of this run; the lines " + "this job rejects go to " + name + ".";
     }
 }
 
@@ -89,13 +92,15 @@ int CBcpSession::AskLineEnds(const std::vector<CBcpJob*>& jobs) {
     for (CBcpJob* job : jobs) {
         CTextJobOptions* options = job->GetType() == CBcpJob::kTextImport ? job->GetTextOptions() : nullptr;
         if (options == nullptr) continue;
-        const std::string found = MismatchedLineEnd(FirstReadWindow(job->GetFilePath()), options->lineSeparator);
+        const std::string found =
+            MismatchedLineEnd(FirstReadWindow(job->GetFilePath()), options->lineSeparator);
         if (found.empty()) continue;
-        const int answer = AppMessageBox(
-            "The lines of the file\n" + job->GetFilePath() + "\nend in " + LineEndName(found) +
-                ", but the job reads lines ending in " + LineEndName(options->lineSeparator) +
-                ".\n\nYes: use " + LineEndName(found) + " for this job.\nNo: run the job as set.\nCancel: do not run.",
-            MB_YESNOCANCEL | MB_ICONQUESTION);
+        const int answer =
+            AppMessageBox("The lines of the file\n" + job->GetFilePath() + "\nend in " + LineEndName(found) +
+                              ", but the job reads lines ending in " + LineEndName(options->lineSeparator) +
+                              ".\n\nYes: use " + LineEndName(found) +
+                              " for this job.\nNo: run the job as set.\nCancel: do not run.",
+                          MB_YESNOCANCEL | MB_ICONQUESTION);
         if (answer == IDCANCEL) return 0;
         if (answer == IDYES) options->lineSeparator = found;
     }
@@ -115,7 +120,8 @@ int CBcpSession::CheckJobs() {
         std::string key = SamePathKey(job->GetFilePath());
         dataFiles.insert(key);
         if (job->IsExport() && !exportFiles.insert(key).second) {
-            CConnectivityLayer::ErrorBox("Two export jobs write the same data file:\n" + job->GetFilePath(), false);
+            CConnectivityLayer::ErrorBox("Two export jobs write the same data file:\n" + job->GetFilePath(),
+                                         false);
             return 0;
         }
     }
@@ -134,7 +140,8 @@ int CBcpSession::CheckJobs() {
     std::set<std::string> errorFiles;
     for (CBcpJob* job : jobs) {
         const std::string errorFile = ErrorFileOf(*job);
-        if (job->IsExport() || errorFile.empty() || errorFiles.insert(SamePathKey(errorFile)).second) continue;
+        if (job->IsExport() || errorFile.empty() || errorFiles.insert(SamePathKey(errorFile)).second)
+            continue;
         CConnectivityLayer::ErrorBox("Two import jobs write the same error file:\n" + errorFile +
                                          "\nGive the job on table " + job->GetQualifiedTable() +
                                          " an error file of its own.",
@@ -156,7 +163,8 @@ int CBcpSession::CheckJobs() {
             }
         } else if (ask) {
             CCheckedFile file;
-            if (file.Open(job->GetFilePath(), CCheckedFile::modeRead | CCheckedFile::typeBinary) == 0) return 0;
+            if (file.Open(job->GetFilePath(), CCheckedFile::modeRead | CCheckedFile::typeBinary) == 0)
+                return 0;
             file.Close();
         }
         const std::string errorFile = ErrorFileOf(*job);
@@ -174,8 +182,8 @@ int CBcpSession::CheckJobs() {
     for (CBcpJob* job : jobs) {
         if (!job->IsExport() || !(prompt || job->IsFromProfile())) continue;
         CCheckedFile file;
-        if (file.Open(job->GetFilePath(), CCheckedFile::modeCreate | CCheckedFile::modeWrite |
-                                              CCheckedFile::typeBinary) == 0)
+        if (file.Open(job->GetFilePath(),
+                      CCheckedFile::modeCreate | CCheckedFile::modeWrite | CCheckedFile::typeBinary) == 0)
             return 0;
         file.Close();
     }
@@ -187,6 +195,7 @@ void CBcpSession::EmptyAgreedErrorFile(const CBcpJob& job) {
     const std::string errorFile = ErrorFileOf(job);
     if (errorFile.empty() || agreedErrorFiles_.erase(SamePathKey(errorFile)) == 0) return;
     CCheckedFile file;
-    if (file.Open(errorFile, CCheckedFile::modeCreate | CCheckedFile::modeWrite | CCheckedFile::typeBinary) != 0)
+    if (file.Open(errorFile, CCheckedFile::modeCreate | CCheckedFile::modeWrite | CCheckedFile::typeBinary) !=
+        0)
         file.Close();
 }

@@ -17,8 +17,8 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/core/report_session.h"
 #include "bcp/bcp_convert.h"
+#include "foundation/core/report_session.h"
 #include "sqlbridge/sqlbridge.h"
 
 class CBcpColumn;

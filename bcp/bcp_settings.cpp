@@ -9,6 +9,10 @@ BcpSettings& Installed() {
 
 }  // namespace
 
-const BcpSettings& CurrentBcpSettings() { return Installed(); }
+const BcpSettings& CurrentBcpSettings() {
+    return Installed();
+}
 
-void SetBcpSettings(const BcpSettings& settings) { Installed() = settings; }
+void SetBcpSettings(const BcpSettings& settings) {
+    Installed() = settings;
+}

@@ -4,18 +4,20 @@
 // separator (the line could not be read back).
 #include <cstdio>
 
+#include "bcp/bcp_job.h"
+#include "bcp/bcp_session.h"
 #include "foundation/connection/server_connection.h"
 #include "foundation/connection/sql_text.h"
 #include "foundation/core/app_message.h"
 #include "foundation/core/checked_file.h"
 #include "foundation/core/progress_dialog.h"
-#include "bcp/bcp_job.h"
-#include "bcp/bcp_session.h"
 #include "winapi/prompt.h"
 
 namespace {
 
-bool IsNullValue(DBHANDLE h, int32_t column) { return dbgetcoldata(h, column) == nullptr && dbgetcollen(h, column) == 0; }
+bool IsNullValue(DBHANDLE h, int32_t column) {
+    return dbgetcoldata(h, column) == nullptr && dbgetcollen(h, column) == 0;
+}
 
 bool Holds(const std::string& value, const std::string& separator) {
     return !separator.empty() && value.find(separator) != std::string::npos;
@@ -43,7 +45,8 @@ int CBcpSession::ConvertColumnToText(int32_t column, std::string& out, bool null
         return 0;
     }
     if (data == nullptr || length < 0) {
-        AppMessageBox("Error while converting SQL datatypes:\nincompatible datatype length !", MB_OK | MB_ICONSTOP);
+        AppMessageBox("Error while converting SQL datatypes:\nincompatible datatype length !",
+                      MB_OK | MB_ICONSTOP);
         return 0;
     }
     const char* bytes = static_cast<const char*>(data);
@@ -65,7 +68,8 @@ int CBcpSession::ConvertColumnToText(int32_t column, std::string& out, bool null
     char text[128];
     const int32_t n = dbconvertdata(h, type, data, length, SQLB_CHAR, text, sizeof text);
     if (n < 0) {
-        AppMessageBox("Error while converting SQL datatypes:\nincompatible datatype length !", MB_OK | MB_ICONSTOP);
+        AppMessageBox("Error while converting SQL datatypes:\nincompatible datatype length !",
+                      MB_OK | MB_ICONSTOP);
         return 0;
     }
     out.assign(text, static_cast<std::size_t>(n));
@@ -78,7 +82,8 @@ int CBcpSession::RunTextExport(CBcpJob& job) {
     DBHANDLE h = GetDbProcess();
     if (options == nullptr || h == nullptr || CheckFedColumns(job, false) == 0) return 0;
     CCheckedFile file;
-    if (file.Open(job.GetFilePath(), CCheckedFile::modeCreate | CCheckedFile::modeWrite | CCheckedFile::typeBinary) == 0)
+    if (file.Open(job.GetFilePath(),
+                  CCheckedFile::modeCreate | CCheckedFile::modeWrite | CCheckedFile::typeBinary) == 0)
         return 0;
     // Text and image values come whole.
     if (!RunStatement(gantry::sql::Statement("set textsize 2147483647")) ||
@@ -117,20 +122,21 @@ int CBcpSession::RunTextExport(CBcpJob& job) {
                 if (field > 1) lineText += options->fieldSeparator;
                 for (std::size_t c = 0; c < columns.size(); ++c) {
                     if (columns[c].assignment != field) continue;
-                    if (ConvertColumnToText(static_cast<int32_t>(c + 1), value, options->nullAsText != 0) == 0) {
-                        result = Fail("[!] BCP Error    : The value of column '" + columns[c].name + "' in row " +
-                                      std::to_string(row + 1) + " cannot be written as text.");
+                    if (ConvertColumnToText(static_cast<int32_t>(c + 1), value, options->nullAsText != 0) ==
+                        0) {
+                        result = Fail("[!] BCP Error    : The value of column '" + columns[c].name +
+                                      "' in row " + std::to_string(row + 1) + " cannot be written as text.");
                         break;
                     }
                     if (Holds(value, options->fieldSeparator) || Holds(value, options->lineSeparator)) {
-                        result = Fail("[!] BCP Error    : The value of column '" + columns[c].name + "' in row " +
-                                      std::to_string(row + 1) + " holds a separator.");
+                        result = Fail("[!] BCP Error    : The value of column '" + columns[c].name +
+                                      "' in row " + std::to_string(row + 1) + " holds a separator.");
                         break;
                     }
                     // The import reads lines of at most the read window's size.
                     if (lineText.size() + value.size() > CReadWindow::kMaxLine) {
-                        result = Fail("[!] BCP Error    : The value of column '" + columns[c].name + "' in row " +
-                                      std::to_string(row + 1) + " makes a line longer than " +
+                        result = Fail("[!] BCP Error    : The value of column '" + columns[c].name +
+                                      "' in row " + std::to_string(row + 1) + " makes a line longer than " +
                                       std::to_string(CReadWindow::kMaxLine) +
                                       " bytes, which a text import cannot read.");
                         break;
@@ -153,14 +159,15 @@ int CBcpSession::RunTextExport(CBcpJob& job) {
                 break;
             }
         }
-        if (result == 1 && !cancelled && next == 0) result = Fail("[!] BCP Error    : The rows of " +
-                                                                  job.GetFullTableName() + " stopped coming.");
+        if (result == 1 && !cancelled && next == 0)
+            result = Fail("[!] BCP Error    : The rows of " + job.GetFullTableName() + " stopped coming.");
     } else {
         result = Fail("[!] BCP Error    : The rows of " + job.GetFullTableName() + " cannot be read.");
     }
     // Rows left unread are dropped; a request that failed on the way fails the job.
     if (result == 1 && !cancelled && dbendrequest(h) != 1)
-        result = Fail("[!] BCP Error    : The server stopped sending the rows of " + job.GetFullTableName() + ".");
+        result =
+            Fail("[!] BCP Error    : The server stopped sending the rows of " + job.GetFullTableName() + ".");
     if (result != 1 || cancelled) dbcancelquery(h);
     for (std::size_t c = 0; c < emptyStrings_.size(); ++c)
         if (emptyStrings_[c] > 0)

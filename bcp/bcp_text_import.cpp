@@ -8,15 +8,15 @@
 #include <limits>
 #include <map>
 
+#include "bcp/bcp_job.h"
+#include "bcp/bcp_session.h"
+#include "bcp/bcp_settings.h"
+#include "bcp/line_ends.h"
 #include "foundation/connection/server_connection.h"
 #include "foundation/connection/sql_text.h"
 #include "foundation/core/app_message.h"
 #include "foundation/core/checked_file.h"
 #include "foundation/core/progress_dialog.h"
-#include "bcp/bcp_job.h"
-#include "bcp/bcp_session.h"
-#include "bcp/bcp_settings.h"
-#include "bcp/line_ends.h"
 #include "winapi/prompt.h"
 
 namespace {
@@ -49,21 +49,27 @@ bool IsIdentityFed(const CBcpColumn& column) {
 const char* BcpConversionMessage(uint32_t id) {
     switch (id) {
         case kBcpTinyintRange:
-            return "[!] BCP Error    : Out of tinyint range representation (line %ld: field #%d into column '%s')";
+            return "[!] BCP Error    : Out of tinyint range representation (line %ld: field #%d into column "
+                   "'%s')";
         case kBcpSmallintRange:
-            return "[!] BCP Error    : Out of smallint range representation (line %ld: field #%d into column '%s')";
+            return "[!] BCP Error    : Out of smallint range representation (line %ld: field #%d into column "
+                   "'%s')";
         case kBcpIntRange:
-            return "[!] BCP Error    : Out of integer range representation (line %ld: field #%d into column '%s')";
+            return "[!] BCP Error    : Out of integer range representation (line %ld: field #%d into column "
+                   "'%s')";
         case kBcpNumeric:
             return "[!] BCP Error    : Unable to convert numeric (line %ld: field #%d into column '%s')";
         case kBcpDatetime:
             return "[!] BCP Error    : Unable to convert datetime (line %ld: field #%d into column '%s')";
         case kBcpFloatRange:
-            return "[!] BCP Error    : Out of float range representation (line %ld: field #%d into column '%s')";
+            return "[!] BCP Error    : Out of float range representation (line %ld: field #%d into column "
+                   "'%s')";
         case kBcpRealRange:
-            return "[!] BCP Error    : Out of 4-bytes float range representation (line %ld: field #%d into column '%s')";
+            return "[!] BCP Error    : Out of 4-bytes float range representation (line %ld: field #%d into "
+                   "column '%s')";
         case kBcpDoubleRange:
-            return "[!] BCP Error    : Out of 8-bytes float range representation (line %ld: field #%d into column '%s')";
+            return "[!] BCP Error    : Out of 8-bytes float range representation (line %ld: field #%d into "
+                   "column '%s')";
         case kBcpUnknownTypeMessage:
             return "[!] BCP Error    : Unknown datatype (line %ld: field #%d into column '%s')";
         default:
@@ -71,16 +77,19 @@ const char* BcpConversionMessage(uint32_t id) {
     }
 }
 
-int CBcpSession::ConvertFieldValue(std::string& field, const CBcpColumn& column, const CTextJobOptions& options) {
+int CBcpSession::ConvertFieldValue(std::string& field, const CBcpColumn& column,
+                                   const CTextJobOptions& options) {
     // The formats of the options, made once while they stay the same.
     BcpDateFormats& formats = formats_;
-    if (!formatsMade_ || formats.dateFormat != options.dateFormat || formats.timeFormat != options.timeFormat) {
+    if (!formatsMade_ || formats.dateFormat != options.dateFormat ||
+        formats.timeFormat != options.timeFormat) {
         formats = BcpDateFormats{};
         formats.dateFormat = options.dateFormat;
         formats.timeFormat = options.timeFormat;
         // The month of each name is looked up once.
         if (connection_ != nullptr && !connection_->GetMonthNames().empty())
-            formats.monthIndex = [this, known = std::map<std::string, int>()](const std::string& name) mutable {
+            formats.monthIndex = [this,
+                                  known = std::map<std::string, int>()](const std::string& name) mutable {
                 auto it = known.find(name);
                 if (it == known.end()) it = known.emplace(name, connection_->GetMonthIndex(name)).first;
                 return it->second;
@@ -104,7 +113,8 @@ int CBcpSession::BuildInsertPrefix(const CBcpJob& job, std::string& out) {
     statement.Object(job.GetFullTableName()).Raw("(");
     bool first = true;
     for (const CBcpColumn& column : job.Columns()) {
-        if (column.assignment == CBcpColumn::kAssignNullOrServer || column.assignment == CBcpColumn::kAssignNone)
+        if (column.assignment == CBcpColumn::kAssignNullOrServer ||
+            column.assignment == CBcpColumn::kAssignNone)
             continue;
         if (!first) statement.Raw(",");
         statement.Object(column.name);
@@ -114,7 +124,8 @@ int CBcpSession::BuildInsertPrefix(const CBcpJob& job, std::string& out) {
     if (!statement.ok() || first) {
         out.clear();
         if (!statement.ok())
-            Report("[!] BCP Error    : \"" + statement.refused() + "\" is not a valid name; nothing was sent.");
+            Report("[!] BCP Error    : \"" + statement.refused() +
+                   "\" is not a valid name; nothing was sent.");
         return 0;
     }
     out = statement.text();
@@ -130,8 +141,8 @@ int CBcpSession::SetIdentityInsert(const CBcpJob& job, bool on, bool onlyWhenNee
     return RunStatement(statement) ? 1 : 0;
 }
 
-int CBcpSession::BuildInsertValues(const CBcpJob& job, int32_t lineIndex, int32_t inserted, const std::string& line,
-                                   std::string& out) {
+int CBcpSession::BuildInsertValues(const CBcpJob& job, int32_t lineIndex, int32_t inserted,
+                                   const std::string& line, std::string& out) {
     const CTextJobOptions& options = *job.GetTextOptions();
     int32_t fieldCount = options.fieldCount;
     for (const CBcpColumn& column : job.Columns())
@@ -154,8 +165,10 @@ int CBcpSession::BuildInsertValues(const CBcpJob& job, int32_t lineIndex, int32_
     };
     lineFields_ = 0;
     for (std::string& field : fields_) {
-        if (nextField(&field)) ++lineFields_;
-        else field.clear();
+        if (nextField(&field))
+            ++lineFields_;
+        else
+            field.clear();
     }
     // Fields past the job's count are dropped; they are counted for the report.
     while (nextField(nullptr)) ++lineFields_;
@@ -176,8 +189,9 @@ int CBcpSession::BuildInsertValues(const CBcpJob& job, int32_t lineIndex, int32_
                 item = gantry::sql::QuoteLiteral(item);
             } else if (ConvertFieldValue(item, column, options) == 0) {
                 char text[2048];
-                std::snprintf(text, sizeof text, BcpConversionMessage(messageId_), static_cast<long>(lineIndex) + 1,
-                              static_cast<int>(column.assignment), column.name.c_str());
+                std::snprintf(text, sizeof text, BcpConversionMessage(messageId_),
+                              static_cast<long>(lineIndex) + 1, static_cast<int>(column.assignment),
+                              column.name.c_str());
                 Report(text);
                 ok = 0;
             }
@@ -189,14 +203,14 @@ int CBcpSession::BuildInsertValues(const CBcpJob& job, int32_t lineIndex, int32_
             std::snprintf(text, sizeof text, "%lf", column.numericConstant);
             item = text;
         } else if (column.assignment == CBcpColumn::kAssignClientIdentity) {
-            const int64_t value = int64_t{options.identityOffset} + int64_t{inserted} * options.identityIncrement;
+            const int64_t value =
+                int64_t{options.identityOffset} + int64_t{inserted} * options.identityIncrement;
             item = std::to_string(value);
             BcpFieldType type = FieldTypeOf(column);
-            if (IsBcpConvertibleType(type.typeCode) &&
-                ConvertBcpField(item, type, BcpDateFormats{}) != 0) {
+            if (IsBcpConvertibleType(type.typeCode) && ConvertBcpField(item, type, BcpDateFormats{}) != 0) {
                 char text[2048];
-                std::snprintf(text, sizeof text, BcpConversionMessage(kBcpIntRange), static_cast<long>(lineIndex) + 1,
-                              0, column.name.c_str());
+                std::snprintf(text, sizeof text, BcpConversionMessage(kBcpIntRange),
+                              static_cast<long>(lineIndex) + 1, 0, column.name.c_str());
                 Report(text);
                 ok = 0;
             }
@@ -248,7 +262,8 @@ public:
 private:
     bool Opened() {
         if (!open_ && !failed_) {
-            open_ = file_.Open(path_, CCheckedFile::modeCreate | CCheckedFile::modeWrite | CCheckedFile::typeBinary) == 1;
+            open_ = file_.Open(path_, CCheckedFile::modeCreate | CCheckedFile::modeWrite |
+                                          CCheckedFile::typeBinary) == 1;
             failed_ = !open_;
         }
         return open_;
@@ -304,8 +319,9 @@ int CBcpSession::RunTextImport(CBcpJob& job) {
     // than it holds: whatever lands, the job does not succeed.
     const std::string fileLineEnd = MismatchedLineEnd(FirstReadWindow(path), separator);
     if (!fileLineEnd.empty())
-        result = Fail("[!] BCP Error    : The lines of " + path + " end in " + LineEndName(fileLineEnd) +
-                      ", not in " + LineEndName(separator) + ": the file was not read as the lines it holds.");
+        result =
+            Fail("[!] BCP Error    : The lines of " + path + " end in " + LineEndName(fileLineEnd) +
+                 ", not in " + LineEndName(separator) + ": the file was not read as the lines it holds.");
     const bool identityOn = prefix.empty() ? false : SetIdentityInsert(job, true) == 1;
     if (!identityOn) result = 0;
     dbcancelquery(h);
@@ -326,9 +342,10 @@ int CBcpSession::RunTextImport(CBcpJob& job) {
         rejected_ += rows;
         rolledBack_ += rows;
         for (const auto& [number, text] : batch) errors.Line(text);
-        result = Fail("[!] BCP Error    : The batch of lines " + std::to_string(batch.front().first + 1) + " to " +
-                      std::to_string(batch.back().first + 1) + " was rolled back (" + why + "): its " +
-                      std::to_string(rows) + " rows are not in the table; the lines are in the error file.");
+        result =
+            Fail("[!] BCP Error    : The batch of lines " + std::to_string(batch.front().first + 1) + " to " +
+                 std::to_string(batch.back().first + 1) + " was rolled back (" + why + "): its " +
+                 std::to_string(rows) + " rows are not in the table; the lines are in the error file.");
         batch.clear();
     };
     const auto commit = [&] {
@@ -373,14 +390,16 @@ int CBcpSession::RunTextImport(CBcpJob& job) {
             continue;
         }
         if (length < 0) {
-            result = Fail("[!] BCP Error    : Line " + std::to_string(number + 1) +
-                          " is too long or has no line separator; " + std::to_string(done_) + " rows inserted.");
+            result =
+                Fail("[!] BCP Error    : Line " + std::to_string(number + 1) +
+                     " is too long or has no line separator; " + std::to_string(done_) + " rows inserted.");
             break;
         }
         const int32_t n = number++;
         if (n < firstRow_) continue;
         if (!toEnd_ && n > lastRow_) break;
-        if (progress_ != nullptr && n % 16 == 0) progress_->SetObjectText("Inserting line #" + std::to_string(n + 1));
+        if (progress_ != nullptr && n % 16 == 0)
+            progress_->SetObjectText("Inserting line #" + std::to_string(n + 1));
         if (!inTransaction) {
             if (!RunStatement(gantry::sql::Statement("begin transaction"))) {
                 result = Fail("[!] BCP Error    : No transaction could be started; " + std::to_string(done_) +
@@ -396,12 +415,14 @@ int CBcpSession::RunTextImport(CBcpJob& job) {
         } else if (BuildInsertValues(job, n, done_, line, values) == 1) {
             built = true;
             inserted = ExecuteInsert(job, prefix, values) == 1;
-            if (!inserted) Report("[!] BCP Error    : Line " + std::to_string(n + 1) + " was refused by the server.");
+            if (!inserted)
+                Report("[!] BCP Error    : Line " + std::to_string(n + 1) + " was refused by the server.");
         }
         if (built && lineFields_ != expectedFields_) {
             ++malformed_;
-            Report("[!] BCP Warning  : Line " + std::to_string(n + 1) + " has " + std::to_string(lineFields_) +
-                   " fields; the job expects " + std::to_string(expectedFields_) + ".");
+            Report("[!] BCP Warning  : Line " + std::to_string(n + 1) + " has " +
+                   std::to_string(lineFields_) + " fields; the job expects " +
+                   std::to_string(expectedFields_) + ".");
         }
         if (inserted) {
             ++done_;
@@ -421,14 +442,18 @@ int CBcpSession::RunTextImport(CBcpJob& job) {
             if (options->stopOnError != 0) break;
         }
         if (progress_ != nullptr) {
-            if (n % 16 == 0) progress_->Step(CProgressDialog::kStepAdvance, nullptr, 0);
-            else progress_->GetGauge().Advance(1);
+            if (n % 16 == 0)
+                progress_->Step(CProgressDialog::kStepAdvance, nullptr, 0);
+            else
+                progress_->GetGauge().Advance(1);
         }
     }
     window.ReturnLongLines(false);
     if (inTransaction) {
-        if (dbisdead(h)) rollBack("the connection died");
-        else commit();
+        if (dbisdead(h))
+            rollBack("the connection died");
+        else
+            commit();
     }
     for (std::size_t c = 0; c < emptyAsNull_.size(); ++c)
         if (emptyAsNull_[c] > 0)
@@ -438,7 +463,8 @@ int CBcpSession::RunTextImport(CBcpJob& job) {
     data.Close();
     if (!errors.Close()) result = 0;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
-    bytes_ = error ? 0 : static_cast<int32_t>(std::min<std::uintmax_t>(size, std::numeric_limits<int32_t>::max()));
+    bytes_ =
+        error ? 0 : static_cast<int32_t>(std::min<std::uintmax_t>(size, std::numeric_limits<int32_t>::max()));
     if (result == 0) dbcancelquery(h);
     job.CloseReadWindow();
     return result == 1 && cancel_ == 0 ? 1 : 0;

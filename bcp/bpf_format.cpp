@@ -7,9 +7,13 @@
 
 namespace bpf {
 
-bool ReadFlag(CCheckedFile& file, int version, int32_t& value) { return ReadStoredInt(file, version, value); }
+bool ReadFlag(CCheckedFile& file, int version, int32_t& value) {
+    return ReadStoredInt(file, version, value);
+}
 
-void WriteFlag(CCheckedFile& file, int32_t value) { file.WriteInt32(value); }
+void WriteFlag(CCheckedFile& file, int32_t value) {
+    file.WriteInt32(value);
+}
 
 bool ReadU16(CCheckedFile& file, uint32_t& value) {
     int16_t raw = 0;
@@ -18,7 +22,9 @@ bool ReadU16(CCheckedFile& file, uint32_t& value) {
     return ok;
 }
 
-void WriteU16(CCheckedFile& file, uint32_t value) { file.WriteInt16(static_cast<int16_t>(static_cast<uint16_t>(value))); }
+void WriteU16(CCheckedFile& file, uint32_t value) {
+    file.WriteInt16(static_cast<int16_t>(static_cast<uint16_t>(value)));
+}
 
 bool ReadText(CCheckedFile& file, std::string& text, int32_t limit) {
     bool cut = false;

@@ -52,8 +52,12 @@ inline constexpr int32_t kPreviewLimit = 32700;
 
 // Version rules. Flags follow the stored-int rule of the catalogue records
 // (foundation/catalogue/stored_format.h).
-inline bool HasIdentityIncrement(int version) { return version > 0x3500; }
-inline bool HasFileTime(int version) { return version >= 0x3601; }
+inline bool HasIdentityIncrement(int version) {
+    return version > 0x3500;
+}
+inline bool HasFileTime(int version) {
+    return version >= 0x3601;
+}
 
 // A flag of the version's width (ReadStoredInt); false when the file is in error.
 bool ReadFlag(CCheckedFile& file, int version, int32_t& value);

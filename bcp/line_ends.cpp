@@ -35,9 +35,12 @@ std::string LineEndName(const std::string& separator) {
     std::string out;
     for (const char c : separator) {
         const unsigned char u = static_cast<unsigned char>(c);
-        if (c == '\r') out += "\\r";
-        else if (c == '\n') out += "\\n";
-        else if (c == '\t') out += "\\t";
+        if (c == '\r')
+            out += "\\r";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
         else if (u < 0x20 || u == 0x7F) {
             char hex[8];
             std::snprintf(hex, sizeof hex, "\\x%02X", u);
@@ -52,6 +55,6 @@ std::string LineEndName(const std::string& separator) {
 std::string LineEndNote(const std::string& path, const std::string& separator) {
     const std::string found = MismatchedLineEnd(FirstReadWindow(path), separator);
     if (found.empty()) return "";
-    return "Line End\t: the lines of the file end in " + LineEndName(found) + ", not in " + LineEndName(separator) +
-           " as set\r\n";
+    return "Line End\t: the lines of the file end in " + LineEndName(found) + ", not in " +
+           LineEndName(separator) + " as set\r\n";
 }

@@ -16,7 +16,9 @@ constexpr const char* kCopyFailedMessage = "Insufficient memory to read file !";
 
 // Room for the longest line and its separator, plus a NUL; long custom
 // separators grow it.
-std::size_t BufferSize(std::size_t separatorLength) { return CReadWindow::kMaxLine + separatorLength + 1; }
+std::size_t BufferSize(std::size_t separatorLength) {
+    return CReadWindow::kMaxLine + separatorLength + 1;
+}
 
 // The first place in [from, end) where the separator starts, else end.
 const char* Find(const char* from, const char* end, const std::string& separator) {
@@ -144,7 +146,8 @@ int32_t CReadWindow::SkipLine(CCheckedFile& file, const std::string& separator,
         const char* found = Find(begin, end, separator);
         if (found != end || endOfFile_) {
             sink(begin, static_cast<std::size_t>(found - begin));
-            consumed_ = std::min(filled_, static_cast<std::size_t>(found - buffer_.data()) + separator.size());
+            consumed_ =
+                std::min(filled_, static_cast<std::size_t>(found - buffer_.data()) + separator.size());
             return 1;
         }
         // All but what may be the start of a separator goes; more data follows.

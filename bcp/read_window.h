@@ -13,7 +13,8 @@
 
 class CCheckedFile;
 
-extern const char* const kLineTooLongMessage;  // "ERROR:\nData Line too long or Wrong Line Separator settings."
+extern const char* const
+    kLineTooLongMessage;  // "ERROR:\nData Line too long or Wrong Line Separator settings."
 
 class CReadWindow {
 public:

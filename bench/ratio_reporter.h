@@ -36,7 +36,7 @@ public:
         }
     }
 
-    std::map<std::string, double> times;       // by the benchmark's function name
+    std::map<std::string, double> times;  // by the benchmark's function name
     // By the function name and the arguments ("BM_List/1000", "BM_Lex/corpus:0/MB:1"),
     // without the options of the run (min_time, iterations ...).
     std::map<std::string, double> byArguments;

@@ -8,12 +8,12 @@
 #include <fstream>
 #include <map>
 
+#include "extract/session/extraction_session.h"
 #include "foundation/catalogue/kind_object_list.h"
 #include "foundation/catalogue/object_kinds.h"
 #include "foundation/connection/server_connection.h"
 #include "foundation/core/objxref_services.h"
 #include "foundation/core/report_session.h"
-#include "extract/session/extraction_session.h"
 #include "pvcs/script_build.h"
 
 namespace {
@@ -78,13 +78,15 @@ void DrainXrefErrors(ObjXrefServices& xref) {
 }  // namespace
 
 int XrefDialect(int32_t serverVersion) {
-    return serverVersion == CServerConnection::kVersion600 ? 5 : serverVersion == CServerConnection::kVersion1000 ? 4 : 1;
+    return serverVersion == CServerConnection::kVersion600    ? 5
+           : serverVersion == CServerConnection::kVersion1000 ? 4
+                                                              : 1;
 }
 
 std::string CreatedObjectName(const std::string& line) {
     size_t at = line.find_first_not_of(" \t");
     if (at == std::string::npos || strncasecmp(line.c_str() + at, "create", 6) != 0) return {};
-    at = line.find_first_not_of(" \t", at + 6);             // the kind word
+    at = line.find_first_not_of(" \t", at + 6);  // the kind word
     if (at == std::string::npos) return {};
     at = line.find_first_of(" \t", at);
     if (at == std::string::npos) return {};
@@ -111,8 +113,9 @@ std::string BuildNameKey(const std::string& name) {
 namespace {
 
 // One kind's entries with their create statements (`texts`), placed.
-std::vector<OrderedBuildEntry> OrderKind(std::vector<OrderedBuildEntry> ordered, const std::vector<std::string>& texts,
-                                         bool views, const std::set<std::string>& contained, int dialect,
+std::vector<OrderedBuildEntry> OrderKind(std::vector<OrderedBuildEntry> ordered,
+                                         const std::vector<std::string>& texts, bool views,
+                                         const std::set<std::string>& contained, int dialect,
                                          const std::function<void(const std::string&)>& report) {
     if (ordered.size() < 2) return ordered;
 
@@ -121,8 +124,8 @@ std::vector<OrderedBuildEntry> OrderKind(std::vector<OrderedBuildEntry> ordered,
     std::map<std::string, CDbObjectInfo*> byKey;
     std::map<const CDbObjectInfo*, size_t> index;
     for (size_t i = 0; i < ordered.size(); ++i) {
-        CDbObjectInfo* record = list.AddObject(ordered[i].name.empty() ? ordered[i].entry->workfile : ordered[i].name,
-                                               "", 0, 1);
+        CDbObjectInfo* record =
+            list.AddObject(ordered[i].name.empty() ? ordered[i].entry->workfile : ordered[i].name, "", 0, 1);
         index[record] = i;
         if (!ordered[i].name.empty()) byKey.emplace(BuildNameKey(ordered[i].name), record);
     }
@@ -130,7 +133,8 @@ std::vector<OrderedBuildEntry> OrderKind(std::vector<OrderedBuildEntry> ordered,
     for (size_t i = 0; i < ordered.size(); ++i) {
         CDbObjectInfo& object = *list.GetAt(static_cast<int32_t>(i));
         const std::string& name = ordered[i].name;
-        if (name.empty() || xref.ParseOneObjText(dialect, views ? 'V' : 'P', name.c_str(), texts[i].c_str()) != 1) {
+        if (name.empty() ||
+            xref.ParseOneObjText(dialect, views ? 'V' : 'P', name.c_str(), texts[i].c_str()) != 1) {
             report("T-SQL Parser Error  : Error while parsing object '" +
                    (name.empty() ? ordered[i].entry->workfile : name) + "'!");
             report("Reordering Status   : Parsing Failure!");
@@ -141,7 +145,8 @@ std::vector<OrderedBuildEntry> OrderKind(std::vector<OrderedBuildEntry> ordered,
         const st_ObjXref_List& references = ProgramReferenceList();
         const st_ObjXref_Node* node = references.first;
         for (int32_t n = 0; n < references.count && node != nullptr; ++n, node = node->next) {
-            const std::string key = ReferenceKey(std::string(node->name, strnlen(node->name, sizeof node->name)));
+            const std::string key =
+                ReferenceKey(std::string(node->name, strnlen(node->name, sizeof node->name)));
             if (key.empty()) continue;
             const auto target = byKey.find(key);
             if (target != byKey.end()) {
@@ -152,7 +157,8 @@ std::vector<OrderedBuildEntry> OrderKind(std::vector<OrderedBuildEntry> ordered,
             }
         }
         for (const std::string& key : missing)
-            report("Invalid Ref. Warning: '" + name + "' refers to '" + key + "', which this build does not create.");
+            report("Invalid Ref. Warning: '" + name + "' refers to '" + key +
+                   "', which this build does not create.");
     }
     ForwardingSink sink(report);
     CExtractionSession(nullptr, &sink).ReorderByReferences(list);
@@ -168,8 +174,9 @@ std::vector<OrderedBuildEntry> OrderKind(std::vector<OrderedBuildEntry> ordered,
 
 }  // namespace
 
-BuildOrder OrderViewsAndProcedures(const std::vector<const CRevisionEntry*>& entries, const std::string& directory,
-                                   int dialect, const std::function<void(const std::string&)>& report) {
+BuildOrder OrderViewsAndProcedures(const std::vector<const CRevisionEntry*>& entries,
+                                   const std::string& directory, int dialect,
+                                   const std::function<void(const std::string&)>& report) {
     std::vector<OrderedBuildEntry> kinds[2];
     std::vector<std::string> texts[2];
     std::set<std::string> contained;

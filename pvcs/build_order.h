@@ -40,5 +40,6 @@ struct BuildOrder {
 // references. A reference to an object that none of the entries creates is
 // reported; when a text of a kind cannot be analysed, that kind keeps its
 // order (reported too).
-BuildOrder OrderViewsAndProcedures(const std::vector<const CRevisionEntry*>& entries, const std::string& directory,
-                                   int dialect, const std::function<void(const std::string&)>& report);
+BuildOrder OrderViewsAndProcedures(const std::vector<const CRevisionEntry*>& entries,
+                                   const std::string& directory, int dialect,
+                                   const std::function<void(const std::string&)>& report);

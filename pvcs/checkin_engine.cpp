@@ -4,6 +4,10 @@
 #include <ctime>
 #include <vector>
 
+#include "bcp/bcp_job.h"
+#include "bcp/bcp_profile.h"
+#include "bcp/bcp_session.h"
+#include "extract/session/extraction_session.h"
 #include "foundation/catalogue/bcp_column.h"
 #include "foundation/catalogue/db_object_info.h"
 #include "foundation/catalogue/kind_object_list.h"
@@ -14,11 +18,7 @@
 #include "foundation/core/confirm_overwrite.h"
 #include "foundation/core/progress_dialog.h"
 #include "foundation/core/report_session.h"
-#include "bcp/bcp_job.h"
-#include "bcp/bcp_profile.h"
-#include "bcp/bcp_session.h"
 #include "foundation/profiles/release_profile.h"
-#include "extract/session/extraction_session.h"
 #include "pvcs/pvcs_session.h"
 #include "pvcs/revision_attributes.h"
 #include "winapi/clock.h"
@@ -33,7 +33,8 @@ const char* const kCompanionPlaceholders[5] = {
     "-- This table has no index\r\n", "-- This table has no foreign syskey\r\n",
     "-- This table has no primary syskey\r\n"};
 
-std::string Format(const char* form, const std::string& a, const std::string& b = {}, const std::string& c = {}) {
+std::string Format(const char* form, const std::string& a, const std::string& b = {},
+                   const std::string& c = {}) {
     // Forms with up to three %s; every other directive is already filled in.
     std::string out;
     const std::string* args[3] = {&a, &b, &c};
@@ -53,7 +54,9 @@ std::string FailureLine(const std::string& file, const char* call, int32_t code)
     return file + "...\tCheck-In Failed! (" + call + " returned error code " + std::to_string(code) + ")";
 }
 
-std::string AfterLastSlash(const char* text) { return PathFileName(text); }
+std::string AfterLastSlash(const char* text) {
+    return PathFileName(text);
+}
 
 // The path without its file extension (the whole path when its file name has none).
 std::string PathStem(const std::string& path) {
@@ -67,7 +70,8 @@ std::string PathStem(const std::string& path) {
 std::string TipRevision(const PvcsToolkitEntries& toolkit, const std::string& path) {
     PvcsRevisionInfo info{};
     uint16_t count = 1;
-    if (toolkit.PvcsGetRevisionInfo(kPvcsNoHandle, path.c_str(), nullptr, &count, &info, 0) != 0 || count != 1) {
+    if (toolkit.PvcsGetRevisionInfo(kPvcsNoHandle, path.c_str(), nullptr, &count, &info, 0) != 0 ||
+        count != 1) {
         return {};
     }
     return info.revision;
@@ -93,13 +97,20 @@ struct KindWriters {
 KindWriters WritersOf(int32_t kind) {
     using S = CExtractionSession;
     switch (kind) {
-    case checkin_kind::kRule: return {&S::WriteDropRules, &S::WriteCreateRules};
-    case checkin_kind::kDefault: return {&S::WriteDropDefaults, &S::WriteCreateDefaults};
-    case checkin_kind::kUserType: return {&S::WriteDropUserTypes, &S::WriteCreateUserTypes};
-    case checkin_kind::kView: return {&S::WriteDropViews, &S::WriteCreateViews};
-    case checkin_kind::kProcedure: return {&S::WriteDropProcedures, &S::WriteCreateProcedures};
-    case checkin_kind::kTrigger: return {&S::WriteDropTriggers, &S::WriteCreateTriggers};
-    default: return {};
+        case checkin_kind::kRule:
+            return {&S::WriteDropRules, &S::WriteCreateRules};
+        case checkin_kind::kDefault:
+            return {&S::WriteDropDefaults, &S::WriteCreateDefaults};
+        case checkin_kind::kUserType:
+            return {&S::WriteDropUserTypes, &S::WriteCreateUserTypes};
+        case checkin_kind::kView:
+            return {&S::WriteDropViews, &S::WriteCreateViews};
+        case checkin_kind::kProcedure:
+            return {&S::WriteDropProcedures, &S::WriteCreateProcedures};
+        case checkin_kind::kTrigger:
+            return {&S::WriteDropTriggers, &S::WriteCreateTriggers};
+        default:
+            return {};
     }
 }
 
@@ -135,8 +146,8 @@ std::string CCheckInEngine::TimeText() const {
     std::tm local{};
     localtime_r(&now, &local);
     char text[64];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d (%02d/%02d/%d)", local.tm_hour, local.tm_min, local.tm_sec,
-                  local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d (%02d/%02d/%d)", local.tm_hour, local.tm_min,
+                  local.tm_sec, local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
     return text;
 }
 
@@ -153,8 +164,8 @@ int CCheckInEngine::Run(CServerConnection& connection, std::unique_ptr<CObjectSe
         for (int32_t i = 0; list != nullptr && i < list->GetCount(); ++i) {
             const CDbObjectInfo& record = *list->GetAt(i);
             if (record.selected != 0 && record.IsArchived()) {
-                archivedLeftOut.push_back(record.GetQualifiedName() + " (v." + std::to_string(record.archiveVersion) +
-                                          ")");
+                archivedLeftOut.push_back(record.GetQualifiedName() + " (v." +
+                                          std::to_string(record.archiveVersion) + ")");
             }
         }
     }
@@ -185,8 +196,8 @@ int CCheckInEngine::Run(CServerConnection& connection, std::unique_ptr<CObjectSe
     return 1;
 }
 
-void CCheckInEngine::Extract(CServerConnection& connection, CExtractionSession& session, CProgressDialog& progress,
-                             CheckInItemList& items, bool tableData) {
+void CCheckInEngine::Extract(CServerConnection& connection, CExtractionSession& session,
+                             CProgressDialog& progress, CheckInItemList& items, bool tableData) {
     int32_t answer = kOverwriteYes;
     int32_t extracted = 0;
     connection.SetStatus(ConnectionStatus::kBusy, true);
@@ -241,8 +252,8 @@ void CCheckInEngine::Extract(CServerConnection& connection, CExtractionSession& 
     connection.SetStatus(ConnectionStatus::kAvailable, true);
 }
 
-void CCheckInEngine::WriteTable(CExtractionSession& session, CheckInItemList& items, CheckInItemList::iterator table,
-                                CCheckedFile& file, bool tableData) {
+void CCheckInEngine::WriteTable(CExtractionSession& session, CheckInItemList& items,
+                                CheckInItemList::iterator table, CCheckedFile& file, bool tableData) {
     const CCheckInItem& owner = **table;
     const CCheckInItem* companions[5] = {};
     const std::string stem = PathStem(owner.workfile);
@@ -290,24 +301,26 @@ void CCheckInEngine::WriteCompanion(CExtractionSession& session, const CCheckInI
     };
     auto isPrimary = [](const CDbObjectInfo& key) { return key.name.find("(primary)") != std::string::npos; };
     switch (index) {
-    case 0:
-        session.SetInlineXrefConstraints(1);
-        session.WriteCreateTables(file, count, true, false);
-        session.SetInlineXrefConstraints(0);
-        break;
-    case 2:
-        eachRecord(ObjectKind::Index, [](const CDbObjectInfo&) { return true; },
-                   [&] { session.WriteCreateIndexes(file, count, false); });
-        break;
-    case 3:
-        eachRecord(ObjectKind::Key, [&](const CDbObjectInfo& key) { return !isPrimary(key); },
-                   [&] { session.WriteCreateKeys(file, count, false); });
-        break;
-    case 4:
-        eachRecord(ObjectKind::Key, isPrimary, [&] { session.WriteCreateKeys(file, count, false); });
-        break;
-    default:
-        break;
+        case 0:
+            session.SetInlineXrefConstraints(1);
+            session.WriteCreateTables(file, count, true, false);
+            session.SetInlineXrefConstraints(0);
+            break;
+        case 2:
+            eachRecord(
+                ObjectKind::Index, [](const CDbObjectInfo&) { return true; },
+                [&] { session.WriteCreateIndexes(file, count, false); });
+            break;
+        case 3:
+            eachRecord(
+                ObjectKind::Key, [&](const CDbObjectInfo& key) { return !isPrimary(key); },
+                [&] { session.WriteCreateKeys(file, count, false); });
+            break;
+        case 4:
+            eachRecord(ObjectKind::Key, isPrimary, [&] { session.WriteCreateKeys(file, count, false); });
+            break;
+        default:
+            break;
     }
     if (file.GetByteCount() == 0) file.WriteText(kCompanionPlaceholders[index]);
     const bool failed = file.HasError();
@@ -315,7 +328,8 @@ void CCheckInEngine::WriteCompanion(CExtractionSession& session, const CCheckInI
     if (failed || file.HasError()) notWritten_.insert(&companion);
 }
 
-void CCheckInEngine::ExportData(CServerConnection& connection, CProgressDialog& progress, CheckInItemList& items) {
+void CCheckInEngine::ExportData(CServerConnection& connection, CProgressDialog& progress,
+                                CheckInItemList& items) {
     CBcpProfile profile;
     CBcpSession bcp(&connection, context_.report);
     std::vector<const CCheckInItem*> owners;
@@ -323,9 +337,9 @@ void CCheckInEngine::ExportData(CServerConnection& connection, CProgressDialog& 
         if (item->kind != checkin_kind::kDataFile || item->object == nullptr) continue;
         const std::string table = item->object->GetQualifiedName();
         auto job = std::make_unique<CBcpJob>(CBcpJob::kTextExport, connection.GetDatabase(), table,
-                                             connection.GetRowCount(table, true), PathDirectory(item->workfile),
-                                             PathFileName(item->workfile), 0, CBcpJob::kAllowExport,
-                                             CBcpJob::kNoFileTime);
+                                             connection.GetRowCount(table, true),
+                                             PathDirectory(item->workfile), PathFileName(item->workfile), 0,
+                                             CBcpJob::kAllowExport, CBcpJob::kNoFileTime);
         connection.GetTableColumns(table, job->Columns());
         job->AssignDefaultFields();
         profile.AddJob(std::move(job));
@@ -362,8 +376,10 @@ void CCheckInEngine::CheckInAll(CProgressDialog& progress, CheckInItemList& item
             Log(Format("Target Archive Directory is '%s',", lastDirectory));
         }
         bool stop = false;
-        if (notWritten_.count(&item) != 0) Log(fileName + "...\tCheck-In Failed! (workfile not written)");
-        else Log(CheckInOne(item, fileName, stop));
+        if (notWritten_.count(&item) != 0)
+            Log(fileName + "...\tCheck-In Failed! (workfile not written)");
+        else
+            Log(CheckInOne(item, fileName, stop));
         if (stop) break;
     }
 }
@@ -378,13 +394,15 @@ std::string CCheckInEngine::CheckInOne(const CCheckInItem& item, const std::stri
     intptr_t handle = kPvcsNoHandle;
     for (;;) {
         newArchive = true;
-        const int32_t mode = !createNew                                              ? kPvcsCreateKeep
+        const int32_t mode = !createNew                                                  ? kPvcsCreateKeep
                              : (!prompt || archiveAnswer_ == kOverwriteAll || confirmed) ? kPvcsCreateReplace
-                                                                                          : kPvcsCreateKeep;
+                                                                                         : kPvcsCreateKeep;
         int32_t code = toolkit_.PvcsCreateArchive(item.archiveDirectory.c_str(), item.workfile.c_str(),
                                                   item.archiveDescription.c_str(), 0, 0, mode);
-        if (code == kPvcsErrArchiveExists) newArchive = false;
-        else if (code != 0) return FailureLine(fileName, "CreateArchive", code);
+        if (code == kPvcsErrArchiveExists)
+            newArchive = false;
+        else if (code != 0)
+            return FailureLine(fileName, "CreateArchive", code);
         char computed[kNameBufferSize] = {};
         code = toolkit_.PvcsComputeArchiveName(fileName.c_str(), computed, sizeof computed);
         if (code != 0) return FailureLine(fileName, "ComputeArchiveName", code);
@@ -393,8 +411,8 @@ std::string CCheckInEngine::CheckInOne(const CCheckInItem& item, const std::stri
             if (archiveAnswer_ == kOverwriteAll || !prompt) {
                 confirmed = true;
             } else {
-                const int32_t answer =
-                    AskOverwrite(Format("The archive: %s\nwill be overwritten.\n\nContinue anyway ?", archivePath), true);
+                const int32_t answer = AskOverwrite(
+                    Format("The archive: %s\nwill be overwritten.\n\nContinue anyway ?", archivePath), true);
                 if (answer == kOverwriteAll) archiveAnswer_ = kOverwriteAll;
                 if (answer == kOverwriteCancel) {
                     stop = true;
@@ -442,15 +460,16 @@ std::string CCheckInEngine::CheckInOne(const CCheckInItem& item, const std::stri
     if (line.empty()) {
         const int32_t code = toolkit_.PvcsPutRevision(
             handle, 0, 0, item.workfile.c_str(), locked.empty() ? nullptr : locked.c_str(),
-            item.revisionDescription.c_str(), item.archiveDescription.c_str(), item.versionLabel.c_str(), 0, 0, 0,
-            0x91);
+            item.revisionDescription.c_str(), item.archiveDescription.c_str(), item.versionLabel.c_str(), 0,
+            0, 0, 0x91);
         if (code == 0) {
             // The attributes and the report name the revision just made.
             std::string revision = TipRevision(toolkit_, archivePath);
             if (revision.empty()) revision = locked.empty() ? "1.0" : locked;
             int32_t failed = 0;
             if (context_.attributes != nullptr &&
-                !context_.attributes->PutValues(toolkit_, handle, revision.c_str(), item.attributeValues, &failed)) {
+                !context_.attributes->PutValues(toolkit_, handle, revision.c_str(), item.attributeValues,
+                                                &failed)) {
                 line = FailureLine(fileName, "PutExtRevAttribute", failed);
             } else {
                 line = std::string(workfileName) + "...\t" + (newArchive ? "New" : "Existing") +

@@ -40,8 +40,8 @@ public:
 
     // Takes over the selection; the list stays the caller's and gains the
     // companion and data items. 1.
-    int Run(CServerConnection& connection, std::unique_ptr<CObjectSelection> selection, CheckInItemList& items,
-            bool tableData);
+    int Run(CServerConnection& connection, std::unique_ptr<CObjectSelection> selection,
+            CheckInItemList& items, bool tableData);
 
     // The cancel flag of the run's progress dialog.
     int32_t* CancelFlag() { return &cancel_; }

@@ -25,8 +25,14 @@ const CheckInKindInfo kKinds[] = {
 
 bool IsVowel(char c) {
     switch (std::tolower(static_cast<unsigned char>(c))) {
-    case 'a': case 'e': case 'i': case 'o': case 'u': return true;
-    default: return false;
+        case 'a':
+        case 'e':
+        case 'i':
+        case 'o':
+        case 'u':
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -104,7 +110,8 @@ std::string MakeWorkfileName(int32_t kind, const CDbObjectInfo& object, const st
     for (int n = 1;; ++n) {
         const std::string number = n == 1 ? std::string() : std::to_string(n);
         const std::size_t keep = number.size() < 8 ? 8 - number.size() : 0;
-        const std::string path = directory + GeneratedName(shortBase.substr(0, keep) + number + extension, true);
+        const std::string path =
+            directory + GeneratedName(shortBase.substr(0, keep) + number + extension, true);
         if (!IsUsed(items, path)) return path;
     }
 }

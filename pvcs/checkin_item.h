@@ -28,10 +28,10 @@ inline constexpr uint8_t kLastObject = 7;
 }  // namespace checkin_kind
 
 struct CheckInKindInfo {
-    int32_t catalogueKind;           // kind of the object selection, -1 for 8 and 9
-    const char* extension;           // ".rul" ...; ".txt" for data files, "" for companions
-    const char* descriptionPrefix;   // "Rule '" ...; "" for 8 and 9
-    const char* plural;              // "Rules" ... for the report; "" for 8 and 9
+    int32_t catalogueKind;          // kind of the object selection, -1 for 8 and 9
+    const char* extension;          // ".rul" ...; ".txt" for data files, "" for companions
+    const char* descriptionPrefix;  // "Rule '" ...; "" for 8 and 9
+    const char* plural;             // "Rules" ... for the report; "" for 8 and 9
 };
 
 // The constants of kinds 1 to 9; an empty row for any other number.

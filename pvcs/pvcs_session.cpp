@@ -42,19 +42,24 @@ struct ErrorText {
 const std::map<int32_t, ErrorText>& ErrorTexts() {
     static const std::map<int32_t, ErrorText> texts = [] {
         const ErrorText notArchive{MB_OK | MB_ICONSTOP, "The file \"%1\"\nis not a valid PVCS archive!"};
-        const ErrorText denied{MB_OK | MB_ICONSTOP,
-                               "PVCS Access Denied!\nThe user \"%1\" is unknown or an invalid password\nhas been provided."};
+        const ErrorText denied{
+            MB_OK | MB_ICONSTOP,
+            "PVCS Access Denied!\nThe user \"%1\" is unknown or an invalid password\nhas been provided."};
         const ErrorText vconfig{MB_OK | MB_ICONSTOP, "PVCS DTK: Can't open or read the VCONFIG DLLs\n"};
         return std::map<int32_t, ErrorText>{
             {2, notArchive},
             {27, notArchive},
-            {11, {MB_OK | MB_ICONEXCLAMATION, "The version label \"%2\" is not defined\ninside the archive \"%1\"!"}},
-            {18, {MB_OK | MB_ICONEXCLAMATION, "The archive \"%1\"\ndoes not contain the specified revision!"}},
+            {11,
+             {MB_OK | MB_ICONEXCLAMATION,
+              "The version label \"%2\" is not defined\ninside the archive \"%1\"!"}},
+            {18,
+             {MB_OK | MB_ICONEXCLAMATION, "The archive \"%1\"\ndoes not contain the specified revision!"}},
             {83, denied},
             {84, denied},
-            {90, {MB_RETRYCANCEL | MB_ICONEXCLAMATION,
-                  "PVCS Toolkit DLLs are already in use by another application.\n\nYou should quit the other "
-                  "application before choosing <Retry>,\notherwise PVCS initialization will be aborted."}},
+            {90,
+             {MB_RETRYCANCEL | MB_ICONEXCLAMATION,
+              "PVCS Toolkit DLLs are already in use by another application.\n\nYou should quit the other "
+              "application before choosing <Retry>,\notherwise PVCS initialization will be aborted."}},
             {98, vconfig},
             {99, vconfig},
         };
@@ -66,12 +71,14 @@ const std::map<int32_t, ErrorText>& ErrorTexts() {
 
 std::string PvcsLoadFailedText(const std::string& library) {
     return "Unable to load PVCS Version Manager dynamic libraries\n(\"" + library +
-           "\").\nPVCS integrated features of Gantry will remain disabled.\n\nPlease check your Version Manager "
+           "\").\nPVCS integrated features of Gantry will remain disabled.\n\nPlease check your Version "
+           "Manager "
            "installation and/or PATH settings.";
 }
 
 std::string PvcsDatabaseUnreadableText(const std::string& path) {
-    return "PVCS Dynamic Libraries have been successfully loaded;\nhowever, Gantry is unable to read Version Manager "
+    return "PVCS Dynamic Libraries have been successfully loaded;\nhowever, Gantry is unable to read Version "
+           "Manager "
            "configuration!\n(Unable to open the file: " +
            path + ")\n\nPlease ensure PVCS installation & environment has been properly set.";
 }
@@ -238,8 +245,9 @@ bool CPvcsSession::Login() {
                 break;
             }
             ReportError(code, dialog.userId);
-            ui_.ShowMessage(FormatText("PVCS Error  : User login denied to access Version Manager (UserID: \"%s\")",
-                                       dialog.userId.c_str()));
+            ui_.ShowMessage(
+                FormatText("PVCS Error  : User login denied to access Version Manager (UserID: \"%s\")",
+                           dialog.userId.c_str()));
             continue;
         }
         if (loginDialogOnly_ == 0) {
@@ -259,11 +267,12 @@ bool CPvcsSession::Login() {
     }
     std::fill(dialog.password.begin(), dialog.password.end(), '\0');
     if (loggedIn_ != 0) {
-        ui_.ShowMessage(FormatText("PVCS message: User login granted to access Version Manager (UserID: \"%s\")",
-                                   userId_.c_str()));
+        ui_.ShowMessage(FormatText(
+            "PVCS message: User login granted to access Version Manager (UserID: \"%s\")", userId_.c_str()));
         superUser_ = 0;
         int32_t granted = 0;
-        if (entries_.PvcsQueryUserAccess(userId_.c_str(), "SUPERUSER", &granted, 0) == 0) superUser_ = granted;
+        if (entries_.PvcsQueryUserAccess(userId_.c_str(), "SUPERUSER", &granted, 0) == 0)
+            superUser_ = granted;
     }
     return loggedIn_ != 0;
 }

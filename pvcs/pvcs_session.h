@@ -29,8 +29,8 @@ class Clock;
 
 // What a script build needs of the program around it.
 struct ScriptBuildContext {
-    ReportSink* report = nullptr;  // the PVCS report window (may be null)
-    bool deleteWorkfiles = true;   // [PVCS Options] "DeleteWorkfiles"
+    ReportSink* report = nullptr;    // the PVCS report window (may be null)
+    bool deleteWorkfiles = true;     // [PVCS Options] "DeleteWorkfiles"
     winapi::Clock* clock = nullptr;  // null: the installed clock
     // The Target Database dialog on a connection: the database chosen.
     std::function<std::string(CServerConnection&)> chooseTargetDatabase;
@@ -45,7 +45,8 @@ inline constexpr const char* kPvcsBindFailedText =
     "Unable to properly initialize PVCS Version Manager API.\nPVCS integrated features of Gantry will remain "
     "disabled.\n\nTry to check your Version Manager installation and/or path settings.";
 inline constexpr const char* kPvcsNoVmDirText =
-    "PVCS Dynamic Libraries have been successfully loaded;\nhowever, Gantry is unable to locate Version Manager "
+    "PVCS Dynamic Libraries have been successfully loaded;\nhowever, Gantry is unable to locate Version "
+    "Manager "
     "directory!\n\nPlease ensure PVCS installation & environment has been properly set.";
 inline constexpr const char* kPvcsIncompleteText =
     "Improper or incomplete PVCS configuration:\nPlease correct the current settings.";
@@ -132,8 +133,8 @@ public:
 
     // Writes the items' workfiles and checks them in (see checkin_engine.h);
     // an empty workfile directory of `context` is the session's. 1.
-    int CheckIn(CServerConnection& connection, std::unique_ptr<CObjectSelection> selection, CheckInItemList& items,
-                bool tableData, CheckInContext context);
+    int CheckIn(CServerConnection& connection, std::unique_ptr<CObjectSelection> selection,
+                CheckInItemList& items, bool tableData, CheckInContext context);
     // The archive file name of a workfile; empty when the toolkit fails.
     std::string GetArchiveFileName(const std::string& workfile) const;
 
@@ -154,7 +155,8 @@ public:
     // Script builds (see script_build.h). The archive build runs the Target
     // Database dialog on `connection` when it is given. Both return 1.
     int BuildFromArchives(CRevisionList& list, const std::string& directory, const std::string& script,
-                          CServerConnection* connection, bool buildBcpData, const ScriptBuildContext& context);
+                          CServerConnection* connection, bool buildBcpData,
+                          const ScriptBuildContext& context);
     int BuildFromWorkfiles(CRevisionList& list, const std::string& directory, const std::string& script,
                            bool workfileBuild, CServerConnection* connection, CBcpProfile* profile,
                            const ScriptBuildContext& context);

@@ -2,9 +2,9 @@
 // script builder over the bound toolkit, reporting to the PVCS report window.
 #include <cstring>
 
+#include "foundation/connection/server_connection.h"
 #include "foundation/core/app_message.h"
 #include "foundation/core/report_session.h"
-#include "foundation/connection/server_connection.h"
 #include "pvcs/build_order.h"
 #include "pvcs/pvcs_session.h"
 #include "pvcs/script_build.h"
@@ -23,7 +23,11 @@ std::unique_ptr<CScriptBuilder> MakeBuilder(bool useNames83, CServerConnection* 
     ReportSink* report = context.report;
     winapi::Clock& clock = context.clock != nullptr ? *context.clock : winapi::CurrentClock();
     auto builder = std::make_unique<CScriptBuilder>(
-        clock, [report](const std::string& line) { if (report != nullptr) report->AppendLine(line); }, useNames83);
+        clock,
+        [report](const std::string& line) {
+            if (report != nullptr) report->AppendLine(line);
+        },
+        useNames83);
     builder->SetReportHoldsText([report] { return report != nullptr && !report->IsEmpty(); });
     if (connection != nullptr) builder->SetDialect(XrefDialect(connection->GetVersion()));
     if (connection != nullptr && context.chooseTargetDatabase) {
@@ -58,7 +62,8 @@ bool CPvcsSession::SelectRevision(const CRevisionFilter& filter, const CRevision
     return Lister(attributes).SelectRevision(filter, archive, revision, workfile, locker);
 }
 
-bool CPvcsSession::BuildWorkfileList(const std::string& directory, const std::string& mask, CRevisionList& list) {
+bool CPvcsSession::BuildWorkfileList(const std::string& directory, const std::string& mask,
+                                     CRevisionList& list) {
     if (!IsToolkitLoaded()) return false;
     return Lister(nullptr).BuildWorkfileList(directory, mask, list);
 }
@@ -80,20 +85,22 @@ std::unique_ptr<CRevisionEntry> CPvcsSession::ReadArchiveTip(const std::string& 
     if (revision.empty()) return nullptr;
     std::string locker;
     std::unique_ptr<PvcsLockInfo> lock;
-    if (lister.GetLockInfo(lock, archive, revision.c_str()) == 0 && lock->locker != nullptr) locker = lock->locker;
+    if (lister.GetLockInfo(lock, archive, revision.c_str()) == 0 && lock->locker != nullptr)
+        locker = lock->locker;
     return std::make_unique<CRevisionEntry>(archive, revision, locker, workfile);
 }
 
-int CPvcsSession::BuildFromArchives(CRevisionList& list, const std::string& directory, const std::string& script,
-                                    CServerConnection* connection, bool buildBcpData,
-                                    const ScriptBuildContext& context) {
+int CPvcsSession::BuildFromArchives(CRevisionList& list, const std::string& directory,
+                                    const std::string& script, CServerConnection* connection,
+                                    bool buildBcpData, const ScriptBuildContext& context) {
     if (!IsToolkitLoaded()) return 1;
     return MakeBuilder(UseNames83(), connection, context)
         ->BuildFromArchives(entries_, list, directory, script, buildBcpData, "", context.deleteWorkfiles);
 }
 
-int CPvcsSession::BuildFromWorkfiles(CRevisionList& list, const std::string& directory, const std::string& script,
-                                     bool workfileBuild, CServerConnection* connection, CBcpProfile* profile,
+int CPvcsSession::BuildFromWorkfiles(CRevisionList& list, const std::string& directory,
+                                     const std::string& script, bool workfileBuild,
+                                     CServerConnection* connection, CBcpProfile* profile,
                                      const ScriptBuildContext& context) {
     return MakeBuilder(UseNames83(), connection, context)
         ->BuildFromWorkfiles(list, directory, script, workfileBuild, profile, "");

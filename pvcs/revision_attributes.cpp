@@ -29,7 +29,8 @@ std::string PvcsAttributeBuffer::GetName() const {
 std::string PvcsAttributeBuffer::GetValue() const {
     const size_t name = strnlen(record_.text, sizeof record_.text);
     if (record_.length == 0 || name + 1 >= sizeof record_.text) return {};
-    return std::string(record_.text + name + 1, strnlen(record_.text + name + 1, sizeof record_.text - name - 1));
+    return std::string(record_.text + name + 1,
+                       strnlen(record_.text + name + 1, sizeof record_.text - name - 1));
 }
 
 void CRevisionAttributeSet::EqualLengths() {
@@ -99,13 +100,14 @@ bool CRevisionAttributeSet::LoadDefinitions() {
         const std::string n = std::to_string(i);
         char name[kAttributeTextLimit + 1];
         char value[kAttributeTextLimit + 1];
-        GetPrivateProfileStringA(kSectionMultipleLabels, ("Label" + n).c_str(), "", name, sizeof name, kSuiteProfile);
-        GetPrivateProfileStringA(kSectionMultipleLabels, ("DefaultValue" + n).c_str(), "", value, sizeof value,
+        GetPrivateProfileStringA(kSectionMultipleLabels, ("Label" + n).c_str(), "", name, sizeof name,
                                  kSuiteProfile);
+        GetPrivateProfileStringA(kSectionMultipleLabels, ("DefaultValue" + n).c_str(), "", value,
+                                 sizeof value, kSuiteProfile);
         const bool mandatory =
             GetPrivateProfileIntA(kSectionMultipleLabels, ("Mandatory" + n).c_str(), 0, kSuiteProfile) != 0;
-        const bool from =
-            GetPrivateProfileIntA(kSectionMultipleLabels, ("FromRevision" + n).c_str(), 0, kSuiteProfile) != 0;
+        const bool from = GetPrivateProfileIntA(kSectionMultipleLabels, ("FromRevision" + n).c_str(), 0,
+                                                kSuiteProfile) != 0;
         if (Add(name, mandatory, from, value) < 0) return false;
     }
     return true;
@@ -113,14 +115,16 @@ bool CRevisionAttributeSet::LoadDefinitions() {
 
 bool CRevisionAttributeSet::Save() const {
     auto write = [](const std::string& key, const std::string& value) {
-        return WritePrivateProfileStringA(kSectionMultipleLabels, key.c_str(), value.c_str(), kSuiteProfile) != 0;
+        return WritePrivateProfileStringA(kSectionMultipleLabels, key.c_str(), value.c_str(),
+                                          kSuiteProfile) != 0;
     };
     if (!write("LabelCount", std::to_string(Count()))) return false;
     for (int32_t i = 0; i < Count(); ++i) {
         const std::string n = std::to_string(i + 1);
         const auto k = static_cast<size_t>(i);
         if (!write("Label" + n, names_[k]) || !write("Mandatory" + n, std::to_string(mandatory_[k])) ||
-            !write("FromRevision" + n, std::to_string(fromRevision_[k])) || !write("DefaultValue" + n, defaults_[k])) {
+            !write("FromRevision" + n, std::to_string(fromRevision_[k])) ||
+            !write("DefaultValue" + n, defaults_[k])) {
             return false;
         }
     }
@@ -134,8 +138,9 @@ bool CRevisionAttributeSet::Edit(bool superUser) {
     return Save();
 }
 
-bool CRevisionAttributeSet::PutValues(const PvcsToolkitEntries& toolkit, intptr_t archive, const char* revision,
-                                      const std::vector<std::string>& values, int32_t* failedCode) const {
+bool CRevisionAttributeSet::PutValues(const PvcsToolkitEntries& toolkit, intptr_t archive,
+                                      const char* revision, const std::vector<std::string>& values,
+                                      int32_t* failedCode) const {
     auto fail = [failedCode](int32_t code) {
         if (failedCode != nullptr) *failedCode = code;
         return false;
@@ -144,7 +149,8 @@ bool CRevisionAttributeSet::PutValues(const PvcsToolkitEntries& toolkit, intptr_
     PvcsAttributeBuffer buffer;
     for (int32_t i = 0; i < Count(); ++i) {
         const auto k = static_cast<size_t>(i);
-        if (!buffer.Set(names_[k], k < values.size() ? values[k] : std::string())) return fail(kPvcsErrBufferTooSmall);
+        if (!buffer.Set(names_[k], k < values.size() ? values[k] : std::string()))
+            return fail(kPvcsErrBufferTooSmall);
         const int32_t code = toolkit.PvcsPutExtRevAttribute(archive, nullptr, revision, &buffer.Record(), 1);
         if (code != 0) return fail(code);
     }
@@ -158,9 +164,9 @@ bool CRevisionAttributeSet::GetValues(const PvcsToolkitEntries& toolkit, const s
     for (int32_t i = 0; i < Count(); ++i) {
         const auto k = static_cast<size_t>(i);
         buffer.Clear();
-        const int32_t code = toolkit.PvcsGetExtRevAttribute(kPvcsNoHandle, archivePath.c_str(), revision,
-                                                            names_[k].c_str(), &buffer.Record(),
-                                                            sizeof(PvcsAttributeRecord));
+        const int32_t code =
+            toolkit.PvcsGetExtRevAttribute(kPvcsNoHandle, archivePath.c_str(), revision, names_[k].c_str(),
+                                           &buffer.Record(), sizeof(PvcsAttributeRecord));
         if (code != 0 && code != kPvcsErrNoAttribute) return false;
         // A string, not the literal: assigning that trips a false -Wrestrict of GCC 12 at -O2.
         values[k] = code == 0 ? buffer.GetValue() : std::string(kAttributeAbsent);

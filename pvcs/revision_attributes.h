@@ -11,7 +11,6 @@
 #include "foundation/application/pvcs_services.h"
 #include "pvcs/toolkit_entries.h"
 
-
 inline constexpr const char* kSectionMultipleLabels = "Multiple Labels";
 // Names and default values are read with a 64-byte buffer.
 inline constexpr std::size_t kAttributeTextLimit = 63;
@@ -40,8 +39,8 @@ class CRevisionAttributeSet : public RevisionAttributeSetApi {
 public:
     // Runs the attribute dialog on `current` (editable only by a super
     // user); true for Save, with the definitions to keep in `edited`.
-    using DialogRunner =
-        std::function<bool(const CRevisionAttributeSet& current, bool superUser, CRevisionAttributeSet& edited)>;
+    using DialogRunner = std::function<bool(const CRevisionAttributeSet& current, bool superUser,
+                                            CRevisionAttributeSet& edited)>;
 
     CRevisionAttributeSet() = default;
     explicit CRevisionAttributeSet(DialogRunner runner) : runner_(std::move(runner)) {}
@@ -73,7 +72,8 @@ public:
     bool Mandatory(int32_t i) const { return mandatory_[static_cast<size_t>(i)] != 0; }
     bool FromRevision(int32_t i) const { return fromRevision_[static_cast<size_t>(i)] != 0; }
     const std::string& DefaultValue(int32_t i) const { return defaults_[static_cast<size_t>(i)]; }
-    void Set(int32_t i, const std::string& name, bool mandatory, bool fromRevision, const std::string& defaultValue);
+    void Set(int32_t i, const std::string& name, bool mandatory, bool fromRevision,
+             const std::string& defaultValue);
 
 private:
     void EqualLengths();

@@ -53,11 +53,16 @@ int64_t CivilDateSeconds(const CivilDate& date) {
 
 bool ClauseHolds(uint8_t clause, const std::string& v, const std::string& f) {
     switch (clause) {
-    case kClauseIs: return v == f;
-    case kClauseStartsWith: return v.size() >= f.size() && v.compare(0, f.size(), f) == 0;
-    case kClauseContains: return v.find(f) != std::string::npos;
-    case kClauseEndsWith: return v.size() >= f.size() && v.compare(v.size() - f.size(), f.size(), f) == 0;
-    default: return true;
+        case kClauseIs:
+            return v == f;
+        case kClauseStartsWith:
+            return v.size() >= f.size() && v.compare(0, f.size(), f) == 0;
+        case kClauseContains:
+            return v.find(f) != std::string::npos;
+        case kClauseEndsWith:
+            return v.size() >= f.size() && v.compare(v.size() - f.size(), f.size(), f) == 0;
+        default:
+            return true;
     }
 }
 
@@ -76,8 +81,8 @@ int32_t CRevisionLister::GetArchiveInfo(std::unique_ptr<PvcsArchiveInfo>& record
                                         bool report) {
     record.reset(new (std::nothrow) PvcsArchiveInfo{});
     if (!record) return -1;
-    const int32_t code = toolkit_.PvcsGetArchiveInfo(kPvcsNoHandle, archive.c_str(), record.get(),
-                                                     sizeof(PvcsArchiveInfo));
+    const int32_t code =
+        toolkit_.PvcsGetArchiveInfo(kPvcsNoHandle, archive.c_str(), record.get(), sizeof(PvcsArchiveInfo));
     if (code != 0) {
         record.reset();
         if (report && code == kPvcsErrNotArchive && ui_.reportError) ui_.reportError(code, archive);
@@ -96,8 +101,10 @@ int32_t CRevisionLister::GetRevisionInfo(std::vector<PvcsRevisionInfo>& records,
     uint16_t filled = count;
     const int32_t code =
         toolkit_.PvcsGetRevisionInfo(kPvcsNoHandle, archive.c_str(), revision, &filled, records.data(), 0);
-    if (code != 0) records.clear();
-    else records.resize(filled);
+    if (code != 0)
+        records.clear();
+    else
+        records.resize(filled);
     return code;
 }
 
@@ -147,32 +154,38 @@ bool CRevisionLister::SelectRevision(const CRevisionFilter& filter, const std::s
         if (GetRevisionInfo(records, archive, which, 1) == 0 && !records.empty()) selected = records[0];
     };
     switch (filter.revisionMode) {
-    case kRevisionTip: one(nullptr); break;
-    case kRevisionByLabel: one(label.c_str()); break;
-    case kRevisionLabelOrAbove:
-        if (labelled()) one(nullptr);
-        break;
-    case kRevisionTipAboveLabel:
-        if (const auto at = labelled()) {
+        case kRevisionTip:
             one(nullptr);
-            if (selected && *at == selected->revision) selected.reset();
-        }
-        break;
-    case kRevisionLatestBeforeDate: {
-        if (revisionCount == 0) break;
-        if (GetRevisionInfo(records, archive, nullptr, revisionCount) != 0) break;
-        const int64_t limit = CivilDateSeconds(filter.revisionDate) + 86400;
-        int64_t smallest = 2147483647;
-        for (const PvcsRevisionInfo& r : records) {
-            const int64_t at = PackedDateSeconds(r.date);
-            if (at < limit && limit - at < smallest) {
-                smallest = limit - at;
-                selected = r;
+            break;
+        case kRevisionByLabel:
+            one(label.c_str());
+            break;
+        case kRevisionLabelOrAbove:
+            if (labelled()) one(nullptr);
+            break;
+        case kRevisionTipAboveLabel:
+            if (const auto at = labelled()) {
+                one(nullptr);
+                if (selected && *at == selected->revision) selected.reset();
             }
+            break;
+        case kRevisionLatestBeforeDate: {
+            if (revisionCount == 0) break;
+            if (GetRevisionInfo(records, archive, nullptr, revisionCount) != 0) break;
+            const int64_t limit = CivilDateSeconds(filter.revisionDate) + 86400;
+            int64_t smallest = 2147483647;
+            for (const PvcsRevisionInfo& r : records) {
+                const int64_t at = PackedDateSeconds(r.date);
+                if (at < limit && limit - at < smallest) {
+                    smallest = limit - at;
+                    selected = r;
+                }
+            }
+            break;
         }
-        break;
-    }
-    default: one(filter.revisionText.c_str()); break;
+        default:
+            one(filter.revisionText.c_str());
+            break;
     }
     if (!selected) return false;
 

@@ -68,7 +68,7 @@ struct CRevisionFilter {
     int32_t revisionMode = kRevisionTip;
     std::string revisionText;  // the typed revision number
     std::string versionLabel;
-    CivilDate revisionDate;    // midnight at the start of this day
+    CivilDate revisionDate;  // midnight at the start of this day
     bool onlyIfNewer = false;
     std::vector<uint8_t> clauses;  // at the index of each attribute definition
     std::vector<std::string> filterValues;
@@ -79,7 +79,8 @@ inline constexpr const char* kNoRevisionFoundText =
 inline constexpr const char* kNoWorkfileFoundText =
     "No file matching the criteria was found\nin the specified workfile directory!";
 inline constexpr const char* kRevisionListMemoryText =
-    "Insufficient memory to create the complete Revision List!\nTry to close some applications or free disk space.";
+    "Insufficient memory to create the complete Revision List!\nTry to close some applications or free disk "
+    "space.";
 inline constexpr const char* kWorkfileListMemoryText =
     "Insufficient memory to create the workfile List!\nTry to close some applications or free disk space.";
 
@@ -109,8 +110,8 @@ public:
         std::function<void()> endWait;
     };
 
-    CRevisionLister(const PvcsToolkitEntries& toolkit, const CRevisionAttributeSet& attributes, bool useNames83,
-                    Ui ui)
+    CRevisionLister(const PvcsToolkitEntries& toolkit, const CRevisionAttributeSet& attributes,
+                    bool useNames83, Ui ui)
         : toolkit_(toolkit), attributes_(attributes), ui_(std::move(ui)) {
         // Lists keep the names as the archives give them, short names or not.
         (void)useNames83;
@@ -124,7 +125,8 @@ public:
     int32_t GetArchiveInfo(std::unique_ptr<PvcsArchiveInfo>& record, const std::string& archive, bool report);
     int32_t GetRevisionInfo(std::vector<PvcsRevisionInfo>& records, const std::string& archive,
                             const char* revision, uint16_t count);
-    int32_t GetLockInfo(std::unique_ptr<PvcsLockInfo>& record, const std::string& archive, const char* revision);
+    int32_t GetLockInfo(std::unique_ptr<PvcsLockInfo>& record, const std::string& archive,
+                        const char* revision);
     static void FreeRevisionList(CRevisionList& list) { list.clear(); }
 
 private:

@@ -3,31 +3,31 @@
 #include <strings.h>
 #include <sys/stat.h>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <ctime>
 #include <iomanip>
+#include <iterator>
 #include <locale>
 #include <memory>
 #include <set>
 #include <sstream>
 
-#include "foundation/core/app_message.h"
-#include "foundation/core/checked_file.h"
 #include "bcp/bcp_job.h"
 #include "bcp/bcp_profile.h"
 #include "extract/session/extraction_session.h"
+#include "foundation/core/app_message.h"
+#include "foundation/core/checked_file.h"
 #include "pvcs/build_order.h"
 
 namespace {
 
 const char* const kKindNames[kStatementKinds] = {
-    "RULE",      "DEFAULT VALUE", "USER DATA TYPE", "TABLE",           "CONTRAINT", "CONTRAINT",
-    "KEY",       "INDEX",         "VIEW",           "STORED PROCEDURE", "TRIGGER",
+    "RULE",  "DEFAULT VALUE", "USER DATA TYPE",   "TABLE",   "CONTRAINT", "CONTRAINT", "KEY",
+    "INDEX", "VIEW",          "STORED PROCEDURE", "TRIGGER",
 };
 
 constexpr int32_t kViewKind = 8;
@@ -114,8 +114,8 @@ int32_t ClassifyLine(const std::string& line, std::string& tableName) {
     if (StartsWith(line, 0, "create")) {
         const size_t at = SkipBlanks(line, 7);
         static const std::pair<const char*, int32_t> keys[] = {
-            {"rule", 0},   {"default", 1},   {"table", 3},         {"index", 7}, {"unique", 7},
-            {"clustered", 7}, {"nonclustered", 7}, {"view", 8}, {"proc", 9},  {"trigger", 10},
+            {"rule", 0},      {"default", 1},      {"table", 3}, {"index", 7}, {"unique", 7},
+            {"clustered", 7}, {"nonclustered", 7}, {"view", 8},  {"proc", 9},  {"trigger", 10},
         };
         for (const auto& [key, kind] : keys) {
             if (!StartsWith(line, at, key)) continue;
@@ -174,8 +174,8 @@ std::string CScriptBuilder::Stamp(std::time_t now) {
     std::tm t{};
     localtime_r(&now, &t);
     char text[64];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d (%02d/%02d/%d)", t.tm_hour, t.tm_min, t.tm_sec, t.tm_mon + 1,
-                  t.tm_mday, t.tm_year + 1900);
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d (%02d/%02d/%d)", t.tm_hour, t.tm_min, t.tm_sec,
+                  t.tm_mon + 1, t.tm_mday, t.tm_year + 1900);
     return text;
 }
 
@@ -223,7 +223,8 @@ void CScriptBuilder::Write(const CRevisionEntry& entry, const std::string& direc
         std::snprintf(line, sizeof line, "** PVCS Object: %-17s ** Revision Number: %-22s **",
                       StatementKindName(entry.statementKind), script_text::InComment(entry.revision).c_str());
         header += std::string(line) + "\r\n";
-        std::snprintf(line, sizeof line, "** Archive: %-64s **", script_text::InComment(entry.archive).c_str());
+        std::snprintf(line, sizeof line, "** Archive: %-64s **",
+                      script_text::InComment(entry.archive).c_str());
         header += std::string(line) + "\r\n";
     }
     header += script_text::Batch(kCloseLine);
@@ -246,7 +247,8 @@ void CScriptBuilder::WriteInOrder(const std::vector<OrderedBuildEntry>& entries,
     }
     for (const OrderedBuildEntry& o : entries) {
         if (!o.cyclic || o.entry->statementKind != kProcedureKind) continue;
-        out.WriteText("\r\n" + script_text::Batch("drop proc " + o.name + " /* Drop and replace the dummy proc */"));
+        out.WriteText("\r\n" +
+                      script_text::Batch("drop proc " + o.name + " /* Drop and replace the dummy proc */"));
         Write(*o.entry, directory, workfileBuild, out);
     }
 }
@@ -293,13 +295,15 @@ int CScriptBuilder::BuildFromWorkfiles(CRevisionList& list, std::string director
         report_("\r\nGenerating Script & Data...\r\n---------------------------\r\nOutput File: " + script);
         std::vector<const CRevisionEntry*> written;
         for (const auto& e : list) {
-            if (e->present != 0 && e->tableEntry == nullptr && parsed.count(e.get()) && e->statementLine != -1)
+            if (e->present != 0 && e->tableEntry == nullptr && parsed.count(e.get()) &&
+                e->statementLine != -1)
                 written.push_back(e.get());
         }
         const BuildOrder order = OrderViewsAndProcedures(written, directory, dialect_, report_);
         for (int32_t kind = 0; kind < kStatementKinds; ++kind) {
             if (kind == kViewKind || kind == kProcedureKind) {
-                WriteInOrder(kind == kViewKind ? order.views : order.procedures, directory, workfileBuild, out);
+                WriteInOrder(kind == kViewKind ? order.views : order.procedures, directory, workfileBuild,
+                             out);
                 continue;
             }
             for (const auto& e : list) {
@@ -308,23 +312,27 @@ int CScriptBuilder::BuildFromWorkfiles(CRevisionList& list, std::string director
                     std::string table = e->tableEntry->tableName;
                     const size_t point = table.find('.');
                     if (point != std::string::npos) table.erase(0, point + 1);
-                    struct stat st{};
-                    const int32_t size =
-                        ::stat((directory + e->workfile).c_str(), &st) == 0 ? static_cast<int32_t>(st.st_size) : 0;
+                    struct stat st {};
+                    const int32_t size = ::stat((directory + e->workfile).c_str(), &st) == 0
+                                             ? static_cast<int32_t>(st.st_size)
+                                             : 0;
                     profile->AddJob(std::make_unique<CBcpJob>(CBcpJob::kTextImport, target, table, 0,
-                                                              directory, e->workfile, size, CBcpJob::kAllowImport,
-                                                              CBcpJob::kNoFileTime));
+                                                              directory, e->workfile, size,
+                                                              CBcpJob::kAllowImport, CBcpJob::kNoFileTime));
                     continue;
                 }
                 if (e->present == 0 || e->tableEntry != nullptr || !parsed.count(e.get())) continue;
-                if (e->statementKind == kind && e->statementLine != -1) Write(*e, directory, workfileBuild, out);
+                if (e->statementKind == kind && e->statementLine != -1)
+                    Write(*e, directory, workfileBuild, out);
             }
         }
         out.Close();
     }
     if (workfileBuild)
-        report_("\r\n=====================================================\r\nWorkfile build process achieved at " +
-                Stamp(clock_.WallTime()));
+        report_(
+            "\r\n=====================================================\r\nWorkfile build process achieved "
+            "at " +
+            Stamp(clock_.WallTime()));
     return 1;
 }
 
@@ -339,8 +347,8 @@ bool CScriptBuilder::CheckOut(const PvcsToolkitEntries& toolkit, const CRevision
     std::error_code ec;
     std::filesystem::remove(temp, ec);
     auto get = [&](const char* revision) {
-        return toolkit.PvcsGetRevision(kPvcsNoHandle, entry.archive.c_str(), temp.c_str(), revision, 0, 0, 0, 0, 0,
-                                       0x220) == 0;
+        return toolkit.PvcsGetRevision(kPvcsNoHandle, entry.archive.c_str(), temp.c_str(), revision, 0, 0, 0,
+                                       0, 0, 0x220) == 0;
     };
     if (std::filesystem::exists(workfile, ec)) {
         // A workfile other than the tip holds work not checked in yet.
@@ -374,9 +382,12 @@ int CScriptBuilder::BuildFromArchives(const PvcsToolkitEntries& toolkit, CRevisi
     profile.dateText = LocalText(clock_.WallTime(), "%b %d, %Y");
     profile.description = "Generated Profile for PVCS data.";
     BuildFromWorkfiles(list, directory, script, false, buildBcpData ? &profile : nullptr, targetDatabase);
-    if (profile.Jobs().empty()) report_("BCP Profile: No data found.");
-    else if (profile.Save() != 0) report_("BCP Profile: " + profile.filePath);
-    else report_("BCP Profile: Not saved.");
+    if (profile.Jobs().empty())
+        report_("BCP Profile: No data found.");
+    else if (profile.Save() != 0)
+        report_("BCP Profile: " + profile.filePath);
+    else
+        report_("BCP Profile: Not saved.");
 
     if (deleteWorkfiles) {
         report_("\r\nDeleting Workfiles...");

@@ -24,9 +24,9 @@ inline constexpr int32_t kStatementKinds = 11;
 const char* StatementKindName(int32_t kind);
 
 struct StatementClass {
-    int32_t kind = -1;       // -1 when no statement was found
-    int32_t line = 0;        // the piece where it starts; -1 for a file that only says it is empty
-    std::string tableName;   // for "create table"
+    int32_t kind = -1;      // -1 when no statement was found
+    int32_t line = 0;       // the piece where it starts; -1 for a file that only says it is empty
+    std::string tableName;  // for "create table"
 };
 // Classifies the workfile at `path`; false when it cannot be opened.
 bool ClassifyWorkfile(const std::string& path, StatementClass& result);
@@ -78,9 +78,11 @@ public:
     static std::string Stamp(std::time_t now);
 
 private:
-    bool CheckOut(const PvcsToolkitEntries& toolkit, const CRevisionEntry& entry, const std::string& directory);
+    bool CheckOut(const PvcsToolkitEntries& toolkit, const CRevisionEntry& entry,
+                  const std::string& directory);
     bool Classify(CRevisionEntry& entry, const std::string& directory);
-    void Write(const CRevisionEntry& entry, const std::string& directory, bool workfileBuild, class CCheckedFile& out);
+    void Write(const CRevisionEntry& entry, const std::string& directory, bool workfileBuild,
+               class CCheckedFile& out);
     void WriteInOrder(const std::vector<OrderedBuildEntry>& entries, const std::string& directory,
                       bool workfileBuild, class CCheckedFile& out);
 

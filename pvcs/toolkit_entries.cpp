@@ -10,7 +10,7 @@ const char* const kPvcsEntryNames[27] = {
 
 std::string BindToolkitEntries(void* module, PvcsToolkitEntries& entries) {
     PvcsToolkitEntries bound;
-#define PVCS_ENTRY(name)                                                     \
+#define PVCS_ENTRY(name)                                                       \
     bound.name = reinterpret_cast<decltype(bound.name)>(dlsym(module, #name)); \
     if (bound.name == nullptr) return #name;
 #include "pvcs/toolkit_entry_list.h"

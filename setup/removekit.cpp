@@ -26,7 +26,8 @@ std::string Environment(const char* name) {
 
 std::string DefaultReceiptPath() {
     const bool root = geteuid() == 0;
-    return setup::InstallPlacesFor(root, Environment("HOME"), setup::MenuPlacesFor(root, Environment).dataHome)
+    return setup::InstallPlacesFor(root, Environment("HOME"),
+                                   setup::MenuPlacesFor(root, Environment).dataHome)
         .receiptPath;
 }
 
@@ -43,7 +44,8 @@ std::string ResolvedReceiptPath(const std::string& path) {
     while (absolute.size() > 1 && absolute.back() == '/') absolute.pop_back();
     const std::string name = absolute.substr(absolute.rfind('/') + 1);
     if (!setup::HasPlainParts(name)) return "";
-    std::unique_ptr<char, decltype(&free)> folder(realpath(setup::ParentOf(absolute).c_str(), nullptr), &free);
+    std::unique_ptr<char, decltype(&free)> folder(realpath(setup::ParentOf(absolute).c_str(), nullptr),
+                                                  &free);
     if (!folder) return "";
     return setup::JoinPath(folder.get(), name);
 }
@@ -60,9 +62,12 @@ int main(int argc, char** argv) {
     std::string given;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        if (argument == "--yes" || argument == "-y") yes = true;
-        else if (argument == "--receipt" && i + 1 < argc && argv[i + 1][0] != '\0') given = argv[++i];
-        else return Usage();
+        if (argument == "--yes" || argument == "-y")
+            yes = true;
+        else if (argument == "--receipt" && i + 1 < argc && argv[i + 1][0] != '\0')
+            given = argv[++i];
+        else
+            return Usage();
     }
 
     if (given.empty()) given = DefaultReceiptPath();
@@ -81,8 +86,8 @@ int main(int argc, char** argv) {
     std::string why;
     const std::optional<std::string> text = setup::ReadWholeFile(receiptPath, &why);
     if (!text) {
-        std::cerr << "removekit: cannot read the install receipt " << setup::ShownPath(receiptPath) << ": " << why
-                  << "\n";
+        std::cerr << "removekit: cannot read the install receipt " << setup::ShownPath(receiptPath) << ": "
+                  << why << "\n";
         return 1;
     }
     std::string error;
@@ -92,7 +97,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    for (const std::string& line : setup::RemovalPlan(*receipt, places, receiptPath)) std::cout << line << "\n";
+    for (const std::string& line : setup::RemovalPlan(*receipt, places, receiptPath))
+        std::cout << line << "\n";
     if (!yes) {
         std::cout << "Remove these? [y/N] " << std::flush;
         std::string answer;
@@ -104,7 +110,8 @@ int main(int argc, char** argv) {
     }
 
     const setup::RemovalResult result = setup::RemoveInstall(*receipt, places, receiptPath);
-    for (const std::string& folder : result.kept) std::cout << "kept " << setup::ShownPath(folder) << " (not empty)\n";
+    for (const std::string& folder : result.kept)
+        std::cout << "kept " << setup::ShownPath(folder) << " (not empty)\n";
     for (const std::string& line : result.refused)
         std::cerr << "removekit: refused " << setup::ShownPath(line) << "\n";
     for (const std::string& line : result.failed)

@@ -7,11 +7,11 @@
 #include <QPrinter>
 #include <QTextBlock>
 
-#include "foundation/core/app_message.h"
-#include "foundation/application/edit_gen_doc.h"
 #include "app/frame/frame_layout.h"
-#include "foundation/application/main_app.h"
 #include "app/frame/view_printing.h"
+#include "foundation/application/edit_gen_doc.h"
+#include "foundation/application/main_app.h"
+#include "foundation/core/app_message.h"
 #include "printkit/page_frame.h"
 #include "winapi/prompt.h"
 
@@ -118,9 +118,10 @@ void CEditGenView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void CEditGenView::PrintOn(QPrinter& printer) {
     printer.setDocName(QString::fromStdString(document_.GetTitle()));
-    PrintViewText(printer, toPlainText(), font(),
-                  QString::fromStdString(printkit::PageHeaderText(document_.GetPathName(), document_.GetTitle())),
-                  textCursor().selectionStart());
+    PrintViewText(
+        printer, toPlainText(), font(),
+        QString::fromStdString(printkit::PageHeaderText(document_.GetPathName(), document_.GetTitle())),
+        textCursor().selectionStart());
 }
 
 void CEditGenView::PrintPreview() {
@@ -128,10 +129,10 @@ void CEditGenView::PrintPreview() {
     QPrintPreviewDialog dialog(&printer, this);
     int caretPage = 1;
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* target) {
-        const PrintResult result =
-            PrintViewText(*target, toPlainText(), font(),
-                          QString::fromStdString(printkit::PageHeaderText(document_.GetPathName(), document_.GetTitle())),
-                          textCursor().selectionStart());
+        const PrintResult result = PrintViewText(
+            *target, toPlainText(), font(),
+            QString::fromStdString(printkit::PageHeaderText(document_.GetPathName(), document_.GetTitle())),
+            textCursor().selectionStart());
         caretPage = result.pageOfOffset;
     });
     // The preview opens at the page of the caret.
@@ -149,7 +150,8 @@ void CReportView::OnActivateView() {
     app_.ShowDatabaseName(report.GetDatabaseName());
 }
 
-CErrorView::CErrorView(CMainApp& app, CEditGenDoc& document, QWidget* parent) : CEditGenView(app, document, parent) {
+CErrorView::CErrorView(CMainApp& app, CEditGenDoc& document, QWidget* parent)
+    : CEditGenView(app, document, parent) {
     setReadOnly(true);
 }
 
@@ -159,7 +161,8 @@ void CErrorView::OnActivateView() {
 }
 
 void CErrorView::OnClearAll() {
-    if (AppMessageBox("Do you really want to erase\nall previous messages ?", MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    if (AppMessageBox("Do you really want to erase\nall previous messages ?", MB_YESNO | MB_ICONQUESTION) !=
+        IDYES) {
         return;
     }
     clear();

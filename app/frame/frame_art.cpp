@@ -5,8 +5,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-#include "foundation/commands/command_ids.h"
 #include "app/frame/logo_rules.h"
+#include "foundation/commands/command_ids.h"
 
 namespace {
 
@@ -22,10 +22,10 @@ void DrawCrane(QPainter& p, const QSizeF& size, const QColor& steel, const QColo
     p.setBrush(steel);
     p.drawRect(QRectF(w * 0.08, h * 0.10, w * 0.84, h * 0.10));
     QPainterPath legs;
-    legs.addPolygon(QPolygonF({QPointF(w * 0.14, h * 0.20), QPointF(w * 0.22, h * 0.20), QPointF(w * 0.14, h * 0.96),
-                               QPointF(w * 0.04, h * 0.96)}));
-    legs.addPolygon(QPolygonF({QPointF(w * 0.78, h * 0.20), QPointF(w * 0.86, h * 0.20), QPointF(w * 0.96, h * 0.96),
-                               QPointF(w * 0.86, h * 0.96)}));
+    legs.addPolygon(QPolygonF({QPointF(w * 0.14, h * 0.20), QPointF(w * 0.22, h * 0.20),
+                               QPointF(w * 0.14, h * 0.96), QPointF(w * 0.04, h * 0.96)}));
+    legs.addPolygon(QPolygonF({QPointF(w * 0.78, h * 0.20), QPointF(w * 0.86, h * 0.20),
+                               QPointF(w * 0.96, h * 0.96), QPointF(w * 0.86, h * 0.96)}));
     p.drawPath(legs);
     p.setBrush(load);
     p.drawRect(QRectF(w * 0.42, h * 0.20, w * 0.16, h * 0.08));

@@ -14,19 +14,21 @@
 #include <QToolBar>
 #include <algorithm>
 
-#include "foundation/commands/command_ids.h"
-#include "foundation/commands/help_service.h"
-#include "foundation/application/edit_gen_doc.h"
 #include "app/frame/edit_gen_view.h"
 #include "app/frame/frame_layout.h"
 #include "app/frame/main_frame.h"
+#include "foundation/application/edit_gen_doc.h"
+#include "foundation/commands/command_ids.h"
+#include "foundation/commands/help_service.h"
 #include "winapi/prompt.h"
 
 namespace {
 
 constexpr const char* kReportFilter = "Text files (*.txt)|*.txt|All files (*.*)|*.*||";
 
-bool IsFontSize(int32_t id) { return id >= cmd::kFontSizeFirst && id <= cmd::kFontSizeLast; }
+bool IsFontSize(int32_t id) {
+    return id >= cmd::kFontSizeFirst && id <= cmd::kFontSizeLast;
+}
 
 CReportDoc* ReportOf(CChildFrame* child) {
     return child != nullptr ? dynamic_cast<CReportDoc*>(&child->Document()) : nullptr;
@@ -63,31 +65,47 @@ bool CFrameCommands::IsEnabled(int32_t id) {
     const bool hasText = view != nullptr && !view->document()->isEmpty();
     if (IsFontSize(id)) return view != nullptr;
     switch (id) {
-        case cmd::kFileClose: return child != nullptr;
-        case cmd::kFileSave: return report != nullptr && report->IsModified();
-        case cmd::kFileSaveAs: return report != nullptr;
+        case cmd::kFileClose:
+            return child != nullptr;
+        case cmd::kFileSave:
+            return report != nullptr && report->IsModified();
+        case cmd::kFileSaveAs:
+            return report != nullptr;
         case cmd::kFilePrint:
-        case cmd::kFilePrintPreview: return view != nullptr;
+        case cmd::kFilePrintPreview:
+            return view != nullptr;
         case cmd::kFilePrintSetup:
-        case cmd::kAppExit: return true;
-        case cmd::kEditCopy: return view != nullptr && view->textCursor().hasSelection();
-        case cmd::kEditCut: return editable && view->textCursor().hasSelection();
-        case cmd::kEditPaste: return editable && view->canPaste();
-        case cmd::kEditUndo: return editable && view->document()->isUndoAvailable();
+        case cmd::kAppExit:
+            return true;
+        case cmd::kEditCopy:
+            return view != nullptr && view->textCursor().hasSelection();
+        case cmd::kEditCut:
+            return editable && view->textCursor().hasSelection();
+        case cmd::kEditPaste:
+            return editable && view->canPaste();
+        case cmd::kEditUndo:
+            return editable && view->document()->isUndoAvailable();
         case cmd::kEditFind:
-        case cmd::kEditSelectAll: return hasText;
-        case cmd::kEditFindNext: return hasText && !findText_.isEmpty();
-        case cmd::kClearAll: return qobject_cast<CErrorView*>(view) != nullptr;
+        case cmd::kEditSelectAll:
+            return hasText;
+        case cmd::kEditFindNext:
+            return hasText && !findText_.isEmpty();
+        case cmd::kClearAll:
+            return qobject_cast<CErrorView*>(view) != nullptr;
         case cmd::kViewToolBar:
-        case cmd::kViewStatusBar: return true;
+        case cmd::kViewStatusBar:
+            return true;
         case cmd::kWindowArrange:
         case cmd::kWindowCascade:
         case cmd::kWindowTileHorz:
-        case cmd::kWindowTileVert: return child != nullptr;
+        case cmd::kWindowTileVert:
+            return child != nullptr;
         case cmd::kHelpIndex:
         case cmd::kHelpUsing:
-        case cmd::kContextHelp: return true;
-        default: return false;
+        case cmd::kContextHelp:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -114,7 +132,9 @@ void CFrameCommands::Execute(int32_t id) {
         return;
     }
     switch (id) {
-        case cmd::kFileClose: child->close(); break;
+        case cmd::kFileClose:
+            child->close();
+            break;
         case cmd::kFileSave: {
             CReportDoc* report = ReportOf(child);
             if (report->GetPathName().empty()) {
@@ -124,37 +144,74 @@ void CFrameCommands::Execute(int32_t id) {
             }
             break;
         }
-        case cmd::kFileSaveAs: SaveAs(); break;
+        case cmd::kFileSaveAs:
+            SaveAs();
+            break;
         case cmd::kFilePrint: {
             QPrintDialog dialog(&Printer(), &frame_);
             if (dialog.exec() == QDialog::Accepted) view->PrintOn(Printer());
             break;
         }
-        case cmd::kFilePrintPreview: view->PrintPreview(); break;
+        case cmd::kFilePrintPreview:
+            view->PrintPreview();
+            break;
         case cmd::kFilePrintSetup: {
             QPageSetupDialog dialog(&Printer(), &frame_);
             dialog.exec();
             break;
         }
-        case cmd::kAppExit: frame_.close(); break;
-        case cmd::kEditCopy: view->copy(); break;
-        case cmd::kEditCut: view->cut(); break;
-        case cmd::kEditPaste: view->paste(); break;
-        case cmd::kEditUndo: view->undo(); break;
-        case cmd::kEditSelectAll: view->selectAll(); break;
-        case cmd::kEditFind: Find(false); break;
-        case cmd::kEditFindNext: Find(true); break;
-        case cmd::kClearAll: qobject_cast<CErrorView*>(view)->OnClearAll(); break;
-        case cmd::kViewToolBar: frame_.ToolBar()->setVisible(frame_.ToolBar()->isHidden()); break;
-        case cmd::kViewStatusBar: frame_.statusBar()->setVisible(frame_.statusBar()->isHidden()); break;
-        case cmd::kWindowCascade: Cascade(); break;
-        case cmd::kWindowTileHorz: TileHorizontally(); break;
-        case cmd::kWindowTileVert: TileVertically(); break;
-        case cmd::kWindowArrange: ArrangeIcons(); break;
+        case cmd::kAppExit:
+            frame_.close();
+            break;
+        case cmd::kEditCopy:
+            view->copy();
+            break;
+        case cmd::kEditCut:
+            view->cut();
+            break;
+        case cmd::kEditPaste:
+            view->paste();
+            break;
+        case cmd::kEditUndo:
+            view->undo();
+            break;
+        case cmd::kEditSelectAll:
+            view->selectAll();
+            break;
+        case cmd::kEditFind:
+            Find(false);
+            break;
+        case cmd::kEditFindNext:
+            Find(true);
+            break;
+        case cmd::kClearAll:
+            qobject_cast<CErrorView*>(view)->OnClearAll();
+            break;
+        case cmd::kViewToolBar:
+            frame_.ToolBar()->setVisible(frame_.ToolBar()->isHidden());
+            break;
+        case cmd::kViewStatusBar:
+            frame_.statusBar()->setVisible(frame_.statusBar()->isHidden());
+            break;
+        case cmd::kWindowCascade:
+            Cascade();
+            break;
+        case cmd::kWindowTileHorz:
+            TileHorizontally();
+            break;
+        case cmd::kWindowTileVert:
+            TileVertically();
+            break;
+        case cmd::kWindowArrange:
+            ArrangeIcons();
+            break;
         case cmd::kHelpIndex:
         case cmd::kHelpUsing:
-        case cmd::kContextHelp: OpenHelpContents(); break;
-        default: break;
+        case cmd::kContextHelp:
+            OpenHelpContents();
+            break;
+        default:
+            break;
     }
 }
 
@@ -174,8 +231,9 @@ void CFrameCommands::Find(bool again) {
     CEditGenView* view = frame_.ActiveView();
     if (!again) {
         bool ok = false;
-        const QString text = QInputDialog::getText(&frame_, QStringLiteral("Find"), QStringLiteral("Fi&nd what:"),
-                                                   QLineEdit::Normal, findText_, &ok);
+        const QString text =
+            QInputDialog::getText(&frame_, QStringLiteral("Find"), QStringLiteral("Fi&nd what:"),
+                                  QLineEdit::Normal, findText_, &ok);
         if (!ok || text.isEmpty()) return;
         findText_ = text;
     }
@@ -196,7 +254,8 @@ void CFrameCommands::Cascade() {
     int index = 0;
     for (QMdiSubWindow* w : windows) {
         w->showNormal();
-        const ChildRect r = CascadeRect(index++, mdi.viewport()->width(), mdi.viewport()->height(), CascadeStep(*w));
+        const ChildRect r =
+            CascadeRect(index++, mdi.viewport()->width(), mdi.viewport()->height(), CascadeStep(*w));
         w->setGeometry(r.x, r.y, r.width, r.height);
         w->raise();
     }

@@ -13,15 +13,21 @@ void SwapLogoColours(uint32_t workspaceRgb, std::span<uint32_t> pixels) {
     uint32_t from = 0;
     uint32_t to = 0;
     switch (workspaceRgb & 0xFFFFFF) {
-        case kDarkGrey: from = kDarkGrey, to = kLightGrey; break;
-        case kDarkGreen: from = kDarkGreen, to = kBrightGreen; break;
-        default: return;
+        case kDarkGrey:
+            from = kDarkGrey, to = kLightGrey;
+            break;
+        case kDarkGreen:
+            from = kDarkGreen, to = kBrightGreen;
+            break;
+        default:
+            return;
     }
     for (uint32_t& pixel : pixels) {
         if ((pixel & 0xFFFFFF) == from) pixel = (pixel & 0xFF000000) | to;
     }
 }
 
-LogoOrigin CentredLogoOrigin(int32_t clientWidth, int32_t clientHeight, int32_t logoWidth, int32_t logoHeight) {
+LogoOrigin CentredLogoOrigin(int32_t clientWidth, int32_t clientHeight, int32_t logoWidth,
+                             int32_t logoHeight) {
     return {HalfDown(clientWidth - logoWidth), HalfDown(clientHeight - logoHeight)};
 }

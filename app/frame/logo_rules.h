@@ -24,4 +24,5 @@ struct LogoOrigin {
 
 // The top-left corner of the logo centred in the client area (halves
 // rounded down; negative when the logo is larger than the area).
-LogoOrigin CentredLogoOrigin(int32_t clientWidth, int32_t clientHeight, int32_t logoWidth, int32_t logoHeight);
+LogoOrigin CentredLogoOrigin(int32_t clientWidth, int32_t clientHeight, int32_t logoWidth,
+                             int32_t logoHeight);

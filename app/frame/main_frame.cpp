@@ -22,22 +22,22 @@
 #include <algorithm>
 #include <cstring>
 
-#include "foundation/commands/command_ids.h"
-#include "foundation/commands/command_prompts.h"
-#include "foundation/commands/menu_layout.h"
-#include "foundation/core/message_loop.h"
-#include "app/qt/app_commands.h"
-#include "app/qt/main_menu.h"
-#include "foundation/application/edit_gen_doc.h"
 #include "app/frame/edit_gen_view.h"
 #include "app/frame/frame_art.h"
 #include "app/frame/frame_commands.h"
 #include "app/frame/frame_layout.h"
-#include "foundation/qt/key_offer.h"
-#include "foundation/application/main_app.h"
 #include "app/frame/mdi_client_logo.h"
-#include "foundation/sibling/sibling_blocks.h"
+#include "app/qt/app_commands.h"
+#include "app/qt/main_menu.h"
 #include "appcomm/appcomm.h"
+#include "foundation/application/edit_gen_doc.h"
+#include "foundation/application/main_app.h"
+#include "foundation/commands/command_ids.h"
+#include "foundation/commands/command_prompts.h"
+#include "foundation/commands/menu_layout.h"
+#include "foundation/core/message_loop.h"
+#include "foundation/qt/key_offer.h"
+#include "foundation/sibling/sibling_blocks.h"
 
 // --- CChildFrame -------------------------------------------------------------
 
@@ -63,7 +63,8 @@ CChildFrame::~CChildFrame() {
 }
 
 void CChildFrame::closeEvent(QCloseEvent* event) {
-    if (auto* report = dynamic_cast<CReportDoc*>(document_.get()); report != nullptr && !report->SaveModified()) {
+    if (auto* report = dynamic_cast<CReportDoc*>(document_.get());
+        report != nullptr && !report->SaveModified()) {
         event->ignore();
         return;
     }
@@ -119,7 +120,8 @@ CMainFrame::~CMainFrame() {
     // The child frames go first, while this frame is still whole, and
     // without the activation signal reaching a frame being destroyed.
     disconnect(mdi_, nullptr, this, nullptr);
-    if (auto* dispatcher = QAbstractEventDispatcher::instance()) disconnect(dispatcher, nullptr, this, nullptr);
+    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+        disconnect(dispatcher, nullptr, this, nullptr);
     for (QMdiSubWindow* w : mdi_->subWindowList()) {
         disconnect(w, nullptr, this, nullptr);
         delete w;
@@ -222,7 +224,8 @@ void CMainFrame::BuildMenus(int32_t resource) {
     // The list's actions belong to the menu that goes now.
     windowList_.clear();
     BuildMainMenu(*menuBar(), resource, *router_);
-    if (QMenu* window = WindowMenu()) connect(window, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowList);
+    if (QMenu* window = WindowMenu())
+        connect(window, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowList);
 }
 
 QMenu* CMainFrame::WindowMenu() const {
@@ -311,10 +314,14 @@ void CMainFrame::BuildStatusBar() {
 
 QLabel* CMainFrame::LockKeyPane(LockKey key) const {
     switch (key) {
-        case LockKey::Caps: return lockPanes_[0];
-        case LockKey::Num: return lockPanes_[1];
-        case LockKey::Scroll: return lockPanes_[2];
-        case LockKey::None: break;
+        case LockKey::Caps:
+            return lockPanes_[0];
+        case LockKey::Num:
+            return lockPanes_[1];
+        case LockKey::Scroll:
+            return lockPanes_[2];
+        case LockKey::None:
+            break;
     }
     return nullptr;
 }
@@ -337,15 +344,23 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
         if (watched == receiver && !key->isAutoRepeat()) {
             LockKey which = LockKey::None;
             switch (key->key()) {
-                case Qt::Key_CapsLock: which = LockKey::Caps; break;
-                case Qt::Key_NumLock: which = LockKey::Num; break;
-                case Qt::Key_ScrollLock: which = LockKey::Scroll; break;
-                default: break;
+                case Qt::Key_CapsLock:
+                    which = LockKey::Caps;
+                    break;
+                case Qt::Key_NumLock:
+                    which = LockKey::Num;
+                    break;
+                case Qt::Key_ScrollLock:
+                    which = LockKey::Scroll;
+                    break;
+                default:
+                    break;
             }
             // Only the X11 platform gives the keyboard's modifier mask.
             std::optional<uint32_t> mask;
             if (QGuiApplication::platformName() == QStringLiteral("xcb")) mask = key->nativeModifiers();
-            const LockKeyState next = NextLockKeyState(lockKeys_, which, event->type() == QEvent::KeyPress, mask);
+            const LockKeyState next =
+                NextLockKeyState(lockKeys_, which, event->type() == QEvent::KeyPress, mask);
             if (next != lockKeys_) ShowLockKeys(next);
         }
     }
@@ -367,11 +382,11 @@ void CMainFrame::AddChild(CChildFrame* child) {
     // it in the middle of an edit (Cut), when the selection cannot be read.
     CEditGenView* view = child->View();
     connect(view, &QPlainTextEdit::selectionChanged, this, &CMainFrame::UpdateCommandStates);
-    connect(view, &QPlainTextEdit::undoAvailable, this, &CMainFrame::UpdateCommandStates, Qt::QueuedConnection);
+    connect(view, &QPlainTextEdit::undoAvailable, this, &CMainFrame::UpdateCommandStates,
+            Qt::QueuedConnection);
     // Once a frame is gone, the menu follows the frame that is current then.
-    connect(child, &QObject::destroyed, this, [this] {
-        QTimer::singleShot(0, this, [this] { FollowCurrentChild(); });
-    });
+    connect(child, &QObject::destroyed, this,
+            [this] { QTimer::singleShot(0, this, [this] { FollowCurrentChild(); }); });
 }
 
 CChildFrame* CMainFrame::AddMessagesFrame(CErrorDoc& document) {
@@ -397,8 +412,10 @@ CChildFrame* CMainFrame::AddReportFrame(CReportDoc& document) {
     AddChild(frame);
     const QSize client = mdi_->viewport()->size();
     // Later windows cascade down from the corner by a title bar each.
-    const ChildRect cascade = CascadeRect(app_.reportWindowCount, client.width(), client.height(), CascadeStep(*frame));
-    const ChildRect r = ReportFramePosition(app_.reportWindowCount, cascade.width, cascade.height).value_or(cascade);
+    const ChildRect cascade =
+        CascadeRect(app_.reportWindowCount, client.width(), client.height(), CascadeStep(*frame));
+    const ChildRect r =
+        ReportFramePosition(app_.reportWindowCount, cascade.width, cascade.height).value_or(cascade);
     frame->setGeometry(r.x, r.y, r.width, r.height);
     frame->show();
     return frame;
@@ -498,8 +515,10 @@ void CMainFrame::OnCallProcedure(WPARAM module, LPARAM block) {
         // A block too short to be read whole still announces its failure
         // when its code can be read.
         const auto code = gantry::sibling::ReadQueryToolCode({bytes, size});
-        if (code == static_cast<int32_t>(gantry::sibling::QueryToolCode::Backup)) app_.OnDataBackupRequest(bytes, size);
-        if (code == static_cast<int32_t>(gantry::sibling::QueryToolCode::Restore)) app_.OnDataRestoreRequest(bytes, size);
+        if (code == static_cast<int32_t>(gantry::sibling::QueryToolCode::Backup))
+            app_.OnDataBackupRequest(bytes, size);
+        if (code == static_cast<int32_t>(gantry::sibling::QueryToolCode::Restore))
+            app_.OnDataRestoreRequest(bytes, size);
     }
     // A request of any other module is ignored, but answered all the same:
     // its caller waits for the answer.
@@ -519,7 +538,8 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     for (QMdiSubWindow* w : mdi_->subWindowList()) {
         auto* frame = qobject_cast<CChildFrame*>(w);
         if (frame == nullptr) continue;
-        if (auto* report = dynamic_cast<CReportDoc*>(&frame->Document()); report != nullptr && !report->SaveModified()) {
+        if (auto* report = dynamic_cast<CReportDoc*>(&frame->Document());
+            report != nullptr && !report->SaveModified()) {
             event->ignore();
             return;
         }

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/commands/command_table.h"
 #include "app/frame/lock_keys.h"
+#include "foundation/commands/command_table.h"
 #include "foundation/settings/window_geometry.h"
 #include "winapi/window.h"
 

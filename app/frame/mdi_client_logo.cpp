@@ -10,7 +10,8 @@
 
 CMdiClientLogo::CMdiClientLogo(QWidget* parent) : QMdiArea(parent) {
     QImage logo = GantryLogoImage().convertToFormat(QImage::Format_ARGB32);
-    const auto pixels = std::span(reinterpret_cast<uint32_t*>(logo.bits()), logo.sizeInBytes() / sizeof(uint32_t));
+    const auto pixels =
+        std::span(reinterpret_cast<uint32_t*>(logo.bits()), logo.sizeInBytes() / sizeof(uint32_t));
     SwapLogoColours(WorkspaceColour().rgb(), pixels);
     // Black is transparent: the workspace shows through.
     for (uint32_t& pixel : pixels) {

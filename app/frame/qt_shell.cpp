@@ -9,19 +9,19 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "foundation/application/edit_gen_doc.h"
 #include "app/frame/frame_art.h"
 #include "app/frame/frame_layout.h"
-#include "foundation/qt/key_offer.h"
-#include "foundation/application/main_app.h"
 #include "app/frame/main_frame.h"
-#include "ui/qt_prompt.h"
 #include "app/frame/splash_window.h"
 #include "app/frame/view_printing.h"
 #include "app/frame/whats_new.h"
 #include "app/frame/whats_new_dialog.h"
 #include "appcomm/appcomm.h"
+#include "foundation/application/edit_gen_doc.h"
+#include "foundation/application/main_app.h"
+#include "foundation/qt/key_offer.h"
 #include "printkit/printkit.h"
+#include "ui/qt_prompt.h"
 #include "winapi/clock.h"
 
 #ifdef GANTRY_HAVE_CUBEANIM
@@ -36,7 +36,8 @@ void InstallQtServices() {
     InstallKeyOffer(*QCoreApplication::instance());
     winapi::SetMessagePump([] { QCoreApplication::processEvents(); });
     appcomm::SetWaker([] {
-        QMetaObject::invokeMethod(qApp, [] { appcomm::DeliverPending(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [] { appcomm::DeliverPending(); }, Qt::QueuedConnection);
     });
     // The listening thread outlives the QApplication (the process stays
     // registered until the application object goes): from the start of the
@@ -121,8 +122,9 @@ void QtAppShell::ApplyWindowSettings(const WindowSettings& w) {
             frame_->showMaximized();
             break;
         case WindowShow::Minimized:
-            frame_->setWindowState(w.placement.restoreToMaximized ? (Qt::WindowMinimized | Qt::WindowMaximized)
-                                                                   : Qt::WindowMinimized);
+            frame_->setWindowState(w.placement.restoreToMaximized
+                                       ? (Qt::WindowMinimized | Qt::WindowMaximized)
+                                       : Qt::WindowMinimized);
             frame_->show();
             break;
         case WindowShow::Normal:
@@ -168,8 +170,8 @@ void QtAppShell::CloseMessagesFrame() {
 }
 
 void QtAppShell::RunWhatsNew(bool startup) {
-    CWhatsNewDialog dialog(startup ? 0 : 1, QString::fromStdString(NotesFilePath(executablePath_.toStdString())),
-                           frame_.get());
+    CWhatsNewDialog dialog(
+        startup ? 0 : 1, QString::fromStdString(NotesFilePath(executablePath_.toStdString())), frame_.get());
     dialog.Run();
 }
 

@@ -5,9 +5,9 @@
 #include <QString>
 #include <memory>
 
-#include "foundation/commands/command_table.h"
 #include "app/qt/app_commands.h"
 #include "foundation/application/app_shell.h"
+#include "foundation/commands/command_table.h"
 
 class CMainApp;
 class CMainFrame;

@@ -1,10 +1,11 @@
 #include "app/frame/splash_window.h"
-#include "gantry_version.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include "gantry_version.h"
 
 CSplashWindow::CSplashWindow(QWidget* mainWindow)
     : QFrame(mainWindow, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
@@ -19,7 +20,9 @@ CSplashWindow::CSplashWindow(QWidget* mainWindow)
     name->setFont(big);
     name->setAlignment(Qt::AlignCenter);
     layout->addWidget(name);
-    auto* version = new QLabel(QStringLiteral("Release and deployment tool for Transact-SQL servers\nVersion " GANTRY_VERSION), this);
+    auto* version = new QLabel(
+        QStringLiteral("Release and deployment tool for Transact-SQL servers\nVersion " GANTRY_VERSION),
+        this);
     version->setAlignment(Qt::AlignCenter);
     layout->addWidget(version);
     resize(420, 180);

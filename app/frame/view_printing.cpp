@@ -56,8 +56,8 @@ QString PageFooter(int page) {
     return QString::fromStdString(printkit::PageFooterText(page, winapi::LocalTime()));
 }
 
-PrintResult PrintViewText(QPrinter& printer, const QString& text, const QFont& viewFont, const QString& header,
-                          int offset, PrintedPages* log) {
+PrintResult PrintViewText(QPrinter& printer, const QString& text, const QFont& viewFont,
+                          const QString& header, int offset, PrintedPages* log) {
     PrintResult result;
     KeepPrintMargins(printer);
     QPainter painter;
@@ -72,8 +72,10 @@ PrintResult PrintViewText(QPrinter& printer, const QString& text, const QFont& v
         printkit::ComputePageFrame({0, 0, page.width(), page.height()}, h, page.isEmpty());
 
     std::vector<qsizetype> starts;
-    const QStringList lines = WrapLines(text, metrics, std::max(1, frame.body.right - frame.body.left), starts);
-    const int perPage = std::max(1, (frame.body.bottom - frame.body.top) / std::max(1, metrics.lineSpacing()));
+    const QStringList lines =
+        WrapLines(text, metrics, std::max(1, frame.body.right - frame.body.left), starts);
+    const int perPage =
+        std::max(1, (frame.body.bottom - frame.body.top) / std::max(1, metrics.lineSpacing()));
     // The text is a text view's, whose positions are ints; each printed line
     // takes one character of it at least, so their count fits an int.
     const int lineCount = static_cast<int>(lines.size());
@@ -125,8 +127,8 @@ bool PrintJobOnPrinter(const printkit::PrintJob& job) {
     int pageNo = 1;
     auto footer = [&] {
         QString text = QString::fromStdString(job.footer).replace("&p", QString::number(pageNo)).remove('\t');
-        painter.drawText(QRect(left, bottom, right - left, page.height() - bottom), Qt::AlignRight | Qt::AlignVCenter,
-                         text);
+        painter.drawText(QRect(left, bottom, right - left, page.height() - bottom),
+                         Qt::AlignRight | Qt::AlignVCenter, text);
     };
     for (const printkit::JobItem& item : job.items) {
         if (item.kind == printkit::JobItem::Kind::Skip) {
@@ -141,10 +143,13 @@ bool PrintJobOnPrinter(const printkit::PrintJob& job) {
         const QFontMetrics metrics(font, &printer);
         const int zoneLeft = left + static_cast<int>(item.leftIndent * unit);
         const int zoneWidth = std::max(1, right - zoneLeft - static_cast<int>(item.rightIndent * unit));
-        const int align = (item.align & 0x02) ? Qt::AlignHCenter : (item.align & 0x04) ? Qt::AlignRight : Qt::AlignLeft;
+        const int align = (item.align & 0x02)   ? Qt::AlignHCenter
+                          : (item.align & 0x04) ? Qt::AlignRight
+                                                : Qt::AlignLeft;
         for (const std::string& paragraph : item.paragraphs) {
             for (const QString& line : QString::fromStdString(paragraph).remove('\r').split('\n')) {
-                const QRect needed = metrics.boundingRect(QRect(0, 0, zoneWidth, 1 << 20), Qt::TextWordWrap, line);
+                const QRect needed =
+                    metrics.boundingRect(QRect(0, 0, zoneWidth, 1 << 20), Qt::TextWordWrap, line);
                 // A line taller than a whole page goes on the page it starts,
                 // not after an empty one.
                 if (y + needed.height() > bottom && y > top) {
@@ -153,7 +158,8 @@ bool PrintJobOnPrinter(const printkit::PrintJob& job) {
                     ++pageNo;
                     y = top;
                 }
-                painter.drawText(QRect(zoneLeft, y, zoneWidth, needed.height()), align | Qt::TextWordWrap, line);
+                painter.drawText(QRect(zoneLeft, y, zoneWidth, needed.height()), align | Qt::TextWordWrap,
+                                 line);
                 y += std::max(needed.height(), metrics.lineSpacing());
             }
         }

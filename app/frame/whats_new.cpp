@@ -8,7 +8,8 @@
 
 std::string NotesFilePath(const std::string& executablePath) {
     const auto slash = executablePath.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : executablePath.substr(0, slash + 1);
+    const std::string folder =
+        slash == std::string::npos ? std::string() : executablePath.substr(0, slash + 1);
     return folder + kNotesFileName;
 }
 
@@ -39,10 +40,13 @@ bool PrintWhatsNew(const std::string& notes, const std::string& title, const std
     const auto second = first == std::string::npos ? std::string::npos : text.find(',', first + 1);
     const std::string name = text.substr(0, first);
     const std::string driver =
-        first == std::string::npos ? std::string() : text.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+        first == std::string::npos
+            ? std::string()
+            : text.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
     const std::string port = second == std::string::npos ? std::string() : text.substr(second + 1);
 
-    if (prn_Start(nullptr, nullptr, 30722, "What's New ?", driver.c_str(), name.c_str(), port.c_str(), 0, 0, 0) == 0) {
+    if (prn_Start(nullptr, nullptr, 30722, "What's New ?", driver.c_str(), name.c_str(), port.c_str(), 0, 0,
+                  0) == 0) {
         return false;
     }
     if (prn_SetDevMode(devMode) == 0) {

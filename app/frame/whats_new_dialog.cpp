@@ -9,11 +9,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "foundation/core/app_message.h"
 #include "app/frame/whats_new.h"
+#include "foundation/core/app_message.h"
 #include "winapi/prompt.h"
 
-CWhatsNewDialog::CWhatsNewDialog(int mode, const QString& notesPath, QWidget* parent) : QDialog(parent), mode_(mode) {
+CWhatsNewDialog::CWhatsNewDialog(int mode, const QString& notesPath, QWidget* parent)
+    : QDialog(parent), mode_(mode) {
     setObjectName(QStringLiteral("whatsNew"));
     setWindowTitle(QStringLiteral("What's New"));
     auto* layout = new QVBoxLayout(this);
@@ -80,8 +81,8 @@ void CWhatsNewDialog::OnPrint() {
     QPrinter settings;
     QString notes = notes_->toPlainText();
     notes.replace('\n', "\r\n");
-    if (!PrintWhatsNew(notes.toStdString(), title_->text().toStdString(), subtitle_->text().toStdString(), &settings,
-                       QPrinterInfo::defaultPrinterName().toStdString())) {
+    if (!PrintWhatsNew(notes.toStdString(), title_->text().toStdString(), subtitle_->text().toStdString(),
+                       &settings, QPrinterInfo::defaultPrinterName().toStdString())) {
         AppMessageBox(kNoPrinterText, MB_OK | MB_ICONEXCLAMATION);
     }
 }

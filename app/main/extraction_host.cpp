@@ -1,16 +1,15 @@
 #include "app/main/extraction_host.h"
 
 #include <QApplication>
-
 #include <new>
 
-#include "foundation/application/edit_gen_doc.h"
-#include "foundation/application/main_app.h"
 #include "extract/check/check_script_process.h"
 #include "extract/logic/dialog_settings.h"
 #include "extract/qt/check_script_dialog.h"
 #include "extract/qt/script_extraction_dialog.h"
 #include "extract/session/extraction_session.h"
+#include "foundation/application/edit_gen_doc.h"
+#include "foundation/application/main_app.h"
 
 namespace {
 
@@ -24,7 +23,9 @@ public:
     void AttachSession(std::unique_ptr<CExtractionSession> session) override {
         doc_.SetReportKind(CReportDoc::kKindExtraction, session.release());
     }
-    CExtractionSession* Session() const override { return dynamic_cast<CExtractionSession*>(doc_.GetSession()); }
+    CExtractionSession* Session() const override {
+        return dynamic_cast<CExtractionSession*>(doc_.GetSession());
+    }
     void ClearScriptDatabase() override { doc_.SetScriptDatabase(nullptr); }
     void SetBusy(bool busy) override { doc_.SetBusy(busy); }
     bool Is(const ExtractionWindow& other) const override {
@@ -40,7 +41,8 @@ private:
 
 AppExtractionHost::AppExtractionHost(CMainApp& app) : app_(app) {
     CExtractionSession::SetSessionSettings(&app.reverse);
-    CExtractionSession::SetScriptHandOver([&app](CExtractionSession& session) { return app.SendSessionFiles(session); });
+    CExtractionSession::SetScriptHandOver(
+        [&app](CExtractionSession& session) { return app.SendSessionFiles(session); });
     previousProfileHost_ = SetProfileHost(&profileHost_);
 }
 
@@ -69,15 +71,21 @@ ExtractionWindow* AppExtractionHost::CurrentReportWindow() {
     return window.get();
 }
 
-void AppExtractionHost::RunFileNew() { app_.OnNewConnection(); }
+void AppExtractionHost::RunFileNew() {
+    app_.OnNewConnection();
+}
 
 void AppExtractionHost::RepaintCurrentFrame() {
     if (app_.Shell() != nullptr) app_.Shell()->RepaintMainWindow();
 }
 
-void AppExtractionHost::IdlePass() { app_.OnIdle(0); }
+void AppExtractionHost::IdlePass() {
+    app_.OnIdle(0);
+}
 
-bool AppExtractionHost::AskConnection() const { return app_.askConnection == 1; }
+bool AppExtractionHost::AskConnection() const {
+    return app_.askConnection == 1;
+}
 
 bool AppExtractionHost::OpenExtractionDialog(CExtractionSession& session) {
     CReportDoc* doc = app_.currentReportWindow;
@@ -102,4 +110,6 @@ void AppExtractionHost::RunCheckScriptDialog(CCheckScriptProcess& process) {
     dialog.exec();
 }
 
-bool AppExtractionHost::UseNames83() const { return app_.useNames83 != 0; }
+bool AppExtractionHost::UseNames83() const {
+    return app_.useNames83 != 0;
+}

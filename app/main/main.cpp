@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "app/qt/qt_services.h"
-#include "foundation/application/main_app.h"
 #include "app/frame/main_frame.h"
 #include "app/frame/qt_shell.h"
 #include "app/main/program_commands.h"
+#include "app/qt/qt_services.h"
+#include "foundation/application/main_app.h"
 #ifdef GANTRY_HAVE_PVCS
 #include "pvcs/qt/pvcs_dialogs.h"
 #endif

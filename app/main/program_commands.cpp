@@ -1,16 +1,16 @@
 #include "app/main/program_commands.h"
 
-#include "foundation/application/main_app.h"
 #include "app/frame/main_frame.h"
 #include "app/frame/qt_shell.h"
 #include "app/sibling/sibling_commands.h"
+#include "foundation/application/main_app.h"
 #ifdef GANTRY_HAVE_BCP
 #include "bcp/qt/bcp_commands.h"
 #endif
 #ifdef GANTRY_HAVE_PVCS
+#include "pvcs/logic/pvcs_commands.h"
 #include "pvcs/qt/build_dialogs.h"
 #include "pvcs/qt/checkin_dialog.h"
-#include "pvcs/logic/pvcs_commands.h"
 #endif
 
 ProgramCommands::ProgramCommands(CMainApp& app, QtAppShell& shell)

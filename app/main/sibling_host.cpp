@@ -2,12 +2,12 @@
 
 #include <QApplication>
 
-#include "foundation/qt/connection_dialogs.h"
-#include "foundation/qt/progress_windows.h"
 #include "app/frame/main_frame.h"
 #include "app/frame/qt_shell.h"
 #include "app/main/extraction_host.h"
 #include "extract/commands/extraction_commands.h"
+#include "foundation/qt/connection_dialogs.h"
+#include "foundation/qt/progress_windows.h"
 #ifdef GANTRY_HAVE_BCP
 #include "bcp/logic/release_tables.h"
 #include "bcp/qt/bcp_commands.h"
@@ -19,7 +19,9 @@ AppSiblingHost::AppSiblingHost(CMainApp& app, QtAppShell& shell, AppExtractionHo
 
 AppSiblingHost::~AppSiblingHost() = default;
 
-void AppSiblingHost::RunScriptExtraction() { ::RunScriptExtraction(extraction_); }
+void AppSiblingHost::RunScriptExtraction() {
+    ::RunScriptExtraction(extraction_);
+}
 
 void AppSiblingHost::RunBcpTransfer() {
 #ifdef GANTRY_HAVE_BCP
@@ -51,6 +53,7 @@ void AppSiblingHost::CloseReportWindow(CReportDoc& window) {
 }
 
 OwnerWindow* AppSiblingHost::MainWindow() {
-    if (!owner_ && shell_.MainFrame() != nullptr) owner_ = std::make_unique<QtOwnerWindow>(shell_.MainFrame());
+    if (!owner_ && shell_.MainFrame() != nullptr)
+        owner_ = std::make_unique<QtOwnerWindow>(shell_.MainFrame());
     return owner_.get();
 }

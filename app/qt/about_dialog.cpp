@@ -5,23 +5,24 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include "cubeanim/cubeanim.h"
 #include "foundation/commands/help_service.h"
 #include "foundation/qt/app_dialogs.h"
 #include "foundation/qt/dialog_help.h"
 #include "foundation/qt/qt_text.h"
-#include "cubeanim/cubeanim.h"
 #include "gantry_version.h"
 #include "sqlbridge/sqlbridge.h"
 #include "winapi/profile.h"
 
 const char* const kProductName = "Gantry";
 
-std::string ProductVersionText() { return std::string("Version ") + GANTRY_VERSION; }
+std::string ProductVersionText() {
+    return std::string("Version ") + GANTRY_VERSION;
+}
 
 ConnectivityLibraryInfo QueryConnectivityLibrary() {
     ConnectivityLibraryInfo info;

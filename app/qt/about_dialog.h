@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QDialog>
-
 #include <cstdint>
 #include <string>
 
@@ -24,7 +23,7 @@ std::string MemoryStatusText();
 
 // The product name and version.
 extern const char* const kProductName;  // "Gantry"
-std::string ProductVersionText();      // "Version 0.1.0"
+std::string ProductVersionText();       // "Version 0.1.0"
 
 class CAboutDialog : public QDialog {
 public:

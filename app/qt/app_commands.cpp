@@ -3,18 +3,18 @@
 #include <QObject>
 #include <QWidget>
 
+#include "app/qt/about_dialog.h"
+#include "app/qt/options_sheet.h"
+#include "app/qt/qt_services.h"
+#include "foundation/application/edit_gen_doc.h"
+#include "foundation/application/main_app.h"
 #include "foundation/commands/command_ids.h"
 #include "foundation/commands/edit_file.h"
 #include "foundation/commands/options_sheet_logic.h"
 #include "foundation/connection/connectivity_layer.h"
 #include "foundation/connection/server_connection.h"
-#include "app/qt/about_dialog.h"
 #include "foundation/qt/app_dialogs.h"
 #include "foundation/qt/connection_dialogs.h"
-#include "app/qt/options_sheet.h"
-#include "app/qt/qt_services.h"
-#include "foundation/application/edit_gen_doc.h"
-#include "foundation/application/main_app.h"
 #include "foundation/settings/settings_store.h"
 #include "winapi/profile.h"
 

@@ -66,7 +66,8 @@ void UpdateActions(const QList<QAction*>& actions, CommandRouter& router) {
     }
 }
 
-void AddItems(QMenu* menu, const std::vector<MenuItem>& items, CommandRouter& router, QSet<QString>& shortcuts) {
+void AddItems(QMenu* menu, const std::vector<MenuItem>& items, CommandRouter& router,
+              QSet<QString>& shortcuts) {
     for (const MenuItem& item : items) {
         if (item.IsSeparator()) {
             menu->addSeparator();
@@ -95,7 +96,8 @@ void AddItems(QMenu* menu, const std::vector<MenuItem>& items, CommandRouter& ro
         const int32_t id = item.id;
         QObject::connect(action, &QAction::triggered, action, [&router, id] { router.Execute(id); });
     }
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, &router] { UpdateActions(menu->actions(), router); });
+    QObject::connect(menu, &QMenu::aboutToShow, menu,
+                     [menu, &router] { UpdateActions(menu->actions(), router); });
 }
 
 QAction* Find(const QList<QAction*>& actions, int32_t id) {
@@ -134,6 +136,10 @@ void BuildMainMenu(QMenuBar& bar, int32_t resource, CommandRouter& router) {
     UpdateMenuStates(bar, router);
 }
 
-void UpdateMenuStates(QMenuBar& bar, CommandRouter& router) { UpdateActions(bar.actions(), router); }
+void UpdateMenuStates(QMenuBar& bar, CommandRouter& router) {
+    UpdateActions(bar.actions(), router);
+}
 
-QAction* FindCommandAction(QMenuBar& bar, int32_t id) { return Find(bar.actions(), id); }
+QAction* FindCommandAction(QMenuBar& bar, int32_t id) {
+    return Find(bar.actions(), id);
+}

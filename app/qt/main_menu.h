@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QMenuBar>
-
 #include <cstdint>
 #include <functional>
 
@@ -27,7 +26,8 @@ public:
 // command goes to `frame` (disabled when there is none).
 class TableCommandRouter : public CommandRouter {
 public:
-    TableCommandRouter(CCommandTable& table, std::function<CommandState()> state, CommandRouter* frame = nullptr);
+    TableCommandRouter(CCommandTable& table, std::function<CommandState()> state,
+                       CommandRouter* frame = nullptr);
 
     bool IsEnabled(int32_t id) override;
     bool IsCheckable(int32_t id) override;

@@ -26,7 +26,9 @@ namespace {
 
 COptionsSheet* g_sheet = nullptr;
 
-QString Id(int32_t id) { return QString::number(id); }
+QString Id(int32_t id) {
+    return QString::number(id);
+}
 
 }  // namespace
 
@@ -88,7 +90,9 @@ COptionsSheet::~COptionsSheet() {
     }
 }
 
-COptionsSheet* COptionsSheet::Current() { return g_sheet; }
+COptionsSheet* COptionsSheet::Current() {
+    return g_sheet;
+}
 
 COptionsSheet* COptionsSheet::OpenAtPage(AppSettings& settings, ServerLister servers, int32_t page) {
     if (g_sheet == nullptr) {
@@ -107,7 +111,9 @@ COptionsSheet* COptionsSheet::OpenAtPage(AppSettings& settings, ServerLister ser
     return g_sheet;
 }
 
-void COptionsSheet::reject() { QDialog::reject(); }
+void COptionsSheet::reject() {
+    QDialog::reject();
+}
 
 void COptionsSheet::Changed(int32_t page, int32_t control) {
     if (refreshing_) {
@@ -129,8 +135,8 @@ void COptionsSheet::RefreshStates() {
 }
 
 bool COptionsSheet::ApplyAll() {
-    for (options::NumberField field :
-         {options::NumberField::TabStops, options::NumberField::FilePreviewSize, options::NumberField::ErrorThreshold}) {
+    for (options::NumberField field : {options::NumberField::TabStops, options::NumberField::FilePreviewSize,
+                                       options::NumberField::ErrorThreshold}) {
         const options::NumberRange range = options::Range(field);
         QLineEdit* edit = Control<QLineEdit>(range.page, range.control);
         if (edit != nullptr && !logic_->SetNumber(field, FromQt(edit->text()))) {
@@ -171,7 +177,8 @@ struct PageBuilder {
     // Radio buttons giving `field` the value of their position.
     QWidget* Radios(std::initializer_list<std::pair<int32_t, const char*>> buttons, int32_t& field,
                     const char* title = nullptr) {
-        QWidget* holder = title != nullptr ? static_cast<QWidget*>(new QGroupBox(title, page)) : new QWidget(page);
+        QWidget* holder =
+            title != nullptr ? static_cast<QWidget*>(new QGroupBox(title, page)) : new QWidget(page);
         auto* layout = new QVBoxLayout(holder);
         if (title == nullptr) {
             layout->setContentsMargins(0, 0, 0, 0);
@@ -301,25 +308,26 @@ void COptionsSheet::BuildConnectionPage(ServerLister servers) {
         logic_->Values().password = FromQt(text);
         Changed(options::kConnection, 104);
     });
-    refreshers_.push_back([this, last, following, group, serverLabel, server, userLabel, user, passwordLabel, password] {
-        const AppSettings& values = logic_->Values();
-        (values.useSpecific == 1 ? following : last)->setChecked(true);
-        const bool fields = logic_->ConnectionFieldsEnabled();
-        for (QWidget* w : std::initializer_list<QWidget*>{group, serverLabel, server, userLabel, user}) {
-            w->setEnabled(fields);
-        }
-        passwordLabel->setEnabled(logic_->PasswordEnabled());
-        password->setEnabled(logic_->PasswordEnabled());
-        if (server->currentText() != ToQt(values.serverName)) {
-            server->setCurrentText(ToQt(values.serverName));
-        }
-        if (user->text() != ToQt(values.userLogin)) {
-            user->setText(ToQt(values.userLogin));
-        }
-        if (password->text() != ToQt(values.password)) {
-            password->setText(ToQt(values.password));
-        }
-    });
+    refreshers_.push_back(
+        [this, last, following, group, serverLabel, server, userLabel, user, passwordLabel, password] {
+            const AppSettings& values = logic_->Values();
+            (values.useSpecific == 1 ? following : last)->setChecked(true);
+            const bool fields = logic_->ConnectionFieldsEnabled();
+            for (QWidget* w : std::initializer_list<QWidget*>{group, serverLabel, server, userLabel, user}) {
+                w->setEnabled(fields);
+            }
+            passwordLabel->setEnabled(logic_->PasswordEnabled());
+            password->setEnabled(logic_->PasswordEnabled());
+            if (server->currentText() != ToQt(values.serverName)) {
+                server->setCurrentText(ToQt(values.serverName));
+            }
+            if (user->text() != ToQt(values.userLogin)) {
+                user->setText(ToQt(values.userLogin));
+            }
+            if (password->text() != ToQt(values.password)) {
+                password->setText(ToQt(values.password));
+            }
+        });
 }
 
 void COptionsSheet::BuildScriptExtractionPage() {
@@ -328,9 +336,9 @@ void COptionsSheet::BuildScriptExtractionPage() {
     PageBuilder b{page, options::kScriptExtraction, [this](int32_t p, int32_t c) { Changed(p, c); },
                   refreshers_};
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(b.Radios({{212, "Parse and &Reorder Objects (views/procs)"},
-                                {230, "Output Objects &Alphabetically"}},
-                               r.procedureOrder));
+    layout->addWidget(
+        b.Radios({{212, "Parse and &Reorder Objects (views/procs)"}, {230, "Output Objects &Alphabetically"}},
+                 r.procedureOrder));
     layout->addWidget(b.Check(222, "Insert Pre/Post &Code Statements", r.insertPrePost));
     layout->addWidget(b.Check(231, "Prompt before &Overwriting Scripts", r.promptOverwrites));
     layout->addWidget(b.Check(216, "Warn before Cancelling Object &Selections", r.showWarnings));
@@ -389,8 +397,8 @@ void COptionsSheet::BuildPvcsPage() {
     QWidget* page = pages_[options::kPvcs];
     PageBuilder b{page, options::kPvcs, [this](int32_t pg, int32_t c) { Changed(pg, c); }, refreshers_};
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(
-        b.Radios({{344, "&Add Revision in Existing Archives"}, {345, "&Create New Archives"}}, p.createNewArchives));
+    layout->addWidget(b.Radios({{344, "&Add Revision in Existing Archives"}, {345, "&Create New Archives"}},
+                               p.createNewArchives));
     QCheckBox* prompt = b.Check(346, "Prompt before &Overwriting Existing Archives", p.promptArchives);
     layout->addWidget(prompt);
     layout->addWidget(b.Check(354, "&Delete Workfiles after Build from Archives", p.deleteWorkfiles));
@@ -432,8 +440,9 @@ void COptionsSheet::BuildGeneralPage() {
         });
     });
 
-    layout->addWidget(b.Radios({{211, "Displayed as &Minimized Window"}, {188, "Displayed as &Normal Window"}},
-                               v.messageWindow, "Messages Window"));
+    layout->addWidget(
+        b.Radios({{211, "Displayed as &Minimized Window"}, {188, "Displayed as &Normal Window"}},
+                 v.messageWindow, "Messages Window"));
     auto* thresholdRow = new QHBoxLayout;
     auto* thresholdLabel = new QLabel("&Pop-up Threshold on SQL-Server Errors", page);
     QLineEdit* threshold = b.Number(236, v.errorThreshold);
@@ -447,11 +456,12 @@ void COptionsSheet::BuildGeneralPage() {
     // by the desktop's style whatever it holds.
     QCheckBox* dialog3D = b.Check(214, "Display &Dialog Boxes in 3D (using CTL3D)", v.dialog3D);
     dialog3D->setEnabled(false);
-    dialog3D->setToolTip(QStringLiteral("Has no effect on this system: dialog boxes follow the desktop's style. "
-                                        "The setting is kept in the settings file."));
+    dialog3D->setToolTip(
+        QStringLiteral("Has no effect on this system: dialog boxes follow the desktop's style. "
+                       "The setting is kept in the settings file."));
     layout->addWidget(dialog3D);
-    layout->addWidget(b.Radios({{212, "Handled as Long File Names (255 characters)"},
-                                {189, "Limited to 8.3 Naming Convention"}},
-                               v.useNames83, "File Names"));
+    layout->addWidget(b.Radios(
+        {{212, "Handled as Long File Names (255 characters)"}, {189, "Limited to 8.3 Naming Convention"}},
+        v.useNames83, "File Names"));
     layout->addStretch(1);
 }

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "foundation/application/edit_gen_doc.h"
+#include "foundation/application/main_app.h"
 #include "foundation/commands/command_ids.h"
 #include "foundation/commands/command_table.h"
 #include "foundation/commands/edit_file.h"
-#include "foundation/application/edit_gen_doc.h"
-#include "foundation/application/main_app.h"
 
 int RunSendFileToQueryTool(CMainApp& app) {
     CReportDoc* window = app.currentReportWindow;

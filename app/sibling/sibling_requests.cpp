@@ -6,6 +6,13 @@
 #include <functional>
 #include <memory>
 
+#include "appcomm/appcomm.h"
+#include "bcp/bcp_job.h"
+#include "bcp/bcp_job_options.h"
+#include "bcp/bcp_profile.h"
+#include "bcp/bcp_session.h"
+#include "extract/session/extraction_session.h"
+#include "foundation/application/edit_gen_doc.h"
 #include "foundation/catalogue/kind_object_list.h"
 #include "foundation/catalogue/object_kinds.h"
 #include "foundation/catalogue/object_selection.h"
@@ -17,16 +24,9 @@
 #include "foundation/core/confirm_overwrite.h"
 #include "foundation/core/file_utils.h"
 #include "foundation/core/wait_box.h"
-#include "foundation/application/edit_gen_doc.h"
+#include "foundation/profiles/release_profile.h"
 #include "foundation/sibling/restore_mapping.h"
 #include "foundation/sibling/sibling_blocks.h"
-#include "appcomm/appcomm.h"
-#include "bcp/bcp_job.h"
-#include "bcp/bcp_job_options.h"
-#include "bcp/bcp_profile.h"
-#include "bcp/bcp_session.h"
-#include "foundation/profiles/release_profile.h"
-#include "extract/session/extraction_session.h"
 #include "winapi/prompt.h"
 
 using gantry::sibling::QueryToolCall;
@@ -57,7 +57,8 @@ void Announce(unsigned int message, int32_t status) {
 
 std::string EmptyTableText(const std::string& table) {
     return "The table " + table +
-           " does not contain any data row.\nThis table will be ignored by Gantry and no BCP job will be created.";
+           " does not contain any data row.\nThis table will be ignored by Gantry and no BCP job will be "
+           "created.";
 }
 
 std::string BackupCancelledText(const std::string& table) {
@@ -71,20 +72,22 @@ std::string BackupFileUnusableText(const std::string& file) {
 
 SiblingRequests::SiblingRequests(CMainApp& app, SiblingHost& host) : app_(app), host_(host) {}
 
-void SiblingRequests::Remember(const std::string& server, const std::string& login, const std::string& password) {
+void SiblingRequests::Remember(const std::string& server, const std::string& login,
+                               const std::string& password) {
     app_.serverName = server;
     app_.userLogin = login;
     app_.password = password;
 }
 
 CServerConnection* SiblingRequests::Connect(const std::string& server, const std::string& login,
-                                            const std::string& password, const std::string& database, bool reuse,
-                                            const char* failedText) {
+                                            const std::string& password, const std::string& database,
+                                            bool reuse, const char* failedText) {
     CServerConnection* connection = nullptr;
     bool ok = false;
     if (reuse) {
         for (CServerConnection* root : app_.rootConnections) {
-            if (root->GetStatus() == ConnectionStatus::kAvailable && SameLogin(*root, server, login, password)) {
+            if (root->GetStatus() == ConnectionStatus::kAvailable &&
+                SameLogin(*root, server, login, password)) {
                 connection = new CServerConnection(*root);
                 ok = true;
                 break;
@@ -130,8 +133,8 @@ void SiblingRequests::OnSchemaToolRequest(unsigned char* block, std::size_t size
     if (!request) return;
     const auto& login = request->login;
     Remember(login.server, login.login, login.password);
-    CServerConnection* connection =
-        Connect(login.server, login.login, login.password, login.database, false, kSchemaConnectionFailedText);
+    CServerConnection* connection = Connect(login.server, login.login, login.password, login.database, false,
+                                            kSchemaConnectionFailedText);
     if (connection == nullptr) return;
 
     CReportDoc* window = OpenWindow(connection, [this] { host_.RunScriptExtraction(); });
@@ -151,9 +154,15 @@ void SiblingRequests::OnSchemaToolRequest(unsigned char* block, std::size_t size
     for (const auto& entry : request->entries) {
         int32_t kind = -1;
         switch (static_cast<gantry::sibling::SchemaKind>(entry.kind)) {
-            case gantry::sibling::SchemaKind::View: kind = ObjectKind::View; break;
-            case gantry::sibling::SchemaKind::Procedure: kind = ObjectKind::Procedure; break;
-            case gantry::sibling::SchemaKind::Table: kind = ObjectKind::Table; break;
+            case gantry::sibling::SchemaKind::View:
+                kind = ObjectKind::View;
+                break;
+            case gantry::sibling::SchemaKind::Procedure:
+                kind = ObjectKind::Procedure;
+                break;
+            case gantry::sibling::SchemaKind::Table:
+                kind = ObjectKind::Table;
+                break;
             case gantry::sibling::SchemaKind::Index: {
                 CDbObjectInfo* table = tables != nullptr ? tables->FindByName(entry.table.c_str()) : nullptr;
                 if (table == nullptr || indexes == nullptr) break;
@@ -183,8 +192,8 @@ void SiblingRequests::OnDataBackupRequest(unsigned char* block, std::size_t size
     Announce(AfterBcpOutMessage(), Backup(block, size));
 }
 
-std::optional<std::pair<std::string, std::string>> SiblingRequests::ChooseBackupFile(const std::string& table,
-                                                                                     const std::string& directory) {
+std::optional<std::pair<std::string, std::string>> SiblingRequests::ChooseBackupFile(
+    const std::string& table, const std::string& directory) {
     const bool names83 = app_.useNames83 != 0;
     const bool promptOverwrites = app_.bcp.promptOverwrites != 0;
     const std::string proposed = GeneratedStem(table, names83) + ".txt";
@@ -249,8 +258,8 @@ int32_t SiblingRequests::Backup(unsigned char* block, std::size_t size) {
     }
     if (window == nullptr) {
         app_.pendingBackupCount = 0;
-        CServerConnection* connection =
-            Connect(login.server, login.login, login.password, login.database, true, kQueryConnectionFailedText);
+        CServerConnection* connection = Connect(login.server, login.login, login.password, login.database,
+                                                true, kQueryConnectionFailedText);
         if (connection == nullptr) return kBackupNoConnection;
         window = OpenWindow(connection, [this] { host_.RunBcpTransfer(); });
         if (window == nullptr) return kBackupNoConnection;
@@ -321,7 +330,8 @@ int32_t SiblingRequests::Restore(unsigned char* block, std::size_t size) {
     }
     auto* session = dynamic_cast<CBcpSession*>(window->GetSession());
     CServerConnection* connection = window->GetConnection();
-    if (session == nullptr || connection == nullptr || !IsRequestTable(request->table)) return kRestoreJobNotFound;
+    if (session == nullptr || connection == nullptr || !IsRequestTable(request->table))
+        return kRestoreJobNotFound;
 
     CBcpJob* job = nullptr;
     for (const auto& j : session->GetJobList().Jobs()) {
@@ -340,7 +350,8 @@ int32_t SiblingRequests::Restore(unsigned char* block, std::size_t size) {
     if (CTextJobOptions* options = job->GetTextOptions()) job->PreviewFile(*options);
     job->RemoveAllColumns();
     connection->GetTableColumns(job->GetQualifiedTable(), job->Columns());
-    const auto fields = gantry::sibling::RestoreFieldNumbers(request->mapping, columnCount, job->Columns().size());
+    const auto fields =
+        gantry::sibling::RestoreFieldNumbers(request->mapping, columnCount, job->Columns().size());
     for (std::size_t i = 0; i < fields.size(); ++i) {
         CBcpColumn& column = job->Columns()[i];
         if (fields[i]) {
@@ -363,8 +374,8 @@ int32_t SiblingRequests::Restore(unsigned char* block, std::size_t size) {
 
 // --- hand-over to the query tool -----------------------------------------------
 
-int SiblingRequests::SendFilesToQueryTool(CServerConnection& connection, const std::vector<std::string>& files,
-                                          const char* database) {
+int SiblingRequests::SendFilesToQueryTool(CServerConnection& connection,
+                                          const std::vector<std::string>& files, const char* database) {
     QueryToolCall call;
     call.files = files;
     if (const auto unfit = gantry::sibling::FirstUnfitPath(call)) {

@@ -39,10 +39,12 @@ inline constexpr int32_t kRestoreNoPendingBackup = 2;
 inline constexpr int32_t kRestoreCancelled = 3;
 
 inline constexpr const char* kSchemaConnectionFailedText =
-    "Unable to establish the connection requested\nby Schemasmith into the specified Server/Database.\n\nPlease "
+    "Unable to establish the connection requested\nby Schemasmith into the specified "
+    "Server/Database.\n\nPlease "
     "close at least one connection before retrying.";
 inline constexpr const char* kQueryConnectionFailedText =
-    "Unable to establish the connection requested\nby Querysmith into the specified Server/Database.\n\nPlease "
+    "Unable to establish the connection requested\nby Querysmith into the specified "
+    "Server/Database.\n\nPlease "
     "close at least one connection before retrying.";
 inline constexpr const char* kBackupFileTitle = "Choose a file for data backup";
 inline constexpr const char* kBackupFileFilter = "Text Files (*.txt)|*.txt|All files (*.*)|*.*||";
@@ -102,8 +104,9 @@ private:
     // A logged-in connection for the request's login in its database, or
     // null (told with `failedText`). `reuse` lets a root of the same login
     // lend a child copy instead of a new login.
-    CServerConnection* Connect(const std::string& server, const std::string& login, const std::string& password,
-                               const std::string& database, bool reuse, const char* failedText);
+    CServerConnection* Connect(const std::string& server, const std::string& login,
+                               const std::string& password, const std::string& database, bool reuse,
+                               const char* failedText);
     // File New with the connection as the preset one and the ask-connection
     // flag 0, then `command` on the new report window; the window, or null
     // (the connection then deleted).

@@ -36,11 +36,16 @@ std::string AssignmentLogic::Label(const CBcpColumn& column, const char* numberF
         return text;
     }
     switch (code) {
-        case CBcpColumn::kAssignNullOrServer: return column.identity != 0 ? "IdtyAuto" : "NULL";
-        case CBcpColumn::kAssignClientIdentity: return "IdtyValue";
-        case CBcpColumn::kAssignNumeric: return "NumValue";
-        case CBcpColumn::kAssignString: return "StrValue";
-        default: return none;
+        case CBcpColumn::kAssignNullOrServer:
+            return column.identity != 0 ? "IdtyAuto" : "NULL";
+        case CBcpColumn::kAssignClientIdentity:
+            return "IdtyValue";
+        case CBcpColumn::kAssignNumeric:
+            return "NumValue";
+        case CBcpColumn::kAssignString:
+            return "StrValue";
+        default:
+            return none;
     }
 }
 
@@ -84,7 +89,9 @@ void AssignmentLogic::LoadValues() {
             constantKind = 1;
             string_ = column.stringConstant;
             break;
-        case CBcpColumn::kAssignNumeric: numeric_ = column.numericConstant; break;
+        case CBcpColumn::kAssignNumeric:
+            numeric_ = column.numericConstant;
+            break;
         case CBcpColumn::kAssignClientIdentity:
             identityMode = column.identity != 0 ? 1 : 0;
             if (const CTextJobOptions* text = job_.GetTextOptions()) {
@@ -92,7 +99,8 @@ void AssignmentLogic::LoadValues() {
                 increment_ = text->identityIncrement;
             }
             break;
-        default: break;
+        default:
+            break;
     }
     identityOffset = std::to_string(offset_);
     identityIncrement = std::to_string(increment_);
@@ -119,7 +127,8 @@ bool AssignmentLogic::StoreValues() {
     int32_t increment = increment_;
     double numeric = numeric_;
     if (!ReadWholeNumber(identityOffset, 0, kMaxIdentityNumber, offset) ||
-        !ReadWholeNumber(identityIncrement, 0, kMaxIdentityNumber, increment) || !ReadDecimal(numericConstant, numeric) ||
+        !ReadWholeNumber(identityIncrement, 0, kMaxIdentityNumber, increment) ||
+        !ReadDecimal(numericConstant, numeric) ||
         !CheckTextLength(stringConstant, CBcpColumn::kMaxStringConstant, "The string constant")) {
         return false;
     }
@@ -144,18 +153,21 @@ void AssignmentLogic::SetCode(CBcpColumn& column, int16_t code) {
 
 void AssignmentLogic::Assign() {
     if (!AssignEnabled()) return;
-    for (const int32_t row : selected_) SetCode(job_.Columns()[static_cast<std::size_t>(row)], static_cast<int16_t>(number_));
+    for (const int32_t row : selected_)
+        SetCode(job_.Columns()[static_cast<std::size_t>(row)], static_cast<int16_t>(number_));
 }
 
 void AssignmentLogic::AssignValue() {
     if (!AssignValueEnabled() || !StoreValues()) return;
     const bool identity = SingleIsIdentity();
     int16_t code = constantKind == 0 ? CBcpColumn::kAssignNumeric : CBcpColumn::kAssignString;
-    if (identity) code = identityMode == 1 ? CBcpColumn::kAssignClientIdentity : CBcpColumn::kAssignNullOrServer;
+    if (identity)
+        code = identityMode == 1 ? CBcpColumn::kAssignClientIdentity : CBcpColumn::kAssignNullOrServer;
     for (const int32_t row : selected_) SetCode(job_.Columns()[static_cast<std::size_t>(row)], code);
 }
 
 void AssignmentLogic::Null() {
     if (!NullEnabled()) return;
-    for (const int32_t row : selected_) SetCode(job_.Columns()[static_cast<std::size_t>(row)], CBcpColumn::kAssignNullOrServer);
+    for (const int32_t row : selected_)
+        SetCode(job_.Columns()[static_cast<std::size_t>(row)], CBcpColumn::kAssignNullOrServer);
 }

@@ -2,12 +2,13 @@
 
 #include <cstdio>
 
-#include "foundation/core/app_message.h"
 #include "bcp/bcp_job.h"
+#include "foundation/core/app_message.h"
 #include "winapi/prompt.h"
 
 const char* const kChangeLegend =
-    "Possible Changes:  MV= Moved, AD= Added, DL=Deleted,\nRN= Renamed, TC= Type Changed, PC= Property Changed";
+    "Possible Changes:  MV= Moved, AD= Added, DL=Deleted,\nRN= Renamed, TC= Type Changed, PC= Property "
+    "Changed";
 const char* const kCancelDeltaQuestion = "Are you sure you want to cancel\nthe current Delta Process?";
 
 namespace {
@@ -56,7 +57,8 @@ std::string ChangeIdentificationLogic::ColumnLine(std::size_t index) const {
     // Codes above the eight change bits (a column not compared) read as none.
     const uint16_t change = column.changeCode == CBcpColumn::kNotCompared ? 0 : column.changeCode & 0xFF;
     const std::string changeText = change != 0 ? ChangeLabel(change) : "-";
-    return column.name + "\t" + column.typeName + Mark(column) + "\t" + changeText + "\t" + Label(column, "Col. #%d", "-");
+    return column.name + "\t" + column.typeName + Mark(column) + "\t" + changeText + "\t" +
+           Label(column, "Col. #%d", "-");
 }
 
 std::vector<std::string> ChangeIdentificationLogic::NumberLines() const {
@@ -72,14 +74,23 @@ std::vector<std::string> ChangeIdentificationLogic::NumberLines() const {
 
 int32_t ChangeIdentificationLogic::SelectionCount() const {
     const int32_t count = AssignmentLogic::SelectionCount();
-    if (count == 1 && IsDeleted(job_.Columns()[static_cast<std::size_t>(SelectedColumns().front())])) return 0;
+    if (count == 1 && IsDeleted(job_.Columns()[static_cast<std::size_t>(SelectedColumns().front())]))
+        return 0;
     return count;
 }
 
-bool ChangeIdentificationLogic::AssignEnabled() const { return SelectionCount() > 0 && SelectedNumber() > 0; }
-bool ChangeIdentificationLogic::NullEnabled() const { return SelectionCount() > 0; }
-bool ChangeIdentificationLogic::AssignValueEnabled() const { return SelectionCount() > 0 && !job_.IsExport(); }
-bool ChangeIdentificationLogic::IdentityEnabled() const { return SingleIsIdentity(); }
+bool ChangeIdentificationLogic::AssignEnabled() const {
+    return SelectionCount() > 0 && SelectedNumber() > 0;
+}
+bool ChangeIdentificationLogic::NullEnabled() const {
+    return SelectionCount() > 0;
+}
+bool ChangeIdentificationLogic::AssignValueEnabled() const {
+    return SelectionCount() > 0 && !job_.IsExport();
+}
+bool ChangeIdentificationLogic::IdentityEnabled() const {
+    return SingleIsIdentity();
+}
 
 bool ChangeIdentificationLogic::ConstantEnabled() const {
     return SelectionCount() > 0 && !job_.IsExport() && !SingleIsIdentity();

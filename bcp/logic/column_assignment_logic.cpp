@@ -9,7 +9,9 @@
 
 namespace {
 
-bool IsTimestamp(const CBcpColumn& column) { return strcasecmp(column.typeName.c_str(), "timestamp") == 0; }
+bool IsTimestamp(const CBcpColumn& column) {
+    return strcasecmp(column.typeName.c_str(), "timestamp") == 0;
+}
 
 }  // namespace
 
@@ -22,14 +24,20 @@ ColumnAssignmentLogic::ColumnAssignmentLogic(CBcpJob& job)
     if (!job.Columns().empty()) SelectColumns({0});
 }
 
-bool ColumnAssignmentLogic::IsExport() const { return job_.IsExport(); }
-bool ColumnAssignmentLogic::IsTextImport() const { return job_.GetType() == CBcpJob::kTextImport; }
+bool ColumnAssignmentLogic::IsExport() const {
+    return job_.IsExport();
+}
+bool ColumnAssignmentLogic::IsTextImport() const {
+    return job_.GetType() == CBcpJob::kTextImport;
+}
 
 std::string ColumnAssignmentLogic::TableCaption() const {
     return "Table : " + job_.GetDatabase() + ".." + job_.GetTable();
 }
 
-std::string ColumnAssignmentLogic::FileCaption() const { return "File : " + job_.GetDirectory() + job_.GetFile(); }
+std::string ColumnAssignmentLogic::FileCaption() const {
+    return "File : " + job_.GetDirectory() + job_.GetFile();
+}
 
 std::string ColumnAssignmentLogic::ColumnLine(std::size_t index) const {
     const CBcpColumn& column = job_.Columns()[index];
@@ -60,11 +68,17 @@ bool ColumnAssignmentLogic::AssignEnabled() const {
     return SelectionCount() > 0 && SelectedNumber() > 0 && !TimestampCase();
 }
 
-bool ColumnAssignmentLogic::NullEnabled() const { return IsExport() ? SelectedNumber() > 0 : SelectionCount() > 0; }
+bool ColumnAssignmentLogic::NullEnabled() const {
+    return IsExport() ? SelectedNumber() > 0 : SelectionCount() > 0;
+}
 
-bool ColumnAssignmentLogic::AssignValueEnabled() const { return !IsExport() && SelectionCount() > 0 && !TimestampCase(); }
+bool ColumnAssignmentLogic::AssignValueEnabled() const {
+    return !IsExport() && SelectionCount() > 0 && !TimestampCase();
+}
 
-bool ColumnAssignmentLogic::IdentityEnabled() const { return !IsExport() && SingleIsIdentity(); }
+bool ColumnAssignmentLogic::IdentityEnabled() const {
+    return !IsExport() && SingleIsIdentity();
+}
 
 bool ColumnAssignmentLogic::ConstantEnabled() const {
     return !IsExport() && SelectionCount() > 0 && !TimestampCase() && !SingleIsIdentity();
@@ -80,16 +94,20 @@ void ColumnAssignmentLogic::RemoveField() {
     const int32_t field = SelectedNumber();
     if (!IsExport() || field <= 0 || text.fieldCount <= 1) return;
     for (CBcpColumn& column : job_.Columns()) {
-        if (column.assignment == field) column.assignment = CBcpColumn::kAssignNullOrServer;
-        else if (column.assignment > field) --column.assignment;
+        if (column.assignment == field)
+            column.assignment = CBcpColumn::kAssignNullOrServer;
+        else if (column.assignment > field)
+            --column.assignment;
     }
     --text.fieldCount;
     AssignmentLogic::SelectNumber(std::min<int32_t>(field, text.fieldCount));
 }
 
 void ColumnAssignmentLogic::NullOrRemove() {
-    if (IsExport()) RemoveField();
-    else Null();
+    if (IsExport())
+        RemoveField();
+    else
+        Null();
 }
 
 void ColumnAssignmentLogic::RestoreDefaults() {

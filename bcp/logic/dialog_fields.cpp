@@ -4,12 +4,12 @@
 #include <charconv>
 #include <filesystem>
 
-#include "foundation/commands/connection_dialog_logic.h"
-#include "foundation/core/app_message.h"
-#include "foundation/core/validators.h"
 #include "bcp/bcp_job.h"
 #include "bcp/bcp_settings.h"
 #include "bcp/bpf_format.h"
+#include "foundation/commands/connection_dialog_logic.h"
+#include "foundation/core/app_message.h"
+#include "foundation/core/validators.h"
 #include "winapi/prompt.h"
 
 namespace {
@@ -63,8 +63,8 @@ bool CheckJobOptions(const CBcpJobOptions& options, const CBcpJob& job) {
         return Refuse("The error file cannot be the data file of the job:\n" + job.GetFilePath());
     }
     if (!bpf::Fits(options.errorFile, bpf::kErrorFileLimit)) {
-        return Refuse("The name of the error file may hold at most " + std::to_string(bpf::kErrorFileLimit - 1) +
-                      " characters.");
+        return Refuse("The name of the error file may hold at most " +
+                      std::to_string(bpf::kErrorFileLimit - 1) + " characters.");
     }
     return DDV_FileName83(options.errorFile, CurrentBcpSettings().useNames83);
 }
@@ -74,7 +74,8 @@ std::string AskSavePath(const std::string& title, const std::string& current, co
     winapi::FileDialogRequest request;
     request.title = title;
     const std::size_t slash = current.find_last_of('/');
-    request.initialPath = (slash == std::string::npos ? std::string() : current.substr(0, slash + 1)) + pattern;
+    request.initialPath =
+        (slash == std::string::npos ? std::string() : current.substr(0, slash + 1)) + pattern;
     request.filter = filter;
     request.defaultExtension = extension;
     request.promptOverwrite = promptOverwrite;
@@ -82,10 +83,11 @@ std::string AskSavePath(const std::string& title, const std::string& current, co
 }
 
 std::string ChooseErrorFile(const std::string& current) {
-    return AskSavePath("Error File (BCP Import Job)", current, "*.err", "Error Files (*.err)|*.err|All files (*.*)|*.*||",
-                       "err", true);
+    return AskSavePath("Error File (BCP Import Job)", current, "*.err",
+                       "Error Files (*.err)|*.err|All files (*.*)|*.*||", "err", true);
 }
 
 std::string JobOptionsCaption(const CBcpJob& job) {
-    return job.IsExport() ? "Export from table: " + job.GetQualifiedTable() : "Import from file: " + job.GetFile();
+    return job.IsExport() ? "Export from table: " + job.GetQualifiedTable()
+                          : "Import from file: " + job.GetFile();
 }

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "foundation/core/validators.h"
 #include "bcp/bcp_profile.h"
+#include "foundation/core/validators.h"
 
 std::string MonthDayYear(std::time_t when) {
     std::tm local{};
@@ -31,12 +31,16 @@ FileMaskLogic::FileMaskLogic(CBcpProfile& profile)
       dateTo(profile.dateTo),
       profile_(profile) {}
 
-std::string FileMaskLogic::ShownDateFrom() const { return dateMask ? MonthDayYear(dateFrom) : ""; }
+std::string FileMaskLogic::ShownDateFrom() const {
+    return dateMask ? MonthDayYear(dateFrom) : "";
+}
 
 // The stored end is a midnight (or, for a new profile, a time of the day
 // after the last one shown); the calendar step is right across a change of
 // summer time.
-std::string FileMaskLogic::ShownDateTo() const { return dateMask ? MonthDayYear(MidnightAfter(dateTo, -1)) : ""; }
+std::string FileMaskLogic::ShownDateTo() const {
+    return dateMask ? MonthDayYear(MidnightAfter(dateTo, -1)) : "";
+}
 
 bool FileMaskLogic::TakeDates(const std::string& from, const std::string& to) {
     if (!dateMask) return true;
@@ -52,7 +56,8 @@ bool FileMaskLogic::Ok(const std::string& from, const std::string& to) {
     if (!TakeDates(from, to)) return false;
     profile_.fileMask = mask;
     const int32_t others = profile_.fileAttributes & ~(CBcpProfile::kShowHidden | CBcpProfile::kShowSystem);
-    profile_.fileAttributes = others | (showHidden ? CBcpProfile::kShowHidden : 0) | (showSystem ? CBcpProfile::kShowSystem : 0);
+    profile_.fileAttributes =
+        others | (showHidden ? CBcpProfile::kShowHidden : 0) | (showSystem ? CBcpProfile::kShowSystem : 0);
     profile_.dateMask = dateMask ? 1 : 0;
     profile_.dateFrom = dateFrom;
     profile_.dateTo = dateTo;

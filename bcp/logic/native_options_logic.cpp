@@ -33,7 +33,9 @@ bool NativeJobOptionsLogic::ReadFields(CNativeJobOptions& edited) const {
     return true;
 }
 
-std::string NativeJobOptionsLogic::Caption() const { return JobOptionsCaption(job_); }
+std::string NativeJobOptionsLogic::Caption() const {
+    return JobOptionsCaption(job_);
+}
 
 void NativeJobOptionsLogic::ChooseErrorFile() {
     const std::string path = ::ChooseErrorFile(errorFile);

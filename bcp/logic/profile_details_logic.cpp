@@ -3,8 +3,8 @@
 std::vector<std::string> ProfileDetailsLogic::JobLines() const {
     std::vector<std::string> lines;
     for (const BcpProfileDetails::Job& job : details_.jobs) {
-        lines.push_back(std::string(job.isExport ? "Export" : "Import") + "\t" + job.table + "\t" + job.dataPath + "\t" +
-                        job.errorPath);
+        lines.push_back(std::string(job.isExport ? "Export" : "Import") + "\t" + job.table + "\t" +
+                        job.dataPath + "\t" + job.errorPath);
     }
     return lines;
 }

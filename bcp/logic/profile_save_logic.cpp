@@ -1,12 +1,12 @@
 #include "bcp/logic/profile_save_logic.h"
 
-#include "foundation/core/app_message.h"
-#include "foundation/core/validators.h"
-#include "foundation/core/wait_cursor.h"
 #include "bcp/bcp_profile.h"
 #include "bcp/bcp_settings.h"
 #include "bcp/bpf_format.h"
 #include "bcp/logic/dialog_fields.h"
+#include "foundation/core/app_message.h"
+#include "foundation/core/validators.h"
+#include "foundation/core/wait_cursor.h"
 #include "winapi/prompt.h"
 
 const char* const kProfileSavedMessage = "BCP Profile successfully saved in the file:\n";

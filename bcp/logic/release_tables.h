@@ -6,5 +6,6 @@
 
 class ReleaseProfileTables : public ReleaseTableLoader {
 public:
-    bool Load(CServerConnection& connection, const std::string& path, OwnerWindow* parent, Tables& out) override;
+    bool Load(CServerConnection& connection, const std::string& path, OwnerWindow* parent,
+              Tables& out) override;
 };

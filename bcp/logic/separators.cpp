@@ -15,10 +15,14 @@ int32_t IndexIn(const char* const (&choices)[N], const std::string& separator) {
     return -1;
 }
 
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool IsDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 // Saturates, so that a long run of digits stays out of range.
-int64_t AddDigit(int64_t value, char digit) { return value > 1000 ? value : value * 10 + (digit - '0'); }
+int64_t AddDigit(int64_t value, char digit) {
+    return value > 1000 ? value : value * 10 + (digit - '0');
+}
 
 }  // namespace
 
@@ -30,8 +34,12 @@ std::string FieldSeparatorAt(int32_t index) {
     return index >= 0 && index < kFieldSeparatorCount ? kFieldSeparators[index] : kFieldSeparators[0];
 }
 
-int32_t LineSeparatorIndex(const std::string& separator) { return IndexIn(kLineSeparators, separator); }
-int32_t FieldSeparatorIndex(const std::string& separator) { return IndexIn(kFieldSeparators, separator); }
+int32_t LineSeparatorIndex(const std::string& separator) {
+    return IndexIn(kLineSeparators, separator);
+}
+int32_t FieldSeparatorIndex(const std::string& separator) {
+    return IndexIn(kFieldSeparators, separator);
+}
 
 std::string AsciiCodesText(const std::string& separator) {
     std::string text;

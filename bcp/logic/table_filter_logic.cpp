@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "bcp/logic/dialog_fields.h"
 #include "foundation/catalogue/kind_object_list.h"
 #include "foundation/core/validators.h"
-#include "bcp/logic/dialog_fields.h"
 
 TableFilterLogic::TableFilterLogic(CKindObjectList& tableList, const std::vector<std::string>& owners)
     : noFilter(tableList.noFilterChoice != 0),
@@ -47,7 +47,8 @@ void TableFilterLogic::SetMask(Mask mask, bool on) {
 }
 
 bool TableFilterLogic::Ok() {
-    if (dateMask && (!DDV_Date(dateFrom.c_str(), nullptr) || !DDV_Date(dateTo.c_str(), nullptr))) return false;
+    if (dateMask && (!DDV_Date(dateFrom.c_str(), nullptr) || !DDV_Date(dateTo.c_str(), nullptr)))
+        return false;
     if (!CheckTextLength(dateFrom, CKindObjectList::kDateLimit - 1, "A date") ||
         !CheckTextLength(dateTo, CKindObjectList::kDateLimit - 1, "A date") ||
         !CheckTextLength(owner, CKindObjectList::kOwnerLimit - 1, "The owner") ||

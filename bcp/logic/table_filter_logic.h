@@ -29,7 +29,8 @@ public:
 
     // The fields of the masks that are on, as typed (an owner index < 0
     // keeps the owner).
-    void TakeFields(const std::string& from, const std::string& to, int32_t ownerIndex, const std::string& name);
+    void TakeFields(const std::string& from, const std::string& to, int32_t ownerIndex,
+                    const std::string& name);
 
     // "No &Filter" clears the three masks; a mask box sets or clears its
     // mask, and "No &Filter" follows: set exactly when all three are off.

@@ -1,16 +1,17 @@
 #include "bcp/logic/text_options_logic.h"
 
-#include "foundation/core/app_message.h"
 #include "bcp/bcp_job.h"
 #include "bcp/bpf_format.h"
 #include "bcp/logic/dialog_fields.h"
 #include "bcp/logic/separators.h"
+#include "foundation/core/app_message.h"
 #include "winapi/prompt.h"
 
 const char* const kEmptyLineCodesMessage = "ASCII code sequence for Line Separator\ncan't be empty !";
 const char* const kInvalidLineCodesMessage =
     "Invalid Character or Out of Range ASCII Code\nentered for Line Separator !";
-const char* const kEmptyFieldSeparatorMessage = "Character string assigned to Field Separator\ncan't be empty !";
+const char* const kEmptyFieldSeparatorMessage =
+    "Character string assigned to Field Separator\ncan't be empty !";
 
 namespace {
 
@@ -101,9 +102,13 @@ bool TextJobOptionsLogic::StoreSeparators() {
     return true;
 }
 
-std::string TextJobOptionsLogic::Caption() const { return JobOptionsCaption(job_); }
+std::string TextJobOptionsLogic::Caption() const {
+    return JobOptionsCaption(job_);
+}
 
-bool TextJobOptionsLogic::IsTextImport() const { return job_.GetType() == CBcpJob::kTextImport; }
+bool TextJobOptionsLogic::IsTextImport() const {
+    return job_.GetType() == CBcpJob::kTextImport;
+}
 
 bool TextJobOptionsLogic::SetLineCustom(bool on) {
     if (lineCustom && !on) {

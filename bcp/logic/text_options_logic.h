@@ -11,7 +11,8 @@
 
 class CBcpJob;
 
-extern const char* const kEmptyLineCodesMessage;    // "ASCII code sequence for Line Separator\ncan't be empty !"
+extern const char* const
+    kEmptyLineCodesMessage;  // "ASCII code sequence for Line Separator\ncan't be empty !"
 extern const char* const kInvalidLineCodesMessage;  // "Invalid Character or Out of Range ASCII Code\n..."
 extern const char* const kEmptyFieldSeparatorMessage;
 

@@ -4,11 +4,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "foundation/catalogue/kind_object_list.h"
-#include "foundation/connection/server_connection.h"
-#include "foundation/core/app_message.h"
-#include "foundation/core/file_utils.h"
-#include "foundation/core/wait_box.h"
 #include "bcp/bcp_job.h"
 #include "bcp/bcp_settings.h"
 #include "bcp/logic/job_details_logic.h"
@@ -16,6 +11,11 @@
 #include "bcp/logic/profile_details_logic.h"
 #include "bcp/logic/text_options_logic.h"
 #include "bcp/logic/transfer_logic.h"
+#include "foundation/catalogue/kind_object_list.h"
+#include "foundation/connection/server_connection.h"
+#include "foundation/core/app_message.h"
+#include "foundation/core/file_utils.h"
+#include "foundation/core/wait_box.h"
 #include "winapi/prompt.h"
 
 using namespace transfer;
@@ -26,7 +26,8 @@ bool HasExtension(const std::string& file, const char* extension) {
     const std::size_t dot = file.rfind('.');
     if (dot == std::string::npos || file.find('/', dot) != std::string::npos) return false;
     std::string ending = file.substr(dot + 1);
-    std::transform(ending.begin(), ending.end(), ending.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(ending.begin(), ending.end(), ending.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return ending == extension;
 }
 
@@ -34,7 +35,8 @@ bool HasExtension(const std::string& file, const char* extension) {
 
 int16_t JobTypeForFile(int16_t type, const std::string& file, bool nativeAvailable) {
     const bool exporting = type == CBcpJob::kNativeExport || type == CBcpJob::kTextExport;
-    if (HasExtension(file, "txt") || !nativeAvailable) return exporting ? CBcpJob::kTextExport : CBcpJob::kTextImport;
+    if (HasExtension(file, "txt") || !nativeAvailable)
+        return exporting ? CBcpJob::kTextExport : CBcpJob::kTextImport;
     if (HasExtension(file, "dat")) return exporting ? CBcpJob::kNativeExport : CBcpJob::kNativeImport;
     return type;
 }
@@ -45,7 +47,8 @@ std::unique_ptr<CBcpJob> BcpTransferLogic::CreateJob(int32_t tableLine, int32_t 
                                                      bool includeEmpty) {
     const CKindObjectList* list = profile_.GetTableList();
     const CDbObjectInfo* table = list != nullptr ? list->GetAt(tableLine) : nullptr;
-    if (table == nullptr || fileLine < 0 || fileLine >= static_cast<int32_t>(files_.lines.size())) return nullptr;
+    if (table == nullptr || fileLine < 0 || fileLine >= static_cast<int32_t>(files_.lines.size()))
+        return nullptr;
     const bool exporting = type == CBcpJob::kNativeExport || type == CBcpJob::kTextExport;
     if (exporting && table->textSize <= 0 && !includeEmpty) return nullptr;
     const bool useNames83 = CurrentBcpSettings().useNames83;
@@ -83,8 +86,8 @@ std::unique_ptr<CBcpJob> BcpTransferLogic::CreateJob(int32_t tableLine, int32_t 
     if (IsEnabled(kNewExport)) flags |= CBcpJob::kAllowExport;
     if (IsEnabled(kNewImport)) flags |= CBcpJob::kAllowImport;
     const int32_t stored = size > INT32_MAX ? INT32_MAX : static_cast<int32_t>(size);
-    return std::make_unique<CBcpJob>(type, profile_.database, table->GetQualifiedName(), table->textSize, directory,
-                                     file, stored, flags, CBcpJob::kNoFileTime);
+    return std::make_unique<CBcpJob>(type, profile_.database, table->GetQualifiedName(), table->textSize,
+                                     directory, file, stored, flags, CBcpJob::kNoFileTime);
 }
 
 void BcpTransferLogic::LoadColumns(CBcpJob& job) {
@@ -106,24 +109,28 @@ void BcpTransferLogic::AddNewJob(std::unique_ptr<CBcpJob> job) {
 // All selected tables against the first selected file, then the remaining
 // files against the last table: the selection rules leave either one table
 // with several files or several tables with one file.
-void BcpTransferLogic::MakePairs(const std::vector<int32_t>& tables, const std::vector<int32_t>& files, int16_t type,
-                                 bool includeEmpty, bool ownFilePerTable) {
+void BcpTransferLogic::MakePairs(const std::vector<int32_t>& tables, const std::vector<int32_t>& files,
+                                 int16_t type, bool includeEmpty, bool ownFilePerTable) {
     if (tables.empty() || files.empty()) return;
     std::size_t i = 0;
     std::size_t j = 0;
     for (;;) {
         const int32_t table = static_cast<int32_t>(tables_.lines[static_cast<std::size_t>(tables[i])].data);
-        if (auto job = CreateJob(table, ownFilePerTable ? 0 : files[j], type, includeEmpty)) AddNewJob(std::move(job));
-        if (i + 1 < tables.size()) ++i;
-        else if (j + 1 < files.size()) ++j;
-        else break;
+        if (auto job = CreateJob(table, ownFilePerTable ? 0 : files[j], type, includeEmpty))
+            AddNewJob(std::move(job));
+        if (i + 1 < tables.size())
+            ++i;
+        else if (j + 1 < files.size())
+            ++j;
+        else
+            break;
     }
 }
 
 void BcpTransferLogic::OnNewExportJob() {
     if (!IsEnabled(kTableList)) return;
-    const int16_t type = options_.defaultFormat == 1 || !NativeAvailable() ? CBcpJob::kTextExport
-                                                                             : CBcpJob::kNativeExport;
+    const int16_t type =
+        options_.defaultFormat == 1 || !NativeAvailable() ? CBcpJob::kTextExport : CBcpJob::kNativeExport;
     const std::vector<int32_t> tables = tables_.Selected();
     const std::vector<int32_t> files = files_.Selected();
     bool includeEmpty = true;
@@ -145,8 +152,8 @@ void BcpTransferLogic::OnNewExportJob() {
 
 void BcpTransferLogic::OnNewImportJob() {
     if (!IsEnabled(kTableList)) return;
-    const int16_t type = options_.defaultFormat == 1 || !NativeAvailable() ? CBcpJob::kTextImport
-                                                                             : CBcpJob::kNativeImport;
+    const int16_t type =
+        options_.defaultFormat == 1 || !NativeAvailable() ? CBcpJob::kTextImport : CBcpJob::kNativeImport;
     MakePairs(tables_.Selected(), files_.Selected(), type, true, false);
 }
 
@@ -177,7 +184,8 @@ void BcpTransferLogic::FillJobList() {
         }
     }
     if (current_ == nullptr || jobs_.lines.size() != before) {
-        for (int32_t id : {kJobListBox, kJobList, kUp, kDown, kToggle, kRemove, kJobOptions, kColumns, kDetails}) {
+        for (int32_t id :
+             {kJobListBox, kJobList, kUp, kDown, kToggle, kRemove, kJobOptions, kColumns, kDetails}) {
             Enable(id, current_ != nullptr);
         }
     }
@@ -207,7 +215,8 @@ void BcpTransferLogic::OnSelchangeJobList(int32_t line) {
 void BcpTransferLogic::OnJobUp() {
     auto& jobs = profile_.Jobs();
     const int32_t index = JobIndex(current_);
-    if (index > 0) std::swap(jobs[static_cast<std::size_t>(index)], jobs[static_cast<std::size_t>(index - 1)]);
+    if (index > 0)
+        std::swap(jobs[static_cast<std::size_t>(index)], jobs[static_cast<std::size_t>(index - 1)]);
     FillJobList();
 }
 
@@ -230,8 +239,10 @@ void BcpTransferLogic::OnRemoveJob() {
     JobDeletionLogic deletion(static_cast<int32_t>(jobs.size()));
     const int32_t index = JobIndex(current_);
     if (index >= 0 && view_.RunJobDeletion(deletion)) {
-        if (deletion.choice == JobDeletionLogic::kWholeList) profile_.RemoveAllJobs();
-        else jobs.erase(jobs.begin() + index);
+        if (deletion.choice == JobDeletionLogic::kWholeList)
+            profile_.RemoveAllJobs();
+        else
+            jobs.erase(jobs.begin() + index);
         current_ = nullptr;
     }
     FillJobList();

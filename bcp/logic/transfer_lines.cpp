@@ -47,9 +47,15 @@ bool Matches(const std::vector<std::string>& patterns, const char* name) {
 
 }  // namespace
 
-std::vector<int32_t> TableTabStops(int32_t digit) { return Stops(7, digit); }
-std::vector<int32_t> FileTabStops(int32_t digit) { return Stops(10, digit); }
-std::vector<int32_t> JobTabStops() { return {7, 20, 131, 153, 155, 157, 159, 161, 163}; }
+std::vector<int32_t> TableTabStops(int32_t digit) {
+    return Stops(7, digit);
+}
+std::vector<int32_t> FileTabStops(int32_t digit) {
+    return Stops(10, digit);
+}
+std::vector<int32_t> JobTabStops() {
+    return {7, 20, 131, 153, 155, 157, 159, 161, 163};
+}
 
 std::string TableLine(const std::string& name, int32_t rows, const TextWidth& width) {
     const int32_t room = TableTabStops(width("0")).front() - 4;
@@ -62,7 +68,9 @@ std::string TableLine(const std::string& name, int32_t rows, const TextWidth& wi
     return shown + Padding(8, count) + count;
 }
 
-std::string LineName(const std::string& line) { return line.substr(0, line.find('\t')); }
+std::string LineName(const std::string& line) {
+    return line.substr(0, line.find('\t'));
+}
 
 std::string FileLine(const std::string& name, int64_t size) {
     const std::string count = std::to_string(size);
@@ -103,7 +111,8 @@ std::vector<DataFile> ListDataFiles(const std::string& directory, const FileList
         struct stat status {};
         if (stat((folder + name).c_str(), &status) == 0) {
             if (S_ISDIR(status.st_mode)) continue;
-            if (filter.dateMask && !(status.st_mtime > filter.dateFrom && status.st_mtime < filter.dateTo)) continue;
+            if (filter.dateMask && !(status.st_mtime > filter.dateFrom && status.st_mtime < filter.dateTo))
+                continue;
             file.size = static_cast<int64_t>(status.st_size);
             file.modified = status.st_mtime;
         }

@@ -51,9 +51,9 @@ struct DataFile {
 };
 
 struct FileListFilter {
-    std::string mask;          // patterns cut at ";"
-    bool showHidden = false;   // names beginning with "." are listed
-    bool dateMask = false;     // only files saved strictly between the dates
+    std::string mask;         // patterns cut at ";"
+    bool showHidden = false;  // names beginning with "." are listed
+    bool dateMask = false;    // only files saved strictly between the dates
     std::time_t dateFrom = 0;
     std::time_t dateTo = 0;
 };

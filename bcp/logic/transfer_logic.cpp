@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "bcp/bcp_settings.h"
+#include "bcp/logic/file_mask_logic.h"
+#include "bcp/logic/profile_save_logic.h"
+#include "bcp/logic/table_filter_logic.h"
 #include "foundation/catalogue/kind_object_list.h"
 #include "foundation/connection/server_connection.h"
 #include "foundation/core/app_message.h"
@@ -9,10 +13,6 @@
 #include "foundation/core/message_loop.h"
 #include "foundation/core/text_list.h"
 #include "foundation/core/wait_box.h"
-#include "bcp/bcp_settings.h"
-#include "bcp/logic/file_mask_logic.h"
-#include "bcp/logic/profile_save_logic.h"
-#include "bcp/logic/table_filter_logic.h"
 #include "winapi/prompt.h"
 
 using namespace transfer;
@@ -51,19 +51,24 @@ constexpr Caption kCaptions[] = {
     {kHelp, "Help"},
     {kPanelTitle, "Table Data Backup and Restoration:"},
     {kPanelText,
-     "The Job List below contains one or more enabled BCP job(s) ready to %s the data of table(s) located into the "
+     "The Job List below contains one or more enabled BCP job(s) ready to %s the data of table(s) located "
+     "into the "
      "database '%s'."},
     {kPanelButtons,
-     "Use the following buttons to customize the data transfer,\n  - Jop Options: set up separators, extraction "
-     "range and options,\n  - Columns Assignment: assign columns with file fields (and specific assignments)."},
+     "Use the following buttons to customize the data transfer,\n  - Jop Options: set up separators, "
+     "extraction "
+     "range and options,\n  - Columns Assignment: assign columns with file fields (and specific "
+     "assignments)."},
     {kPanelStart, "When ready, press the Start Job List button to start the transfer."},
 };
 
-constexpr int32_t kPanel[] = {kPanelFrame, kPanelIcon, kPanelTitle, kPanelRule, kPanelText, kPanelButtons, kPanelStart};
-constexpr int32_t kSides[] = {kDatabaseBox,  kDatabaseCombo, kDatabaseIcon, kLoadReleaseProfile, kTableFilter,
-                              kDatabaseRule, kTablesLabel,   kTableList,    kDirectoryBox,       kDirectoryField,
-                              kDirectoryIcon, kBrowse,       kFileMask,     kDirectoryRule,      kFilesLabel,
-                              kFileList,     kNewExport,     kExportIcon,   kImportIcon,         kNewImport};
+constexpr int32_t kPanel[] = {kPanelFrame, kPanelIcon,    kPanelTitle, kPanelRule,
+                              kPanelText,  kPanelButtons, kPanelStart};
+constexpr int32_t kSides[] = {kDatabaseBox,  kDatabaseCombo,  kDatabaseIcon,  kLoadReleaseProfile,
+                              kTableFilter,  kDatabaseRule,   kTablesLabel,   kTableList,
+                              kDirectoryBox, kDirectoryField, kDirectoryIcon, kBrowse,
+                              kFileMask,     kDirectoryRule,  kFilesLabel,    kFileList,
+                              kNewExport,    kExportIcon,     kImportIcon,    kNewImport};
 
 // Each "%s" of `format` in turn takes the next value; the values are text,
 // never a format.
@@ -82,7 +87,8 @@ std::string FillPlaceholders(const std::string& format, const std::vector<std::s
 }
 
 void SelectOnly(BcpTransferLogic::List& list, int32_t line) {
-    for (std::size_t i = 0; i < list.lines.size(); ++i) list.lines[i].selected = static_cast<int32_t>(i) == line;
+    for (std::size_t i = 0; i < list.lines.size(); ++i)
+        list.lines[i].selected = static_cast<int32_t>(i) == line;
 }
 
 // An Open box for one kind of file ("*.RPF", "RPF"); the path chosen or empty.
@@ -98,7 +104,8 @@ std::string AskOpenPath(const char* title, const char* extension, const char* fi
 void TakeSelection(BcpTransferLogic::List& list, const std::vector<int32_t>& lines, int32_t caret) {
     for (auto& line : list.lines) line.selected = false;
     for (int32_t i : lines) {
-        if (i >= 0 && i < static_cast<int32_t>(list.lines.size())) list.lines[static_cast<std::size_t>(i)].selected = true;
+        if (i >= 0 && i < static_cast<int32_t>(list.lines.size()))
+            list.lines[static_cast<std::size_t>(i)].selected = true;
     }
     list.caret = caret >= 0 && caret < static_cast<int32_t>(list.lines.size()) ? caret : -1;
 }
@@ -113,8 +120,9 @@ std::vector<int32_t> BcpTransferLogic::List::Selected() const {
     return out;
 }
 
-BcpTransferLogic::BcpTransferLogic(TransferSession& session, TransferView& view, const TransferOptions& options,
-                                   bool backupRestore, ReleaseTableLoader* releaseLoader)
+BcpTransferLogic::BcpTransferLogic(TransferSession& session, TransferView& view,
+                                   const TransferOptions& options, bool backupRestore,
+                                   ReleaseTableLoader* releaseLoader)
     : session_(session),
       view_(view),
       options_(options),
@@ -137,9 +145,13 @@ std::vector<int32_t> BcpTransferLogic::TableStops() const {
     return TableTabStops(view_.TextWidth("0"));
 }
 
-std::vector<int32_t> BcpTransferLogic::FileStops() const { return FileTabStops(view_.TextWidth("0")); }
+std::vector<int32_t> BcpTransferLogic::FileStops() const {
+    return FileTabStops(view_.TextWidth("0"));
+}
 
-bool BcpTransferLogic::NativeAvailable() { return Connection().LayerMatchesServer(); }
+bool BcpTransferLogic::NativeAvailable() {
+    return Connection().LayerMatchesServer();
+}
 
 void BcpTransferLogic::SelectTables(const std::vector<int32_t>& lines, int32_t caret) {
     if (!IsEnabled(kTableList)) return;
@@ -164,7 +176,8 @@ void BcpTransferLogic::StoreFields() {
 }
 
 void BcpTransferLogic::SelectDatabase() {
-    const bool listed = std::find(databases_.begin(), databases_.end(), profile_.database) != databases_.end();
+    const bool listed =
+        std::find(databases_.begin(), databases_.end(), profile_.database) != databases_.end();
     Ctl(kDatabaseCombo).text = listed || databases_.empty() ? profile_.database : databases_.front();
 }
 
@@ -347,7 +360,8 @@ void BcpTransferLogic::OnLoadReleaseProfile() {
             CDbObjectInfo* table = list.GetAt(i);
             if (table->selected != 0) {
                 table->selected = 0;
-                if (counting != 0) table->textSize = connection.GetRowCount(table->GetQualifiedName(), counting == 2);
+                if (counting != 0)
+                    table->textSize = connection.GetRowCount(table->GetQualifiedName(), counting == 2);
                 ++i;
             } else {
                 list.DeleteAt(i);
@@ -372,8 +386,10 @@ void BcpTransferLogic::FillFileList() {
     filter.dateTo = profile_.dateTo;
     files_.lines.push_back({kNewFileLine, kNewFileData, false});
     for (const DataFile& file : ListDataFiles(profile_.dataDirectory, filter)) {
-        if (file.size == kUnknownSize) files_.lines.push_back({file.name, kUnknownSize, false});
-        else files_.lines.push_back({FileLine(file.name, file.size), file.size, false});
+        if (file.size == kUnknownSize)
+            files_.lines.push_back({file.name, kUnknownSize, false});
+        else
+            files_.lines.push_back({FileLine(file.name, file.size), file.size, false});
     }
 }
 
@@ -387,7 +403,8 @@ void BcpTransferLogic::OnSelchangeFiles(bool fromList) {
     } else {
         const std::vector<int32_t> tables = tables_.Selected();
         if (tables.size() > 1) SelectOnly(tables_, tables_.caret >= 0 ? tables_.caret : tables.front());
-        const bool source = std::any_of(files.begin(), files.end(), [&](int32_t line) { return data(line) > 0; });
+        const bool source =
+            std::any_of(files.begin(), files.end(), [&](int32_t line) { return data(line) > 0; });
         Enable(kNewImport, source && tables_.Selected().size() == 1);
     }
     if (fromList) OnSelchangeTables(false);
@@ -426,7 +443,8 @@ void BcpTransferLogic::OnBrowseDirectory() {
 
 void BcpTransferLogic::OnLoadProfile() {
     StoreFields();
-    const std::string path = AskOpenPath("Load Profile...", "BPF", "BCP Profile (*.bpf)|*.bpf|All files (*.*)|*.*||");
+    const std::string path =
+        AskOpenPath("Load Profile...", "BPF", "BCP Profile (*.bpf)|*.bpf|All files (*.*)|*.*||");
     if (path.empty()) return;
     profile_.confirmLoad = view_.ProfileLoadConfirmation();
     const int loaded = profile_.Load(Connection(), path, view_.Owner());
@@ -441,7 +459,8 @@ void BcpTransferLogic::OnLoadProfile() {
         for (const auto& job : jobs) {
             connection.UseDatabase(job->GetDatabase().c_str());
             if (job->IsText() && job->Columns().empty()) {
-                if (!job->IsExport() && job->GetTextOptions()->rowsFound <= 0) job->PreviewFile(*job->GetTextOptions());
+                if (!job->IsExport() && job->GetTextOptions()->rowsFound <= 0)
+                    job->PreviewFile(*job->GetTextOptions());
                 LoadColumns(*job);
             }
         }

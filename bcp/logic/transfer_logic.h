@@ -35,16 +35,18 @@ class TextJobOptionsLogic;
 // Control ids of "BCP Data Transfer".
 namespace transfer {
 inline constexpr int32_t kStart = 1, kClose = 2, kHelp = 9;
-inline constexpr int32_t kDatabaseBox = 298, kDatabaseCombo = 1008, kDatabaseIcon = 300, kLoadReleaseProfile = 200,
-                         kTableFilter = 202, kDatabaseRule = 302, kTablesLabel = 195, kTableList = 1005;
+inline constexpr int32_t kDatabaseBox = 298, kDatabaseCombo = 1008, kDatabaseIcon = 300,
+                         kLoadReleaseProfile = 200, kTableFilter = 202, kDatabaseRule = 302,
+                         kTablesLabel = 195, kTableList = 1005;
 inline constexpr int32_t kDirectoryBox = 1019, kDirectoryField = 1022, kDirectoryIcon = 301, kBrowse = 197,
                          kFileMask = 201, kDirectoryRule = 303, kFilesLabel = 299, kFileList = 1006;
 inline constexpr int32_t kNewExport = 1003, kNewImport = 1004, kExportIcon = 304, kImportIcon = 305;
-inline constexpr int32_t kJobListBox = 245, kJobList = 1007, kUp = 365, kDown = 366, kToggle = 1048, kRemove = 1009;
+inline constexpr int32_t kJobListBox = 245, kJobList = 1007, kUp = 365, kDown = 366, kToggle = 1048,
+                         kRemove = 1009;
 inline constexpr int32_t kJobOptions = 1012, kColumns = 1011, kDetails = 218;
 inline constexpr int32_t kLoadProfile = 198, kSaveProfile = 199, kDescription = 1014;
-inline constexpr int32_t kPanelFrame = 312, kPanelIcon = 313, kPanelTitle = 314, kPanelRule = 308, kPanelText = 309,
-                         kPanelButtons = 310, kPanelStart = 311;
+inline constexpr int32_t kPanelFrame = 312, kPanelIcon = 313, kPanelTitle = 314, kPanelRule = 308,
+                         kPanelText = 309, kPanelButtons = 310, kPanelStart = 311;
 inline constexpr int32_t kHelpContext = 121;
 }  // namespace transfer
 
@@ -82,7 +84,8 @@ public:
     virtual ~ReleaseTableLoader() = default;
     // Loads the release profile at `path` on the connection, which switches
     // to the profile's database; false (told to the user) when it does not load.
-    virtual bool Load(CServerConnection& connection, const std::string& path, OwnerWindow* parent, Tables& out) = 0;
+    virtual bool Load(CServerConnection& connection, const std::string& path, OwnerWindow* parent,
+                      Tables& out) = 0;
 };
 
 // What the model needs of its window: the width of texts in the lists' font,
@@ -131,7 +134,8 @@ public:
     };
     struct Line {
         std::string text;
-        int64_t data = 0;  // tables: the record's index; files: the size, -1 unknown, -2 "<new>"; jobs: the index
+        int64_t data =
+            0;  // tables: the record's index; files: the size, -1 unknown, -2 "<new>"; jobs: the index
         bool selected = false;
     };
     struct List {

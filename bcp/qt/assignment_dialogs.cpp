@@ -14,22 +14,24 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "bcp/bcp_job.h"
+#include "bcp/logic/change_identification_logic.h"
+#include "bcp/logic/column_assignment_logic.h"
+#include "bcp/logic/preview_text.h"
 #include "foundation/commands/help_service.h"
 #include "foundation/qt/app_dialogs.h"
 #include "foundation/qt/connection_dialogs.h"
 #include "foundation/qt/dialog_help.h"
 #include "foundation/qt/qt_text.h"
-#include "bcp/bcp_job.h"
-#include "bcp/logic/change_identification_logic.h"
-#include "bcp/logic/column_assignment_logic.h"
-#include "bcp/logic/preview_text.h"
 #include "ui/field_look.h"
 #include "ui/item_list.h"
 #include "ui/tab_stops.h"
 
 namespace {
 
-std::vector<int> Stops(const int32_t (&stops)[7]) { return std::vector<int>(std::begin(stops), std::end(stops)); }
+std::vector<int> Stops(const int32_t (&stops)[7]) {
+    return std::vector<int>(std::begin(stops), std::end(stops));
+}
 
 }  // namespace
 
@@ -67,7 +69,8 @@ AssignmentDialogBase::AssignmentDialogBase(AssignmentLogic& model, const char* t
 
 AssignmentDialogBase::~AssignmentDialogBase() = default;
 
-void AssignmentDialogBase::Build(const QString& numberListTitle, QWidget* extra, const std::vector<int>& tabStops) {
+void AssignmentDialogBase::Build(const QString& numberListTitle, QWidget* extra,
+                                 const std::vector<int>& tabStops) {
     SetTabStops(columnList, tabStops);
     auto* identity = new QGridLayout(identityGroup);
     identity->addWidget(identityAuto, 0, 0, 1, 2);
@@ -83,7 +86,8 @@ void AssignmentDialogBase::Build(const QString& numberListTitle, QWidget* extra,
     constant->addWidget(stringConstant, 1, 1);
 
     auto* actions = new QVBoxLayout;
-    for (QPushButton* button : {assignButton, nullButton, assignValueButton, defaultsButton}) actions->addWidget(button);
+    for (QPushButton* button : {assignButton, nullButton, assignValueButton, defaultsButton})
+        actions->addWidget(button);
     actions->addStretch();
     auto* numbers = new QVBoxLayout;
     numbers->addWidget(new QLabel(numberListTitle));
@@ -96,7 +100,8 @@ void AssignmentDialogBase::Build(const QString& numberListTitle, QWidget* extra,
     auto* values = new QHBoxLayout;
     values->addWidget(identityGroup);
     values->addWidget(constantGroup);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
+    auto* buttons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
     okButton = buttons->button(QDialogButtonBox::Ok);
     helpButton = buttons->button(QDialogButtonBox::Help);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -2,20 +2,28 @@
 
 #include <new>
 
-#include "foundation/commands/command_ids.h"
-#include "foundation/connection/server_connection.h"
-#include "foundation/core/app_message.h"
-#include "foundation/application/edit_gen_doc.h"
 #include "bcp/bcp_session.h"
 #include "bcp/bcp_settings.h"
 #include "bcp/logic/release_tables.h"
 #include "bcp/qt/transfer_dialog.h"
+#include "foundation/application/edit_gen_doc.h"
+#include "foundation/commands/command_ids.h"
+#include "foundation/connection/server_connection.h"
+#include "foundation/core/app_message.h"
 #include "winapi/prompt.h"
 
-CServerConnection& BcpSessionTransfer::Connection() { return *session_.GetConnection(); }
-CBcpProfile& BcpSessionTransfer::JobList() { return session_.GetJobList(); }
-int BcpSessionTransfer::CheckJobs() { return session_.CheckJobs(); }
-int BcpSessionTransfer::RunJobs() { return session_.RunJobs(); }
+CServerConnection& BcpSessionTransfer::Connection() {
+    return *session_.GetConnection();
+}
+CBcpProfile& BcpSessionTransfer::JobList() {
+    return session_.GetJobList();
+}
+int BcpSessionTransfer::CheckJobs() {
+    return session_.CheckJobs();
+}
+int BcpSessionTransfer::RunJobs() {
+    return session_.RunJobs();
+}
 
 void InstallBcpSettings(const AppSettings& settings) {
     BcpSettings bcp;
@@ -47,7 +55,8 @@ CBcpSession* AttachBcpSession(CMainApp& app) {
         if (app.currentReportWindow == nullptr || app.currentReportWindow == report) return nullptr;
         report = app.currentReportWindow;
     }
-    if (report->GetReportKind() == CReportDoc::kKindBcp) return dynamic_cast<CBcpSession*>(report->GetSession());
+    if (report->GetReportKind() == CReportDoc::kKindBcp)
+        return dynamic_cast<CBcpSession*>(report->GetSession());
     if (report->GetReportKind() != CReportDoc::kKindNone) return nullptr;
     CServerConnection* connection = report->GetConnection();
     if (connection == nullptr) return nullptr;
@@ -69,9 +78,9 @@ CBcpTransferDialog* RunBcpTransfer(CMainApp& app, QWidget* parent) {
     CReportDoc* report = app.currentReportWindow;
     InstallBcpSettings(app);
     static ReleaseProfileTables releaseProfiles;
-    auto* dialog = new (std::nothrow)
-        CBcpTransferDialog(std::make_unique<BcpSessionTransfer>(*session), TransferOptionsOf(app), false,
-                           &releaseProfiles, parent);
+    auto* dialog =
+        new (std::nothrow) CBcpTransferDialog(std::make_unique<BcpSessionTransfer>(*session),
+                                              TransferOptionsOf(app), false, &releaseProfiles, parent);
     if (dialog == nullptr) {
         AppMessageBox(kBcpSessionMemoryText, MB_OK | MB_ICONSTOP);
         return nullptr;

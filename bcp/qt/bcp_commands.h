@@ -7,9 +7,9 @@
 #include <QWidget>
 #include <functional>
 
-#include "foundation/commands/command_table.h"
-#include "foundation/application/main_app.h"
 #include "bcp/logic/transfer_logic.h"
+#include "foundation/application/main_app.h"
+#include "foundation/commands/command_table.h"
 
 class CBcpSession;
 class CBcpTransferDialog;

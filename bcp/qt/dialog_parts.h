@@ -4,7 +4,6 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLineEdit>
-
 #include <string>
 
 #include "foundation/qt/qt_text.h"
@@ -13,8 +12,10 @@
 // A field that only shows `text`: disabled, or read-only.
 inline QLineEdit* ShownOnly(const std::string& text, bool disabled) {
     auto* edit = new QLineEdit(ToQt(text));
-    if (disabled) edit->setEnabled(false);
-    else ShowReadOnly(edit);
+    if (disabled)
+        edit->setEnabled(false);
+    else
+        ShowReadOnly(edit);
     return edit;
 }
 

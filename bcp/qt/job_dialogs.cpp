@@ -14,19 +14,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
 #include <functional>
 
-#include "foundation/commands/help_service.h"
-#include "foundation/qt/app_dialogs.h"
-#include "foundation/qt/dialog_help.h"
-#include "foundation/qt/qt_text.h"
 #include "bcp/logic/job_details_logic.h"
 #include "bcp/logic/native_options_logic.h"
 #include "bcp/logic/preview_text.h"
 #include "bcp/logic/separators.h"
 #include "bcp/logic/text_options_logic.h"
 #include "bcp/qt/dialog_parts.h"
+#include "foundation/commands/help_service.h"
+#include "foundation/qt/app_dialogs.h"
+#include "foundation/qt/dialog_help.h"
+#include "foundation/qt/qt_text.h"
 #include "ui/field_look.h"
 #include "ui/tab_stops.h"
 
@@ -70,7 +69,8 @@ QComboBox* Combo(const char* const (&names)[N]) {
 
 // --- BCP Job Details ----------------------------------------------------------
 
-CBcpJobDetailsDialog::CBcpJobDetailsDialog(JobDetailsLogic& model, QWidget* parent) : QDialog(parent), model_(model) {
+CBcpJobDetailsDialog::CBcpJobDetailsDialog(JobDetailsLogic& model, QWidget* parent)
+    : QDialog(parent), model_(model) {
     setWindowTitle(QStringLiteral("BCP Job Details"));
     exportButton = new QRadioButton(QStringLiteral("&Export"));
     importButton = new QRadioButton(QStringLiteral("&Import"));

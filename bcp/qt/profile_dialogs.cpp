@@ -16,23 +16,24 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "foundation/commands/help_service.h"
-#include "foundation/qt/app_dialogs.h"
-#include "foundation/qt/connection_dialogs.h"
-#include "foundation/qt/dialog_help.h"
-#include "foundation/qt/qt_text.h"
 #include "bcp/logic/file_mask_logic.h"
 #include "bcp/logic/profile_details_logic.h"
 #include "bcp/logic/profile_save_logic.h"
 #include "bcp/logic/table_filter_logic.h"
 #include "bcp/qt/dialog_parts.h"
+#include "foundation/commands/help_service.h"
+#include "foundation/qt/app_dialogs.h"
+#include "foundation/qt/connection_dialogs.h"
+#include "foundation/qt/dialog_help.h"
+#include "foundation/qt/qt_text.h"
 #include "ui/field_look.h"
 #include "ui/item_list.h"
 #include "ui/tab_stops.h"
 
 // --- Table's Filter -----------------------------------------------------------
 
-CBcpTableFilterDialog::CBcpTableFilterDialog(TableFilterLogic& model, QWidget* parent) : QDialog(parent), model_(model) {
+CBcpTableFilterDialog::CBcpTableFilterDialog(TableFilterLogic& model, QWidget* parent)
+    : QDialog(parent), model_(model) {
     setWindowTitle(QStringLiteral("Table's Filter"));
     noFilter = new QCheckBox(QStringLiteral("No &Filter"));
     dateMask = new QCheckBox(QStringLiteral("C&reation Date Mask"));
@@ -61,7 +62,8 @@ CBcpTableFilterDialog::CBcpTableFilterDialog(TableFilterLogic& model, QWidget* p
     grid->addWidget(nameMask, 3, 0);
     grid->addWidget(new QLabel(QStringLiteral("select objects where name like")), 3, 1, 1, 2);
     grid->addWidget(namePattern, 3, 3, 1, 2);
-    auto* buttons = DialogButtons(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
+    auto* buttons =
+        DialogButtons(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
     helpButton = buttons->button(QDialogButtonBox::Help);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
@@ -118,7 +120,8 @@ void CBcpTableFilterDialog::accept() {
 
 // --- Data File's Mask ---------------------------------------------------------
 
-CBcpFileMaskDialog::CBcpFileMaskDialog(FileMaskLogic& model, QWidget* parent) : QDialog(parent), model_(model) {
+CBcpFileMaskDialog::CBcpFileMaskDialog(FileMaskLogic& model, QWidget* parent)
+    : QDialog(parent), model_(model) {
     setWindowTitle(QStringLiteral("Data File's Mask"));
     mask = new QLineEdit(ToQt(model.mask));
     dateMask = new QCheckBox(QStringLiteral("Last Save &Date Mask"));
@@ -143,7 +146,8 @@ CBcpFileMaskDialog::CBcpFileMaskDialog(FileMaskLogic& model, QWidget* parent) : 
     grid->addWidget(dateTo, 1, 4);
     grid->addWidget(showHidden, 2, 0, 1, 2);
     grid->addWidget(showSystem, 2, 2, 1, 3);
-    auto* buttons = DialogButtons(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
+    auto* buttons =
+        DialogButtons(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
     helpButton = buttons->button(QDialogButtonBox::Help);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
@@ -181,7 +185,8 @@ void CBcpFileMaskDialog::accept() {
 
 // --- Current BCP Profile ------------------------------------------------------
 
-CBcpProfileSaveDialog::CBcpProfileSaveDialog(ProfileSaveLogic& model, QWidget* parent) : QDialog(parent), model_(model) {
+CBcpProfileSaveDialog::CBcpProfileSaveDialog(ProfileSaveLogic& model, QWidget* parent)
+    : QDialog(parent), model_(model) {
     setWindowTitle(QStringLiteral("Current BCP Profile"));
     fileName = new QLineEdit(ToQt(model.fileName));
     browseButton = new QPushButton(QStringLiteral("&Browse..."));
@@ -242,7 +247,8 @@ void CBcpProfileSaveDialog::accept() {
 
 // --- BCP Profile Details ------------------------------------------------------
 
-CBcpProfileDetailsDialog::CBcpProfileDetailsDialog(const ProfileDetailsLogic& model, QWidget* parent) : QDialog(parent) {
+CBcpProfileDetailsDialog::CBcpProfileDetailsDialog(const ProfileDetailsLogic& model, QWidget* parent)
+    : QDialog(parent) {
     setWindowTitle(QStringLiteral("BCP Profile Details"));
     jobCount = ShownOnly(model.JobCount(), false);
     lastUpdate = ShownOnly(model.DateText(), false);
@@ -251,7 +257,8 @@ CBcpProfileDetailsDialog::CBcpProfileDetailsDialog(const ProfileDetailsLogic& mo
     fileSize = ShownOnly(model.SizeText(), false);
     jobs = new QListWidget;
     jobs->setSelectionMode(QAbstractItemView::NoSelection);
-    SetTabStops(jobs, std::vector<int>(std::begin(ProfileDetailsLogic::kTabStops), std::end(ProfileDetailsLogic::kTabStops)));
+    SetTabStops(jobs, std::vector<int>(std::begin(ProfileDetailsLogic::kTabStops),
+                                       std::end(ProfileDetailsLogic::kTabStops)));
     QtItemList lines(jobs);
     const std::vector<std::string> texts = model.JobLines();
     for (std::size_t i = 0; i < texts.size(); ++i) lines.AddItem(texts[i], static_cast<int64_t>(i));
@@ -279,7 +286,8 @@ ConfirmProfileLoad ProfileLoadConfirmation(QWidget* parent) {
 
 // --- Job Deletion -------------------------------------------------------------
 
-CBcpJobDeletionDialog::CBcpJobDeletionDialog(JobDeletionLogic& model, QWidget* parent) : QDialog(parent), model_(model) {
+CBcpJobDeletionDialog::CBcpJobDeletionDialog(JobDeletionLogic& model, QWidget* parent)
+    : QDialog(parent), model_(model) {
     setWindowTitle(QStringLiteral("Job Deletion"));
     selectedJob = new QRadioButton(QStringLiteral("Remove the selected job only"));
     wholeList = new QRadioButton(QStringLiteral("Empty the whole BCP Job List"));

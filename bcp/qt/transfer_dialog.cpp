@@ -12,15 +12,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
-#include "foundation/commands/help_service.h"
-#include "foundation/qt/app_dialogs.h"
-#include "foundation/qt/dialog_help.h"
-#include "foundation/qt/progress_windows.h"
-#include "foundation/qt/qt_text.h"
-#include "foundation/qt/key_offer.h"
 #include "bcp/logic/column_assignment_logic.h"
 #include "bcp/logic/file_mask_logic.h"
 #include "bcp/logic/job_details_logic.h"
@@ -32,6 +25,12 @@
 #include "bcp/qt/assignment_dialogs.h"
 #include "bcp/qt/job_dialogs.h"
 #include "bcp/qt/profile_dialogs.h"
+#include "foundation/commands/help_service.h"
+#include "foundation/qt/app_dialogs.h"
+#include "foundation/qt/dialog_help.h"
+#include "foundation/qt/key_offer.h"
+#include "foundation/qt/progress_windows.h"
+#include "foundation/qt/qt_text.h"
 #include "ui/tab_stops.h"
 
 using namespace transfer;
@@ -53,8 +52,8 @@ QLabel* Wrapped() {
 
 }  // namespace
 
-CBcpTransferDialog::CBcpTransferDialog(TransferSession& session, const TransferOptions& options, bool backupRestore,
-                                       ReleaseTableLoader* releaseLoader, QWidget* parent)
+CBcpTransferDialog::CBcpTransferDialog(TransferSession& session, const TransferOptions& options,
+                                       bool backupRestore, ReleaseTableLoader* releaseLoader, QWidget* parent)
     : QDialog(parent), handle_(std::make_unique<HWND__>()), owner_(std::make_unique<QtOwnerWindow>(this)) {
     setWindowTitle(QStringLiteral("BCP Data Transfer"));
     SetWidgetHandle(this, handle_.get());
@@ -70,8 +69,9 @@ CBcpTransferDialog::CBcpTransferDialog(TransferSession& session, const TransferO
     CentreOver(this, parent);
 }
 
-CBcpTransferDialog::CBcpTransferDialog(std::unique_ptr<TransferSession> session, const TransferOptions& options,
-                                       bool backupRestore, ReleaseTableLoader* releaseLoader, QWidget* parent)
+CBcpTransferDialog::CBcpTransferDialog(std::unique_ptr<TransferSession> session,
+                                       const TransferOptions& options, bool backupRestore,
+                                       ReleaseTableLoader* releaseLoader, QWidget* parent)
     : CBcpTransferDialog(*session, options, backupRestore, releaseLoader, parent) {
     ownedSession_ = std::move(session);
 }
@@ -83,7 +83,9 @@ QWidget* CBcpTransferDialog::Control(int32_t id) const {
     return found != controls_.end() ? found->second : nullptr;
 }
 
-QPushButton* CBcpTransferDialog::Button(int32_t id) const { return qobject_cast<QPushButton*>(Control(id)); }
+QPushButton* CBcpTransferDialog::Button(int32_t id) const {
+    return qobject_cast<QPushButton*>(Control(id));
+}
 
 QPushButton* CBcpTransferDialog::AddButton(int32_t id) {
     auto* button = new QPushButton;
@@ -122,13 +124,13 @@ void CBcpTransferDialog::Build() {
         return box;
     };
     databaseCombo = new QComboBox;
-    QGroupBox* databaseBox = side({kDatabaseBox, kDatabaseCombo, kLoadReleaseProfile, kTableFilter, kDatabaseRule,
-                                   kTablesLabel, kTableList},
+    QGroupBox* databaseBox = side({kDatabaseBox, kDatabaseCombo, kLoadReleaseProfile, kTableFilter,
+                                   kDatabaseRule, kTablesLabel, kTableList},
                                   databaseCombo, tableList);
     directoryField = new QLineEdit;
-    QGroupBox* directoryBox = side(
-        {kDirectoryBox, kDirectoryField, kBrowse, kFileMask, kDirectoryRule, kFilesLabel, kFileList}, directoryField,
-        fileList);
+    QGroupBox* directoryBox =
+        side({kDirectoryBox, kDirectoryField, kBrowse, kFileMask, kDirectoryRule, kFilesLabel, kFileList},
+             directoryField, fileList);
 
     // Making jobs, between the two sides.
     auto* making = new QVBoxLayout;
@@ -194,7 +196,8 @@ void CBcpTransferDialog::Build() {
     layout->addLayout(buttons);
 
     auto click = [this](int32_t id, auto handler) {
-        connect(Button(id), &QPushButton::clicked, this, [this, handler] { Do([this, handler] { (model_.get()->*handler)(); }); });
+        connect(Button(id), &QPushButton::clicked, this,
+                [this, handler] { Do([this, handler] { (model_.get()->*handler)(); }); });
     };
     click(kLoadReleaseProfile, &BcpTransferLogic::OnLoadReleaseProfile);
     click(kTableFilter, &BcpTransferLogic::OnTableFilter);
@@ -221,7 +224,8 @@ void CBcpTransferDialog::Build() {
             model_->OnSelchangeTables();
         });
     });
-    connect(tableList, &QListWidget::itemDoubleClicked, this, [this] { Do([this] { model_->OnDblclkTables(); }); });
+    connect(tableList, &QListWidget::itemDoubleClicked, this,
+            [this] { Do([this] { model_->OnDblclkTables(); }); });
     connect(fileList, &QListWidget::itemSelectionChanged, this, [this] {
         if (refreshing_) return;
         Do([this] {
@@ -233,7 +237,8 @@ void CBcpTransferDialog::Build() {
         if (refreshing_) return;
         Do([this, row] { model_->OnSelchangeJobList(row); });
     });
-    connect(jobList, &QListWidget::itemDoubleClicked, this, [this] { Do([this] { model_->OnJobDetails(); }); });
+    connect(jobList, &QListWidget::itemDoubleClicked, this,
+            [this] { Do([this] { model_->OnJobDetails(); }); });
     connect(databaseCombo, &QComboBox::activated, this, [this](int index) {
         const std::string name = FromQt(databaseCombo->itemText(index));
         Do([this, name] { model_->OnSelchangeDatabase(name); });
@@ -269,7 +274,8 @@ void CBcpTransferDialog::ShowList(QListWidget* list, const BcpTransferLogic::Lis
     }
     list->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     if (lines.caret >= 0 && lines.caret < list->count()) {
-        list->selectionModel()->setCurrentIndex(list->model()->index(lines.caret, 0), QItemSelectionModel::NoUpdate);
+        list->selectionModel()->setCurrentIndex(list->model()->index(lines.caret, 0),
+                                                QItemSelectionModel::NoUpdate);
     }
 }
 
@@ -277,8 +283,10 @@ void CBcpTransferDialog::TakeSelection(QListWidget* list, bool tables) {
     std::vector<int32_t> rows;
     for (const QModelIndex& index : list->selectionModel()->selectedRows()) rows.push_back(index.row());
     std::sort(rows.begin(), rows.end());
-    if (tables) model_->SelectTables(rows, list->currentRow());
-    else model_->SelectFiles(rows, list->currentRow());
+    if (tables)
+        model_->SelectTables(rows, list->currentRow());
+    else
+        model_->SelectFiles(rows, list->currentRow());
 }
 
 void CBcpTransferDialog::Refresh() {
@@ -287,8 +295,10 @@ void CBcpTransferDialog::Refresh() {
         const BcpTransferLogic::Control& control = model_->GetControl(id);
         widget->setEnabled(control.enabled);
         widget->setHidden(!control.visible);
-        if (auto* button = qobject_cast<QPushButton*>(widget)) button->setText(ToQt(control.text));
-        else if (auto* box = qobject_cast<QGroupBox*>(widget)) box->setTitle(ToQt(control.text));
+        if (auto* button = qobject_cast<QPushButton*>(widget))
+            button->setText(ToQt(control.text));
+        else if (auto* box = qobject_cast<QGroupBox*>(widget))
+            box->setTitle(ToQt(control.text));
         else if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && !control.text.empty())
             label->setText(ToQt(control.text));
     }
@@ -349,9 +359,15 @@ int32_t CBcpTransferDialog::TextWidth(const std::string& text) {
     return tableList->fontMetrics().horizontalAdvance(ToQt(text)) * 400 / hundredChars;
 }
 
-OwnerWindow* CBcpTransferDialog::Owner() { return owner_.get(); }
-HWND CBcpTransferDialog::KeyWindow() { return handle_.get(); }
-void CBcpTransferDialog::HideForRun() { hide(); }
+OwnerWindow* CBcpTransferDialog::Owner() {
+    return owner_.get();
+}
+HWND CBcpTransferDialog::KeyWindow() {
+    return handle_.get();
+}
+void CBcpTransferDialog::HideForRun() {
+    hide();
+}
 
 bool CBcpTransferDialog::RunJobDetails(JobDetailsLogic& model) {
     CBcpJobDetailsDialog dialog(model, this);
@@ -394,4 +410,6 @@ bool CBcpTransferDialog::RunJobDeletion(JobDeletionLogic& model) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-ConfirmProfileLoad CBcpTransferDialog::ProfileLoadConfirmation() { return ::ProfileLoadConfirmation(this); }
+ConfirmProfileLoad CBcpTransferDialog::ProfileLoadConfirmation() {
+    return ::ProfileLoadConfirmation(this);
+}

@@ -29,8 +29,8 @@ public:
     CBcpTransferDialog(TransferSession& session, const TransferOptions& options, bool backupRestore,
                        ReleaseTableLoader* releaseLoader, QWidget* parent = nullptr);
     // The same on a session the dialog keeps for its lifetime.
-    CBcpTransferDialog(std::unique_ptr<TransferSession> session, const TransferOptions& options, bool backupRestore,
-                       ReleaseTableLoader* releaseLoader, QWidget* parent = nullptr);
+    CBcpTransferDialog(std::unique_ptr<TransferSession> session, const TransferOptions& options,
+                       bool backupRestore, ReleaseTableLoader* releaseLoader, QWidget* parent = nullptr);
     ~CBcpTransferDialog() override;
 
     BcpTransferLogic& Model() { return *model_; }

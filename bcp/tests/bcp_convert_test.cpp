@@ -1,9 +1,10 @@
 // The conversion of text fields into the literals of their column types:
 // one table of fields, accepted in canonical form or refused with their
 // message id.
+#include "bcp/bcp_convert.h"
+
 #include <gtest/gtest.h>
 
-#include "bcp/bcp_convert.h"
 #include "sqlbridge/sqlbridge.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "../../foundation/connection/tests/connection_test.h"
-#include "foundation/core/confirm_overwrite.h"
 #include "bcp/bcp_job.h"
 #include "bcp/bcp_profile.h"
 #include "bcp/bcp_session.h"
 #include "bcp_test_support.h"
+#include "foundation/core/confirm_overwrite.h"
 #include "shop_jobs.h"
 
 namespace bcptest {
@@ -60,7 +60,8 @@ protected:
     }
     bool Truncate(const std::string& table) {
         const std::string sql = "truncate table shop.." + table;
-        return dbcallrequest(connection->GetHandle(), sql.c_str()) == 1 && dbendrequest(connection->GetHandle()) == 1;
+        return dbcallrequest(connection->GetHandle(), sql.c_str()) == 1 &&
+               dbendrequest(connection->GetHandle()) == 1;
     }
     std::vector<std::string> JobLines() const {
         std::vector<std::string> out;
@@ -75,7 +76,9 @@ protected:
     std::unique_ptr<CBcpSession> session;
 };
 
-std::string Repeat(char c, std::size_t n) { return std::string(n, c); }
+std::string Repeat(char c, std::size_t n) {
+    return std::string(n, c);
+}
 
 // One table of damaged text inputs. In the report lines "%F" stands for the
 // data file's path.
@@ -86,45 +89,100 @@ TEST_F(DamagedInputTest, DamagedTextInputsLandOrAreToldNeverBoth) {
         const char* table;
         std::string bytes;
         std::string separator;
-        int32_t previewLines;  // the preview's "FilePreviewSize"; 0: no preview, the fields and lines as counted
+        int32_t
+            previewLines;  // the preview's "FilePreviewSize"; 0: no preview, the fields and lines as counted
         std::string landed;  // the table afterwards, as its text export
         std::string errors;  // the error file ("" when none was made)
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"LF file under CR LF", "names", "1\tann\n2\tbob\n3\tcid\n", "\r\n", 30, "1\tann\n2\r\n", "",
-         {"[!] BCP Error    : The lines of %F end in LF, not in CR LF: the file was not read as the lines it holds.",
+        {"LF file under CR LF",
+         "names",
+         "1\tann\n2\tbob\n3\tcid\n",
+         "\r\n",
+         30,
+         "1\tann\n2\r\n",
+         "",
+         {"[!] BCP Error    : The lines of %F end in LF, not in CR LF: the file was not read as the lines it "
+          "holds.",
           "Execution Status : FAILED\r\nExecution Count  : 1 rows inserted (100 %), 0 rows rejected\r\n"}},
-        {"CR LF file under LF", "names", "1\tann\r\n2\tbob\r\n", "\n", 30, "1\tann\r\r\n2\tbob\r\r\n", "",
-         {"[!] BCP Error    : The lines of %F end in CR LF, not in LF: the file was not read as the lines it holds.",
+        {"CR LF file under LF",
+         "names",
+         "1\tann\r\n2\tbob\r\n",
+         "\n",
+         30,
+         "1\tann\r\r\n2\tbob\r\r\n",
+         "",
+         {"[!] BCP Error    : The lines of %F end in CR LF, not in LF: the file was not read as the lines it "
+          "holds.",
           "Execution Status : FAILED\r\nExecution Count  : 2 rows inserted (100 %), 0 rows rejected\r\n"}},
-        {"short line", "names", "1\tann\r\n2\r\n", "\r\n", 30, "1\tann\r\n2\t\r\n", "",
+        {"short line",
+         "names",
+         "1\tann\r\n2\r\n",
+         "\r\n",
+         30,
+         "1\tann\r\n2\t\r\n",
+         "",
          {"[!] BCP Warning  : Line 2 has 1 fields; the job expects 2.",
           "Execution Status : SUCCEED\r\nExecution Count  : 2 rows inserted (100 %), 0 rows rejected\r\n"
           "Line Checks      : 1 lines with another field count\r\n"}},
-        {"extra field past the preview", "names", "1\tann\r\n2\tbob\textra\r\n", "\r\n", 1, "1\tann\r\n2\tbob\r\n", "",
+        {"extra field past the preview",
+         "names",
+         "1\tann\r\n2\tbob\textra\r\n",
+         "\r\n",
+         1,
+         "1\tann\r\n2\tbob\r\n",
+         "",
          {"[!] BCP Warning  : Line 2 has 3 fields; the job expects 2.",
           "Execution Status : SUCCEED\r\nExecution Count  : 2 rows inserted (100 %), 0 rows rejected\r\n"
           "Line Checks      : 1 lines with another field count\r\n"}},
-        {"last line cut", "names", "1\tann\r\n2", "\r\n", 30, "1\tann\r\n2\t\r\n", "",
+        {"last line cut",
+         "names",
+         "1\tann\r\n2",
+         "\r\n",
+         30,
+         "1\tann\r\n2\t\r\n",
+         "",
          {"[!] BCP Warning  : Line 2 has 1 fields; the job expects 2.",
           "Execution Status : SUCCEED\r\nExecution Count  : 2 rows inserted (100 %), 0 rows rejected\r\n"
           "Line Checks      : 1 lines with another field count\r\n"}},
-        {"blank line", "names", "1\tann\r\n\r\n2\tbob\r\n", "\r\n", 30, "1\tann\r\n2\tbob\r\n", "",
+        {"blank line",
+         "names",
+         "1\tann\r\n\r\n2\tbob\r\n",
+         "\r\n",
+         30,
+         "1\tann\r\n2\tbob\r\n",
+         "",
          {"Execution Status : SUCCEED\r\nExecution Count  : 2 rows inserted (100 %), 0 rows rejected\r\n"}},
-        {"empty string", "names", "1\t\r\n2\tbob\r\n", "\r\n", 30, "1\t\r\n2\tbob\r\n", "",
+        {"empty string",
+         "names",
+         "1\t\r\n2\tbob\r\n",
+         "\r\n",
+         30,
+         "1\t\r\n2\tbob\r\n",
+         "",
          {"[i] BCP Note     : 1 empty fields into column 'name' were read as NULL.",
           "Execution Status : SUCCEED\r\nExecution Count  : 2 rows inserted (100 %), 0 rows rejected\r\n"
           "Line Checks      : 1 empty fields read as NULL\r\n"}},
-        {"1,500 into money, decimal and float", "amounts", "1,500\t\t\r\n\t1,500\t\r\n\t\t1,500\r\n", "\r\n", 30,
-         "1500.0000\t\t\r\n\t\t1.5\r\n", "\t1,500\t\r\n",
+        {"1,500 into money, decimal and float",
+         "amounts",
+         "1,500\t\t\r\n\t1,500\t\r\n\t\t1,500\r\n",
+         "\r\n",
+         30,
+         "1500.0000\t\t\r\n\t\t1.5\r\n",
+         "\t1,500\t\r\n",
          {"[!] BCP Error    : Unable to convert numeric (line 2: field #2 into column 'd')",
           "[i] BCP Note     : 1 empty fields into column 'm' were read as NULL.",
           "[i] BCP Note     : 2 empty fields into column 'd' were read as NULL.",
           "[i] BCP Note     : 1 empty fields into column 'f' were read as NULL.",
           "Execution Status : FAILED\r\nExecution Count  : 2 rows inserted (66 %), 1 rows rejected\r\n"
           "Line Checks      : 4 empty fields read as NULL\r\n"}},
-        {"a 40 000-character text value", "notes", "1\t" + longNote + "\r\n2\tok\r\n", "\r\n", 0, "2\tok\r\n",
+        {"a 40 000-character text value",
+         "notes",
+         "1\t" + longNote + "\r\n2\tok\r\n",
+         "\r\n",
+         0,
+         "2\tok\r\n",
          "1\t" + longNote + "\r\n",
          {"[!] BCP Error    : Line 1 is longer than 30720 bytes; it is in the error file.",
           "Execution Status : FAILED\r\nExecution Count  : 1 rows inserted (50 %), 1 rows rejected\r\n"}},
@@ -168,7 +226,8 @@ TEST_F(DamagedInputTest, AMismatchedLineEndIsShownAndAskedAtStart) {
     EXPECT_EQ(job->GetTextOptions()->lineSeparator, "\n");
     job->GetTextOptions()->lineSeparator = "\r\n";
     ASSERT_EQ(job->PreviewFile(*job->GetTextOptions()), 1);
-    EXPECT_NE(job->GetTextOptions()->preview.find("Line End\t: the lines of the file end in LF, not in CR LF as set\r\n"),
+    EXPECT_NE(job->GetTextOptions()->preview.find(
+                  "Line End\t: the lines of the file end in LF, not in CR LF as set\r\n"),
               std::string::npos);
     struct Answer {
         int answer;
@@ -181,7 +240,8 @@ TEST_F(DamagedInputTest, AMismatchedLineEndIsShownAndAskedAtStart) {
         EXPECT_EQ(session->CheckJobs(), a.checked);
         EXPECT_EQ(job->GetTextOptions()->lineSeparator, a.separator);
     }
-    EXPECT_NE(prompt.Messages().back().find("end in LF, but the job reads lines ending in CR LF"), std::string::npos);
+    EXPECT_NE(prompt.Messages().back().find("end in LF, but the job reads lines ending in CR LF"),
+              std::string::npos);
     // Once the job reads the file as it is written, nothing is asked and the rows land.
     const std::size_t asked = prompt.Messages().size();
     EXPECT_EQ(session->CheckJobs(), 1);
@@ -202,10 +262,12 @@ TEST_F(DamagedInputTest, TheTextExportTellsEmptyStringsAndRefusesOverlongLines) 
     EXPECT_EQ(ReadFile(folder / "names.txt"), "1\t\r\n2\t\r\n");
     const std::vector<std::string> lines = JobLines();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], "[i] BCP Note     : 1 empty strings in column name: a text import reads them as NULL; use "
-                        "native format to keep them");
-    EXPECT_EQ(lines[1], "Execution Status : SUCCEED\r\nExecution Count  : 2 lines generated (100 %), 8 bytes\r\n"
-                        "Empty Strings    : 1 written as empty fields, which a text import reads as NULL\r\n");
+    EXPECT_EQ(lines[0],
+              "[i] BCP Note     : 1 empty strings in column name: a text import reads them as NULL; use "
+              "native format to keep them");
+    EXPECT_EQ(lines[1],
+              "Execution Status : SUCCEED\r\nExecution Count  : 2 lines generated (100 %), 8 bytes\r\n"
+              "Empty Strings    : 1 written as empty fields, which a text import reads as NULL\r\n");
 
     const std::string note = "insert shop..notes(id,note) values (7,'" + Repeat('y', 40000) + "')";
     ASSERT_EQ(dbcallrequest(connection->GetHandle(), note.c_str()), 1);
@@ -214,8 +276,9 @@ TEST_F(DamagedInputTest, TheTextExportTellsEmptyStringsAndRefusesOverlongLines) 
     AddJob(CBcpJob::kTextExport, "notes", "notes.txt");
     report.lines.clear();
     EXPECT_EQ(session->RunJobs(), 0);
-    EXPECT_TRUE(report.Has("[!] BCP Error    : The value of column 'note' in row 1 makes a line longer than 30720 "
-                           "bytes, which a text import cannot read."));
+    EXPECT_TRUE(
+        report.Has("[!] BCP Error    : The value of column 'note' in row 1 makes a line longer than 30720 "
+                   "bytes, which a text import cannot read."));
 }
 
 // Native: an empty table goes out as a valid empty file and comes back as
@@ -237,8 +300,9 @@ TEST_F(DamagedInputTest, ANativeImportCountsOnlyCommittedRows) {
     in->GetNativeOptions()->batchSize = 4;
     in->GetNativeOptions()->maxErrors = 1;
     EXPECT_EQ(session->RunJobs(), 0);
-    EXPECT_TRUE(report.Has("[!] BCP Error    : The bulk copy of shop..firm failed: more than 1 rows were rejected. "
-                           "The open batch of 2 rows was rolled back; 4 rows were committed."))
+    EXPECT_TRUE(
+        report.Has("[!] BCP Error    : The bulk copy of shop..firm failed: more than 1 rows were rejected. "
+                   "The open batch of 2 rows was rolled back; 4 rows were committed."))
         << ::testing::PrintToString(report.lines);
     EXPECT_TRUE(report.Has("Execution Status : FAILED\r\nExecution Count  : 4 rows inserted\r\n"));
     EXPECT_EQ(Rows("firm"), "1\r\n2\r\n3\r\n4\r\n");
@@ -293,14 +357,18 @@ TEST_F(DamagedInputTest, ABatchFailingMidwayRollsBackThatBatchAlone) {
     };
     const Case cases[] = {
         {"the connection dies at line 6", "kill", "1\ta\r\n2\tb\r\n3\tc\r\n4\td\r\n", "6\tf\r\n5\te\r\n",
-         "The batch of lines 5 to 5 was rolled back (the connection died): its 1 rows are not in the table; the lines "
+         "The batch of lines 5 to 5 was rolled back (the connection died): its 1 rows are not in the table; "
+         "the lines "
          "are in the error file.",
-         "Execution Count  : 4 rows inserted (66 %), 2 rows rejected\r\nLine Checks      : 1 rows rolled back with "
+         "Execution Count  : 4 rows inserted (66 %), 2 rows rejected\r\nLine Checks      : 1 rows rolled "
+         "back with "
          "their batch\r\n"},
         {"the first commit fails", "commit", "3\tc\r\n4\td\r\n5\te\r\n6\tf\r\n", "1\ta\r\n2\tb\r\n",
-         "The batch of lines 1 to 2 was rolled back (the commit failed): its 2 rows are not in the table; the lines "
+         "The batch of lines 1 to 2 was rolled back (the commit failed): its 2 rows are not in the table; "
+         "the lines "
          "are in the error file.",
-         "Execution Count  : 4 rows inserted (66 %), 2 rows rejected\r\nLine Checks      : 2 rows rolled back with "
+         "Execution Count  : 4 rows inserted (66 %), 2 rows rejected\r\nLine Checks      : 2 rows rolled "
+         "back with "
          "their batch\r\n"},
     };
     for (const Case& c : cases) {
@@ -312,8 +380,10 @@ TEST_F(DamagedInputTest, ABatchFailingMidwayRollsBackThatBatchAlone) {
         addJob();
         ASSERT_TRUE(Truncate("names"));
         std::remove((folder / "six.err").c_str());
-        if (c.fault == "kill") server->faults().KillConnection("insert shop..names(id,name) values (6,", 1);
-        else server->faults().RefuseStatement("commit transaction", 1);
+        if (c.fault == "kill")
+            server->faults().KillConnection("insert shop..names(id,name) values (6,", 1);
+        else
+            server->faults().RefuseStatement("commit transaction", 1);
         report.lines.clear();
         EXPECT_EQ(session->RunJobs(), 0);
         EXPECT_TRUE(report.Has("[!] BCP Error    : " + c.told)) << ::testing::PrintToString(report.lines);

@@ -1,12 +1,13 @@
 // Jobs: their options, previews of text data files, default field numbers,
 // error file names and unique data file names.
+#include "bcp/bcp_job.h"
+
 #include <string>
 #include <vector>
 
-#include "foundation/core/wait_cursor.h"
-#include "bcp/bcp_job.h"
 #include "bcp/bcp_profile.h"
 #include "bcp_test_support.h"
+#include "foundation/core/wait_cursor.h"
 
 namespace bcptest {
 namespace {
@@ -21,8 +22,8 @@ std::unique_ptr<CBcpJob> TextImport(const std::string& directory, const std::str
 }
 
 std::string Header(int fields, long rows) {
-    return "Maximum Fields\t: " + std::to_string(fields) + "\r\nTotal Rows Found\t: " + std::to_string(rows) + "\r\n" +
-           kDashes + "\r\n";
+    return "Maximum Fields\t: " + std::to_string(fields) + "\r\nTotal Rows Found\t: " + std::to_string(rows) +
+           "\r\n" + kDashes + "\r\n";
 }
 
 class JobTest : public BcpTest {};
@@ -38,7 +39,8 @@ TEST_F(JobTest, PreviewShowsTheFirstLinesAndCountsThemAll) {
     ASSERT_EQ(job->PreviewFile(options), 1);
     EXPECT_EQ(options.rowsFound, 8);  // 3 + 5 lines, the blank one not counted
     EXPECT_EQ(options.fieldCount, 3);
-    EXPECT_EQ(options.preview, Header(3, 8) + "a\t\xB7\tb\xB6\r\n" + "c\t\xB7\xB6\r\n" + "d\xB6\r\n" + "\r\n [...]");
+    EXPECT_EQ(options.preview,
+              Header(3, 8) + "a\t\xB7\tb\xB6\r\n" + "c\t\xB7\xB6\r\n" + "d\xB6\r\n" + "\r\n [...]");
     EXPECT_EQ(prompt.Count(), 0u);
 }
 
@@ -124,7 +126,12 @@ TEST_F(JobTest, DefaultFieldNumbers) {
         {"import skips a timestamp", CBcpJob::kTextImport, 3, {"int", "timestamp", "char(4)"}, {1, 0, 3}, 3},
         {"fewer fields than columns", CBcpJob::kTextImport, 2, {"int", "int", "int", "int"}, {1, 2, 0, 0}, 2},
         {"unknown field count", CBcpJob::kTextImport, -1, {"int", "int"}, {0, 0}, -1},
-        {"export takes every column", CBcpJob::kTextExport, -1, {"int", "timestamp", "char(4)"}, {1, 2, 3}, 3},
+        {"export takes every column",
+         CBcpJob::kTextExport,
+         -1,
+         {"int", "timestamp", "char(4)"},
+         {1, 2, 3},
+         3},
         {"native import", CBcpJob::kNativeImport, 0, {"int", "timestamp", "int"}, {1, 0, 3}, 0},
     };
     for (const Case& c : cases) {
@@ -159,7 +166,8 @@ TEST_F(JobTest, ErrorFileComesFromTheDataFileName) {
         {"/data/", ".hidden", "/data/.hidden.err"},
     };
     for (const Case& c : cases) {
-        CBcpJob job(CBcpJob::kNativeExport, "shop", "orders", 0, c.directory, c.file, 0, 1, CBcpJob::kNoFileTime);
+        CBcpJob job(CBcpJob::kNativeExport, "shop", "orders", 0, c.directory, c.file, 0, 1,
+                    CBcpJob::kNoFileTime);
         EXPECT_EQ(job.GetNativeOptions()->errorFile, c.errorFile) << c.file;
     }
     EXPECT_EQ(CBcpJobOptions().errorFile, "bcp_data.err");
@@ -209,9 +217,11 @@ TEST_F(JobTest, UniqueFileNames) {
         SCOPED_TRACE(c.name);
         CBcpProfile profile(0);
         for (const std::string& taken : c.taken) {
-            profile.AddJob(std::make_unique<CBcpJob>(CBcpJob::kNativeExport, "shop", "t", 0, "/data/", taken, 0, 1, -1));
+            profile.AddJob(
+                std::make_unique<CBcpJob>(CBcpJob::kNativeExport, "shop", "t", 0, "/data/", taken, 0, 1, -1));
         }
-        profile.AddJob(std::make_unique<CBcpJob>(CBcpJob::kNativeExport, "shop", "t", 0, "/other/", c.unique, 0, 1, -1));
+        profile.AddJob(
+            std::make_unique<CBcpJob>(CBcpJob::kNativeExport, "shop", "t", 0, "/other/", c.unique, 0, 1, -1));
         std::string file = c.file;
         profile.MakeUniqueFileName("/data/", file);
         EXPECT_EQ(file, c.unique);

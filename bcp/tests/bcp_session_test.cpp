@@ -1,18 +1,19 @@
 // BCP sessions against an embedded server: the run report, the checks
 // before a run, text and native jobs end to end, and the statements the
 // engine sends.
+#include "bcp/bcp_session.h"
+
 #include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
 
 #include "../../foundation/connection/tests/connection_test.h"
-#include "foundation/core/confirm_overwrite.h"
-#include "foundation/core/progress_dialog.h"
 #include "bcp/bcp_job.h"
 #include "bcp/bcp_profile.h"
-#include "bcp/bcp_session.h"
 #include "bcp_test_support.h"
+#include "foundation/core/confirm_overwrite.h"
+#include "foundation/core/progress_dialog.h"
 #include "shop_jobs.h"
 #include "tests/support/fixed_disk_space.h"
 
@@ -34,9 +35,18 @@ public:
     std::vector<std::string> asked;
 };
 
-const char* const kTypes[] = {"i int",           "t tinyint null",    "s smallint null",  "b bit",
-                              "d decimal(7,2) null", "f float null",  "r real null",      "m money null",
-                              "dt datetime null", "sd smalldatetime null", "c char(5) null", "v varchar(20) null",
+const char* const kTypes[] = {"i int",
+                              "t tinyint null",
+                              "s smallint null",
+                              "b bit",
+                              "d decimal(7,2) null",
+                              "f float null",
+                              "r real null",
+                              "m money null",
+                              "dt datetime null",
+                              "sd smalldatetime null",
+                              "c char(5) null",
+                              "v varchar(20) null",
                               "bin varbinary(4) null"};
 
 class SessionTest : public conntest::ServerTest {
@@ -52,8 +62,8 @@ protected:
             .Table("kinds_copy", columns)
             .Table("kinds_native", columns)
             .Table("kinds_strict", strict)
-            .Rows("kinds", {{"1", "255", "-32768", "1", "-12.50", "0.1", "1.5", "12.3456", "1997-10-31 14:05:00",
-                             "1997-10-31 14:05:00", "ab", "it's \"quoted\"", "0x0aff"},
+            .Rows("kinds", {{"1", "255", "-32768", "1", "-12.50", "0.1", "1.5", "12.3456",
+                             "1997-10-31 14:05:00", "1997-10-31 14:05:00", "ab", "it's \"quoted\"", "0x0aff"},
                             {"2", emb::kNull, emb::kNull, "0", emb::kNull, emb::kNull, emb::kNull, emb::kNull,
                              emb::kNull, emb::kNull, emb::kNull, emb::kNull, emb::kNull},
                             {"3", "0", "7", "0", "99999.99", "-1e+300", "-3.25", "-12345.6789",
@@ -109,10 +119,12 @@ TEST_F(SessionTest, ReportOfATextExportRunIsByteExact) {
     ASSERT_EQ(session->RunJobs(), 1);
     EXPECT_EQ(ReadFile(folder / "numbers.txt"), "29\r\n30\r\n");
     const std::vector<std::string> expected = {
-        "Starting BCP Transfer Jobs at 05:06:07 (03/04/2026)...\r\n" + kRule + "\r\nWorking on server 'TESTSRV'.\r\n",
+        "Starting BCP Transfer Jobs at 05:06:07 (03/04/2026)...\r\n" + kRule +
+            "\r\nWorking on server 'TESTSRV'.\r\n",
         "Processing Job   : BCP Export, Text format\r\n--------------------------------------------",
         "Source Table     : shop..numbers\r\nSource Table Size: 30 rows\r\nExtraction Range : 29..30\r\n"
-        "Destination File : " + folder.path() + "numbers.txt",
+        "Destination File : " +
+            folder.path() + "numbers.txt",
         "Execution Status : SUCCEED\r\nExecution Count  : 2 lines generated (100 %), 8 bytes\r\n",
         kRule + "\r\nBCP Transfer Jobs completed at 05:06:07 (03/04/2026)"};
     EXPECT_EQ(report.lines, expected);
@@ -126,11 +138,16 @@ TEST_F(SessionTest, ReportOfATextExportRunIsByteExact) {
     EXPECT_EQ(session->RunJobs(), 0);
     ASSERT_GE(report.lines.size(), 6u);
     EXPECT_EQ(report.lines[1], "");
-    EXPECT_EQ(report.lines[4], "Source File      : " + folder.path() + "in.txt\r\nSource File Size : 2 rows (14 bytes)\r\n"
-                               "Extraction Range : 1..2\r\nError File       : " + folder.path() + "in.err\r\n"
-                               "Destination Table: shop..plain");
-    EXPECT_EQ(report.lines[5], "[!] BCP Error    : Out of integer range representation (line 2: field #1 into column 'id')");
-    EXPECT_EQ(report.lines[6], "Execution Status : FAILED\r\nExecution Count  : 1 rows inserted (50 %), 1 rows rejected\r\n");
+    EXPECT_EQ(report.lines[4], "Source File      : " + folder.path() +
+                                   "in.txt\r\nSource File Size : 2 rows (14 bytes)\r\n"
+                                   "Extraction Range : 1..2\r\nError File       : " +
+                                   folder.path() +
+                                   "in.err\r\n"
+                                   "Destination Table: shop..plain");
+    EXPECT_EQ(report.lines[5],
+              "[!] BCP Error    : Out of integer range representation (line 2: field #1 into column 'id')");
+    EXPECT_EQ(report.lines[6],
+              "Execution Status : FAILED\r\nExecution Count  : 1 rows inserted (50 %), 1 rows rejected\r\n");
 }
 
 TEST_F(SessionTest, ReportOfNativeJobsAndOfACancelledRun) {
@@ -152,7 +169,8 @@ TEST_F(SessionTest, ReportOfNativeJobsAndOfACancelledRun) {
     EXPECT_EQ(session->RunJobs(), 0);
     clock.SetPumpCallback(nullptr);
     EXPECT_FALSE(session->IsCancelled());  // cleared by the end of the run
-    EXPECT_TRUE(report.Has("Execution Status : CANCELLED\r\nExecution Count  : 0 lines generated (0 %), 0 bytes\r\n"));
+    EXPECT_TRUE(report.Has(
+        "Execution Status : CANCELLED\r\nExecution Count  : 0 lines generated (0 %), 0 bytes\r\n"));
     EXPECT_EQ(report.lines.back(), kRule + "\r\nBCP Transfer Jobs CANCELLED at 05:06:07 (03/04/2026)");
     EXPECT_EQ(std::count_if(report.lines.begin(), report.lines.end(),
                             [](const std::string& l) { return l.rfind("Processing Job", 0) == 0; }),
@@ -173,7 +191,7 @@ TEST_F(SessionTest, ChecksAskEveryQuestionBeforeTruncatingAnything) {
     };
     const Step steps[] = {
         {{kOverwriteYes, kOverwriteCancel}, 0, 2, "old a"},  // cancel: nothing truncated
-        {{kOverwriteAll}, 1, 1, ""},                          // overwrite all: no more questions
+        {{kOverwriteAll}, 1, 1, ""},                         // overwrite all: no more questions
     };
     for (const Step& s : steps) {
         overwrite.answers.assign(s.answers.begin(), s.answers.end());
@@ -288,10 +306,11 @@ TEST_F(SessionTest, TextImportStatements) {
     job->GetTextOptions()->identityIncrement = 10;
     EXPECT_EQ(RunAlone(*job), 0);
     std::vector<std::string> requests = Requests();
-    const std::vector<std::string> wanted = {"set identity_insert shop..ident on", "insert shop..ident(id,name) values (100,'a')",
-                                             "insert shop..ident(id,name) values (110,'c')",
-                                             "set identity_insert shop..ident off"};
-    for (const std::string& w : wanted) EXPECT_NE(std::find(requests.begin(), requests.end(), w), requests.end()) << w;
+    const std::vector<std::string> wanted = {
+        "set identity_insert shop..ident on", "insert shop..ident(id,name) values (100,'a')",
+        "insert shop..ident(id,name) values (110,'c')", "set identity_insert shop..ident off"};
+    for (const std::string& w : wanted)
+        EXPECT_NE(std::find(requests.begin(), requests.end(), w), requests.end()) << w;
 
     // A refused third insert, then the next one works; a dead connection ends the job.
     WriteFile(folder / "p.txt", "1\ta\r\n2\tb\r\n3\tc\r\n4\td\r\n");
@@ -339,8 +358,9 @@ TEST_F(SessionTest, ConstantsAreQuotedOnceAndUncheckedFieldsGoAsStrings) {
     EXPECT_EQ(RunAlone(*job), 0);
     EXPECT_EQ(session->GetDone(), 1);
     std::vector<std::string> requests = Requests();
-    EXPECT_NE(std::find(requests.begin(), requests.end(), "insert shop..plain(id,name) values ('5',2.500000)"),
-              requests.end());
+    EXPECT_NE(
+        std::find(requests.begin(), requests.end(), "insert shop..plain(id,name) values ('5',2.500000)"),
+        requests.end());
     EXPECT_EQ(ReadFile(folder / "p.err"), "abc\r\n");
 }
 
@@ -367,7 +387,8 @@ TEST_F(SessionTest, TruncationIsAskedOncePerNonEmptyTable) {
     prompt.QueueAnswer(IDYES);
     EXPECT_EQ(session->RunJobs(), 1) << ::testing::PrintToString(report.lines);
     int questions = 0;
-    for (const std::string& m : prompt.Messages()) questions += m.find("Please confirm the truncation") != std::string::npos;
+    for (const std::string& m : prompt.Messages())
+        questions += m.find("Please confirm the truncation") != std::string::npos;
     EXPECT_EQ(questions, 1);
     std::vector<std::string> requests = Requests();
     EXPECT_NE(std::find(requests.begin(), requests.end(), "truncate table shop..numbers"), requests.end());
@@ -397,8 +418,9 @@ TEST_F(SessionTest, TextExportRangesNullsAndFailures) {
     kinds->GetTextOptions()->nullAsText = 1;
     kinds->GetTextOptions()->fieldSeparator = "|";
     EXPECT_EQ(RunAlone(*kinds), 1);
-    EXPECT_NE(ReadFile(folder / "k.txt").find("\r\n2|NULL|NULL|0|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        ReadFile(folder / "k.txt").find("\r\n2|NULL|NULL|0|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL\r\n"),
+        std::string::npos);
     kinds->GetTextOptions()->nullAsText = 0;
     EXPECT_EQ(RunAlone(*kinds), 1);
     EXPECT_NE(ReadFile(folder / "k.txt").find("\r\n2|||0|||||||||\r\n"), std::string::npos);
@@ -443,7 +465,8 @@ TEST_F(SessionTest, NativeExportSpaceCheckAndProgress) {
     EXPECT_EQ(session->CheckExportSpace(*job), 0);
     EXPECT_FALSE(std::filesystem::exists(folder / "n.dat"));
     bool told = false;
-    for (const std::string& m : prompt.Messages()) told = told || m.find("Not enough free space on target drive") != std::string::npos;
+    for (const std::string& m : prompt.Messages())
+        told = told || m.find("Not enough free space on target drive") != std::string::npos;
     EXPECT_TRUE(told);
     // An empty table passes the check: its file is the header alone.
     job->SetRows(30);

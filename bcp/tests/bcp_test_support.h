@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/report_session.h"
 #include "bcp/bcp_settings.h"
-#include "tests/support/scratch_folder.h"
+#include "foundation/core/report_session.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/scripted_prompt.h"
 
 namespace bcptest {
@@ -30,7 +30,8 @@ public:
     void AppendLine(const std::string& text) override { lines.push_back(text); }
     std::vector<std::string> lines;
     bool Has(const std::string& part) const {
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
     }
 };
 

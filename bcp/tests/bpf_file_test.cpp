@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "foundation/catalogue/bcp_column.h"
-#include "foundation/core/file_utils.h"
+#include "../../foundation/catalogue/tests/stored_bytes.h"
 #include "bcp/bcp_profile.h"
 #include "bcp_test_support.h"
-#include "../../foundation/catalogue/tests/stored_bytes.h"
+#include "foundation/catalogue/bcp_column.h"
+#include "foundation/core/file_utils.h"
 
 namespace bcptest {
 namespace {
@@ -28,8 +28,16 @@ CBcpColumn Column(const std::string& name, const std::string& type, int32_t code
 }
 
 Bytes& ColumnBytes(Bytes& b, const CBcpColumn& c) {
-    return b.Str(c.name).Str(c.typeName).I32(c.typeCode).I16(c.precision).I16(c.scale).I32(c.nullable)
-        .I32(c.identity).I16(c.assignment).F64(c.numericConstant).Str(c.stringConstant);
+    return b.Str(c.name)
+        .Str(c.typeName)
+        .I32(c.typeCode)
+        .I16(c.precision)
+        .I16(c.scale)
+        .I32(c.nullable)
+        .I32(c.identity)
+        .I16(c.assignment)
+        .F64(c.numericConstant)
+        .Str(c.stringConstant);
 }
 
 // A native export and a text import, two columns each.
@@ -45,8 +53,8 @@ void FillGoldenProfile(CBcpProfile& profile, const std::string& directory) {
     native->SetSelected(true);
     profile.AddJob(std::move(native));
 
-    auto text = std::make_unique<CBcpJob>(CBcpJob::kTextImport, "shop", "joe.notes", -1, directory, "notes.txt", 12,
-                                          2, 852163200);
+    auto text = std::make_unique<CBcpJob>(CBcpJob::kTextImport, "shop", "joe.notes", -1, directory,
+                                          "notes.txt", 12, 2, 852163200);
     CTextJobOptions& options = *text->GetTextOptions();
     options.fieldSeparator = ";";
     options.dateFormat = 2;
@@ -67,15 +75,31 @@ std::string GoldenBytes(const std::string& directory) {
     Bytes b;
     b.Raw(kBpfHeader).I16(0x3601).Str("Mar 04, 1997").Str("nightly").I16(2);
     // native export
-    b.I16(3).I16(1).Str("shop").Str("dbo.orders").I32(120).Str(directory).Str("orders.dat").I32(4096).I32(852076800);
-    b.I32(1).I32(1);                                   // enabled, selected
-    b.I32(1).I32(99).Str(directory + "orders.err");   // first row, last row, error file
-    b.I32(500).I16(7);                                 // batch size, maximum errors
+    b.I16(3)
+        .I16(1)
+        .Str("shop")
+        .Str("dbo.orders")
+        .I32(120)
+        .Str(directory)
+        .Str("orders.dat")
+        .I32(4096)
+        .I32(852076800);
+    b.I32(1).I32(1);                                 // enabled, selected
+    b.I32(1).I32(99).Str(directory + "orders.err");  // first row, last row, error file
+    b.I32(500).I16(7);                               // batch size, maximum errors
     b.I16(2);
     ColumnBytes(b, Column("id", "int", 56, 1));
     ColumnBytes(b, Column("total", "numeric(10,2)", 108, 2));
     // text import
-    b.I16(2).I16(2).Str("shop").Str("joe.notes").I32(-1).Str(directory).Str("notes.txt").I32(12).I32(852163200);
+    b.I16(2)
+        .I16(2)
+        .Str("shop")
+        .Str("joe.notes")
+        .I32(-1)
+        .Str(directory)
+        .Str("notes.txt")
+        .I32(12)
+        .I32(852163200);
     b.I32(0).I32(0);
     b.I32(1).I32(0).Str(directory + "notes.err");
     b.Str("\r\n").Str(";").I32(2).I32(3).I32(1).I32(100).I32(5).I32(1).I16(2).I32(3).Str("p\r\n");
@@ -94,7 +118,8 @@ TEST_F(BpfFileTest, WritesTheStoredLayoutByteForByte) {
     const std::string written = ReadFile(folder / "golden.bpf");
     EXPECT_EQ(written, GoldenBytes(folder.path())) << FirstDifference(written, GoldenBytes(folder.path()));
     EXPECT_EQ(prompt.Count(), 0u);
-    EXPECT_EQ(profile.filePath, GetWorkingDirectory() + "bcp1.bpf") << "a save to a path given keeps the file path";
+    EXPECT_EQ(profile.filePath, GetWorkingDirectory() + "bcp1.bpf")
+        << "a save to a path given keeps the file path";
 
     profile.saveSelectedOnly = 1;
     ASSERT_EQ(profile.Save(folder / "selected.bpf"), 1);
@@ -109,7 +134,8 @@ TEST_F(BpfFileTest, WritesTheStoredLayoutByteForByte) {
 
 TEST_F(BpfFileTest, APreviewTooLongIsCutAtALine) {
     CBcpProfile profile(0);
-    auto job = std::make_unique<CBcpJob>(CBcpJob::kTextImport, "shop", "notes", 0, folder.path(), "n.txt", 0, 2, 0);
+    auto job =
+        std::make_unique<CBcpJob>(CBcpJob::kTextImport, "shop", "notes", 0, folder.path(), "n.txt", 0, 2, 0);
     std::string preview;
     while (preview.size() < 40000) preview += std::string(97, 'x') + "\r\n";
     job->GetTextOptions()->preview = preview;
@@ -134,29 +160,49 @@ TEST_F(BpfFileTest, TextsTheFileCannotHoldRefuseTheSave) {
     };
     const std::string dir = folder.path();
     const std::vector<Case> cases = {
-        {"owner and table", [](CBcpProfile& p, CBcpJob&) {
-             p.AddJob(std::make_unique<CBcpJob>(1, "shop", "owner_name.a_table_name_of_twenty", 0, "/d/", "f", 0, 2, 0));
-         }, "'shop.owner_name.a_table_name_of_twenty'"},
-        {"database", [](CBcpProfile& p, CBcpJob&) {
+        {"owner and table",
+         [](CBcpProfile& p, CBcpJob&) {
+             p.AddJob(std::make_unique<CBcpJob>(1, "shop", "owner_name.a_table_name_of_twenty", 0, "/d/", "f",
+                                                0, 2, 0));
+         },
+         "'shop.owner_name.a_table_name_of_twenty'"},
+        {"database",
+         [](CBcpProfile& p, CBcpJob&) {
              p.AddJob(std::make_unique<CBcpJob>(1, std::string(32, 'd'), "t", 0, "/d/", "f", 0, 2, 0));
-         }, "its database name is longer than 31"},
-        {"directory", [](CBcpProfile&, CBcpJob& j) { j.SetDirectory("/" + std::string(259, 'd')); }, "its directory"},
+         },
+         "its database name is longer than 31"},
+        {"directory", [](CBcpProfile&, CBcpJob& j) { j.SetDirectory("/" + std::string(259, 'd')); },
+         "its directory"},
         {"file", [](CBcpProfile&, CBcpJob& j) { j.SetFile(std::string(256, 'f')); }, "its data file name"},
-        {"error file", [](CBcpProfile&, CBcpJob& j) { j.GetTextOptions()->errorFile = std::string(260, 'e'); }, "its error file"},
-        {"line separator", [](CBcpProfile&, CBcpJob& j) { j.GetTextOptions()->lineSeparator = std::string(32, ';'); }, "its line separator"},
-        {"field separator", [](CBcpProfile&, CBcpJob& j) { j.GetTextOptions()->fieldSeparator = std::string(40, ','); }, "its field separator"},
-        {"NUL in a name", [](CBcpProfile&, CBcpJob& j) { j.SetFile(std::string("a\0b", 3)); }, "holds a NUL byte"},
-        {"column name", [](CBcpProfile&, CBcpJob& j) { j.Columns()[0].name = std::string(32, 'c'); }, "the column name"},
-        {"string constant", [](CBcpProfile&, CBcpJob& j) { j.Columns()[0].stringConstant = std::string(256, 's'); }, "the string constant"},
-        {"too many columns", [](CBcpProfile&, CBcpJob& j) { j.Columns().resize(65536); }, "more than 65535 columns"},
-        {"description", [](CBcpProfile& p, CBcpJob&) { p.description = std::string(512, 'x'); }, "The description of the profile"},
-        {"date text", [](CBcpProfile& p, CBcpJob&) { p.dateText = std::string(32, 'x'); }, "The date text of the profile"},
+        {"error file",
+         [](CBcpProfile&, CBcpJob& j) { j.GetTextOptions()->errorFile = std::string(260, 'e'); },
+         "its error file"},
+        {"line separator",
+         [](CBcpProfile&, CBcpJob& j) { j.GetTextOptions()->lineSeparator = std::string(32, ';'); },
+         "its line separator"},
+        {"field separator",
+         [](CBcpProfile&, CBcpJob& j) { j.GetTextOptions()->fieldSeparator = std::string(40, ','); },
+         "its field separator"},
+        {"NUL in a name", [](CBcpProfile&, CBcpJob& j) { j.SetFile(std::string("a\0b", 3)); },
+         "holds a NUL byte"},
+        {"column name", [](CBcpProfile&, CBcpJob& j) { j.Columns()[0].name = std::string(32, 'c'); },
+         "the column name"},
+        {"string constant",
+         [](CBcpProfile&, CBcpJob& j) { j.Columns()[0].stringConstant = std::string(256, 's'); },
+         "the string constant"},
+        {"too many columns", [](CBcpProfile&, CBcpJob& j) { j.Columns().resize(65536); },
+         "more than 65535 columns"},
+        {"description", [](CBcpProfile& p, CBcpJob&) { p.description = std::string(512, 'x'); },
+         "The description of the profile"},
+        {"date text", [](CBcpProfile& p, CBcpJob&) { p.dateText = std::string(32, 'x'); },
+         "The date text of the profile"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteFile(dir + "old.bpf", "old");
         CBcpProfile profile(0);
-        CBcpJob* job = profile.AddJob(std::make_unique<CBcpJob>(2, "shop", "notes", 0, dir, "n.txt", 0, 2, 0));
+        CBcpJob* job =
+            profile.AddJob(std::make_unique<CBcpJob>(2, "shop", "notes", 0, dir, "n.txt", 0, 2, 0));
         job->Columns().emplace_back();
         c.spoil(profile, *job);
         prompt.Clear();
@@ -177,7 +223,8 @@ TEST_F(BpfFileTest, TheOverwriteQuestionCanStopTheSave) {
     EXPECT_EQ(profile.Save(folder / "old.bpf"), 1);
     EXPECT_EQ(ReadFile(folder / "old.bpf").substr(0, 40), kBpfHeader);
     std::vector<std::string> left;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) left.push_back(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        left.push_back(entry.path().filename());
     EXPECT_EQ(left, std::vector<std::string>{"old.bpf"}) << "no temporary file is left";
 }
 

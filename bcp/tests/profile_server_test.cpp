@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "../../foundation/catalogue/tests/stored_bytes.h"
 #include "../../foundation/connection/tests/connection_test.h"
-#include "foundation/catalogue/kind_object_list.h"
-#include "foundation/core/file_utils.h"
 #include "bcp/bcp_profile.h"
 #include "bcp_test_support.h"
-#include "../../foundation/catalogue/tests/stored_bytes.h"
+#include "foundation/catalogue/kind_object_list.h"
+#include "foundation/core/file_utils.h"
 
 namespace bcptest {
 namespace {
@@ -69,7 +69,8 @@ TEST_F(ProfileServerTest, SavedJobsLoadBackWithTheirFields) {
     saved.dateText = "Mar 04, 1997";
     saved.description = "nightly";
     saved.AddJob(Job(CBcpJob::kNativeExport, "orders", "orders.dat"))->SetSelected(true);
-    CBcpJob* text = saved.AddJob(Job(CBcpJob::kTextImport, "joe.notes", "notes.txt", GetFileModifiedTime(folder / "notes.txt")));
+    CBcpJob* text = saved.AddJob(
+        Job(CBcpJob::kTextImport, "joe.notes", "notes.txt", GetFileModifiedTime(folder / "notes.txt")));
     text->GetTextOptions()->fieldSeparator = "|";
     text->GetTextOptions()->identityIncrement = 3;
     text->GetTextOptions()->preview = "kept";
@@ -121,7 +122,8 @@ TEST_F(ProfileServerTest, StatementsNameTheOwner) {
     ASSERT_EQ(loaded.Load(c, folder / "p.bpf", nullptr), 1);
     const std::vector<std::string> requests = Requests();
     auto sent = [&](const std::string& part) {
-        return std::any_of(requests.begin(), requests.end(), [&](const std::string& r) { return r.find(part) != std::string::npos; });
+        return std::any_of(requests.begin(), requests.end(),
+                           [&](const std::string& r) { return r.find(part) != std::string::npos; });
     };
     EXPECT_TRUE(sent("and u.name='joe'")) << ::testing::PrintToString(requests);
     EXPECT_TRUE(sent("'shop.joe.notes'")) << ::testing::PrintToString(requests);
@@ -136,14 +138,21 @@ TEST_F(ProfileServerTest, JobsThatFailTheirChecksAreDropped) {
     };
     const std::vector<Case> cases = {
         {"dropped table", [](ProfileServerTest& t) { return t.Job(CBcpJob::kNativeExport, "gone", "g.dat"); },
-         "BCP PROFILE ERROR!\nThe following Database/Table doesn't exist on current SQL Server:\n'shop..gone'"},
-        {"another owner", [](ProfileServerTest& t) { return t.Job(CBcpJob::kNativeExport, "dbo.notes", "n.dat"); },
-         "BCP PROFILE ERROR!\nThe following Database/Table doesn't exist on current SQL Server:\n'shop.dbo.notes'"},
-        {"the owner", [](ProfileServerTest& t) { return t.Job(CBcpJob::kNativeExport, "joe.notes", "n.dat"); }, ""},
-        {"no owner", [](ProfileServerTest& t) { return t.Job(CBcpJob::kNativeExport, "notes", "n.dat"); }, ""},
-        {"missing data file", [](ProfileServerTest& t) { return t.Job(CBcpJob::kTextImport, "orders", "none.txt"); },
+         "BCP PROFILE ERROR!\nThe following Database/Table doesn't exist on current SQL "
+         "Server:\n'shop..gone'"},
+        {"another owner",
+         [](ProfileServerTest& t) { return t.Job(CBcpJob::kNativeExport, "dbo.notes", "n.dat"); },
+         "BCP PROFILE ERROR!\nThe following Database/Table doesn't exist on current SQL "
+         "Server:\n'shop.dbo.notes'"},
+        {"the owner",
+         [](ProfileServerTest& t) { return t.Job(CBcpJob::kNativeExport, "joe.notes", "n.dat"); }, ""},
+        {"no owner", [](ProfileServerTest& t) { return t.Job(CBcpJob::kNativeExport, "notes", "n.dat"); },
+         ""},
+        {"missing data file",
+         [](ProfileServerTest& t) { return t.Job(CBcpJob::kTextImport, "orders", "none.txt"); },
          "BCP PROFILE ERROR!\nThe following data file cannot be found:\n'"},
-        {"a name that is no name", [](ProfileServerTest& t) { return t.Job(CBcpJob::kTextImport, "x';drop", "in.txt"); },
+        {"a name that is no name",
+         [](ProfileServerTest& t) { return t.Job(CBcpJob::kTextImport, "x';drop", "in.txt"); },
          "BCP PROFILE ERROR!\nThe following Database/Table name is not valid:\n'shop..x';drop'"},
     };
     for (const Case& c : cases) {
@@ -173,7 +182,8 @@ TEST_F(ProfileServerTest, SaveSelectedOnlyWritesTheSelectedJobsInOrder) {
     CBcpProfile saved(0);
     const std::vector<std::string> files = {"a.dat", "b.dat", "c.dat", "d.dat", "e.dat"};
     for (size_t i = 0; i < files.size(); ++i) {
-        saved.AddJob(Job(CBcpJob::kNativeExport, i % 2 ? "joe.notes" : "orders", files[i]))->SetSelected(i == 1 || i == 3);
+        saved.AddJob(Job(CBcpJob::kNativeExport, i % 2 ? "joe.notes" : "orders", files[i]))
+            ->SetSelected(i == 1 || i == 3);
     }
     saved.saveSelectedOnly = 1;
     ASSERT_EQ(saved.Save(folder / "p.bpf"), 1);
@@ -198,7 +208,8 @@ TEST_F(ProfileServerTest, AChangedDataFileIsPreviewedAgain) {
     const std::time_t now = GetFileModifiedTime(folder / "same.txt");
     CBcpProfile saved(0);
     saved.AddJob(Job(CBcpJob::kTextImport, "orders", "same.txt", now))->GetTextOptions()->preview = "stored";
-    saved.AddJob(Job(CBcpJob::kTextImport, "orders", "changed.txt", now - 100))->GetTextOptions()->preview = "stored";
+    saved.AddJob(Job(CBcpJob::kTextImport, "orders", "changed.txt", now - 100))->GetTextOptions()->preview =
+        "stored";
     ASSERT_EQ(saved.Save(folder / "p.bpf"), 1);
     CServerConnection& c = Shop();
     CBcpProfile loaded(0);
@@ -333,8 +344,9 @@ TEST_F(ProfileServerTest, ADamagedFileChangesNothing) {
         loaded.AddJob(Job(CBcpJob::kNativeExport, "joe.notes", "keep.dat"));
         prompt.Clear();
         const int result = loaded.Load(c, folder / "bad.bpf", nullptr);
-        const bool damaged = prompt.Count() > 0 && (prompt.Records()[0].text.find("is damaged") != std::string::npos ||
-                                                    prompt.Records()[0].text.find("not a valid") != std::string::npos);
+        const bool damaged =
+            prompt.Count() > 0 && (prompt.Records()[0].text.find("is damaged") != std::string::npos ||
+                                   prompt.Records()[0].text.find("not a valid") != std::string::npos);
         if (result == 0) {
             EXPECT_TRUE(damaged) << (prompt.Count() ? prompt.Last().text : "no message");
             EXPECT_EQ(Tables(loaded), std::vector<std::string>{"shop.joe.notes"});
@@ -363,7 +375,8 @@ TEST_F(ProfileServerTest, ADamagedFileChangesNothing) {
     CBcpProfile loaded(0);
     prompt.Clear();
     EXPECT_EQ(loaded.Load(c, folder / "bad.bpf", nullptr), 0);
-    EXPECT_NE(prompt.Last().text.find("The BCP Profile " + folder / "bad.bpf" + "\nis damaged in job record 1 of 2:\nits job type 9 is not 1 to 4"),
+    EXPECT_NE(prompt.Last().text.find("The BCP Profile " + folder / "bad.bpf" +
+                                      "\nis damaged in job record 1 of 2:\nits job type 9 is not 1 to 4"),
               std::string::npos)
         << prompt.Last().text;
 }
@@ -389,7 +402,8 @@ TEST_F(ProfileServerTest, AFailedWriteKeepsTheOldFile) {
     EXPECT_EQ(result, 0);
     EXPECT_EQ(ReadFile(folder / "p.bpf"), "old profile");
     size_t files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) files += entry.is_regular_file() ? 1 : 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        files += entry.is_regular_file() ? 1 : 0;
     EXPECT_EQ(files, 1u) << "the temporary file is removed";
     bool told = false;
     for (const auto& r : prompt.Records()) told = told || r.text.find("Cannot write") != std::string::npos;

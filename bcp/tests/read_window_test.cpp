@@ -1,12 +1,13 @@
 // The read window cuts data files into lines, and NextField cuts lines into
 // fields, whatever the read boundaries and whatever bytes the data holds.
+#include "bcp/read_window.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "foundation/core/checked_file.h"
-#include "bcp/read_window.h"
 #include "bcp_test_support.h"
+#include "foundation/core/checked_file.h"
 
 namespace bcptest {
 namespace {
@@ -23,7 +24,8 @@ struct LinesCase {
 class ReadWindowTest : public BcpTest {
 protected:
     // Every line of `data` until the end (0) or a failure (-1, last result).
-    std::vector<std::string> Lines(const std::string& data, const std::string& separator, int32_t* last = nullptr) {
+    std::vector<std::string> Lines(const std::string& data, const std::string& separator,
+                                   int32_t* last = nullptr) {
         WriteFile(folder / "data.txt", data);
         CCheckedFile file;
         EXPECT_EQ(file.Open(folder / "data.txt", CCheckedFile::modeRead), 1);

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "foundation/connection/server_connection.h"
 #include "bcp/bcp_job.h"
 #include "bcp/bcp_profile.h"
 #include "bcp/bcp_session.h"
 #include "bcp_test_support.h"
+#include "foundation/connection/server_connection.h"
 
 namespace bcptest {
 
@@ -17,15 +17,16 @@ inline CBcpJob* AddShopJob(CBcpSession& session, CServerConnection& connection, 
                            int16_t type, const std::string& table, const std::string& file) {
     auto job = std::make_unique<CBcpJob>(type, "shop", table, -1, folder.path(), file, 0, 3, 0);
     connection.GetTableColumns("shop.." + table, job->Columns());
-    if (job->GetTextOptions() != nullptr) job->GetTextOptions()->fieldCount = static_cast<int16_t>(job->Columns().size());
+    if (job->GetTextOptions() != nullptr)
+        job->GetTextOptions()->fieldCount = static_cast<int16_t>(job->Columns().size());
     job->AssignDefaultFields();
     return session.GetJobList().AddJob(std::move(job));
 }
 
 // The rows of a shop table as a text export alone writes them (as the
 // check-in runs one), into `file` of the folder.
-inline std::string ExportShopTable(CServerConnection& connection, const TempFolder& folder, const std::string& table,
-                                   const std::string& file) {
+inline std::string ExportShopTable(CServerConnection& connection, const TempFolder& folder,
+                                   const std::string& table, const std::string& file) {
     CBcpSession alone(&connection, nullptr);
     CBcpJob job(CBcpJob::kTextExport, "shop", table, -1, folder.path(), file, 0, 3, 0);
     connection.GetTableColumns("shop.." + table, job.Columns());

@@ -19,11 +19,11 @@
 #include <string>
 #include <vector>
 
-#include "foundation/connection/connectivity_layer.h"
-#include "bench/ratio_reporter.h"
-#include "foundation/connection/server_connection.h"
 #include "bcp/bcp_job.h"
 #include "bcp/bcp_session.h"
+#include "bench/ratio_reporter.h"
+#include "foundation/connection/connectivity_layer.h"
+#include "foundation/connection/server_connection.h"
 #include "sqlbridge/embedded/embedded.h"
 #include "tests/support/scratch_folder.h"
 
@@ -34,8 +34,8 @@ namespace {
 constexpr int kRows = 1000000;
 namespace emb = sqlbridge::embedded;
 
-const std::vector<std::string> kColumns = {"id int identity",     "name varchar(40)", "code char(10)",
-                                           "day datetime",        "price money",      "ratio float",
+const std::vector<std::string> kColumns = {"id int identity", "name varchar(40)", "code char(10)",
+                                           "day datetime",    "price money",      "ratio float",
                                            "spare int null"};
 
 std::vector<std::string> RowValues(int i) {
@@ -43,8 +43,13 @@ std::vector<std::string> RowValues(int i) {
     std::snprintf(day, sizeof day, "1997-%02d-%02d %02d:%02d:00", i % 12 + 1, i % 28 + 1, i % 24, i % 60);
     std::snprintf(price, sizeof price, "%d.%04d", i % 100000, i % 10000);
     std::snprintf(ratio, sizeof ratio, "%.6f", i / 7.0);
-    return {std::to_string(i + 1), "customer " + std::to_string(i % 977), "C" + std::to_string(i % 1000), day,
-            price, ratio, i % 10 == 0 ? "" : std::to_string(i)};
+    return {std::to_string(i + 1),
+            "customer " + std::to_string(i % 977),
+            "C" + std::to_string(i % 1000),
+            day,
+            price,
+            ratio,
+            i % 10 == 0 ? "" : std::to_string(i)};
 }
 
 struct Setup {
@@ -77,17 +82,20 @@ struct Setup {
         sqliteFile = folder + "rows.sqlite";
         sqlite3* db = nullptr;
         sqlite3_open(sqliteFile.c_str(), &db);
-        sqlite3_exec(db,
-                     "create table t(id integer, name text, code text, day text, price real, ratio real, spare "
-                     "integer); begin",
-                     nullptr, nullptr, nullptr);
+        sqlite3_exec(
+            db,
+            "create table t(id integer, name text, code text, day text, price real, ratio real, spare "
+            "integer); begin",
+            nullptr, nullptr, nullptr);
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(db, "insert into t values (?1, ?2, ?3, ?4, ?5, ?6, ?7)", -1, &st, nullptr);
         for (int i = 0; i < kRows; ++i) {
             std::vector<std::string> v = RowValues(i);
             for (int c = 0; c < 7; ++c) {
-                if (c == 6 && v[6].empty()) sqlite3_bind_null(st, c + 1);
-                else sqlite3_bind_text(st, c + 1, v[c].c_str(), -1, SQLITE_TRANSIENT);
+                if (c == 6 && v[6].empty())
+                    sqlite3_bind_null(st, c + 1);
+                else
+                    sqlite3_bind_text(st, c + 1, v[c].c_str(), -1, SQLITE_TRANSIENT);
             }
             sqlite3_step(st);
             sqlite3_reset(st);
@@ -120,7 +128,8 @@ void TextExport(benchmark::State& state) {
     auto job = s.Job(CBcpJob::kTextExport, "rows");
     for (auto _ : state) {
         CBcpSession session(s.connection.get(), nullptr);
-        if (session.RunTextExport(*job) != 1 || session.GetDone() != kRows) state.SkipWithError("export failed");
+        if (session.RunTextExport(*job) != 1 || session.GetDone() != kRows)
+            state.SkipWithError("export failed");
     }
     state.counters["rows/s"] = benchmark::Counter(kRows, benchmark::Counter::kIsIterationInvariantRate);
 }
@@ -139,7 +148,8 @@ void TextImport(benchmark::State& state) {
         dbendrequest(s.connection->GetHandle());
         state.ResumeTiming();
         CBcpSession session(s.connection.get(), nullptr);
-        if (session.RunTextImport(*job) != 1 || session.GetDone() != kRows) state.SkipWithError("import failed");
+        if (session.RunTextImport(*job) != 1 || session.GetDone() != kRows)
+            state.SkipWithError("import failed");
     }
     state.counters["rows/s"] = benchmark::Counter(kRows, benchmark::Counter::kIsIterationInvariantRate);
 }
@@ -149,7 +159,8 @@ void TextImport(benchmark::State& state) {
 bool RunSqlite3(std::vector<std::string> args, const std::string& out) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (!out.empty()) posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (!out.empty())
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::vector<char*> argv;
     args.insert(args.begin(), "sqlite3");
     for (std::string& a : args) argv.push_back(a.data());
@@ -167,7 +178,8 @@ void Sqlite3Csv(benchmark::State& state) {
     Setup& s = TheSetup();
     const std::string out = s.folder + "sqlite.csv";
     for (auto _ : state)
-        if (!RunSqlite3({"-csv", s.sqliteFile, "select * from t"}, out)) state.SkipWithError("sqlite3 failed");
+        if (!RunSqlite3({"-csv", s.sqliteFile, "select * from t"}, out))
+            state.SkipWithError("sqlite3 failed");
     state.counters["rows/s"] = benchmark::Counter(kRows, benchmark::Counter::kIsIterationInvariantRate);
 }
 
@@ -178,12 +190,14 @@ void Sqlite3Import(benchmark::State& state) {
     if (!std::filesystem::exists(csv)) RunSqlite3({"-csv", s.sqliteFile, "select * from t"}, csv);
     for (auto _ : state) {
         state.PauseTiming();
-        RunSqlite3({s.sqliteFile, "drop table if exists copy",
-                    "create table copy(id integer, name text, code text, day text, price real, ratio real, spare "
-                    "integer)"},
-                   "");
+        RunSqlite3(
+            {s.sqliteFile, "drop table if exists copy",
+             "create table copy(id integer, name text, code text, day text, price real, ratio real, spare "
+             "integer)"},
+            "");
         state.ResumeTiming();
-        if (!RunSqlite3({s.sqliteFile, ".import --csv " + csv + " copy"}, "")) state.SkipWithError("sqlite3 failed");
+        if (!RunSqlite3({s.sqliteFile, ".import --csv " + csv + " copy"}, ""))
+            state.SkipWithError("sqlite3 failed");
     }
     state.counters["rows/s"] = benchmark::Counter(kRows, benchmark::Counter::kIsIterationInvariantRate);
 }

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/checked_file.h"
-#include "bench/ratio_reporter.h"
 #include "bcp/bcp_job.h"
-#include "winapi/prompt.h"
+#include "bench/ratio_reporter.h"
+#include "foundation/core/checked_file.h"
 #include "tests/support/scratch_folder.h"
+#include "winapi/prompt.h"
 
 namespace {
 
@@ -36,8 +36,10 @@ struct DataFile {
         if (out == nullptr) return;
         std::string line;
         for (int64_t i = 0; bytes < static_cast<int64_t>(kFileBytes); ++i) {
-            line = std::to_string(i) + "\tcustomer " + std::to_string(i % 977) + "\t" + std::to_string(i * 7 % 100000) +
-                   ".25\t\t01/02/1997 10:30:00\tsome free text of the order line " + std::to_string(i % 13) + "\r\n";
+            line = std::to_string(i) + "\tcustomer " + std::to_string(i % 977) + "\t" +
+                   std::to_string(i * 7 % 100000) +
+                   ".25\t\t01/02/1997 10:30:00\tsome free text of the order line " + std::to_string(i % 13) +
+                   "\r\n";
             std::fwrite(line.data(), 1, line.size(), out);
             bytes += static_cast<int64_t>(line.size());
             ++lines;
@@ -53,7 +55,8 @@ DataFile& Data() {
 }
 
 void Rates(benchmark::State& state, int64_t lines) {
-    state.counters["lines/s"] = benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["lines/s"] =
+        benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsIterationInvariantRate);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * Data().bytes);
 }
 
@@ -65,8 +68,8 @@ void BM_PlainReadCountLines(benchmark::State& state) {
         lines = 0;
         std::size_t got = 0;
         while ((got = std::fread(buffer.data(), 1, buffer.size(), in)) > 0) {
-            for (const char* p = buffer.data(); (p = static_cast<const char*>(std::memchr(p, '\n', buffer.data() + got - p)));
-                 ++p)
+            for (const char* p = buffer.data();
+                 (p = static_cast<const char*>(std::memchr(p, '\n', buffer.data() + got - p))); ++p)
                 ++lines;
         }
         std::fclose(in);
@@ -123,7 +126,8 @@ int main(int argc, char** argv) {
     const auto floor = reporter.times.find("BM_PlainReadCountLines");
     if (floor != reporter.times.end() && floor->second > 0) {
         for (const auto& [name, time] : reporter.times) {
-            if (name != floor->first) std::printf("%-24s %.2f x the read-and-count floor\n", name.c_str(), time / floor->second);
+            if (name != floor->first)
+                std::printf("%-24s %.2f x the read-and-count floor\n", name.c_str(), time / floor->second);
         }
     }
     benchmark::Shutdown();

@@ -19,15 +19,15 @@
 #include <vector>
 
 #include "../ratio_reporter.h"
-#include "foundation/connection/connectivity_layer.h"
-#include "foundation/connection/server_connection.h"
 #include "bcp/bcp_profile.h"
 #include "bcp/logic/tests/transfer_test_support.h"
 #include "bcp/logic/transfer_logic.h"
+#include "foundation/connection/connectivity_layer.h"
+#include "foundation/connection/server_connection.h"
 #include "sqlbridge/embedded/embedded.h"
 #include "sqlbridge/sqlbridge.h"
-#include "winapi/prompt.h"
 #include "tests/support/scratch_folder.h"
+#include "winapi/prompt.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ struct Server {
         layer->loginTimeout = 30;
         layer->hostName = "BENCH";
         connection = std::make_unique<CServerConnection>("BENCHBCP", "sa", "");
-        if (connection->Connect() != 1 || connection->UseDatabase("many") != 1) throw std::runtime_error("no login");
+        if (connection->Connect() != 1 || connection->UseDatabase("many") != 1)
+            throw std::runtime_error("no login");
     }
     winapi::HeadlessPrompt prompt;
     winapi::PromptScope scope{prompt};
@@ -62,14 +63,16 @@ const std::string& Folder() {
     static const testsupport::ScratchFolder scratch("gantry-bcp-bench");
     static const std::string folder = [] {
         if (!scratch.Made()) throw std::runtime_error("no folder");
-        for (int i = 0; i < kEntries; ++i) scratch.Write("f_" + std::to_string(i) + ".dat", std::to_string(i));
+        for (int i = 0; i < kEntries; ++i)
+            scratch.Write("f_" + std::to_string(i) + ".dat", std::to_string(i));
         return scratch.root() + "/";
     }();
     return folder;
 }
 
 void Report(benchmark::State& state, int64_t entries) {
-    state.counters["entries/s"] = benchmark::Counter(static_cast<double>(entries), benchmark::Counter::kIsRate);
+    state.counters["entries/s"] =
+        benchmark::Counter(static_cast<double>(entries), benchmark::Counter::kIsRate);
 }
 
 void BM_TableList(benchmark::State& state) {
@@ -144,7 +147,8 @@ int main(int argc, char** argv) {
     for (const char* list : {"BM_TableList", "BM_FileList"}) {
         const std::string floor = std::string(list) + "Floor";
         if (reporter.times.count(list) != 0 && reporter.times.count(floor) != 0 && reporter.times[list] > 0) {
-            std::printf("%s: %.2f of its floor's speed\n", list, reporter.times[floor] / reporter.times[list]);
+            std::printf("%s: %.2f of its floor's speed\n", list,
+                        reporter.times[floor] / reporter.times[list]);
         }
     }
     benchmark::Shutdown();

@@ -23,7 +23,8 @@ inline void BuildBenchDatabase(sqlbridge::embedded::DatabaseBuilder db, int grou
             const std::string p = "p_" + n + "_" + std::to_string(k);
             std::string text = "create procedure " + p + " @id int as\r\n";
             for (int line = 0; line < 6; ++line)
-                text += "select name, qty from t_" + n + " where id = @id and qty > " + std::to_string(line) + "\r\n";
+                text += "select name, qty from t_" + n + " where id = @id and qty > " + std::to_string(line) +
+                        "\r\n";
             db.Procedure(p, text);
             db.View("v_" + n + "_" + std::to_string(k),
                     "create view v_" + n + "_" + std::to_string(k) + " as select id, name from t_" + n);

@@ -14,20 +14,20 @@
 #include <string>
 #include <vector>
 
+#include "bench_database.h"
+#include "extract/delta/delta_options.h"
+#include "extract/delta/delta_run.h"
 #include "foundation/catalogue/kind_object_list.h"
 #include "foundation/catalogue/object_kinds.h"
 #include "foundation/catalogue/object_selection.h"
 #include "foundation/connection/connectivity_layer.h"
 #include "foundation/connection/server_connection.h"
 #include "foundation/core/checked_file.h"
-#include "extract/delta/delta_options.h"
-#include "extract/delta/delta_run.h"
 #include "foundation/profiles/release_profile.h"
-#include "bench_database.h"
 #include "sqlbridge/embedded/embedded.h"
 #include "tests/support/fake_clock.h"
-#include "tests/support/scripted_prompt.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/scripted_prompt.h"
 
 namespace {
 
@@ -106,7 +106,8 @@ void DeltaOfAnUnchangedDatabase(benchmark::State& state) {
             state.SkipWithError("the comparison failed or found differences");
         objects += kObjects;
     }
-    state.counters["objects/s"] = benchmark::Counter(static_cast<double>(objects), benchmark::Counter::kIsRate);
+    state.counters["objects/s"] =
+        benchmark::Counter(static_cast<double>(objects), benchmark::Counter::kIsRate);
 }
 
 // The peer: the details of the same objects, as a database image loads them.
@@ -129,7 +130,8 @@ void DatabaseImageOfTheSameObjects(benchmark::State& state) {
         g_imageSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         objects += kObjects;
     }
-    state.counters["objects/s"] = benchmark::Counter(static_cast<double>(objects), benchmark::Counter::kIsRate);
+    state.counters["objects/s"] =
+        benchmark::Counter(static_cast<double>(objects), benchmark::Counter::kIsRate);
 }
 
 // The comparison of one kind alone, over live records in memory: in the
@@ -171,11 +173,16 @@ void CompareOneKind(benchmark::State& state, bool reversed, double& seconds) {
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         objects += kObjects;
     }
-    state.counters["objects/s"] = benchmark::Counter(static_cast<double>(objects), benchmark::Counter::kIsRate);
+    state.counters["objects/s"] =
+        benchmark::Counter(static_cast<double>(objects), benchmark::Counter::kIsRate);
 }
 
-void CompareOneKindInOrder(benchmark::State& state) { CompareOneKind(state, false, g_inOrderSeconds); }
-void CompareOneKindReversed(benchmark::State& state) { CompareOneKind(state, true, g_reversedSeconds); }
+void CompareOneKindInOrder(benchmark::State& state) {
+    CompareOneKind(state, false, g_inOrderSeconds);
+}
+void CompareOneKindReversed(benchmark::State& state) {
+    CompareOneKind(state, true, g_reversedSeconds);
+}
 
 BENCHMARK(DeltaOfAnUnchangedDatabase)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(DatabaseImageOfTheSameObjects)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -189,11 +196,14 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (g_imageSeconds > 0 && g_deltaSeconds > 0)
-        std::printf("delta of %d unchanged objects: %.2f s (%.0f objects/s); their database image alone: %.2f s; "
-                    "ratio %.2f\n",
-                    kObjects, g_deltaSeconds, kObjects / g_deltaSeconds, g_imageSeconds, g_deltaSeconds / g_imageSeconds);
+        std::printf(
+            "delta of %d unchanged objects: %.2f s (%.0f objects/s); their database image alone: %.2f s; "
+            "ratio %.2f\n",
+            kObjects, g_deltaSeconds, kObjects / g_deltaSeconds, g_imageSeconds,
+            g_deltaSeconds / g_imageSeconds);
     if (g_inOrderSeconds > 0 && g_reversedSeconds > 0)
-        std::printf("one kind of %d objects compared in memory: %.4f s in order, %.4f s reversed; ratio %.2f\n",
-                    kObjects, g_inOrderSeconds, g_reversedSeconds, g_reversedSeconds / g_inOrderSeconds);
+        std::printf(
+            "one kind of %d objects compared in memory: %.4f s in order, %.4f s reversed; ratio %.2f\n",
+            kObjects, g_inOrderSeconds, g_reversedSeconds, g_reversedSeconds / g_inOrderSeconds);
     return 0;
 }

@@ -17,18 +17,18 @@
 #include <string>
 #include <vector>
 
+#include "bench_database.h"
+#include "extract/session/extraction_session.h"
 #include "foundation/catalogue/object_kinds.h"
 #include "foundation/catalogue/object_selection.h"
 #include "foundation/connection/connectivity_layer.h"
 #include "foundation/connection/server_connection.h"
 #include "foundation/core/report_session.h"
 #include "foundation/profiles/release_profile.h"
-#include "extract/session/extraction_session.h"
-#include "bench_database.h"
 #include "sqlbridge/embedded/embedded.h"
 #include "tests/support/fake_clock.h"
-#include "tests/support/scripted_prompt.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/scripted_prompt.h"
 
 namespace {
 
@@ -48,8 +48,8 @@ void Server(int objects) {
     static std::map<int, std::unique_ptr<sqlbridge::embedded::Fixture>> servers;
     auto& fx = servers[objects];
     if (fx) return;
-    fx = std::make_unique<sqlbridge::embedded::Fixture>(ServerName(objects), sqlbridge::embedded::kVersion1000,
-                                                        Folder() + "/" + ServerName(objects));
+    fx = std::make_unique<sqlbridge::embedded::Fixture>(
+        ServerName(objects), sqlbridge::embedded::kVersion1000, Folder() + "/" + ServerName(objects));
     BuildBenchDatabase(fx->Database("bench"), objects / kObjectsPerGroup);
 }
 
@@ -108,7 +108,8 @@ void FullRun(benchmark::State& state, bool drops) {
         CExtractionSession session(&connection, &report);
         CReleaseProfile& profile = *session.GetProfile();
         profile.SetFromDatabase(connection, nullptr, false);
-        for (int32_t kind = 0; kind < kListedKindCount; ++kind) profile.GetSelection().GetKindList(kind)->SetSelected(-1, 1);
+        for (int32_t kind = 0; kind < kListedKindCount; ++kind)
+            profile.GetSelection().GetKindList(kind)->SetSelected(-1, 1);
         profile.GetFileOptions().baseDirectory = Folder() + "/";
         profile.GetFileOptions().SetDefaultNames();
         profile.GetFileOptions().dropFlag = drops ? 1 : 0;
@@ -117,18 +118,25 @@ void FullRun(benchmark::State& state, bool drops) {
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         if (session.Run(true) != 1) state.SkipWithError("the run failed");
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         (drops ? g_seconds[size].drop : g_seconds[size].extract) = seconds;
         g_seconds[size].written = report.objects;
         objects += report.objects;
         bytes += static_cast<int64_t>(std::filesystem::file_size(profile.GetFileOptions().singleOutputFile));
     }
-    state.counters["objects/s"] = benchmark::Counter(static_cast<double>(objects), benchmark::Counter::kIsRate);
-    state.counters["MB/s"] = benchmark::Counter(static_cast<double>(bytes) / 1e6, benchmark::Counter::kIsRate);
+    state.counters["objects/s"] =
+        benchmark::Counter(static_cast<double>(objects), benchmark::Counter::kIsRate);
+    state.counters["MB/s"] =
+        benchmark::Counter(static_cast<double>(bytes) / 1e6, benchmark::Counter::kIsRate);
 }
 
-void FullCreateRun(benchmark::State& state) { FullRun(state, false); }
-void DropAndCreateRun(benchmark::State& state) { FullRun(state, true); }
+void FullCreateRun(benchmark::State& state) {
+    FullRun(state, false);
+}
+void DropAndCreateRun(benchmark::State& state) {
+    FullRun(state, true);
+}
 
 // The peer: the texts of the same procedures, views and triggers, listed and
 // loaded through sqlbridge with nothing written.
@@ -142,13 +150,14 @@ void LoadTextsThroughSqlbridge(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         int64_t loaded = 0;
-        for (const auto& [kind, procedure] :
-             std::vector<std::pair<int, const char*>>{{7, "sp_a_spinfo"}, {6, "sp_a_viewinfo"}, {8, "sp_a_triggerinfo"}}) {
+        for (const auto& [kind, procedure] : std::vector<std::pair<int, const char*>>{
+                 {7, "sp_a_spinfo"}, {6, "sp_a_viewinfo"}, {8, "sp_a_triggerinfo"}}) {
             std::vector<std::string> names;
             dbcallrequest(h, ("sp_a_getobjectlist " + std::to_string(kind)).c_str());
             char name[128], owner[128];
             SQLB_DATE date;
-            while (dbscanf(h, nullptr, "%s128%s128%dt", name, owner, &date)) names.push_back(std::string(owner) + "." + name);
+            while (dbscanf(h, nullptr, "%s128%s128%dt", name, owner, &date))
+                names.push_back(std::string(owner) + "." + name);
             for (const std::string& n : names) {
                 dbcallrequest(h, (std::string(procedure) + " '" + n + "'").c_str());
                 char piece[512];
@@ -161,12 +170,15 @@ void LoadTextsThroughSqlbridge(benchmark::State& state) {
                 loaded += any ? 1 : 0;
             }
         }
-        g_seconds[size].load = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        g_seconds[size].load =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         g_seconds[size].loaded = loaded;
         objects += loaded;
     }
-    state.counters["objects/s"] = benchmark::Counter(static_cast<double>(objects), benchmark::Counter::kIsRate);
-    state.counters["MB/s"] = benchmark::Counter(static_cast<double>(bytes) / 1e6, benchmark::Counter::kIsRate);
+    state.counters["objects/s"] =
+        benchmark::Counter(static_cast<double>(objects), benchmark::Counter::kIsRate);
+    state.counters["MB/s"] =
+        benchmark::Counter(static_cast<double>(bytes) / 1e6, benchmark::Counter::kIsRate);
     dbdisconnect(h);
 }
 
@@ -190,13 +202,15 @@ int main(int argc, char** argv) {
         if (s.written == 0 || s.extract <= 0) continue;
         const double perObject = s.extract / static_cast<double>(s.written) * 1e6;
         if (firstPerObject == 0) firstPerObject = perObject;
-        std::printf("%6d objects: full create run wrote %lld objects in %.2f s, %.1f us per object (%.2fx the "
-                    "smallest size's)",
-                    size, static_cast<long long>(s.written), s.extract, perObject, perObject / firstPerObject);
+        std::printf(
+            "%6d objects: full create run wrote %lld objects in %.2f s, %.1f us per object (%.2fx the "
+            "smallest size's)",
+            size, static_cast<long long>(s.written), s.extract, perObject, perObject / firstPerObject);
         if (s.load > 0)
-            std::printf("; loading the %lld texts alone %.2f s, ratio %.2f", static_cast<long long>(s.loaded), s.load,
-                        s.extract / s.load);
-        if (s.load > 0 && s.drop > 0) std::printf("; drop and create run %.2f s, ratio %.2f", s.drop, s.drop / s.load);
+            std::printf("; loading the %lld texts alone %.2f s, ratio %.2f", static_cast<long long>(s.loaded),
+                        s.load, s.extract / s.load);
+        if (s.load > 0 && s.drop > 0)
+            std::printf("; drop and create run %.2f s, ratio %.2f", s.drop, s.drop / s.load);
         std::printf("\n");
     }
     return 0;

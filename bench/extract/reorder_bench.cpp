@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "extract/session/extraction_session.h"
+#include "extract/session/tests/scripted_xref.h"
 #include "foundation/catalogue/object_kinds.h"
 #include "foundation/catalogue/object_selection.h"
 #include "foundation/connection/connectivity_layer.h"
 #include "foundation/connection/server_connection.h"
 #include "foundation/profiles/release_profile.h"
-#include "extract/session/extraction_session.h"
-#include "extract/session/tests/scripted_xref.h"
 #include "sqlbridge/embedded/embedded.h"
 #include "tests/support/scripted_prompt.h"
 
@@ -25,14 +25,17 @@ namespace {
 
 constexpr int kProcedures = 10000;
 
-std::string Name(int i) { return "p_" + std::to_string(i); }
+std::string Name(int i) {
+    return "p_" + std::to_string(i);
+}
 
 using Texts = std::map<std::string, std::vector<std::string>>;
 
 Texts Chain() {
     Texts texts;
     for (int i = 0; i < kProcedures; ++i)
-        texts["dbo." + Name(i)] = i + 1 < kProcedures ? std::vector<std::string>{Name(i + 1)} : std::vector<std::string>{};
+        texts["dbo." + Name(i)] =
+            i + 1 < kProcedures ? std::vector<std::string>{Name(i + 1)} : std::vector<std::string>{};
     return texts;
 }
 
@@ -86,13 +89,18 @@ void Place(benchmark::State& state, const Texts& texts) {
         if (session.ReorderObjects() != 1) state.SkipWithError("the reordering failed");
         objects += kProcedures;
     }
-    state.counters["objects/s"] = benchmark::Counter(static_cast<double>(objects), benchmark::Counter::kIsRate);
+    state.counters["objects/s"] =
+        benchmark::Counter(static_cast<double>(objects), benchmark::Counter::kIsRate);
     scripted_xref::Unregister();
     CExtractionSession::SetSessionSettings(nullptr);
 }
 
-void ChainFromItsHead(benchmark::State& state) { Place(state, Chain()); }
-void RandomCyclesOfThree(benchmark::State& state) { Place(state, CyclesOfThree()); }
+void ChainFromItsHead(benchmark::State& state) {
+    Place(state, Chain());
+}
+void RandomCyclesOfThree(benchmark::State& state) {
+    Place(state, CyclesOfThree());
+}
 
 BENCHMARK(ChainFromItsHead)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(RandomCyclesOfThree)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -17,10 +17,10 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <memory>
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -245,8 +245,8 @@ std::size_t FlexStoreOnce(const std::string& text, char* output) {
         } else {
             kept = arena.Copy(token, static_cast<std::size_t>(length));
         }
-        tokens.push_back({kept, static_cast<uint32_t>(row), static_cast<uint32_t>(col), static_cast<uint32_t>(length),
-                          static_cast<uint8_t>(kind)});
+        tokens.push_back({kept, static_cast<uint32_t>(row), static_cast<uint32_t>(col),
+                          static_cast<uint32_t>(length), static_cast<uint8_t>(kind)});
         row = counts.row;
         col = counts.col;
     }
@@ -312,7 +312,8 @@ void BM_FlexStorePeer(benchmark::State& state) {
     const std::string& text = Corpus(state.range(0), state.range(1));
     std::vector<char> output(text.size() + 1024);
     for (auto _ : state)
-        if (FlexStoreOnce(text, output.data()) != text.size()) state.SkipWithError("the text was not written back");
+        if (FlexStoreOnce(text, output.data()) != text.size())
+            state.SkipWithError("the text was not written back");
     Report(state, text, "flexstore");
 }
 
@@ -369,7 +370,8 @@ int main(int argc, char** argv) {
     ::benchmark::Shutdown();
     const auto& t = reporter.byArguments;
     auto time = [&t](const std::string& name, int corpus, int megabytes) {
-        const auto it = t.find(name + "/corpus:" + std::to_string(corpus) + "/MB:" + std::to_string(megabytes));
+        const auto it =
+            t.find(name + "/corpus:" + std::to_string(corpus) + "/MB:" + std::to_string(megabytes));
         return it != t.end() ? it->second : 0.0;
     };
     for (int corpus : {0, 1}) {
@@ -379,11 +381,12 @@ int main(int argc, char** argv) {
             const double store = time("BM_FlexStorePeer", corpus, megabytes);
             const double count = time("BM_FlexPeer", corpus, megabytes);
             if (restitute > 0 && store > 0 && count > 0)
-                std::printf("corpus %d, %3d MB: lex + restitute %.2fx FlexStore, %.2fx the counting flex peer\n", corpus,
-                            megabytes, restitute / store, restitute / count);
+                std::printf(
+                    "corpus %d, %3d MB: lex + restitute %.2fx FlexStore, %.2fx the counting flex peer\n",
+                    corpus, megabytes, restitute / store, restitute / count);
             if (lex > 0 && store > 0 && count > 0)
-                std::printf("corpus %d, %3d MB: lex alone %.2fx FlexStore, %.2fx the counting flex peer\n", corpus,
-                            megabytes, lex / store, lex / count);
+                std::printf("corpus %d, %3d MB: lex alone %.2fx FlexStore, %.2fx the counting flex peer\n",
+                            corpus, megabytes, lex / store, lex / count);
         }
         // Time per MB at 100 MB over time per MB at 1 MB: MB/s at 1 MB over MB/s at 100 MB.
         for (const char* name : {"BM_LexAndRestitute", "BM_LexListMode"}) {

@@ -12,8 +12,8 @@
 #include "kernel/nucleus.h"
 #include "lexers/lexer_api.h"
 #include "memkeeper/memkeeper.h"
-#include "tree/arbor_handlers.h"
 #include "tree/arbor_elements.h"
+#include "tree/arbor_handlers.h"
 
 GANTRY_GRAMMAR_EXPORTS(m60);
 
@@ -125,8 +125,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     double lex = reporter.rates["BM_Lex"], parse = reporter.rates["BM_LexAndParse"];
     if (lex > 0 && parse > 0)
-        std::printf("lex + parse with a tree: %.1f MB/s; lex alone: %.1f MB/s; ratio %.2f\n", parse / 1e6, lex / 1e6,
-                    parse / lex);
+        std::printf("lex + parse with a tree: %.1f MB/s; lex alone: %.1f MB/s; ratio %.2f\n", parse / 1e6,
+                    lex / 1e6, parse / lex);
     benchmark::Shutdown();
     return 0;
 }

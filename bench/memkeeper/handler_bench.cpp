@@ -36,7 +36,8 @@ void BM_AllocateThenFreeHandler(benchmark::State& state) {
             static_cast<unsigned char*>(blocks[i])[0] = 1;
         }
         for (std::size_t i = 0; i < blocks.size(); i += 8)
-            if (HeapwardDLL_BytesFree(handler, blocks[i], 0, nullptr) == 0) state.SkipWithError("free refused");
+            if (HeapwardDLL_BytesFree(handler, blocks[i], 0, nullptr) == 0)
+                state.SkipWithError("free refused");
         HeapwardDLL_FreeMemoryHandler(handler);
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
@@ -78,7 +79,8 @@ void BM_RefusedFrees(benchmark::State& state) {
         char* b = blocks[i++ % blocks.size()];
         benchmark::DoNotOptimize(HeapwardDLL_BytesFree(handler, b + 8, 0, nullptr));
         benchmark::DoNotOptimize(HeapwardDLL_BytesFree(handler, &onStack, 0, nullptr));
-        benchmark::DoNotOptimize(HeapwardDLL_BytesFree(handler, blocks[(i & ~std::size_t{1}) % blocks.size()], 0, nullptr));
+        benchmark::DoNotOptimize(
+            HeapwardDLL_BytesFree(handler, blocks[(i & ~std::size_t{1}) % blocks.size()], 0, nullptr));
     }
     HeapwardDLL_FreeMemoryHandler(handler);
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * 3);
@@ -88,7 +90,8 @@ void BM_RefusedFrees(benchmark::State& state) {
 void BM_ManySmallHandlers(benchmark::State& state) {
     for (auto _ : state) {
         const int handler = HeapwardDLL_AllocMemoryHandler(20);
-        for (int i = 0; i < 16; ++i) benchmark::DoNotOptimize(HeapwardDLL_BytesAlloc(handler, 24, 0, nullptr));
+        for (int i = 0; i < 16; ++i)
+            benchmark::DoNotOptimize(HeapwardDLL_BytesAlloc(handler, 24, 0, nullptr));
         HeapwardDLL_FreeMemoryHandler(handler);
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));

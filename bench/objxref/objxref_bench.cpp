@@ -7,7 +7,6 @@
 // refused.
 
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -43,15 +42,23 @@ struct Lcg {
 std::string Statement(Lcg& r, int i) {
     const std::string t = "t_" + std::to_string(r.Next(300)), u = "t_" + std::to_string(r.Next(300));
     switch (r.Next(8)) {
-        case 0: return "    exec p_step_" + std::to_string(r.Next(500)) + " @id, 'text value'\n";
-        case 1: return "    select @n = count(*) from " + t + " a, " + u + " b where a.id = b.id and a.qty > " +
-                       std::to_string(i) + "\n";
-        case 2: return "    insert into " + t + " (id, note) select id, note from " + u + " where id = @id\n";
-        case 3: return "    update " + t + " set qty = qty + 1, moved = getdate() where id = @id\n";
-        case 4: return "    delete from " + t + " where id = @id and note like 'ab%'\n";
-        case 5: return "    if @n > 0 select @n = @n - 1 else select @n = 0\n";
-        case 6: return "    grant select on " + t + " to public\n";
-        default: return "    -- a remark of the author about line " + std::to_string(i) + "\n";
+        case 0:
+            return "    exec p_step_" + std::to_string(r.Next(500)) + " @id, 'text value'\n";
+        case 1:
+            return "    select @n = count(*) from " + t + " a, " + u + " b where a.id = b.id and a.qty > " +
+                   std::to_string(i) + "\n";
+        case 2:
+            return "    insert into " + t + " (id, note) select id, note from " + u + " where id = @id\n";
+        case 3:
+            return "    update " + t + " set qty = qty + 1, moved = getdate() where id = @id\n";
+        case 4:
+            return "    delete from " + t + " where id = @id and note like 'ab%'\n";
+        case 5:
+            return "    if @n > 0 select @n = @n - 1 else select @n = 0\n";
+        case 6:
+            return "    grant select on " + t + " to public\n";
+        default:
+            return "    -- a remark of the author about line " + std::to_string(i) + "\n";
     }
 }
 
@@ -68,8 +75,8 @@ const std::vector<Object>& Corpus() {
                 obj.text = "create view " + obj.name + " as\nselect a.id, a.note, b.qty\n  from t_" +
                            std::to_string(r.Next(300)) + " a, t_" + std::to_string(r.Next(300)) + " b\n";
                 for (int l = 3; l < lines; ++l)
-                    obj.text += (l == 3 ? " where " : "   and ") + std::string("a.c") + std::to_string(l) + " = b.c" +
-                                std::to_string(l) + "\n";
+                    obj.text += (l == 3 ? " where " : "   and ") + std::string("a.c") + std::to_string(l) +
+                                " = b.c" + std::to_string(l) + "\n";
             } else {
                 obj.kind = 'P';
                 obj.name = "p_" + std::to_string(o);
@@ -107,8 +114,8 @@ void BM_ReferenceSearch(benchmark::State& state) {
     }
     ObjXref_ReinitObjDictMngr();
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * CorpusBytes()));
-    state.counters["objects/s"] = benchmark::Counter(static_cast<double>(state.iterations() * Corpus().size()),
-                                                     benchmark::Counter::kIsRate);
+    state.counters["objects/s"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * Corpus().size()), benchmark::Counter::kIsRate);
     state.counters["refs/iter"] = static_cast<double>(references) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ReferenceSearch)->Unit(benchmark::kMillisecond);

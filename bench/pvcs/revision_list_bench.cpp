@@ -17,8 +17,8 @@
 #include "pvcs/revision_list.h"
 #include "pvcstoolkit/config_file.h"
 #include "pvcstoolkit/tool_runner.h"
-#include "winapi/prompt.h"
 #include "tests/support/scratch_folder.h"
+#include "winapi/prompt.h"
 
 namespace {
 
@@ -49,8 +49,8 @@ struct Archives {
             std::ofstream(work, std::ios::binary) << "create procedure p as select " << i << "\n";
             char date[32];
             std::snprintf(date, sizeof date, "-d2026-03-%02d 10:00:00", i + 1);
-            const auto r = pvcstk::RunTool({"ci", "-q", "-f", "-l", date, "-mchange", "-t-description", work, first},
-                                           "alice");
+            const auto r = pvcstk::RunTool(
+                {"ci", "-q", "-f", "-l", date, "-mchange", "-t-description", work, first}, "alice");
             if (!r.Ok()) {
                 error = r.err;
                 return;
@@ -62,12 +62,13 @@ struct Archives {
         }
         void* module = dlopen(GANTRY_REAL_TOOLKIT, RTLD_NOW | RTLD_LOCAL);
         if (module == nullptr || !BindToolkitEntries(module, toolkit).empty()) error = "toolkit not bound";
-        std::ofstream(root + "/project.cfg") << "VCSDIR = " << folder << "\nLOGIN = VLOGIN\nUSERFILE = users\n";
+        std::ofstream(root + "/project.cfg")
+            << "VCSDIR = " << folder << "\nLOGIN = VLOGIN\nUSERFILE = users\n";
         std::string reason;
         PvcsConfiguration config{};
         if (error.empty() && (!pvcstk::SetPassword(root + "/users", "alice", "pw", reason) ||
-                              toolkit.PvcsQueryConfiguration((root + "/project.cfg").c_str(), &config, sizeof config,
-                                                             8) != 0 ||
+                              toolkit.PvcsQueryConfiguration((root + "/project.cfg").c_str(), &config,
+                                                             sizeof config, 8) != 0 ||
                               toolkit.PvcsLogin("alice", "pw", 0) != 0))
             error = "no login " + reason;
     }
@@ -99,14 +100,19 @@ void ListRevisions(benchmark::State& state, int32_t mode) {
     for (auto _ : state) {
         CRevisionList list;
         lister.BuildRevisionList(filter, list);
-        if (list.size() != kArchives || list[0]->revision != wanted) state.SkipWithError("wrong revision list");
+        if (list.size() != kArchives || list[0]->revision != wanted)
+            state.SkipWithError("wrong revision list");
         benchmark::DoNotOptimize(list.data());
     }
     Rate(state);
 }
 
-void BM_BuildRevisionListTip(benchmark::State& state) { ListRevisions(state, kRevisionTip); }
-void BM_BuildRevisionListBeforeDate(benchmark::State& state) { ListRevisions(state, kRevisionLatestBeforeDate); }
+void BM_BuildRevisionListTip(benchmark::State& state) {
+    ListRevisions(state, kRevisionTip);
+}
+void BM_BuildRevisionListBeforeDate(benchmark::State& state) {
+    ListRevisions(state, kRevisionLatestBeforeDate);
+}
 
 void BM_RlogHeaders(benchmark::State& state) {
     Archives& data = Data();
@@ -152,8 +158,9 @@ int main(int argc, char** argv) {
     const auto peer = reporter.times.find("BM_RlogHeaders");
     if (peer != reporter.times.end() && peer->second > 0) {
         for (const auto& [name, time] : reporter.times)
-            if (name != peer->first) std::printf("%-32s %.2f x rlog -h over the same archives\n", name.c_str(),
-                                                 time / peer->second);
+            if (name != peer->first)
+                std::printf("%-32s %.2f x rlog -h over the same archives\n", name.c_str(),
+                            time / peer->second);
     }
     benchmark::Shutdown();
     return 0;

@@ -14,8 +14,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -54,7 +54,8 @@ double StatusMegabytes(const std::string& field) {
 // memory at its peak, in MB: the benchmark runs itself again to measure it.
 double PeakMegabytesOwnProcess(const char* side, int procedures) {
     char command[256];
-    std::snprintf(command, sizeof command, "/proc/%d/exe --peak=%s:%d", static_cast<int>(getpid()), side, procedures);
+    std::snprintf(command, sizeof command, "/proc/%d/exe --peak=%s:%d", static_cast<int>(getpid()), side,
+                  procedures);
     FILE* pipe = popen(command, "r");
     if (pipe == nullptr) return -1;
     double megabytes = -1;
@@ -83,7 +84,8 @@ size_t ListAndLoad(DBHANDLE h, size_t& bytes) {
     dbcallrequest(h, "sp_a_getobjectlist 7");
     char name[128], owner[128];
     SQLB_DATE date;
-    while (dbscanf(h, nullptr, "%s128%s128%dt", name, owner, &date)) names.push_back(std::string(owner) + "." + name);
+    while (dbscanf(h, nullptr, "%s128%s128%dt", name, owner, &date))
+        names.push_back(std::string(owner) + "." + name);
     for (const std::string& n : names) {
         dbcallrequest(h, ("sp_a_spinfo '" + n + "'").c_str());
         char piece[512];
@@ -141,7 +143,8 @@ begin;
         list_ = Prepare(
             "select o.name, u.name, o.crdate from objects o join users u on u.uid = o.uid where o.type = ?1");
         find_ = Prepare(
-            "select o.id, o.uid, o.type from objects o join users u on u.uid = o.uid where o.name = ?1 collate nocase "
+            "select o.id, o.uid, o.type from objects o join users u on u.uid = o.uid where o.name = ?1 "
+            "collate nocase "
             "and u.name = ?2 collate nocase");
         text_ = Prepare("select text from comments where id = ?1 order by colid");
     }
@@ -176,7 +179,8 @@ begin;
                 if (Column(find_, 2) != "P") continue;
                 const int64_t found = sqlite3_column_int64(find_, 0);
                 const bool foundDbo = sqlite3_column_int64(find_, 1) == 1;
-                if (id == 0 || (foundDbo && !dbo) || (foundDbo == dbo && found < id)) id = found, dbo = foundDbo;
+                if (id == 0 || (foundDbo && !dbo) || (foundDbo == dbo && found < id))
+                    id = found, dbo = foundDbo;
             }
             sqlite3_reset(find_);
             sqlite3_bind_int64(text_, 1, id);
@@ -263,7 +267,8 @@ void ListAndLoadBesideSqlite(benchmark::State& state) {
     dbdisconnect(h);
     const double oursMedian = Median(ours), peerMedian = Median(theirs);
     Medians()[procedures] = {oursMedian, peerMedian};
-    state.counters["objects/s"] = benchmark::Counter(static_cast<double>(objects), benchmark::Counter::kIsRate);
+    state.counters["objects/s"] =
+        benchmark::Counter(static_cast<double>(objects), benchmark::Counter::kIsRate);
     state.counters["median_ms"] = oursMedian * 1e3;
     state.counters["sqlite_median_ms"] = peerMedian * 1e3;
     state.counters["x_sqlite"] = peerMedian > 0 ? oursMedian / peerMedian : 0;
@@ -273,9 +278,21 @@ void ListAndLoadBesideSqlite(benchmark::State& state) {
 
 // Passes per size: a pass at 1 000 takes a few milliseconds, so it needs the
 // most of them for a steady median.
-BENCHMARK(ListAndLoadBesideSqlite)->Unit(benchmark::kMillisecond)->UseManualTime()->Arg(1000)->Iterations(301);
-BENCHMARK(ListAndLoadBesideSqlite)->Unit(benchmark::kMillisecond)->UseManualTime()->Arg(10000)->Iterations(41);
-BENCHMARK(ListAndLoadBesideSqlite)->Unit(benchmark::kMillisecond)->UseManualTime()->Arg(100000)->Iterations(9);
+BENCHMARK(ListAndLoadBesideSqlite)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Arg(1000)
+    ->Iterations(301);
+BENCHMARK(ListAndLoadBesideSqlite)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Arg(10000)
+    ->Iterations(41);
+BENCHMARK(ListAndLoadBesideSqlite)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Arg(100000)
+    ->Iterations(9);
 
 }  // namespace
 
@@ -302,7 +319,8 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     for (const auto& [size, medians] : Medians())
         if (medians.second > 0)
-            std::printf("%6d procedures: list and load %.2fx SQLite prepared once (medians %.2f ms / %.2f ms)\n",
-                        size, medians.first / medians.second, medians.first * 1e3, medians.second * 1e3);
+            std::printf(
+                "%6d procedures: list and load %.2fx SQLite prepared once (medians %.2f ms / %.2f ms)\n",
+                size, medians.first / medians.second, medians.first * 1e3, medians.second * 1e3);
     return 0;
 }

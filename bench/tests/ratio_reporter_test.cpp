@@ -12,7 +12,7 @@ using BenchRun = benchmark::BenchmarkReporter::Run;
 
 // A row as the library reports it: `seconds` of real time over `iterations`.
 BenchRun Row(const std::string& function, const std::string& args, double seconds, int64_t repetitions = 1,
-        const std::string& aggregate = "", int64_t iterations = 10) {
+             const std::string& aggregate = "", int64_t iterations = 10) {
     BenchRun run;
     run.run_name.function_name = function;
     run.run_name.args = args;
@@ -30,9 +30,10 @@ BenchRun Row(const std::string& function, const std::string& args, double second
 // The rows of one benchmark under --benchmark_repetitions=3: the repetitions,
 // then the aggregates (mean 4, median 2, a large spread).
 std::vector<BenchRun> Repeated(const std::string& function, const std::string& args = "") {
-    return {Row(function, args, 1, 3), Row(function, args, 2, 3), Row(function, args, 9, 3),
-            Row(function, args, 4, 3, "mean"), Row(function, args, 2, 3, "median"),
-            Row(function, args, 4.36, 3, "stddev"), Row(function, args, 1.09, 3, "cv")};
+    return {Row(function, args, 1, 3),           Row(function, args, 2, 3),
+            Row(function, args, 9, 3),           Row(function, args, 4, 3, "mean"),
+            Row(function, args, 2, 3, "median"), Row(function, args, 4.36, 3, "stddev"),
+            Row(function, args, 1.09, 3, "cv")};
 }
 
 TEST(RatioReporter, KeepsEachRunTimeAndTheMedianOfRepetitions) {
@@ -45,15 +46,23 @@ TEST(RatioReporter, KeepsEachRunTimeAndTheMedianOfRepetitions) {
     BenchRun failed = Row("BM_Failed", "", 7);
     failed.error_occurred = true;
     const std::vector<Case> cases = {
-        {"single runs", {{Row("BM_Ours", "", 3)}, {Row("BM_Peer", "", 1.5)}},
-         {{"BM_Ours", 3}, {"BM_Peer", 1.5}}, {{"BM_Ours", 3}, {"BM_Peer", 1.5}}},
-        {"repetitions", {Repeated("BM_Ours"), {Row("BM_Peer", "", 1)}},
-         {{"BM_Ours", 2}, {"BM_Peer", 1}}, {{"BM_Ours", 2}, {"BM_Peer", 1}}},
-        {"only the aggregates reported", {{Row("BM_Ours", "", 4, 3, "mean"), Row("BM_Ours", "", 2, 3, "median"),
-                                           Row("BM_Ours", "", 4.36, 3, "stddev")}},
-         {{"BM_Ours", 2}}, {{"BM_Ours", 2}}},
-        {"arguments, repeated", {Repeated("BM_Ours", "1000"), {Row("BM_Ours", "10000", 20, 1)}},
-         {{"BM_Ours", 20}}, {{"BM_Ours/1000", 2}, {"BM_Ours/10000", 20}}},
+        {"single runs",
+         {{Row("BM_Ours", "", 3)}, {Row("BM_Peer", "", 1.5)}},
+         {{"BM_Ours", 3}, {"BM_Peer", 1.5}},
+         {{"BM_Ours", 3}, {"BM_Peer", 1.5}}},
+        {"repetitions",
+         {Repeated("BM_Ours"), {Row("BM_Peer", "", 1)}},
+         {{"BM_Ours", 2}, {"BM_Peer", 1}},
+         {{"BM_Ours", 2}, {"BM_Peer", 1}}},
+        {"only the aggregates reported",
+         {{Row("BM_Ours", "", 4, 3, "mean"), Row("BM_Ours", "", 2, 3, "median"),
+           Row("BM_Ours", "", 4.36, 3, "stddev")}},
+         {{"BM_Ours", 2}},
+         {{"BM_Ours", 2}}},
+        {"arguments, repeated",
+         {Repeated("BM_Ours", "1000"), {Row("BM_Ours", "10000", 20, 1)}},
+         {{"BM_Ours", 20}},
+         {{"BM_Ours/1000", 2}, {"BM_Ours/10000", 20}}},
         {"a failed run", {{failed, Row("BM_Peer", "", 1)}}, {{"BM_Peer", 1}}, {{"BM_Peer", 1}}},
     };
     for (const Case& c : cases) {

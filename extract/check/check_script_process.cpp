@@ -4,11 +4,11 @@
 
 #include <vector>
 
+#include "extract/session/extraction_session.h"
 #include "foundation/connection/host_messages.h"
 #include "foundation/connection/sql_text.h"
 #include "foundation/core/checked_file.h"
 #include "foundation/core/confirm_overwrite.h"
-#include "extract/session/extraction_session.h"
 
 using gantry::sql::IsIdentifier;
 using gantry::sql::IsObjectName;
@@ -58,8 +58,11 @@ bool CCheckScriptProcess::UserTables(std::vector<std::string>& tables) {
     // A table whose name cannot go into a script safely is left out.
     std::vector<std::string> safe;
     for (const std::string& t : tables) {
-        if (IsObjectName(t)) safe.push_back(t);
-        else LogHostMessage("The table '" + t + "' has a name that cannot be scripted safely; it is left out.", false);
+        if (IsObjectName(t))
+            safe.push_back(t);
+        else
+            LogHostMessage("The table '" + t + "' has a name that cannot be scripted safely; it is left out.",
+                           false);
     }
     tables = std::move(safe);
     return !tables.empty();
@@ -103,7 +106,8 @@ int CCheckScriptProcess::WriteCheckScript() {
         SectionHeader(file, "Tables Allocation");
         if (fix != 0) SingleUserPrologue(file, database);
         for (const std::string& t : tables)
-            file.WriteText(Batch("dbcc tablealloc ('" + t + "', " + modeWord + ", " + fixWord + ")") + "\r\n");
+            file.WriteText(Batch("dbcc tablealloc ('" + t + "', " + modeWord + ", " + fixWord + ")") +
+                           "\r\n");
         sectionDone();
     }
     if (indexAlloc != 0 && !file.HasError() && UserTables(tables)) {
@@ -112,16 +116,16 @@ int CCheckScriptProcess::WriteCheckScript() {
         for (const std::string& t : tables) {
             // The index ids of the table, found by its qualified name.
             const std::string sql =
-                "select indid from sysindexes where indid between 1 and 254 and id = object_id(" + QuoteLiteral(t) +
-                ") order by indid";
+                "select indid from sysindexes where indid between 1 and 254 and id = object_id(" +
+                QuoteLiteral(t) + ") order by indid";
             std::vector<int16_t> ids;
             if (Send(sql)) {
                 int16_t indid = 0;
                 while (dbscanf(GetHandle(), nullptr, "%h", &indid)) ids.push_back(indid);
             }
             for (int16_t id : ids)
-                file.WriteText(Batch("dbcc indexalloc ('" + t + "', " + std::to_string(id) + ", " + modeWord + ", " +
-                                     fixWord + ")") +
+                file.WriteText(Batch("dbcc indexalloc ('" + t + "', " + std::to_string(id) + ", " + modeWord +
+                                     ", " + fixWord + ")") +
                                "\r\n");
         }
         sectionDone();

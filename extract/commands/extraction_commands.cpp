@@ -2,11 +2,11 @@
 
 #include <new>
 
+#include "extract/check/check_script_process.h"
+#include "extract/session/extraction_session.h"
 #include "foundation/commands/command_ids.h"
 #include "foundation/commands/command_table.h"
 #include "foundation/core/app_message.h"
-#include "extract/check/check_script_process.h"
-#include "extract/session/extraction_session.h"
 #include "winapi/prompt.h"
 
 void RunScriptExtraction(ExtractionCommandHost& host) {
@@ -20,8 +20,8 @@ void RunScriptExtraction(ExtractionCommandHost& host) {
         host.RepaintCurrentFrame();
     }
     if (window->ReportKind() == 0 || window->ReportKind() == 2) {
-        std::unique_ptr<CExtractionSession> session(new (std::nothrow)
-                                                        CExtractionSession(window->Connection(), window->Report()));
+        std::unique_ptr<CExtractionSession> session(
+            new (std::nothrow) CExtractionSession(window->Connection(), window->Report()));
         if (!session) {
             AppMessageBox(kNoMemoryForSession, MB_OK);
             return;

@@ -22,8 +22,9 @@ void SetUpGenerated(CReleaseProfile& profile, const char* description, bool crea
 
 }  // namespace
 
-int PrepareDeltaProfiles(CReleaseProfile& opened, CCheckedFile& file, int version, CServerConnection& connection,
-                         DeltaComparison& delta, CReleaseProfile& dropped, CReleaseProfile& created) {
+int PrepareDeltaProfiles(CReleaseProfile& opened, CCheckedFile& file, int version,
+                         CServerConnection& connection, DeltaComparison& delta, CReleaseProfile& dropped,
+                         CReleaseProfile& created) {
     using namespace delta_option;
     if (delta.options & kAnyDrop) SetUpGenerated(dropped, kDroppedProfileDescription, false);
     if (delta.options & kAnyCreate) SetUpGenerated(created, kCreatedProfileDescription, true);

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "foundation/catalogue/object_selection.h"
 #include "extract/delta/delta_options.h"
 #include "extract/session/extraction_session.h"
+#include "foundation/catalogue/object_selection.h"
 
 namespace {
 

@@ -6,6 +6,11 @@
 #include <memory>
 #include <unordered_map>
 
+#include "bcp/bcp_job.h"
+#include "bcp/bcp_profile.h"
+#include "extract/delta/column_compare.h"
+#include "extract/delta/delta_options.h"
+#include "extract/delta/pair_compare.h"
 #include "foundation/catalogue/catalogue_source.h"
 #include "foundation/catalogue/db_object_info.h"
 #include "foundation/catalogue/kind_object_list.h"
@@ -16,11 +21,6 @@
 #include "foundation/connection/server_connection.h"
 #include "foundation/core/checked_file.h"
 #include "foundation/core/progress_dialog.h"
-#include "bcp/bcp_job.h"
-#include "bcp/bcp_profile.h"
-#include "extract/delta/column_compare.h"
-#include "extract/delta/delta_options.h"
-#include "extract/delta/pair_compare.h"
 
 using namespace delta_option;
 
@@ -35,7 +35,8 @@ int Fail(DeltaComparison& delta, const CCheckedFile& file) {
 
 // One progress step naming the object; true when the comparison goes on.
 bool Step(DeltaComparison& delta, const std::string& name) {
-    if (delta.progress != nullptr && delta.progress->Step(CProgressDialog::kStepAdvance, name.c_str(), kStepPumpMs) != 0)
+    if (delta.progress != nullptr &&
+        delta.progress->Step(CProgressDialog::kStepAdvance, name.c_str(), kStepPumpMs) != 0)
         delta.cancel = 1;
     return delta.cancel == 0;
 }
@@ -137,13 +138,16 @@ bool BuildReloadJob(CDbObjectInfo& stored, CDbObjectInfo& live, DeltaComparison&
     }
     if (delta.cancel != 0 || delta.bcp == nullptr) return false;
     // The data file holds the fields of the old structure.
-    if (CTextJobOptions* text = job->GetTextOptions()) text->fieldCount = static_cast<int16_t>(stored.columns.size());
+    if (CTextJobOptions* text = job->GetTextOptions())
+        text->fieldCount = static_cast<int16_t>(stored.columns.size());
     bool alterInstead = fromComparison && live.alterableMark != 0;
     for (const CBcpColumn& column : live.columns) {
-        if (column.changeCode != CBcpColumn::kNotCompared && (column.changeCode & column_change::kDropped) != 0)
+        if (column.changeCode != CBcpColumn::kNotCompared &&
+            (column.changeCode & column_change::kDropped) != 0)
             continue;
         job->Columns().push_back(column);
-        if (column.changeCode != CBcpColumn::kNotCompared && (column.changeCode & column_change::kAdded) != 0 &&
+        if (column.changeCode != CBcpColumn::kNotCompared &&
+            (column.changeCode & column_change::kAdded) != 0 &&
             column.assignment != CBcpColumn::kAssignNullOrServer) {
             alterInstead = false;
         }
@@ -169,8 +173,8 @@ void BuildRecreateReloadJob(const CDbObjectInfo& stored, const CDbObjectInfo& li
     BuildReloadJob(storedCopy, liveCopy, delta, false);
 }
 
-void CompareMatched(CDbObjectInfo& stored, CDbObjectInfo& live, CKindObjectList& liveList, DeltaComparison& delta,
-                    CKindObjectList* dropped, CKindObjectList* created) {
+void CompareMatched(CDbObjectInfo& stored, CDbObjectInfo& live, CKindObjectList& liveList,
+                    DeltaComparison& delta, CKindObjectList* dropped, CKindObjectList* created) {
     const int32_t kind = liveList.GetKind();
     bool jobAdded = false;
     const DeltaPath path = CompareMatchedPair(stored, live, kind, delta.options, delta.names,
@@ -320,7 +324,8 @@ int RunDelta(CObjectSelection& live, CCheckedFile& file, int version, CServerCon
     return 1;
 }
 
-void CompleteCreatedSelection(CObjectSelection& created, CObjectSelection& live, CServerConnection* connection) {
+void CompleteCreatedSelection(CObjectSelection& created, CObjectSelection& live,
+                              CServerConnection* connection) {
     CKindObjectList* types = created.GetKindList(ObjectKind::UserDataType);
     CKindObjectList* tables = created.GetKindList(ObjectKind::Table);
     // A created type or table brings its own bindings.
@@ -348,7 +353,8 @@ void CompleteCreatedSelection(CObjectSelection& created, CObjectSelection& live,
     for (int32_t kind : {ObjectKind::Trigger, ObjectKind::Key, ObjectKind::Index}) {
         if (live.GetKindState(kind) != CObjectSelection::kNone || connection == nullptr) continue;
         CKindObjectList* list = live.GetKindList(kind);
-        if (list->RefreshFromServer(*connection, false)) connection->LoadKindDetails(live, kind, false, nullptr);
+        if (list->RefreshFromServer(*connection, false))
+            connection->LoadKindDetails(live, kind, false, nullptr);
     }
     auto move = [&](CKindObjectList& from, CDbObjectInfo* record, int32_t kind) {
         std::unique_ptr<CDbObjectInfo> taken = from.Take(record);

@@ -37,9 +37,9 @@ struct DeltaComparison {
     // The database of the reload jobs: the BCP profile's, else the
     // connection's current one.
     std::string jobDatabase;
-    CBcpProfile* bcp = nullptr;            // receives the reload jobs; may be null
-    CProgressDialog* progress = nullptr;   // may be null
-    AssignmentPrompt askAssignments;       // used with the assignment dialog option
+    CBcpProfile* bcp = nullptr;           // receives the reload jobs; may be null
+    CProgressDialog* progress = nullptr;  // may be null
+    AssignmentPrompt askAssignments;      // used with the assignment dialog option
     // Set by Cancel in the progress dialog (when it was made on this flag)
     // or in the change identification dialog; the comparison stops after
     // the current object.
@@ -77,4 +77,5 @@ int RunDelta(CObjectSelection& live, CCheckedFile& file, int version, CServerCon
 // are pruned from the created rules and defaults, and each re-created table
 // pulls its triggers, keys and indexes from the live side (reloaded first
 // for a kind the profile did not include) into the created selection.
-void CompleteCreatedSelection(CObjectSelection& created, CObjectSelection& live, CServerConnection* connection);
+void CompleteCreatedSelection(CObjectSelection& created, CObjectSelection& live,
+                              CServerConnection* connection);

@@ -1,9 +1,9 @@
 #include "extract/delta/pair_compare.h"
 
-#include "foundation/catalogue/db_object_info.h"
-#include "foundation/catalogue/object_kinds.h"
 #include "extract/delta/column_compare.h"
 #include "extract/delta/delta_options.h"
+#include "foundation/catalogue/db_object_info.h"
+#include "foundation/catalogue/object_kinds.h"
 
 using namespace delta_option;
 

@@ -7,7 +7,8 @@
 #include "foundation/connection/server_connection.h"
 #include "foundation/core/file_utils.h"
 
-std::vector<std::string> UngrantedPermissionLines(CServerConnection& connection, const CObjectSelection& created) {
+std::vector<std::string> UngrantedPermissionLines(CServerConnection& connection,
+                                                  const CObjectSelection& created) {
     std::vector<const CDbObjectInfo*> recreated;
     // The kinds that permissions are granted on.
     for (int32_t kind : {ObjectKind::Table, ObjectKind::View, ObjectKind::Procedure}) {
@@ -22,7 +23,8 @@ std::vector<std::string> UngrantedPermissionLines(CServerConnection& connection,
     char action[256] = {}, privilege[256] = {}, object[256] = {}, column[256] = {}, grantee[256] = {};
     while (dbscanf(h, nullptr, "%s%s%s%s%s", action, privilege, object, column, grantee)) {
         TrimTrailingBlanks(object);
-        if (connection.CompareNames(TrimTrailingBlanks(action), "grant") == 0 && *object) granted.push_back(object);
+        if (connection.CompareNames(TrimTrailingBlanks(action), "grant") == 0 && *object)
+            granted.push_back(object);
     }
     for (const CDbObjectInfo* record : recreated) {
         for (const std::string& name : granted) {

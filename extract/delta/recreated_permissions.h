@@ -12,4 +12,5 @@ class CServerConnection;
 // "Permissions of owner.name are not re-granted by the delta scripts." for
 // every re-created object of `created` (the recreated mark) that holds a
 // permission in the connection's current database, the reference one.
-std::vector<std::string> UngrantedPermissionLines(CServerConnection& connection, const CObjectSelection& created);
+std::vector<std::string> UngrantedPermissionLines(CServerConnection& connection,
+                                                  const CObjectSelection& created);

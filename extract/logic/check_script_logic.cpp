@@ -1,8 +1,8 @@
 #include "extract/logic/check_script_logic.h"
 
+#include "extract/check/check_script_process.h"
 #include "foundation/core/app_message.h"
 #include "foundation/core/text_list.h"
-#include "extract/check/check_script_process.h"
 #include "winapi/prompt.h"
 
 CCheckScriptLogic::CCheckScriptLogic(CCheckScriptProcess& process, SendFile sendFile)

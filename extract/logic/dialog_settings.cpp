@@ -4,5 +4,9 @@ namespace {
 ExtractDialogSettings g_settings;
 }  // namespace
 
-const ExtractDialogSettings& CurrentExtractDialogSettings() { return g_settings; }
-void SetExtractDialogSettings(const ExtractDialogSettings& settings) { g_settings = settings; }
+const ExtractDialogSettings& CurrentExtractDialogSettings() {
+    return g_settings;
+}
+void SetExtractDialogSettings(const ExtractDialogSettings& settings) {
+    g_settings = settings;
+}

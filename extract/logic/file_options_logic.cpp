@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "extract/logic/dialog_settings.h"
 #include "foundation/catalogue/object_selection.h"
 #include "foundation/core/validators.h"
-#include "extract/logic/dialog_settings.h"
 #include "winapi/clock.h"
 #include "winapi/prompt.h"
 
@@ -12,26 +12,36 @@ using namespace file_option_ids;
 
 namespace {
 
-constexpr std::array<int32_t, kKindCount> kKindLabels = {192, 193, 194, 195, 196, 198, 199, 200, 201, 202, 203, 204};
-constexpr std::array<int32_t, kKindCount> kCreateEdits = {115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 131};
-constexpr std::array<int32_t, kKindCount> kDropEdits = {126, 127, 128, 129, 130, 142, 143, 144, 145, 146, 147, 149};
+constexpr std::array<int32_t, kKindCount> kKindLabels = {192, 193, 194, 195, 196, 198,
+                                                         199, 200, 201, 202, 203, 204};
+constexpr std::array<int32_t, kKindCount> kCreateEdits = {115, 116, 117, 118, 119, 120,
+                                                          121, 122, 123, 124, 125, 131};
+constexpr std::array<int32_t, kKindCount> kDropEdits = {126, 127, 128, 129, 130, 142,
+                                                        143, 144, 145, 146, 147, 149};
 constexpr std::array<const char*, kKindCount> kCreateRoles = {
-    "Rules' create script",      "Default Values' create script", "User Data Types' create script",
-    "Tables' create script",     "Keys' create script",           "Indexes' create script",
-    "Views' create script",      "Procedures' create script",     "Triggers' create script",
-    "Users/Groups' create script", "Permissions' create script",  "User Messages' create script"};
+    "Rules' create script",        "Default Values' create script", "User Data Types' create script",
+    "Tables' create script",       "Keys' create script",           "Indexes' create script",
+    "Views' create script",        "Procedures' create script",     "Triggers' create script",
+    "Users/Groups' create script", "Permissions' create script",    "User Messages' create script"};
 constexpr std::array<const char*, kKindCount> kDropRoles = {
-    "Rules' drop script",      "Defaults' drop script",    "User Data Types' drop script", "Tables' drop script",
-    "Keys' drop script",       "Indexes' drop script",     "Views' drop script",           "Procedures' drop script",
-    "Triggers' drop script",   "Users/Groups' drop script", "Permissions' drop script",   "User Messages' drop script"};
+    "Rules' drop script",        "Defaults' drop script",    "User Data Types' drop script",
+    "Tables' drop script",       "Keys' drop script",        "Indexes' drop script",
+    "Views' drop script",        "Procedures' drop script",  "Triggers' drop script",
+    "Users/Groups' drop script", "Permissions' drop script", "User Messages' drop script"};
 
 const char kSqlFilter[] = "SQL Scripts (*.sql)|*.sql|All files (*.*)|*.*||";
 
 }  // namespace
 
-int32_t file_option_ids::KindLabelId(int32_t kind) { return kKindLabels.at(kind); }
-int32_t file_option_ids::CreateEdit(int32_t kind) { return kCreateEdits.at(kind); }
-int32_t file_option_ids::DropEdit(int32_t kind) { return kDropEdits.at(kind); }
+int32_t file_option_ids::KindLabelId(int32_t kind) {
+    return kKindLabels.at(kind);
+}
+int32_t file_option_ids::CreateEdit(int32_t kind) {
+    return kCreateEdits.at(kind);
+}
+int32_t file_option_ids::DropEdit(int32_t kind) {
+    return kDropEdits.at(kind);
+}
 
 CFileOptionsLogic::CFileOptionsLogic(const CFileOptions& options, const CObjectSelection& selection)
     : dropOption(options.dropOption), options_(options), selection_(selection) {}
@@ -138,8 +148,8 @@ bool CFileOptionsLogic::OnBrowse() {
 
 bool CFileOptionsLogic::OnResetNames() {
     if (!TakeIn(nullptr)) return false;
-    if (MessageBoxA(nullptr, "Reset file names to defaults ?", "Advanced File Options", MB_OKCANCEL | MB_ICONQUESTION) !=
-        IDOK) {
+    if (MessageBoxA(nullptr, "Reset file names to defaults ?", "Advanced File Options",
+                    MB_OKCANCEL | MB_ICONQUESTION) != IDOK) {
         return false;
     }
     options_.SetDefaultKindNames();
@@ -172,7 +182,8 @@ bool CFileOptionsLogic::TakeIn(int32_t* refusedId) {
     for (int32_t kind = 0; kind < kKindCount; ++kind) {
         if (!TakesPart(kind)) continue;
         if (create) options_.createNames[kind] = texts[kCreateEdits[kind]];
-        if (drop && dropOption == CFileOptions::kSeparateDrops) options_.dropNames[kind] = texts[kDropEdits[kind]];
+        if (drop && dropOption == CFileOptions::kSeparateDrops)
+            options_.dropNames[kind] = texts[kDropEdits[kind]];
     }
     if (drop) {
         options_.dropOption = dropOption;
@@ -181,4 +192,6 @@ bool CFileOptionsLogic::TakeIn(int32_t* refusedId) {
     return true;
 }
 
-bool CFileOptionsLogic::Ok(int32_t* refusedId) { return TakeIn(refusedId); }
+bool CFileOptionsLogic::Ok(int32_t* refusedId) {
+    return TakeIn(refusedId);
+}

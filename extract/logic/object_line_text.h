@@ -20,8 +20,8 @@ public:
 struct ObjectLineOptions {
     bool showOwner = true;
     bool showDate = true;
-    int32_t dateOrder = 0;          // 0 "%m/%d/%y", 1 "%d/%m/%y", 2 "%y/%m/%d"
-    int32_t nameTabStop = 107;      // dialog units
+    int32_t dateOrder = 0;                 // 0 "%m/%d/%y", 1 "%d/%m/%y", 2 "%y/%m/%d"
+    int32_t nameTabStop = 107;             // dialog units
     const TextMeasure* measure = nullptr;  // none: never shortened
 };
 

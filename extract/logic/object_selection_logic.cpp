@@ -2,13 +2,13 @@
 
 #include <array>
 
+#include "extract/logic/dialog_settings.h"
 #include "foundation/catalogue/db_object_info.h"
 #include "foundation/catalogue/kind_object_list.h"
 #include "foundation/connection/server_connection.h"
 #include "foundation/core/validators.h"
 #include "foundation/core/wait_box.h"
 #include "foundation/core/wait_cursor.h"
-#include "extract/logic/dialog_settings.h"
 #include "winapi/clock.h"
 
 using namespace selection_ids;
@@ -16,20 +16,24 @@ using namespace selection_ids;
 namespace {
 
 constexpr std::array<const char*, kKindCount> kKindNames = {
-    "Rules", "Default Values", "User Data Types", "Tables", "Keys", "Indexes", "Views", "Stored Procedures",
-    "Triggers", "", "", ""};
+    "Rules", "Default Values",    "User Data Types", "Tables", "Keys", "Indexes",
+    "Views", "Stored Procedures", "Triggers",        "",       "",     ""};
 
-const std::initializer_list<int32_t> kFilterGroup = {kTypeLabel, kTypeCombo, kNoFilter, kDateMask, kOwnerMask,
-                                                     kNameMask};
+const std::initializer_list<int32_t> kFilterGroup = {kTypeLabel, kTypeCombo, kNoFilter,
+                                                     kDateMask,  kOwnerMask, kNameMask};
 const std::initializer_list<int32_t> kListGroup = {kNameHeading, kDateHeading, kObjectList, kCountLabel,
-                                                   kDbLabel,     kDbCount,     kLstLabel,  kLstCount,
+                                                   kDbLabel,     kDbCount,     kLstLabel,   kLstCount,
                                                    kSelLabel,    kSelCount,    kAllObjects, kNoObjects};
 const std::initializer_list<int32_t> kDateGroup = {kBetween, kDateFrom, kAnd, kDateTo};
 const std::initializer_list<int32_t> kOwnerGroup = {kOwnerLabel, kOwner};
 const std::initializer_list<int32_t> kNameGroup = {kNameLabel, kNamePattern};
 
-bool IsKeysOrIndexes(int32_t kind) { return kind == ObjectKind::Key || kind == ObjectKind::Index; }
-bool HasArchives(int32_t kind) { return kind == ObjectKind::Procedure || kind == ObjectKind::Trigger; }
+bool IsKeysOrIndexes(int32_t kind) {
+    return kind == ObjectKind::Key || kind == ObjectKind::Index;
+}
+bool HasArchives(int32_t kind) {
+    return kind == ObjectKind::Procedure || kind == ObjectKind::Trigger;
+}
 
 // Today as "%m/%d/%Y", by the installed clock.
 std::string Today() {
@@ -57,16 +61,19 @@ bool TakeDate(const std::string& text, std::string& out) {
 
 }  // namespace
 
-const char* CObjectSelectionLogic::KindName(int32_t kind) { return IsValidKind(kind) ? kKindNames[kind] : ""; }
+const char* CObjectSelectionLogic::KindName(int32_t kind) {
+    return IsValidKind(kind) ? kKindNames[kind] : "";
+}
 
 CObjectSelectionLogic::CObjectSelectionLogic(CServerConnection* connection, const CObjectSelection& selection,
-                                             int32_t listMode, ObjectListControl& list, const TextMeasure* measure,
-                                             OwnerWindow* window)
+                                             int32_t listMode, ObjectListControl& list,
+                                             const TextMeasure* measure, OwnerWindow* window)
     : CObjectSelectionLogic(connection, connection, selection, listMode, list, measure, window) {}
 
 CObjectSelectionLogic::CObjectSelectionLogic(CatalogueSource* source, ConnectionStatus* status,
                                              const CObjectSelection& selection, int32_t listMode,
-                                             ObjectListControl& list, const TextMeasure* measure, OwnerWindow* window)
+                                             ObjectListControl& list, const TextMeasure* measure,
+                                             OwnerWindow* window)
     : selection_(std::make_unique<CObjectSelection>(selection)),
       source_(source),
       status_(status),
@@ -80,7 +87,9 @@ CObjectSelectionLogic::CObjectSelectionLogic(CatalogueSource* source, Connection
     lineOptions_.measure = measure;
 }
 
-CKindObjectList* CObjectSelectionLogic::CurrentList() const { return selection_->GetKindList(currentKind_); }
+CKindObjectList* CObjectSelectionLogic::CurrentList() const {
+    return selection_->GetKindList(currentKind_);
+}
 
 void CObjectSelectionLogic::Initialise() {
     RecomputeAllNone();
@@ -320,7 +329,8 @@ void CObjectSelectionLogic::CountLines() {
 void CObjectSelectionLogic::SetKindStateFromList(int32_t kind) {
     const CKindObjectList* list = selection_->GetKindList(kind);
     if (list != nullptr) {
-        selection_->UpdateKindState(kind, list->IsAllSelected() ? CObjectSelection::kAll : CObjectSelection::kPartial);
+        selection_->UpdateKindState(
+            kind, list->IsAllSelected() ? CObjectSelection::kAll : CObjectSelection::kPartial);
     }
 }
 
@@ -479,8 +489,8 @@ void CObjectSelectionLogic::OnListSelection(const std::vector<bool>& marks, int3
     fields.archiveText.clear();
     if (caretRow >= 0 && caretRow < static_cast<int32_t>(rows_.size()) && rows_[caretRow]->IsArchived()) {
         const CDbObjectInfo& record = *rows_[caretRow];
-        fields.archiveText =
-            record.GetArchiveLabel() + " (" + record.GetArchiveDate() + " by " + record.GetArchiveUser() + ")";
+        fields.archiveText = record.GetArchiveLabel() + " (" + record.GetArchiveDate() + " by " +
+                             record.GetArchiveUser() + ")";
     }
     CountLines();
     if (CurrentList() != nullptr) {

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/catalogue/object_kinds.h"
-#include "foundation/catalogue/object_selection.h"
 #include "extract/logic/control_states.h"
 #include "extract/logic/object_line_text.h"
+#include "foundation/catalogue/object_kinds.h"
+#include "foundation/catalogue/object_selection.h"
 
 class CatalogueSource;
 class CDbObjectInfo;
@@ -112,9 +112,9 @@ public:
     // `source` serves the list reloads (null: no reloads) under a wait box
     // that marks `status` busy; `window` is the dialog, disabled meanwhile
     // (may be null).
-    CObjectSelectionLogic(CatalogueSource* source, ConnectionStatus* status, const CObjectSelection& selection,
-                          int32_t listMode, ObjectListControl& list, const TextMeasure* measure,
-                          OwnerWindow* window = nullptr);
+    CObjectSelectionLogic(CatalogueSource* source, ConnectionStatus* status,
+                          const CObjectSelection& selection, int32_t listMode, ObjectListControl& list,
+                          const TextMeasure* measure, OwnerWindow* window = nullptr);
     // The same on a server connection (null: no reloads).
     CObjectSelectionLogic(CServerConnection* connection, const CObjectSelection& selection, int32_t listMode,
                           ObjectListControl& list, const TextMeasure* measure, OwnerWindow* window = nullptr);

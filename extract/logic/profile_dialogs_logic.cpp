@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "extract/logic/dialog_settings.h"
 #include "foundation/core/validators.h"
 #include "foundation/core/wait_cursor.h"
-#include "extract/logic/dialog_settings.h"
 #include "winapi/globalmem.h"
 #include "winapi/prompt.h"
 
@@ -20,7 +20,8 @@ std::string ClipText(const std::string& text, std::size_t limit) {
 
 // --- Current Release Profile --------------------------------------------------
 
-CReleaseProfileSaveLogic::CReleaseProfileSaveLogic(const CReleaseProfile& profile, CServerConnection* connection)
+CReleaseProfileSaveLogic::CReleaseProfileSaveLogic(const CReleaseProfile& profile,
+                                                   CServerConnection* connection)
     : copy_(profile), connection_(connection) {
     PutBack();
 }

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
+#include "extract/logic/dialog_settings.h"
 #include "foundation/catalogue/object_selection.h"
 #include "foundation/connection/server_connection.h"
 #include "foundation/core/app_message.h"
 #include "foundation/core/file_utils.h"
 #include "foundation/core/text_list.h"
 #include "foundation/core/validators.h"
-#include "extract/logic/dialog_settings.h"
 #include "foundation/profiles/release_profile.h"
 #include "winapi/clock.h"
 #include "winapi/prompt.h"
@@ -18,10 +18,12 @@
 using namespace extraction_ids;
 
 const char* const kCustomSelectionWarning =
-    "You have made a custom object selection in the current database.\nChoosing a new database will cancel this "
+    "You have made a custom object selection in the current database.\nChoosing a new database will cancel "
+    "this "
     "selection (you may create\na Profile if you need to keep this selection).\nContinue anyway?";
 const char* const kFullExtractionWarning =
-    "You have made object selections in the current database.\nThe full extraction option implies these ones to be "
+    "You have made object selections in the current database.\nThe full extraction option implies these ones "
+    "to be "
     "lost.\nContinue anyway ?";
 
 namespace {
@@ -46,8 +48,8 @@ winapi::FileDialogRequest SqlFileRequest(const std::string& title) {
 
 }  // namespace
 
-CScriptExtractionLogic::CScriptExtractionLogic(ExtractionDialogSession& session, ExtractionSubDialogs& dialogs,
-                                               OwnerWindow* window)
+CScriptExtractionLogic::CScriptExtractionLogic(ExtractionDialogSession& session,
+                                               ExtractionSubDialogs& dialogs, OwnerWindow* window)
     : session_(session), dialogs_(dialogs), window_(window), profile_(session.Profile()) {
     if (profile_.builtFromDatabase == 0 && session_.Connection() != nullptr) {
         profile_.SetFromDatabase(*session_.Connection(), nullptr, true);
@@ -56,10 +58,14 @@ CScriptExtractionLogic::CScriptExtractionLogic(ExtractionDialogSession& session,
 
 std::vector<int32_t> CScriptExtractionLogic::ModeGroup(int32_t mode) {
     switch (mode) {
-    case 0: return {kOutputLabel, kOutputFile, kBrowse};
-    case 1: return {kBaseLabel, kBaseDirectory, kCreateBaseDirectory, kBrowse, kFileOptions};
-    case 2: return {kCreateLabel, kCreateFile, kDropLabel, kDropFile, kBrowse};
-    default: return {};
+        case 0:
+            return {kOutputLabel, kOutputFile, kBrowse};
+        case 1:
+            return {kBaseLabel, kBaseDirectory, kCreateBaseDirectory, kBrowse, kFileOptions};
+        case 2:
+            return {kCreateLabel, kCreateFile, kDropLabel, kDropFile, kBrowse};
+        default:
+            return {};
     }
 }
 
@@ -68,11 +74,12 @@ void CScriptExtractionLogic::Initialise() {
         VectorTextList names(fields.databases);
         connection->FillDatabaseCombo(names);
         // Sorted as the list box sorts: letter case aside.
-        std::sort(fields.databases.begin(), fields.databases.end(), [](const std::string& a, const std::string& b) {
-            return strcasecmp(a.c_str(), b.c_str()) < 0;
-        });
+        std::sort(
+            fields.databases.begin(), fields.databases.end(),
+            [](const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) < 0; });
     }
-    if (std::find(fields.databases.begin(), fields.databases.end(), profile_.database) == fields.databases.end() &&
+    if (std::find(fields.databases.begin(), fields.databases.end(), profile_.database) ==
+            fields.databases.end() &&
         !fields.databases.empty()) {
         profile_.database = fields.databases.front();
     }
@@ -94,7 +101,8 @@ bool CScriptExtractionLogic::TakeIn() {
         const struct {
             const std::string& text;
             int32_t id;
-        } checked[] = {{fields.outputFile, kOutputFile}, {fields.createFile, kCreateFile}, {fields.dropFile, kDropFile}};
+        } checked[] = {
+            {fields.outputFile, kOutputFile}, {fields.createFile, kCreateFile}, {fields.dropFile, kDropFile}};
         for (const auto& c : checked) {
             if (!DDV_FileName83(c.text, useNames83)) {
                 focusId = c.id;
@@ -136,8 +144,8 @@ void CScriptExtractionLogic::DeriveDefaultNames() {
     // Only the names made from the database follow the 8.3 convention; the
     // directory the user chose keeps its case.
     if (profile_.pathEdited == 0) {
-        profile_.path = InSameDirectory(profile_.path,
-                                        GeneratedName(GeneratedStem(profile_.database, useNames83) + ".rpf", useNames83));
+        profile_.path = InSameDirectory(
+            profile_.path, GeneratedName(GeneratedStem(profile_.database, useNames83) + ".rpf", useNames83));
     }
     CFileOptions& options = profile_.GetFileOptions();
     if (options.singleFileEdited == 0) {
@@ -321,7 +329,9 @@ void CScriptExtractionLogic::OnStatements(bool create) {
     ApplyStatementRules();
 }
 
-void CScriptExtractionLogic::OnOutputFileEdited() { profile_.GetFileOptions().singleFileEdited = 1; }
+void CScriptExtractionLogic::OnOutputFileEdited() {
+    profile_.GetFileOptions().singleFileEdited = 1;
+}
 
 void CScriptExtractionLogic::OnFileEditFocus(int32_t id) {
     if (id == kCreateFile || id == kDropFile) lastFileEdit = id;
@@ -358,10 +368,18 @@ bool CScriptExtractionLogic::OnBrowse() {
     if (path.empty()) return false;
     // A chosen path keeps its case: paths are case-sensitive here.
     switch (target) {
-    case kOutputFile: fields.outputFile = path; break;
-    case kCreateFile: fields.createFile = path; break;
-    case kDropFile: fields.dropFile = path; break;
-    default: fields.baseDirectory = path; break;
+        case kOutputFile:
+            fields.outputFile = path;
+            break;
+        case kCreateFile:
+            fields.createFile = path;
+            break;
+        case kDropFile:
+            fields.dropFile = path;
+            break;
+        default:
+            fields.baseDirectory = path;
+            break;
     }
     if (mode == 1) {
         if (TakeIn()) {
@@ -376,7 +394,8 @@ bool CScriptExtractionLogic::OnBrowse() {
 
 void CScriptExtractionLogic::OnFileOptions() {
     if (!TakeIn() || fields.outputMode != CFileOptions::kMultipleFiles) return;
-    if (std::unique_ptr<CFileOptions> edited = dialogs_.EditFileOptions(profile_.GetFileOptions(), profile_.GetSelection())) {
+    if (std::unique_ptr<CFileOptions> edited =
+            dialogs_.EditFileOptions(profile_.GetFileOptions(), profile_.GetSelection())) {
         profile_.SetFileOptions(*edited);
     }
     PutBack();

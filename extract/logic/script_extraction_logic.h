@@ -80,8 +80,8 @@ public:
     struct Fields {
         std::vector<std::string> databases;  // the combo's entries, sorted
         std::string database;
-        int32_t selectionMode = 0;           // 0 full extraction, 1 custom selection
-        std::string description;             // first line of the profile's description
+        int32_t selectionMode = 0;  // 0 full extraction, 1 custom selection
+        std::string description;    // first line of the profile's description
         int32_t createFlag = 1;
         int32_t dropFlag = 0;
         int32_t outputMode = 0;

@@ -96,8 +96,9 @@ CCheckScriptDialog::CCheckScriptDialog(CCheckScriptProcess& process, QWidget* pa
         box.setAcceptMode(QFileDialog::AcceptSave);
         box.setDefaultSuffix("SQL");
         box.selectFile("*.SQL");
-        return box.exec() == QDialog::Accepted && !box.selectedFiles().isEmpty() ? FromQt(box.selectedFiles().first())
-                                                                                : std::string();
+        return box.exec() == QDialog::Accepted && !box.selectedFiles().isEmpty()
+                   ? FromQt(box.selectedFiles().first())
+                   : std::string();
     };
 
     loading_ = true;

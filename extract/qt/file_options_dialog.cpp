@@ -21,8 +21,8 @@ using namespace file_option_ids;
 namespace {
 
 const char* const kKindLabels[kKindCount] = {
-    "&Rules", "&Defaults", "User Data Typ&es", "T&ables", "&Keys", "Inde&xes", "&Views", "Stored &Procedures",
-    "&Triggers", "Users / &Groups", "Perm&issions", "User &Messages"};
+    "&Rules", "&Defaults",          "User Data Typ&es", "T&ables",         "&Keys",        "Inde&xes",
+    "&Views", "Stored &Procedures", "&Triggers",        "Users / &Groups", "Perm&issions", "User &Messages"};
 
 }  // namespace
 
@@ -65,7 +65,8 @@ CFileOptionsDialog::CFileOptionsDialog(const CFileOptions& options, const CObjec
     }
     auto* dropBox = new QLabel(QStringLiteral("Drop Options"));
     binder_.Bind(kDropOptions, dropBox);
-    const char* optionTexts[3] = {"Drop Statements int&o Separate Files", "Drop Statements inside &Creation Scripts",
+    const char* optionTexts[3] = {"Drop Statements int&o Separate Files",
+                                  "Drop Statements inside &Creation Scripts",
                                   "Drop Statements into Single &File"};
     const int32_t optionIds[3] = {kSeparateDrops, kDropsInCreate, kSingleDropFile};
     auto* group = new QButtonGroup(this);
@@ -82,7 +83,8 @@ CFileOptionsDialog::CFileOptionsDialog(const CFileOptions& options, const CObjec
     binder_.Bind(kBrowse, browseButton);
     optionBox->addWidget(browseButton);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
+    auto* buttons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
     helpButton = buttons->button(QDialogButtonBox::Help);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -114,7 +116,9 @@ CFileOptionsDialog::CFileOptionsDialog(const CFileOptions& options, const CObjec
     CentreOver(this, parent);
 }
 
-QLineEdit* CFileOptionsDialog::Edit(int32_t id) const { return qobject_cast<QLineEdit*>(binder_.Widget(id)); }
+QLineEdit* CFileOptionsDialog::Edit(int32_t id) const {
+    return qobject_cast<QLineEdit*>(binder_.Widget(id));
+}
 
 bool CFileOptionsDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QDialog>
-
 #include <memory>
 
 #include "extract/logic/file_options_logic.h"
@@ -15,7 +14,8 @@ class QRadioButton;
 
 class CFileOptionsDialog : public QDialog {
 public:
-    CFileOptionsDialog(const CFileOptions& options, const CObjectSelection& selection, QWidget* parent = nullptr);
+    CFileOptionsDialog(const CFileOptions& options, const CObjectSelection& selection,
+                       QWidget* parent = nullptr);
 
     CFileOptionsLogic& Logic() { return logic_; }
     const CFileOptions& Options() const { return logic_.Options(); }

@@ -34,8 +34,10 @@ public:
         return true;
     }
     void MarkAll(bool selected) override {
-        if (selected) list_->selectAll();
-        else list_->clearSelection();
+        if (selected)
+            list_->selectAll();
+        else
+            list_->clearSelection();
     }
     void Mark(int32_t row, bool selected) override {
         if (QListWidgetItem* item = list_->item(row)) item->setSelected(selected);
@@ -43,7 +45,8 @@ public:
     void SuspendDrawing(bool suspended) override { list_->setUpdatesEnabled(!suspended); }
     void ScrollToTop() override { list_->scrollToTop(); }
     bool Fits(const std::string& text, int32_t dialogUnits) const override {
-        return QFontMetrics(list_->font()).horizontalAdvance(ToQt(text)) <= DialogUnitsToPixels(list_, dialogUnits);
+        return QFontMetrics(list_->font()).horizontalAdvance(ToQt(text)) <=
+               DialogUnitsToPixels(list_, dialogUnits);
     }
 
 private:
@@ -53,19 +56,20 @@ private:
 namespace {
 
 const char* const kKindBoxTexts[kKindCount] = {
-    "&Rules", "&Default Values", "&User Data Types", "Ta&bles", "&Keys", "&Indexes", "&Views", "&Stored Procedures",
-    "&Triggers", "Users / &Groups", "&Permissions", "User M&essages"};
+    "&Rules", "&Default Values",    "&User Data Types", "Ta&bles",         "&Keys",        "&Indexes",
+    "&Views", "&Stored Procedures", "&Triggers",        "Users / &Groups", "&Permissions", "User M&essages"};
 
 Qt::CheckState ToCheckState(int32_t state) {
-    return state == CObjectSelection::kAll ? Qt::Checked
+    return state == CObjectSelection::kAll       ? Qt::Checked
            : state == CObjectSelection::kPartial ? Qt::PartiallyChecked
                                                  : Qt::Unchecked;
 }
 
 }  // namespace
 
-CObjectSelectionDialog::CObjectSelectionDialog(CServerConnection* connection, const CObjectSelection& selection,
-                                               int32_t listMode, QWidget* parent)
+CObjectSelectionDialog::CObjectSelectionDialog(CServerConnection* connection,
+                                               const CObjectSelection& selection, int32_t listMode,
+                                               QWidget* parent)
     : QDialog(parent) {
     setWindowTitle(QStringLiteral("SQL Object Selection"));
     objects = new QListWidget;
@@ -160,7 +164,8 @@ CObjectSelectionDialog::CObjectSelectionDialog(CServerConnection* connection, co
     bind(kObjectList, objects);
     objects->installEventFilter(this);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
+    auto* buttons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
     okButton = buttons->button(QDialogButtonBox::Ok);
     bind(kOk, okButton);
     helpButton = buttons->button(QDialogButtonBox::Help);
@@ -188,16 +193,16 @@ CObjectSelectionDialog::CObjectSelectionDialog(CServerConnection* connection, co
             Handle([this, kind] {
                 // The box shows the kind's state; a click moves it the
                 // program's way, never to grey.
-                logic_->fields.kindBoxes[kind] = CObjectSelectionLogic::ClickedBoxState(logic_->fields.kindBoxes[kind]);
+                logic_->fields.kindBoxes[kind] =
+                    CObjectSelectionLogic::ClickedBoxState(logic_->fields.kindBoxes[kind]);
                 logic_->OnKindBox(kind);
             });
         });
     }
     connect(allKinds, &QCheckBox::clicked, this, [this] { Handle([this] { logic_->OnAllKinds(); }); });
     connect(noKinds, &QCheckBox::clicked, this, [this] { Handle([this] { logic_->OnNoKinds(); }); });
-    connect(typeCombo, &QComboBox::activated, this, [this](int index) {
-        Handle([this, index] { logic_->OnObjectType(index); });
-    });
+    connect(typeCombo, &QComboBox::activated, this,
+            [this](int index) { Handle([this, index] { logic_->OnObjectType(index); }); });
     for (int32_t id : {kDateMask, kOwnerMask, kNameMask}) {
         connect(static_cast<QCheckBox*>(binder_.Widget(id)), &QCheckBox::clicked, this, [this, id](bool on) {
             Handle([this, id] { logic_->OnMask(id); });
@@ -249,7 +254,9 @@ void CObjectSelectionDialog::Handle(F&& handler) {
 }
 
 void CObjectSelectionDialog::Take() {
-    auto checked = [this](int32_t id) { return static_cast<QCheckBox*>(binder_.Widget(id))->isChecked() ? 1 : 0; };
+    auto checked = [this](int32_t id) {
+        return static_cast<QCheckBox*>(binder_.Widget(id))->isChecked() ? 1 : 0;
+    };
     CObjectSelectionLogic::Fields& f = logic_->fields;
     f.noFilter = checked(kNoFilter);
     f.dateMask = checked(kDateMask);
@@ -267,8 +274,11 @@ void CObjectSelectionDialog::Take() {
 void CObjectSelectionDialog::Show() {
     syncing_ = true;
     const CObjectSelectionLogic::Fields& f = logic_->fields;
-    auto setCheck = [this](int32_t id, int32_t on) { static_cast<QCheckBox*>(binder_.Widget(id))->setChecked(on != 0); };
-    for (int32_t kind = 0; kind < kKindCount; ++kind) kindBoxes[kind]->setCheckState(ToCheckState(f.kindBoxes[kind]));
+    auto setCheck = [this](int32_t id, int32_t on) {
+        static_cast<QCheckBox*>(binder_.Widget(id))->setChecked(on != 0);
+    };
+    for (int32_t kind = 0; kind < kKindCount; ++kind)
+        kindBoxes[kind]->setCheckState(ToCheckState(f.kindBoxes[kind]));
     setCheck(kAllKinds, f.allKinds);
     setCheck(kNoKinds, f.noKinds);
     setCheck(kNoFilter, f.noFilter);
@@ -287,7 +297,8 @@ void CObjectSelectionDialog::Show() {
     for (const std::string& name : logic_->ownerItems) owner->addItem(ToQt(name));
     owner->setCurrentIndex(owner->findText(ToQt(f.owner)));
     typeCombo->clear();
-    for (int32_t kind : logic_->comboKinds) typeCombo->addItem(ToQt(CObjectSelectionLogic::KindName(kind)), kind);
+    for (int32_t kind : logic_->comboKinds)
+        typeCombo->addItem(ToQt(CObjectSelectionLogic::KindName(kind)), kind);
     typeCombo->setCurrentIndex(logic_->comboIndex);
     static_cast<QLabel*>(binder_.Widget(kDbCount))->setText(ToQt(f.dbCount));
     static_cast<QLabel*>(binder_.Widget(kLstCount))->setText(ToQt(f.lstCount));

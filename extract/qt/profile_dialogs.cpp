@@ -13,11 +13,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "extract/logic/dialog_settings.h"
 #include "foundation/commands/help_service.h"
 #include "foundation/qt/app_dialogs.h"
 #include "foundation/qt/dialog_help.h"
 #include "foundation/qt/qt_text.h"
-#include "extract/logic/dialog_settings.h"
 #include "ui/field_look.h"
 
 void LimitPlainText(QPlainTextEdit* edit, std::size_t limit) {
@@ -32,8 +32,8 @@ void LimitPlainText(QPlainTextEdit* edit, std::size_t limit) {
 
 // --- Current Release Profile --------------------------------------------------
 
-CReleaseProfileSaveDialog::CReleaseProfileSaveDialog(const CReleaseProfile& profile, CServerConnection* connection,
-                                                     QWidget* parent)
+CReleaseProfileSaveDialog::CReleaseProfileSaveDialog(const CReleaseProfile& profile,
+                                                     CServerConnection* connection, QWidget* parent)
     : QDialog(parent), logic_(profile, connection) {
     setWindowTitle(QStringLiteral("Current Release Profile"));
     fileName = new QLineEdit;
@@ -200,7 +200,9 @@ bool QtProfileHost::ShowDetails(ProfileDetails& details, bool readOnly) {
     return true;
 }
 
-bool QtProfileHost::CheckDroppedObjects() const { return CurrentExtractDialogSettings().profileDropList; }
+bool QtProfileHost::CheckDroppedObjects() const {
+    return CurrentExtractDialogSettings().profileDropList;
+}
 
 void QtProfileHost::ShowDroppedObjects(const std::vector<std::string>& texts) {
     CDroppedObjectsDialog dialog(texts, QApplication::activeWindow());

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QDialog>
-
 #include <string>
 #include <vector>
 
@@ -22,7 +21,8 @@ class CReleaseProfileSaveDialog : public QDialog {
 public:
     // Works on a copy of `profile`; the caller takes the copy's header with
     // CopyHeader after OK ("Close" or "&Save").
-    CReleaseProfileSaveDialog(const CReleaseProfile& profile, CServerConnection* connection, QWidget* parent = nullptr);
+    CReleaseProfileSaveDialog(const CReleaseProfile& profile, CServerConnection* connection,
+                              QWidget* parent = nullptr);
 
     CReleaseProfile& Profile() { return logic_.Profile(); }
     // "Close": the values taken in, OK.

@@ -13,28 +13,34 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "foundation/commands/help_service.h"
-#include "foundation/qt/app_dialogs.h"
-#include "foundation/qt/dialog_help.h"
-#include "foundation/qt/qt_text.h"
-#include "foundation/profiles/release_profile.h"
 #include "extract/qt/file_options_dialog.h"
 #include "extract/qt/object_selection_dialog.h"
 #include "extract/qt/profile_dialogs.h"
 #include "extract/session/extraction_session.h"
+#include "foundation/commands/help_service.h"
+#include "foundation/profiles/release_profile.h"
+#include "foundation/qt/app_dialogs.h"
+#include "foundation/qt/dialog_help.h"
+#include "foundation/qt/qt_text.h"
 #include "ui/field_look.h"
 
 using namespace extraction_ids;
 
 // --- the session and the sub-dialogs ---------------------------------------------
 
-CReleaseProfile& SessionForDialog::Profile() { return *session_.GetProfile(); }
-CServerConnection* SessionForDialog::Connection() { return session_.GetConnection(); }
+CReleaseProfile& SessionForDialog::Profile() {
+    return *session_.GetProfile();
+}
+CServerConnection* SessionForDialog::Connection() {
+    return session_.GetConnection();
+}
 bool SessionForDialog::WriteBanners(bool createDirectory) {
     int32_t answer = 0;
     return session_.WriteFileBanners(answer, createDirectory) == 1;
 }
-void SessionForDialog::StartRun() { session_.Run(true); }
+void SessionForDialog::StartRun() {
+    session_.Run(true);
+}
 
 std::unique_ptr<CObjectSelection> QtExtractionSubDialogs::SelectObjects(CServerConnection* connection,
                                                                         const CObjectSelection& selection) {
@@ -59,8 +65,8 @@ std::unique_ptr<CReleaseProfile> QtExtractionSubDialogs::SaveProfile(const CRele
 
 // --- the dialog --------------------------------------------------------------------
 
-CScriptExtractionDialog::CScriptExtractionDialog(CExtractionSession& session, std::function<void(bool)> setDialogOpen,
-                                                 QWidget* parent)
+CScriptExtractionDialog::CScriptExtractionDialog(CExtractionSession& session,
+                                                 std::function<void(bool)> setDialogOpen, QWidget* parent)
     : CScriptExtractionDialog(std::make_unique<SessionForDialog>(session), nullptr, std::move(setDialogOpen),
                               parent) {}
 
@@ -181,21 +187,22 @@ void CScriptExtractionDialog::Build() {
     layout->addLayout(grid);
     layout->addWidget(buttons);
 
-    connect(database, &QComboBox::activated, this, [this](int) {
-        Handle([this] { logic_->OnDatabaseChange(FromQt(database->currentText())); });
-    });
-    connect(fullExtraction, &QRadioButton::clicked, this, [this] { Handle([this] { logic_->OnFullExtraction(); }); });
+    connect(database, &QComboBox::activated, this,
+            [this](int) { Handle([this] { logic_->OnDatabaseChange(FromQt(database->currentText())); }); });
+    connect(fullExtraction, &QRadioButton::clicked, this,
+            [this] { Handle([this] { logic_->OnFullExtraction(); }); });
     connect(customSelection, &QRadioButton::clicked, this,
             [this] { Handle([this] { logic_->OnCustomSelection(); }); });
-    connect(objectSelection, &QPushButton::clicked, this, [this] { Handle([this] { logic_->OnObjectSelection(); }); });
+    connect(objectSelection, &QPushButton::clicked, this,
+            [this] { Handle([this] { logic_->OnObjectSelection(); }); });
     connect(load, &QPushButton::clicked, this, [this] { Handle([this] { logic_->OnLoad(); }); });
     connect(save, &QPushButton::clicked, this, [this] { Handle([this] { logic_->OnSave(); }); });
-    connect(modeGroup, &QButtonGroup::idClicked, this, [this](int mode) {
-        Handle([this, mode] { logic_->OnOutputMode(mode); });
-    });
+    connect(modeGroup, &QButtonGroup::idClicked, this,
+            [this](int mode) { Handle([this, mode] { logic_->OnOutputMode(mode); }); });
     connect(createStatements, &QCheckBox::clicked, this,
             [this] { Handle([this] { logic_->OnCreateStatements(); }); });
-    connect(dropStatements, &QCheckBox::clicked, this, [this] { Handle([this] { logic_->OnDropStatements(); }); });
+    connect(dropStatements, &QCheckBox::clicked, this,
+            [this] { Handle([this] { logic_->OnDropStatements(); }); });
     connect(outputFile, &QLineEdit::textEdited, this, [this] {
         if (!syncing_) logic_->OnOutputFileEdited();
     });
@@ -206,7 +213,8 @@ void CScriptExtractionDialog::Build() {
             if (auto* target = qobject_cast<QLineEdit*>(binder_.Widget(logic_->focusId))) target->selectAll();
         }
     });
-    connect(fileOptions, &QPushButton::clicked, this, [this] { Handle([this] { logic_->OnFileOptions(); }); });
+    connect(fileOptions, &QPushButton::clicked, this,
+            [this] { Handle([this] { logic_->OnFileOptions(); }); });
 }
 
 bool CScriptExtractionDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QDialog>
-
 #include <functional>
 #include <memory>
 
@@ -54,8 +53,8 @@ public:
                             QWidget* parent = nullptr);
     // For tests: any session and sub-dialogs.
     CScriptExtractionDialog(std::unique_ptr<ExtractionDialogSession> session,
-                            std::unique_ptr<ExtractionSubDialogs> dialogs, std::function<void(bool)> setDialogOpen,
-                            QWidget* parent = nullptr);
+                            std::unique_ptr<ExtractionSubDialogs> dialogs,
+                            std::function<void(bool)> setDialogOpen, QWidget* parent = nullptr);
     ~CScriptExtractionDialog() override;
 
     CScriptExtractionLogic& Logic() { return *logic_; }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "extract/session/extraction_session.h"
 #include "foundation/catalogue/kind_object_list.h"
 #include "foundation/catalogue/object_kinds.h"
 #include "foundation/catalogue/object_selection.h"
@@ -16,7 +17,6 @@
 #include "foundation/core/app_message.h"
 #include "foundation/core/file_utils.h"
 #include "foundation/core/progress_dialog.h"
-#include "extract/session/extraction_session.h"
 #include "winapi/globalmem.h"
 #include "winapi/prompt.h"
 
@@ -32,7 +32,9 @@ constexpr std::size_t kCodeBlockLimit = 0x8000;
 constexpr int32_t kMaxKeyColumns = 8;
 constexpr int32_t kMaxIndexColumns = 16;
 
-std::string Stars(std::size_t n) { return std::string(n, '*'); }
+std::string Stars(std::size_t n) {
+    return std::string(n, '*');
+}
 
 void ReleaseText(HGLOBAL block) {
     if (block == nullptr) return;
@@ -77,8 +79,10 @@ void CExtractionSession::WriteLongText(CCheckedFile& file, const char* text, int
 }
 
 bool CExtractionSession::HasStandardHeader(const std::string& text) {
-    return Contains(text, {"\n*Procedure  Name", "\n*Trigger  Name", "\n*@(#)Procedure  Name", "\n*@(#)Trigger  Name"}) &&
-           Contains(text, {"\n*Database", "\n*@(#)Database"}) && Contains(text, {"\n*Server", "\n*@(#)Server"});
+    return Contains(text, {"\n*Procedure  Name", "\n*Trigger  Name", "\n*@(#)Procedure  Name",
+                           "\n*@(#)Trigger  Name"}) &&
+           Contains(text, {"\n*Database", "\n*@(#)Database"}) &&
+           Contains(text, {"\n*Server", "\n*@(#)Server"});
 }
 
 void CExtractionSession::NormalizeCodeMarkers(std::string& text) {
@@ -96,10 +100,10 @@ void CExtractionSession::NormalizeCodeMarkers(std::string& text) {
 bool CExtractionSession::WriteCodeBlock(CCheckedFile& file, const std::string& name, const std::string& text,
                                         int32_t kind, bool pre) {
     std::string block;
-    const bool found = pre ? ExtractBlock(text, "\r\n*CODE Before:\r\n",
-                                          {"\r\n*CODE After", "\r\n*Author", "\r\n*File Path", "\r\n***"}, block)
-                           : ExtractBlock(text, "\r\n*CODE After:\r\n", {"\r\n*Author", "\r\n*File Path", "\r\n***"},
-                                          block);
+    const bool found =
+        pre ? ExtractBlock(text, "\r\n*CODE Before:\r\n",
+                           {"\r\n*CODE After", "\r\n*Author", "\r\n*File Path", "\r\n***"}, block)
+            : ExtractBlock(text, "\r\n*CODE After:\r\n", {"\r\n*Author", "\r\n*File Path", "\r\n***"}, block);
     if (!found) return false;
     if (block.size() >= kCodeBlockLimit) {
         AppMessageBox(pre ? "Procedure/Trigger PreCode too large,\ngeneration failed !"
@@ -111,8 +115,8 @@ bool CExtractionSession::WriteCodeBlock(CCheckedFile& file, const std::string& n
     const std::string object = trigger ? "** TRIGGER " + script_text::Pad(name, 30) + "   "
                                        : "** PROCEDURE " + script_text::Pad(name, 30) + " ";
     std::string frame = pre ? "\r\n/" : "/";
-    frame += Stars(78) + "\r\n" + object + (pre ? "** PreCode block from TX Header  **\r\n"
-                                                : "** PostCode block from TX Header **\r\n");
+    frame += Stars(78) + "\r\n" + object +
+             (pre ? "** PreCode block from TX Header  **\r\n" : "** PostCode block from TX Header **\r\n");
     frame += Stars(78) + "/\r\n";
     file.WriteText(frame);
     file.WriteText(block);
@@ -151,7 +155,8 @@ int CExtractionSession::WriteTextObjects(CCheckedFile& file, KindCounters& count
         SetLine(0, "Receiving data from server...");
         HGLOBAL block = nullptr;
         int32_t length = 0;
-        const char* text = connection_ != nullptr ? connection_->LoadObjectText(object, kind, block, length) : nullptr;
+        const char* text =
+            connection_ != nullptr ? connection_->LoadObjectText(object, kind, block, length) : nullptr;
         if (text != nullptr) {
             WriteLongText(file, text, length);
             file.WriteText(kBatchBreak);
@@ -185,7 +190,8 @@ int CExtractionSession::WriteCreateViews(CCheckedFile& file, KindCounters& count
     return WriteTextObjects(file, counters, ObjectKind::View, "view");
 }
 
-void CExtractionSession::WriteFullObject(CCheckedFile& file, CDbObjectInfo& object, int32_t kind, bool cyclicLive) {
+void CExtractionSession::WriteFullObject(CCheckedFile& file, CDbObjectInfo& object, int32_t kind,
+                                         bool cyclicLive) {
     const bool trigger = kind == ObjectKind::Trigger;
     // The name goes into the frames and the print statements.
     if (!IsObjectName(object.name)) {
@@ -195,7 +201,8 @@ void CExtractionSession::WriteFullObject(CCheckedFile& file, CDbObjectInfo& obje
     SetLine(0, "Receiving data from server...");
     HGLOBAL block = nullptr;
     int32_t length = 0;
-    char* loaded = connection_ != nullptr ? connection_->LoadObjectText(object, kind, block, length) : nullptr;
+    char* loaded =
+        connection_ != nullptr ? connection_->LoadObjectText(object, kind, block, length) : nullptr;
     if (loaded == nullptr) {
         ReleaseText(block);
         return;
@@ -308,7 +315,8 @@ int CExtractionSession::WriteCreateUserTypes(CCheckedFile& file, KindCounters& c
     if (list == nullptr) return cancel_ == 0;
     counters.n[0] = list->CountSelected();
     NextGaugeStep(counters.n[0]);
-    const bool precision = connection_ != nullptr && connection_->GetVersion() >= CServerConnection::kVersion600;
+    const bool precision =
+        connection_ != nullptr && connection_->GetVersion() >= CServerConnection::kVersion600;
     DBHANDLE h = GetDbProcess();
     for (ListPosition pos = list->GetHeadPosition(); pos != 0;) {
         CDbObjectInfo& type = *list->GetNext(pos);
@@ -323,8 +331,9 @@ int CExtractionSession::WriteCreateUserTypes(CCheckedFile& file, KindCounters& c
         SetLine(0, "Output creation orders");
         char base[256] = {}, rule[256] = {}, def[256] = {};
         uint8_t length = 0, nullable = 0, prec = 0, scale = 0;
-        while (precision ? dbscanf(h, nullptr, "%s%c%c%s%s%c%c", base, &length, &nullable, rule, def, &prec, &scale)
-                         : dbscanf(h, nullptr, "%s%c%c%s%s", base, &length, &nullable, rule, def)) {
+        while (precision
+                   ? dbscanf(h, nullptr, "%s%c%c%s%s%c%c", base, &length, &nullable, rule, def, &prec, &scale)
+                   : dbscanf(h, nullptr, "%s%c%c%s%s", base, &length, &nullable, rule, def)) {
             TrimTrailingBlanks(base);
             TrimTrailingBlanks(rule);
             TrimTrailingBlanks(def);
@@ -374,14 +383,21 @@ int CExtractionSession::WriteCreateKeys(CCheckedFile& file, KindCounters& counte
         const std::string table = key.name.substr(0, open);
         std::string dependent;
         const std::size_t comma = key.name.find(',');
-        if (comma != std::string::npos) dependent = key.name.substr(comma + 1, key.name.find(')', comma) - comma - 1);
+        if (comma != std::string::npos)
+            dependent = key.name.substr(comma + 1, key.name.find(')', comma) - comma - 1);
         // The record names its key's type; the procedure answers every key on
         // the dependent table, so a table with a foreign and a common key on
         // one table would otherwise get both twice.
         const std::string typeText =
-            open == std::string::npos ? "" : key.name.substr(open + 1, key.name.find_first_of(",)", open) - open - 1);
-        const int16_t wanted = typeText == "primary" ? 1 : typeText == "foreign" ? 2 : typeText == "common" ? 3 : 0;
-        if (!IsIdentifier(table) || !IsIdentifier(key.owner) || (!dependent.empty() && !IsObjectName(dependent))) {
+            open == std::string::npos
+                ? ""
+                : key.name.substr(open + 1, key.name.find_first_of(",)", open) - open - 1);
+        const int16_t wanted = typeText == "primary"   ? 1
+                               : typeText == "foreign" ? 2
+                               : typeText == "common"  ? 3
+                                                       : 0;
+        if (!IsIdentifier(table) || !IsIdentifier(key.owner) ||
+            (!dependent.empty() && !IsObjectName(dependent))) {
             RefuseName("key", key.name);
             continue;
         }
@@ -393,9 +409,9 @@ int CExtractionSession::WriteCreateKeys(CCheckedFile& file, KindCounters& counte
         int16_t type = 0;
         int32_t count = 0;
         char cols[16][256] = {};
-        while (dbscanf(h, nullptr, "%h%d%s%s%s%s%s%s%s%s%s%s%s%s%s%s%s%s", &type, &count, cols[0], cols[1], cols[2],
-                       cols[3], cols[4], cols[5], cols[6], cols[7], cols[8], cols[9], cols[10], cols[11], cols[12],
-                       cols[13], cols[14], cols[15])) {
+        while (dbscanf(h, nullptr, "%h%d%s%s%s%s%s%s%s%s%s%s%s%s%s%s%s%s", &type, &count, cols[0], cols[1],
+                       cols[2], cols[3], cols[4], cols[5], cols[6], cols[7], cols[8], cols[9], cols[10],
+                       cols[11], cols[12], cols[13], cols[14], cols[15])) {
             if (type < 1 || type > 3 || (wanted != 0 && type != wanted)) continue;
             if (count < 0 || count > kMaxKeyColumns) {
                 RefuseName("key (more columns than a row carries)", key.name);
@@ -423,7 +439,9 @@ int CExtractionSession::WriteCreateKeys(CCheckedFile& file, KindCounters& counte
             }
             file.WriteText(s + "\r\n" + kBatchBreak);
             WritePrintLine(file, kActionCreation,
-                           type == 1 ? "primary key" : type == 2 ? "foreign key" : "common key",
+                           type == 1   ? "primary key"
+                           : type == 2 ? "foreign key"
+                                       : "common key",
                            type == 1 ? table : table + "," + dependent);
             ++counters.n[type - 1];
         }
@@ -443,8 +461,9 @@ int CExtractionSession::WriteCreateIndexes(CCheckedFile& file, KindCounters& cou
         if (Step(progress ? CProgressDialog::kStepAdvance : 0, ix.name) != 0) continue;
         const std::size_t open = ix.name.find('(');
         const std::string table = ix.name.substr(0, open);
-        const std::string index =
-            open == std::string::npos ? std::string() : ix.name.substr(open + 1, ix.name.find(')', open) - open - 1);
+        const std::string index = open == std::string::npos
+                                      ? std::string()
+                                      : ix.name.substr(open + 1, ix.name.find(')', open) - open - 1);
         if (!IsObjectName(table) || !IsIdentifier(index) || ix.owner.empty() ||
             ix.owner.find_first_not_of("0123456789") != std::string::npos) {
             RefuseName("index", ix.name);
@@ -456,9 +475,9 @@ int CExtractionSession::WriteCreateIndexes(CCheckedFile& file, KindCounters& cou
         int16_t flags = 0, keyCount = 0, maxRows = 0;
         char segment[256] = {};
         char cols[16][256] = {};
-        while (dbscanf(h, nullptr, "%h%s%h%h%s%s%s%s%s%s%s%s%s%s%s%s%s%s%s%s", &flags, segment, &keyCount, &maxRows,
-                       cols[0], cols[1], cols[2], cols[3], cols[4], cols[5], cols[6], cols[7], cols[8], cols[9],
-                       cols[10], cols[11], cols[12], cols[13], cols[14], cols[15])) {
+        while (dbscanf(h, nullptr, "%h%s%h%h%s%s%s%s%s%s%s%s%s%s%s%s%s%s%s%s", &flags, segment, &keyCount,
+                       &maxRows, cols[0], cols[1], cols[2], cols[3], cols[4], cols[5], cols[6], cols[7],
+                       cols[8], cols[9], cols[10], cols[11], cols[12], cols[13], cols[14], cols[15])) {
             if (keyCount < 0 || keyCount > kMaxIndexColumns) {
                 RefuseName("index (more columns than a row carries)", ix.name);
                 continue;
@@ -496,7 +515,8 @@ int CExtractionSession::WriteCreateIndexes(CCheckedFile& file, KindCounters& cou
                 if (maxRows > 0) option("max_rows_per_page = " + std::to_string(maxRows));
             }
             s += "\r\n  on ";
-            s += connection_->CompareNames(segment, "default") == 0 ? std::string("'default'") : std::string(segment);
+            s += connection_->CompareNames(segment, "default") == 0 ? std::string("'default'")
+                                                                    : std::string(segment);
             file.WriteText(s + "\r\n" + kBatchBreak);
             WritePrintLine(file, kActionCreation, "index", index);
         }
@@ -544,8 +564,8 @@ int CExtractionSession::WriteCreateUsers(KindCounters& counters) {
             if (connection_->CompareNames(user, "guest") == 0) {
                 file.WriteText("exec sp_adduser guest\r\n" + kBatchBreak);
             } else {
-                file.WriteText(std::string("exec sp_adduser '") + (*login ? login : user) + "','" + user + "','" +
-                               group + "'\r\n" + kBatchBreak);
+                file.WriteText(std::string("exec sp_adduser '") + (*login ? login : user) + "','" + user +
+                               "','" + group + "'\r\n" + kBatchBreak);
             }
             WritePrintLine(file, kActionCreation, "user", user);
             ++counters.n[1];
@@ -597,7 +617,8 @@ int CExtractionSession::WritePermissions(bool drop, KindCounters& counters) {
             bool ok = IsIdentifier(action) && IsIdentifier(grantee) && (!*object || IsObjectName(object)) &&
                       (!*column || IsIdentifier(column));
             // A privilege is one or more words ("create table").
-            for (const char* p = privilege; ok && *p; ++p) ok = std::isalpha(static_cast<unsigned char>(*p)) || *p == ' ';
+            for (const char* p = privilege; ok && *p; ++p)
+                ok = std::isalpha(static_cast<unsigned char>(*p)) || *p == ' ';
             if (!ok || !*privilege) {
                 RefuseName("permission of", grantee);
                 continue;
@@ -635,7 +656,8 @@ void CExtractionSession::ReadUserMessages(const char* state, const UserMessageWr
     CCheckedFile& file = output_;
     NextGaugeStep(10);
     DBHANDLE h = GetDbProcess();
-    const bool severity = connection_ != nullptr && connection_->GetVersion() == CServerConnection::kVersion600;
+    const bool severity =
+        connection_ != nullptr && connection_->GetVersion() == CServerConnection::kVersion600;
     if (SendRequest("sp_a_usermsginfo")) {
         SetLine(0, state);
         int32_t number = 0;
@@ -644,7 +666,8 @@ void CExtractionSession::ReadUserMessages(const char* state, const UserMessageWr
         while (severity ? dbscanf(h, nullptr, "%d%s%h%s%h", &number, text, &unused, language, &level)
                         : dbscanf(h, nullptr, "%d%s%h%s", &number, text, &unused, language)) {
             TrimTrailingBlanks(language);
-            if (Step(CProgressDialog::kStepGrow, "#" + std::to_string(number) + " (" + language + ")") != 0) continue;
+            if (Step(CProgressDialog::kStepGrow, "#" + std::to_string(number) + " (" + language + ")") != 0)
+                continue;
             write(number, text, language, level);
         }
     }
@@ -654,7 +677,8 @@ void CExtractionSession::ReadUserMessages(const char* state, const UserMessageWr
 
 int CExtractionSession::WriteCreateUserMessages(KindCounters& counters) {
     CCheckedFile& file = output_;
-    const bool severity = connection_ != nullptr && connection_->GetVersion() == CServerConnection::kVersion600;
+    const bool severity =
+        connection_ != nullptr && connection_->GetVersion() == CServerConnection::kVersion600;
     const auto write = [&](int32_t number, const char* text, const char* language, int16_t level) {
         if (!IsIdentifier(language)) {
             RefuseName("message", std::to_string(number));
@@ -679,23 +703,27 @@ int CExtractionSession::WriteCreateUserMessages(KindCounters& counters) {
 
 // --- the check-in forms: the count of the kind only --------------------------------------
 
-#define GANTRY_COUNT_FORM(Writer, ...)                  \
-    {                                                   \
-        KindCounters counters;                          \
-        const int result = Writer(__VA_ARGS__);         \
-        count = counters.n[0];                          \
-        return result;                                  \
+#define GANTRY_COUNT_FORM(Writer, ...)          \
+    {                                           \
+        KindCounters counters;                  \
+        const int result = Writer(__VA_ARGS__); \
+        count = counters.n[0];                  \
+        return result;                          \
     }
 
 int CExtractionSession::WriteCreateRules(CCheckedFile& file, int32_t& count)
-    GANTRY_COUNT_FORM(WriteCreateRules, file, counters)
-int CExtractionSession::WriteCreateDefaults(CCheckedFile& file, int32_t& count)
-    GANTRY_COUNT_FORM(WriteCreateDefaults, file, counters)
-int CExtractionSession::WriteCreateUserTypes(CCheckedFile& file, int32_t& count)
-    GANTRY_COUNT_FORM(WriteCreateUserTypes, file, counters)
-int CExtractionSession::WriteCreateTables(CCheckedFile& file, int32_t& count, bool constraintsOnly, bool progress)
-    GANTRY_COUNT_FORM(WriteCreateTables, file, counters, constraintsOnly, progress)
-int CExtractionSession::WriteCreateKeys(CCheckedFile& file, int32_t& count, bool progress) {
+    GANTRY_COUNT_FORM(WriteCreateRules, file,
+                      counters) int CExtractionSession::WriteCreateDefaults(CCheckedFile& file,
+                                                                            int32_t& count)
+        GANTRY_COUNT_FORM(WriteCreateDefaults, file,
+                          counters) int CExtractionSession::WriteCreateUserTypes(CCheckedFile& file,
+                                                                                 int32_t& count)
+            GANTRY_COUNT_FORM(WriteCreateUserTypes, file, counters) int CExtractionSession::WriteCreateTables(
+                CCheckedFile& file, int32_t& count, bool constraintsOnly, bool progress)
+                GANTRY_COUNT_FORM(WriteCreateTables, file, counters, constraintsOnly,
+                                  progress) int CExtractionSession::WriteCreateKeys(CCheckedFile& file,
+                                                                                    int32_t& count,
+                                                                                    bool progress) {
     KindCounters counters;
     const int result = WriteCreateKeys(file, counters, progress);
     count = KindList(ObjectKind::Key) != nullptr ? KindList(ObjectKind::Key)->CountSelected() : 0;
@@ -708,10 +736,12 @@ int CExtractionSession::WriteCreateIndexes(CCheckedFile& file, int32_t& count, b
     return result;
 }
 int CExtractionSession::WriteCreateViews(CCheckedFile& file, int32_t& count)
-    GANTRY_COUNT_FORM(WriteCreateViews, file, counters)
-int CExtractionSession::WriteCreateProcedures(CCheckedFile& file, int32_t& count)
-    GANTRY_COUNT_FORM(WriteCreateProcedures, file, counters)
-int CExtractionSession::WriteCreateTriggers(CCheckedFile& file, int32_t& count)
-    GANTRY_COUNT_FORM(WriteCreateTriggers, file, counters)
+    GANTRY_COUNT_FORM(WriteCreateViews, file,
+                      counters) int CExtractionSession::WriteCreateProcedures(CCheckedFile& file,
+                                                                              int32_t& count)
+        GANTRY_COUNT_FORM(WriteCreateProcedures, file,
+                          counters) int CExtractionSession::WriteCreateTriggers(CCheckedFile& file,
+                                                                                int32_t& count)
+            GANTRY_COUNT_FORM(WriteCreateTriggers, file, counters)
 
 #undef GANTRY_COUNT_FORM

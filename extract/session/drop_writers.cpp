@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "extract/session/extraction_session.h"
 #include "foundation/catalogue/kind_object_list.h"
 #include "foundation/catalogue/object_kinds.h"
 #include "foundation/catalogue/object_selection.h"
@@ -15,7 +16,6 @@
 #include "foundation/core/file_utils.h"
 #include "foundation/core/progress_dialog.h"
 #include "foundation/profiles/release_profile.h"
-#include "extract/session/extraction_session.h"
 
 using gantry::sql::IsIdentifier;
 using gantry::sql::IsObjectName;
@@ -58,8 +58,9 @@ std::string TableOfRecord(const std::string& name) {
 
 // --- the guarded frame ----------------------------------------------------------------
 
-void CExtractionSession::WriteGuardedDrop(CCheckedFile& file, const std::string& test, const std::string& order,
-                                          const char* kindWord, const std::string& printName, int32_t action) {
+void CExtractionSession::WriteGuardedDrop(CCheckedFile& file, const std::string& test,
+                                          const std::string& order, const char* kindWord,
+                                          const std::string& printName, int32_t action) {
     const bool print = GenPrint();
     file.WriteText(test);
     if (print) file.WriteText("begin\r\n");
@@ -111,7 +112,8 @@ int CExtractionSession::WriteDropBoundObjects(CCheckedFile& file, int32_t kind) 
             return Dropped::kLeftOut;
         }
         for (const CObjectSubItem& binding : object.subItems) {
-            if (binding.code != CObjectSubItem::kUdtTarget && binding.code != CObjectSubItem::kColumnTarget) continue;
+            if (binding.code != CObjectSubItem::kUdtTarget && binding.code != CObjectSubItem::kColumnTarget)
+                continue;
             if (!IsObjectName(binding.text1)) {
                 RefuseName(kindWord, object.name + " / " + binding.text1);
                 continue;
@@ -119,23 +121,26 @@ int CExtractionSession::WriteDropBoundObjects(CCheckedFile& file, int32_t kind) 
             const std::string test =
                 binding.code == CObjectSubItem::kUdtTarget
                     ? ExistsTest("name", "systypes", "name='" + binding.text1 + "'")
-                    : ExistsTest("name", "sysobjects", "name='" + Upto(binding.text1, ".") + "'", {"type='U'"});
+                    : ExistsTest("name", "sysobjects", "name='" + Upto(binding.text1, ".") + "'",
+                                 {"type='U'"});
             WriteGuardedDrop(file, test,
                              std::string("  exec ") + (rule ? "sp_unbindrule" : "sp_unbindefault") + " '" +
                                  binding.text1 + "'\r\n",
                              kindWord, object.name, kActionUnbinding);
         }
-        WriteGuardedDrop(file,
-                         ExistsTest("name", "sysobjects", "name='" + object.name + "'",
-                                    {rule ? "type='R'" : "type='D'"}),
-                         std::string(rule ? "  drop rule " : "  drop default ") + object.name + "\r\n", kindWord,
-                         object.name);
+        WriteGuardedDrop(
+            file,
+            ExistsTest("name", "sysobjects", "name='" + object.name + "'", {rule ? "type='R'" : "type='D'"}),
+            std::string(rule ? "  drop rule " : "  drop default ") + object.name + "\r\n", kindWord,
+            object.name);
         return Dropped::kWritten;
     });
     return 1;
 }
 
-int CExtractionSession::WriteDropRules(CCheckedFile& file) { return WriteDropBoundObjects(file, ObjectKind::Rule); }
+int CExtractionSession::WriteDropRules(CCheckedFile& file) {
+    return WriteDropBoundObjects(file, ObjectKind::Rule);
+}
 
 int CExtractionSession::WriteDropDefaults(CCheckedFile& file) {
     return WriteDropBoundObjects(file, ObjectKind::Default);
@@ -168,8 +173,8 @@ void CExtractionSession::WriteDropTableDelta(CCheckedFile& file, CDbObjectInfo& 
                 continue;
             }
             const bool rule = item.code == CObjectSubItem::kBoundRule;
-            file.WriteText(std::string(rule ? "sp_unbindrule '" : "sp_unbindefault '") + table.name + "." + column +
-                           "'\r\n" + kBatchBreak);
+            file.WriteText(std::string(rule ? "sp_unbindrule '" : "sp_unbindefault '") + table.name + "." +
+                           column + "'\r\n" + kBatchBreak);
             WritePrintLine(file, kActionUnbinding, rule ? "rule" : "default", bound);
         } else if (item.code >= CObjectSubItem::kForeignKey && item.code <= CObjectSubItem::kCheck) {
             if (!IsIdentifier(item.text1)) {
@@ -233,7 +238,8 @@ int CExtractionSession::WriteDropKeys(CCheckedFile& file) {
         const std::string inside = After(key.name, '(');
         const std::string type = Upto(inside, ",)");
         const std::size_t comma = inside.find(',');
-        const std::string dependent = comma == std::string::npos ? std::string() : Upto(inside.substr(comma + 1), ")");
+        const std::string dependent =
+            comma == std::string::npos ? std::string() : Upto(inside.substr(comma + 1), ")");
         const char letter = type.empty() ? '\0' : type[0];
         if (letter != 'p' && letter != 'f' && letter != 'c') return Dropped::kLeftOut;
         if (!IsIdentifier(table) || (letter != 'p' && !IsIdentifier(dependent))) {
@@ -245,12 +251,13 @@ int CExtractionSession::WriteDropKeys(CCheckedFile& file) {
                              "  exec sp_dropkey 'primary', '" + table + "'\r\n", "primary key", table);
         } else {
             const bool foreign = letter == 'f';
-            WriteGuardedDrop(file,
-                             ExistsTest("id", "syskeys", "object_name(id)='" + table + "'",
-                                        {"object_name(depid)='" + dependent + "'", foreign ? "type=2" : "type=3"}),
-                             std::string("  exec sp_dropkey '") + (foreign ? "foreign" : "common") + "', '" + table +
-                                 "', '" + dependent + "'\r\n",
-                             foreign ? "foreign key" : "common key", table + "," + dependent);
+            WriteGuardedDrop(
+                file,
+                ExistsTest("id", "syskeys", "object_name(id)='" + table + "'",
+                           {"object_name(depid)='" + dependent + "'", foreign ? "type=2" : "type=3"}),
+                std::string("  exec sp_dropkey '") + (foreign ? "foreign" : "common") + "', '" + table +
+                    "', '" + dependent + "'\r\n",
+                foreign ? "foreign key" : "common key", table + "," + dependent);
         }
         return Dropped::kWritten;
     });
@@ -297,12 +304,13 @@ int CExtractionSession::WriteDropCodeObjects(CCheckedFile& file, int32_t kind) {
             RefuseName(kindWord, object.GetQualifiedName());
             return Dropped::kLeftOut;
         }
-        WriteGuardedDrop(file,
-                         ExistsTest("name", "sysobjects", "name='" + object.name + "'",
-                                    {"uid=user_id('" + object.owner + "')", trigger ? "type='TR'" : "type='P'"}),
-                         std::string(trigger ? "  drop trigger " : "  drop procedure ") + object.owner + "." +
-                             object.name + "\r\n",
-                         kindWord, object.name);
+        WriteGuardedDrop(
+            file,
+            ExistsTest("name", "sysobjects", "name='" + object.name + "'",
+                       {"uid=user_id('" + object.owner + "')", trigger ? "type='TR'" : "type='P'"}),
+            std::string(trigger ? "  drop trigger " : "  drop procedure ") + object.owner + "." +
+                object.name + "\r\n",
+            kindWord, object.name);
         return Dropped::kWritten;
     });
     return 1;
@@ -337,12 +345,12 @@ int CExtractionSession::WriteDropUsers() {
                 continue;
             }
             if (connection_->CompareNames(user, "guest") == 0) {
-                WriteGuardedDrop(file, ExistsTest("*", "sysusers", "suid = -1"), "  exec sp_dropuser guest\r\n",
-                                 "user", user);
+                WriteGuardedDrop(file, ExistsTest("*", "sysusers", "suid = -1"),
+                                 "  exec sp_dropuser guest\r\n", "user", user);
             } else {
-                WriteGuardedDrop(file,
-                                 ExistsTest("name", "sysusers", "name='" + name + "'", {"uid > 1", "uid != gid"}),
-                                 "  exec sp_dropuser '" + name + "'\r\n", "user", *user ? user : login);
+                WriteGuardedDrop(
+                    file, ExistsTest("name", "sysusers", "name='" + name + "'", {"uid > 1", "uid != gid"}),
+                    "  exec sp_dropuser '" + name + "'\r\n", "user", *user ? user : login);
             }
             NoteFileError(file);
         }
@@ -383,11 +391,12 @@ int CExtractionSession::WriteDropUserMessages() {
     CCheckedFile& file = output_;
     const int32_t version = connection_ != nullptr ? connection_->GetVersion() : 0;
     // Messages of the 10.x line live in the database, the others in master.
-    const char* table = version == CServerConnection::kVersion1000 ? "sysusermessages" : "master..sysmessages";
+    const char* table =
+        version == CServerConnection::kVersion1000 ? "sysusermessages" : "master..sysmessages";
     ReadUserMessages("Output drop orders", [&](int32_t number, const char*, const char*, int16_t) {
         const std::string n = std::to_string(number);
-        WriteGuardedDrop(file, ExistsTest("error", table, "error=" + n), "  exec sp_dropmessage " + n + "\r\n",
-                         "message", n);
+        WriteGuardedDrop(file, ExistsTest("error", table, "error=" + n),
+                         "  exec sp_dropmessage " + n + "\r\n", "message", n);
         NoteFileError(file);
     });
     return 1;
@@ -417,24 +426,49 @@ void CExtractionSession::WriteDropScripts() {
         }
         output_.WriteString(SectionHeader("drop", GetKindDisplayName(kind)).c_str());
         switch (kind) {
-            case ObjectKind::Rule: WriteDropRules(output_); break;
-            case ObjectKind::Default: WriteDropDefaults(output_); break;
-            case ObjectKind::UserDataType: WriteDropUserTypes(output_); break;
-            case ObjectKind::Table: WriteDropTables(output_); break;
-            case ObjectKind::Key: WriteDropKeys(output_); break;
-            case ObjectKind::Index: WriteDropIndexes(output_); break;
-            case ObjectKind::View: WriteDropViews(output_); break;
-            case ObjectKind::Procedure: WriteDropProcedures(output_); break;
-            case ObjectKind::Trigger: WriteDropTriggers(output_); break;
-            case ObjectKind::UserGroup: WriteDropUsers(); break;
-            case ObjectKind::Permission: WriteDropPermissions(); break;
-            default: WriteDropUserMessages(); break;
+            case ObjectKind::Rule:
+                WriteDropRules(output_);
+                break;
+            case ObjectKind::Default:
+                WriteDropDefaults(output_);
+                break;
+            case ObjectKind::UserDataType:
+                WriteDropUserTypes(output_);
+                break;
+            case ObjectKind::Table:
+                WriteDropTables(output_);
+                break;
+            case ObjectKind::Key:
+                WriteDropKeys(output_);
+                break;
+            case ObjectKind::Index:
+                WriteDropIndexes(output_);
+                break;
+            case ObjectKind::View:
+                WriteDropViews(output_);
+                break;
+            case ObjectKind::Procedure:
+                WriteDropProcedures(output_);
+                break;
+            case ObjectKind::Trigger:
+                WriteDropTriggers(output_);
+                break;
+            case ObjectKind::UserGroup:
+                WriteDropUsers();
+                break;
+            case ObjectKind::Permission:
+                WriteDropPermissions();
+                break;
+            default:
+                WriteDropUserMessages();
+                break;
         }
         if (output_.IsOpen()) output_.Flush();
         NoteFileError(output_);
         char text[64];
         std::snprintf(text, sizeof text, "Total output        : %lu bytes.",
-                      static_cast<unsigned long>(static_cast<uint32_t>(earlier + static_cast<uint32_t>(output_.GetByteCount()))));
+                      static_cast<unsigned long>(
+                          static_cast<uint32_t>(earlier + static_cast<uint32_t>(output_.GetByteCount()))));
         Report(text);
         CloseOutput();
         if (fileFailed_ != 0) NoteSectionsNotWritten("drop", kDropOrder, at);

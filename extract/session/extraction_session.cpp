@@ -26,7 +26,9 @@ const char* const kApplicationTitle = "Kelm Gantry R" GANTRY_VERSION;
 const std::string kBatchEnd = "go\r\n";
 const std::string kBatchBreak = kBatchEnd + "\r\n";
 
-std::string Batch(const std::string& statements) { return statements + "\r\n" + kBatchEnd; }
+std::string Batch(const std::string& statements) {
+    return statements + "\r\n" + kBatchEnd;
+}
 const std::string kObjectNotFound = "/* Object not found on server */\r\n" + kBatchEnd;
 const char* const kNoMemoryForRun = "Error: Insufficent memory\nto initialize the extraction process !";
 
@@ -47,7 +49,9 @@ std::string Banner(const std::string& server, const std::string& database, std::
 }
 
 namespace {
-bool IsLineBreak(char c) { return c == '\r' || c == '\n' || c == '\0'; }
+bool IsLineBreak(char c) {
+    return c == '\r' || c == '\n' || c == '\0';
+}
 }  // namespace
 
 std::string InComment(const std::string& text) {
@@ -88,9 +92,9 @@ namespace {
 const ReverseProcessSettings* g_settings = nullptr;
 CExtractionSession::ScriptHandOver g_handOver;
 
-const char* const kDisplayNames[kKindCount] = {"Rules",   "Default Values",    "User Data Types", "Tables",
-                                               "Keys",    "Indexes",           "Views",           "Stored Procedures",
-                                               "Triggers", "Users/Groups",     "Permissions",     "User Messages"};
+const char* const kDisplayNames[kKindCount] = {
+    "Rules", "Default Values",    "User Data Types", "Tables",       "Keys",        "Indexes",
+    "Views", "Stored Procedures", "Triggers",        "Users/Groups", "Permissions", "User Messages"};
 
 const char* const kActionWords[] = {"Drop", "Creation", "Alteration", "Binding", "Unbinding"};
 
@@ -105,7 +109,9 @@ bool IsTypeText(const std::string& type) {
     return type.find_first_not_of("0123456789,", open + 1) == type.size() - 1;
 }
 
-std::string Stars(std::size_t n) { return std::string(n, '*'); }
+std::string Stars(std::size_t n) {
+    return std::string(n, '*');
+}
 
 std::string Format(const char* format, int a, int b, int c, int d, int e, int f) {
     char text[256];
@@ -121,30 +127,48 @@ CExtractionSession::CExtractionSession(CServerConnection* connection, ReportSink
       profile_(ownedProfile_.get()),
       report_(report) {}
 
-CExtractionSession::~CExtractionSession() { output_.Close(); }
+CExtractionSession::~CExtractionSession() {
+    output_.Close();
+}
 
-void CExtractionSession::SetSessionSettings(const ReverseProcessSettings* settings) { g_settings = settings; }
+void CExtractionSession::SetSessionSettings(const ReverseProcessSettings* settings) {
+    g_settings = settings;
+}
 
-void CExtractionSession::SetScriptHandOver(ScriptHandOver handOver) { g_handOver = std::move(handOver); }
+void CExtractionSession::SetScriptHandOver(ScriptHandOver handOver) {
+    g_handOver = std::move(handOver);
+}
 
 const ReverseProcessSettings& CExtractionSession::Settings() const {
     static const ReverseProcessSettings defaults;
     return g_settings != nullptr ? *g_settings : defaults;
 }
 
-bool CExtractionSession::GenPrint() const { return Settings().genPrint != 0 && printCounter_ != 0; }
+bool CExtractionSession::GenPrint() const {
+    return Settings().genPrint != 0 && printCounter_ != 0;
+}
 
-const char* CExtractionSession::GetKindDisplayName(int32_t kind) { return IsValidKind(kind) ? kDisplayNames[kind] : ""; }
+const char* CExtractionSession::GetKindDisplayName(int32_t kind) {
+    return IsValidKind(kind) ? kDisplayNames[kind] : "";
+}
 
-CObjectSelection& CExtractionSession::GetSelection() const { return profile_->GetSelection(); }
-CFileOptions& CExtractionSession::GetFileOptions() const { return profile_->GetFileOptions(); }
-DBHANDLE CExtractionSession::GetDbProcess() const { return connection_ != nullptr ? connection_->GetHandle() : nullptr; }
+CObjectSelection& CExtractionSession::GetSelection() const {
+    return profile_->GetSelection();
+}
+CFileOptions& CExtractionSession::GetFileOptions() const {
+    return profile_->GetFileOptions();
+}
+DBHANDLE CExtractionSession::GetDbProcess() const {
+    return connection_ != nullptr ? connection_->GetHandle() : nullptr;
+}
 
 void CExtractionSession::SetProfile(CReleaseProfile* profile) {
     profile_ = profile != nullptr ? profile : ownedProfile_.get();
 }
 
-CKindObjectList* CExtractionSession::KindList(int32_t kind) const { return GetSelection().GetKindList(kind); }
+CKindObjectList* CExtractionSession::KindList(int32_t kind) const {
+    return GetSelection().GetKindList(kind);
+}
 
 // --- progress and report helpers ---------------------------------------------
 
@@ -156,10 +180,18 @@ int32_t CExtractionSession::Step(uint32_t flags, const std::string& text) {
 void CExtractionSession::SetLine(int32_t line, const std::string& text) {
     if (progress_ == nullptr) return;
     switch (line) {
-        case 0: progress_->SetStateText(text); break;
-        case 1: progress_->SetFileText(text); break;
-        case 2: progress_->SetTypeText(text); break;
-        default: progress_->SetObjectText(text); break;
+        case 0:
+            progress_->SetStateText(text);
+            break;
+        case 1:
+            progress_->SetFileText(text);
+            break;
+        case 2:
+            progress_->SetTypeText(text);
+            break;
+        default:
+            progress_->SetObjectText(text);
+            break;
     }
 }
 
@@ -173,7 +205,8 @@ void CExtractionSession::Report(const std::string& line) {
 
 void CExtractionSession::RefuseName(const std::string& what, const std::string& name) {
     nameRefused_ = 1;
-    LogHostMessage("The " + what + " '" + name + "' has a name that cannot be scripted safely; it is left out.", false);
+    LogHostMessage(
+        "The " + what + " '" + name + "' has a name that cannot be scripted safely; it is left out.", false);
 }
 
 bool CExtractionSession::SendRequest(const std::string& text) {
@@ -196,7 +229,8 @@ void CExtractionSession::NoteSectionsNotWritten(const char* form, const std::vec
     for (std::size_t i = from; i < kinds.size(); ++i) {
         const int32_t kind = kinds[i];
         if (GetSelection().GetKindState(kind) == CObjectSelection::kNone) continue;
-        const std::string file = drop ? GetFileOptions().GetDropFile(kind) : GetFileOptions().GetCreateFile(kind);
+        const std::string file =
+            drop ? GetFileOptions().GetDropFile(kind) : GetFileOptions().GetCreateFile(kind);
         notWritten_.push_back(std::string(GetKindDisplayName(kind)) + " (" + form + "), " + file);
     }
 }
@@ -236,20 +270,23 @@ std::string CExtractionSession::ScriptBanner() {
 std::string CExtractionSession::SectionHeader(const char* form, const std::string& kindName) const {
     const std::string hyphens = "** " + std::string(73, '-') + " **\r\n";
     // "%-46s" after "(create): ", "%-48s" after "(drop): ": both lines are 79 wide.
-    const std::string title = script_text::Pad(std::string("** Generated script (") + form + "): " + kindName, 76) + " **";
+    const std::string title =
+        script_text::Pad(std::string("** Generated script (") + form + "): " + kindName, 76) + " **";
     return "\r\n/" + Stars(78) + "\r\n" + title + "\r\n" + hyphens + Stars(78) + "/\r\n" + kBatchEnd;
 }
 
 int CExtractionSession::WriteFileBanners(int32_t& answer, bool createDirectory) {
     CFileOptions& options = GetFileOptions();
-    if (options.outputMode == CFileOptions::kMultipleFiles && createDirectory && !options.baseDirectory.empty())
+    if (options.outputMode == CFileOptions::kMultipleFiles && createDirectory &&
+        !options.baseDirectory.empty())
         mkdir(options.baseDirectory.c_str(), 0777);
     const std::string banner = ScriptBanner();
     if (answer == 0) answer = kOverwriteYes;
     std::vector<std::string> files;
     if (profile_->GetOutputFiles(files) == 0) return 1;
     for (const std::string& path : files) {
-        if (Settings().promptOverwrites != 0 && answer != kOverwriteAll) answer = ConfirmOverwrite(path, true);
+        if (Settings().promptOverwrites != 0 && answer != kOverwriteAll)
+            answer = ConfirmOverwrite(path, true);
         if (answer == kOverwriteCancel) return 0;
         CCheckedFile file;
         if (file.Open(path, CCheckedFile::modeCreate | CCheckedFile::modeWrite) != 1) return 0;
@@ -327,7 +364,8 @@ void CExtractionSession::ReportXrefFile() {
         CloseOutput();
     }
     xrefKeys_.clear();
-    Report("\r\n\r\nX-Referencing Constraints generation...\r\n" + kRule + "\r\nOutput file         : " + xrefFile_);
+    Report("\r\n\r\nX-Referencing Constraints generation...\r\n" + kRule +
+           "\r\nOutput file         : " + xrefFile_);
 }
 
 // --- the run --------------------------------------------------------------------
@@ -438,7 +476,8 @@ int CExtractionSession::Run(bool switchDatabase) {
     if (options.createFlag != 0) {
         if (cancel_ == 0) WriteCreateScripts();
         // The drops failed on a file: no create section was written either.
-        else if (fileFailed_ != 0) NoteSectionsNotWritten("create", CreateOrder(), 0);
+        else if (fileFailed_ != 0)
+            NoteSectionsNotWritten("create", CreateOrder(), 0);
     }
     const bool stopped = FinishRun();
     if (connection_ != nullptr) connection_->SetStatus(1, true);
@@ -467,7 +506,8 @@ void CExtractionSession::WriteCreateScripts() {
         const std::string file = options.GetCreateFile(kind);
         EnterSectionFile(previous, file, kind);
         if (progress_ != nullptr && progress_->Step(0, nullptr, 0) != 0) break;
-        Report(std::string("\r\nExtracting ") + GetKindDisplayName(kind) + "...\r\nOutput file         : " + file);
+        Report(std::string("\r\nExtracting ") + GetKindDisplayName(kind) +
+               "...\r\nOutput file         : " + file);
         if (!OpenForAppend(file)) {
             NoteSectionsNotWritten("create", CreateOrder(), static_cast<std::size_t>(kind));
             break;
@@ -475,18 +515,42 @@ void CExtractionSession::WriteCreateScripts() {
         output_.WriteString(SectionHeader("create", GetKindDisplayName(kind)).c_str());
         KindCounters counters;
         switch (kind) {
-            case ObjectKind::Rule: WriteCreateRules(output_, counters); break;
-            case ObjectKind::Default: WriteCreateDefaults(output_, counters); break;
-            case ObjectKind::UserDataType: WriteCreateUserTypes(output_, counters); break;
-            case ObjectKind::Table: WriteCreateTables(output_, counters, false, true); break;
-            case ObjectKind::Key: WriteCreateKeys(output_, counters, true); break;
-            case ObjectKind::Index: WriteCreateIndexes(output_, counters, true); break;
-            case ObjectKind::View: WriteCreateViews(output_, counters); break;
-            case ObjectKind::Procedure: WriteCreateProcedures(output_, counters); break;
-            case ObjectKind::Trigger: WriteCreateTriggers(output_, counters); break;
-            case ObjectKind::UserGroup: WriteCreateUsers(counters); break;
-            case ObjectKind::Permission: WriteCreatePermissions(counters); break;
-            default: WriteCreateUserMessages(counters); break;
+            case ObjectKind::Rule:
+                WriteCreateRules(output_, counters);
+                break;
+            case ObjectKind::Default:
+                WriteCreateDefaults(output_, counters);
+                break;
+            case ObjectKind::UserDataType:
+                WriteCreateUserTypes(output_, counters);
+                break;
+            case ObjectKind::Table:
+                WriteCreateTables(output_, counters, false, true);
+                break;
+            case ObjectKind::Key:
+                WriteCreateKeys(output_, counters, true);
+                break;
+            case ObjectKind::Index:
+                WriteCreateIndexes(output_, counters, true);
+                break;
+            case ObjectKind::View:
+                WriteCreateViews(output_, counters);
+                break;
+            case ObjectKind::Procedure:
+                WriteCreateProcedures(output_, counters);
+                break;
+            case ObjectKind::Trigger:
+                WriteCreateTriggers(output_, counters);
+                break;
+            case ObjectKind::UserGroup:
+                WriteCreateUsers(counters);
+                break;
+            case ObjectKind::Permission:
+                WriteCreatePermissions(counters);
+                break;
+            default:
+                WriteCreateUserMessages(counters);
+                break;
         }
         const bool none = counters.n[0] == 0 && counters.n[1] == 0 && counters.n[2] == 0;
         bool keysWritten = false;
@@ -566,7 +630,8 @@ void CExtractionSession::WriteKindCounts(int32_t kind, const KindCounters& c) {
 }
 
 void CExtractionSession::WriteReportFooter() {
-    Report("\r\n" + kRule + "\r\n" + ServerDateText("Script generation done at %02d:%02d:%02d (%02d/%02d/%d)"));
+    Report("\r\n" + kRule + "\r\n" +
+           ServerDateText("Script generation done at %02d:%02d:%02d (%02d/%02d/%d)"));
 }
 
 void CExtractionSession::WriteAbortReport() {
@@ -591,15 +656,15 @@ void CExtractionSession::WritePrintLine(CCheckedFile& file, int32_t action, cons
     const std::string blanks(static_cast<std::size_t>(indent > 0 ? indent : 0), ' ');
     char number[16];
     std::snprintf(number, sizeof number, "%04d", printCounter_);
-    const std::string what =
-        std::string(kActionWords[action]) + " of the " + kindWord + " '" + script_text::InPrintString(name) + "'";
+    const std::string what = std::string(kActionWords[action]) + " of the " + kindWord + " '" +
+                             script_text::InPrintString(name) + "'";
     file.WriteText(blanks + "if (@@error=0) print \"[GY" + number + "] " + what + " succeeded.\"\r\n");
     file.WriteText(blanks + "else           print \"[GY" + number + "] " + what + " FAILED!\"\r\n");
     if (indent == 0) file.WriteText(kBatchBreak);
     ++printCounter_;
 }
 
-void CExtractionSession::WritePrintLineNumber(CCheckedFile& file, int32_t action, const char* kindWord, int32_t number,
-                                              int32_t indent) {
+void CExtractionSession::WritePrintLineNumber(CCheckedFile& file, int32_t action, const char* kindWord,
+                                              int32_t number, int32_t indent) {
     WritePrintLine(file, action, kindWord, std::to_string(number), indent);
 }

@@ -257,7 +257,8 @@ private:
     // line, then `drop` for each selected object the progress steps onto.
     // An object that leaves the list is deleted there and the walk goes on
     // with the one after it; a file error ends the run.
-    void WalkDropList(CCheckedFile& file, int32_t kind, const std::function<Dropped(CDbObjectInfo& object)>& drop);
+    void WalkDropList(CCheckedFile& file, int32_t kind,
+                      const std::function<Dropped(CDbObjectInfo& object)>& drop);
     int WriteDropBoundObjects(CCheckedFile& file, int32_t kind);
     // The permissions of the database, one batch for the rows of a privilege
     // or an object and a grantee: as they stand, or, for the drops, each
@@ -340,11 +341,12 @@ private:
 // The script texts the session writes.
 namespace script_text {
 extern const char* const kApplicationTitle;  // "Kelm Gantry R3.6"
-extern const char* const kNoMemoryForRun;    // "Error: Insufficent memory\nto initialize the extraction process !"
+extern const char* const
+    kNoMemoryForRun;  // "Error: Insufficent memory\nto initialize the extraction process !"
 // Every batch of a script ends with the "go" line, most with a blank line
 // after it that parts the batch from the next statement.
-extern const std::string kBatchEnd;        // "go\r\n"
-extern const std::string kBatchBreak;      // kBatchEnd and "\r\n"
+extern const std::string kBatchEnd;    // "go\r\n"
+extern const std::string kBatchBreak;  // kBatchEnd and "\r\n"
 // A batch: `statements` (lines parted by CR LF, no line end after the
 // last), a line end, and the go line.
 std::string Batch(const std::string& statements);

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "extract/session/extraction_session.h"
 #include "foundation/catalogue/kind_object_list.h"
 #include "foundation/catalogue/object_kinds.h"
 #include "foundation/catalogue/object_selection.h"
@@ -20,7 +21,6 @@
 #include "foundation/core/objxref_services.h"
 #include "foundation/core/progress_dialog.h"
 #include "foundation/profiles/release_profile.h"
-#include "extract/session/extraction_session.h"
 
 namespace {
 
@@ -50,7 +50,8 @@ bool CExtractionSession::NeedsReorder(int32_t kind) const {
     CObjectSelection& selection = GetSelection();
     auto needs = [&](int32_t k) {
         const CKindObjectList* list = KindList(k);
-        return list != nullptr && selection.GetKindState(k) != CObjectSelection::kNone && list->CountSelected() >= 2;
+        return list != nullptr && selection.GetKindState(k) != CObjectSelection::kNone &&
+               list->CountSelected() >= 2;
     };
     if (kind == ObjectKind::View) return needs(ObjectKind::View);
     if (kind == ObjectKind::Procedure) return needs(ObjectKind::Procedure);
@@ -84,7 +85,8 @@ void CExtractionSession::ReorderForRun() {
 void CExtractionSession::RestoreRunOrder() {
     if (!reordered_) return;
     reordered_ = false;
-    for (auto [kind, order] : {std::pair{ObjectKind::View, &viewOrder_}, std::pair{ObjectKind::Procedure, &procedureOrder_}}) {
+    for (auto [kind, order] :
+         {std::pair{ObjectKind::View, &viewOrder_}, std::pair{ObjectKind::Procedure, &procedureOrder_}}) {
         if (CKindObjectList* list = KindList(kind)) {
             list->SetOrder(*order);
             list->ClearReferences();
@@ -111,7 +113,8 @@ int CExtractionSession::ReorderObjects() {
             if (tell) Report("Reordering Status   : Successful.");
         } else {
             if (tell)
-                Report(std::string("Reordering Status   : ") + (cancel_ != 0 ? "Reordering Cancelled!" : "Parsing Failure!"));
+                Report(std::string("Reordering Status   : ") +
+                       (cancel_ != 0 ? "Reordering Cancelled!" : "Parsing Failure!"));
             result = 0;
         }
         if (progress_ != nullptr) progress_->GetGauge().Complete();
@@ -123,8 +126,8 @@ void CExtractionSession::DrainXrefErrors() {
     for (int calls = 0; calls < kMaxErrorDrains; ++calls) {
         if (Xref().SendErrorMessages(nullptr) <= 0) return;
     }
-    LogHostMessage("The cross-reference library still holds error records after " + std::to_string(kMaxErrorDrains) +
-                       " calls; they are left.",
+    LogHostMessage("The cross-reference library still holds error records after " +
+                       std::to_string(kMaxErrorDrains) + " calls; they are left.",
                    false);
 }
 
@@ -271,12 +274,15 @@ void CExtractionSession::ReorderByReferences(CKindObjectList& list) {
             }
         }
         const std::size_t chosen = order[best];
-        std::rotate(order.begin() + static_cast<std::ptrdiff_t>(f), order.begin() + static_cast<std::ptrdiff_t>(best),
+        std::rotate(order.begin() + static_cast<std::ptrdiff_t>(f),
+                    order.begin() + static_cast<std::ptrdiff_t>(best),
                     order.begin() + static_cast<std::ptrdiff_t>(best) + 1);
         placed[chosen] = 1;
         records[chosen]->cyclicMark = 1;
         ++f;
-        if (tell) Report("Cyclic Ref. Warning : '" + records[chosen]->name + "' is part of a cross-reference cycle.");
+        if (tell)
+            Report("Cyclic Ref. Warning : '" + records[chosen]->name +
+                   "' is part of a cross-reference cycle.");
         assert(f > from && "every pass places at least one object");
     }
     std::vector<CDbObjectInfo*> placedOrder(n);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "extract/session/extraction_session.h"
 #include "foundation/catalogue/kind_object_list.h"
 #include "foundation/catalogue/object_kinds.h"
 #include "foundation/catalogue/object_selection.h"
@@ -14,7 +15,6 @@
 #include "foundation/core/file_utils.h"
 #include "foundation/core/progress_dialog.h"
 #include "foundation/profiles/release_profile.h"
-#include "extract/session/extraction_session.h"
 
 using gantry::sql::IsIdentifier;
 using gantry::sql::IsObjectName;
@@ -26,9 +26,13 @@ namespace {
 
 constexpr const char* kPieceFormat = "%s%s%s%s%s%s%s%s%d%d%d";
 
-bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+bool StartsWith(const std::string& s, const char* prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
 
-std::string Indent(int32_t depth) { return "\r\n" + std::string(static_cast<std::size_t>(depth > 0 ? depth : 0), '\t'); }
+std::string Indent(int32_t depth) {
+    return "\r\n" + std::string(static_cast<std::size_t>(depth > 0 ? depth : 0), '\t');
+}
 
 void DropLeading(std::string& p, char c) {
     std::size_t n = 0;
@@ -42,8 +46,8 @@ struct PieceRow {
     char text[8][256] = {};
     int32_t number[3] = {};
     int Scan(DBHANDLE h, int32_t* set) {
-        return dbscanf(h, set, kPieceFormat, text[0], text[1], text[2], text[3], text[4], text[5], text[6], text[7],
-                       &number[0], &number[1], &number[2]);
+        return dbscanf(h, set, kPieceFormat, text[0], text[1], text[2], text[3], text[4], text[5], text[6],
+                       text[7], &number[0], &number[1], &number[2]);
     }
 };
 
@@ -51,7 +55,9 @@ struct PieceRow {
 
 // --- layout ----------------------------------------------------------------------------
 
-void CExtractionSession::BeginTableLayout() { layout_ = TableLayout{}; }
+void CExtractionSession::BeginTableLayout() {
+    layout_ = TableLayout{};
+}
 
 void CExtractionSession::FormatCreateTable(CCheckedFile& file, std::string p) {
     TableLayout& l = layout_;
@@ -127,7 +133,8 @@ void CExtractionSession::FormatConstraint(CCheckedFile& file, bool continuation,
             const std::size_t from = std::strlen("references ");
             const std::size_t dots = p.find("..", from);
             if (dots != std::string::npos && connection_ != nullptr &&
-                connection_->CompareNames(p.substr(from, dots - from).c_str(), connection_->GetDatabase().c_str()) == 0)
+                connection_->CompareNames(p.substr(from, dots - from).c_str(),
+                                          connection_->GetDatabase().c_str()) == 0)
                 p = "references " + p.substr(dots + 2);
         }
         if (!p.empty()) file.WriteText("\t" + p);
@@ -142,17 +149,21 @@ int CExtractionSession::WriteCreateTables(CCheckedFile& file, KindCounters& coun
                                           bool progress) {
     const bool old = connection_ != nullptr && connection_->GetVersion() < CServerConnection::kVersion600;
     int result = cancel_ == 0;
-    if (!old) result = WriteTables600(file, counters, constraintsOnly, progress);
-    else if (!constraintsOnly) result = WriteTables490(file, counters);
+    if (!old)
+        result = WriteTables600(file, counters, constraintsOnly, progress);
+    else if (!constraintsOnly)
+        result = WriteTables490(file, counters);
     if (!deferKeys_) WritePendingForeignKeys(file, pendingKeys_);
     file.Flush();
     NoteFileError(file);
     return result && cancel_ == 0;
 }
 
-void CExtractionSession::WriteTableColumnBindings(CCheckedFile& file, KindCounters& counters, const char* separator) {
+void CExtractionSession::WriteTableColumnBindings(CCheckedFile& file, KindCounters& counters,
+                                                  const char* separator) {
     DBHANDLE h = GetDbProcess();
-    char table[256] = {}, column[256] = {}, def[256] = {}, rule[256] = {}, typeDef[256] = {}, typeRule[256] = {};
+    char table[256] = {}, column[256] = {}, def[256] = {}, rule[256] = {}, typeDef[256] = {},
+         typeRule[256] = {};
     while (dbscanf(h, nullptr, "%s%s%s%s%s%s", table, column, def, rule, typeDef, typeRule)) {
         for (char* t : {table, column, def, rule, typeDef, typeRule}) TrimTrailingBlanks(t);
         const std::string target = std::string(table) + "." + column;
@@ -163,7 +174,8 @@ void CExtractionSession::WriteTableColumnBindings(CCheckedFile& file, KindCounte
             continue;
         }
         // A column carries its own binding only where it differs from its type's.
-        auto bind = [&](const char* own, const char* ofType, const char* verb, const char* kindWord, int32_t counter) {
+        auto bind = [&](const char* own, const char* ofType, const char* verb, const char* kindWord,
+                        int32_t counter) {
             if (std::strcmp(own, ofType) == 0) return;
             if (*own) {
                 file.WriteText(std::string("sp_bind") + verb + " " + own + separator + target + "'\r\n" +
@@ -218,7 +230,8 @@ bool CExtractionSession::WriteTableConstraints(CCheckedFile& file, const std::st
 }
 
 void CExtractionSession::WriteConstraintPieces(CCheckedFile& file, const std::string& table,
-                                               const std::string& printName, const std::vector<std::string>& pieces) {
+                                               const std::string& printName,
+                                               const std::vector<std::string>& pieces) {
     bool any = false;
     for (const std::string& piece : pieces) {
         FormatConstraint(file, any, table, piece);
@@ -231,7 +244,8 @@ void CExtractionSession::WriteConstraintPieces(CCheckedFile& file, const std::st
     NoteFileError(file);
 }
 
-void CExtractionSession::WritePendingForeignKeys(CCheckedFile& file, std::vector<PendingForeignKeys>& pending) {
+void CExtractionSession::WritePendingForeignKeys(CCheckedFile& file,
+                                                 std::vector<PendingForeignKeys>& pending) {
     for (const PendingForeignKeys& keys : pending) {
         if (keys.statement.empty()) {
             WriteConstraintPieces(file, keys.table, keys.printName, keys.pieces);
@@ -272,7 +286,8 @@ int CExtractionSession::WriteTables600(CCheckedFile& file, KindCounters& counter
     CKindObjectList* list = KindList(ObjectKind::Table);
     if (list == nullptr) return cancel_ == 0;
     counters.n[0] = list->CountSelected();
-    if (progress) NextGaugeStep(inlineConstraints_ != 0 && !constraintsOnly ? 2 * counters.n[0] : counters.n[0]);
+    if (progress)
+        NextGaugeStep(inlineConstraints_ != 0 && !constraintsOnly ? 2 * counters.n[0] : counters.n[0]);
     DBHANDLE h = GetDbProcess();
     const uint32_t stepFlags = progress ? CProgressDialog::kStepAdvance : 0;
     for (ListPosition pos = list->GetHeadPosition(); pos != 0 && !constraintsOnly;) {
@@ -295,8 +310,8 @@ int CExtractionSession::WriteTables600(CCheckedFile& file, KindCounters& counter
                         RefuseName("constraint", s.text1);
                         continue;
                     }
-                    file.WriteText("alter table " + qualified + "\r\n  add constraint " + s.text1 + kForms[s.code] +
-                                   s.text2 + "\r\n" + kBatchBreak);
+                    file.WriteText("alter table " + qualified + "\r\n  add constraint " + s.text1 +
+                                   kForms[s.code] + s.text2 + "\r\n" + kBatchBreak);
                     WritePrintLine(file, kActionAlteration, "table", t.name);
                     continue;
                 }
@@ -308,8 +323,8 @@ int CExtractionSession::WriteTables600(CCheckedFile& file, KindCounters& counter
                     continue;
                 }
                 const bool rule = s.code == 4;
-                file.WriteText(std::string(rule ? "sp_bindrule " : "sp_bindefault ") + object + ", '" + t.name + "." +
-                               column + "'\r\n" + kBatchBreak);
+                file.WriteText(std::string(rule ? "sp_bindrule " : "sp_bindefault ") + object + ", '" +
+                               t.name + "." + column + "'\r\n" + kBatchBreak);
                 WritePrintLine(file, kActionBinding, rule ? "rule" : "default", object);
             }
             continue;
@@ -350,8 +365,11 @@ int CExtractionSession::WriteTables600(CCheckedFile& file, KindCounters& counter
                     RefuseName("constraint", s.text1);
                     continue;
                 }
-                const std::string database = connection_ != nullptr ? connection_->GetDatabase() : std::string();
-                pendingKeys_.push_back({database, qualified, t.name,
+                const std::string database =
+                    connection_ != nullptr ? connection_->GetDatabase() : std::string();
+                pendingKeys_.push_back({database,
+                                        qualified,
+                                        t.name,
                                         "alter table " + qualified + "\r\n  add constraint " + s.text1 +
                                             " foreign key " + s.text2 + "\r\n" + kBatchBreak,
                                         {}});
@@ -392,7 +410,8 @@ int CExtractionSession::WriteTables490(CCheckedFile& file, KindCounters& counter
         while (dbscanf(h, &set, "%s%s%d%c%s%d%s", table, column, &length, &status, type, &colid, segment)) {
             if (Step(0, "") != 0) continue;
             for (char* s : {table, column, type, segment}) TrimTrailingBlanks(s);
-            if (!IsObjectName(table) || !IsIdentifier(column) || !IsIdentifier(type) || !IsIdentifier(segment)) {
+            if (!IsObjectName(table) || !IsIdentifier(column) || !IsIdentifier(type) ||
+                !IsIdentifier(segment)) {
                 bad = true;
                 continue;
             }
@@ -405,8 +424,9 @@ int CExtractionSession::WriteTables490(CCheckedFile& file, KindCounters& counter
         if (bad) {
             RefuseName("table", qualified);
         } else if (!text.empty()) {
-            const std::string seg =
-                connection_->CompareNames(segment, "default") == 0 ? std::string("'default'") : std::string(segment);
+            const std::string seg = connection_->CompareNames(segment, "default") == 0
+                                        ? std::string("'default'")
+                                        : std::string(segment);
             file.WriteText(text + "\r\n)\r\non " + seg + "\r\n" + kBatchBreak);
             WritePrintLine(file, kActionCreation, "table", t.name);
         }

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "foundation/settings/window_geometry.h"
 #include "foundation/settings/settings_store.h"
+#include "foundation/settings/window_geometry.h"
 
 class CErrorDoc;
 class CReportDoc;

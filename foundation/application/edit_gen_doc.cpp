@@ -2,10 +2,10 @@
 
 #include <new>
 
+#include "foundation/application/main_app.h"
 #include "foundation/connection/server_connection.h"
 #include "foundation/core/app_message.h"
 #include "foundation/core/checked_file.h"
-#include "foundation/application/main_app.h"
 #include "winapi/prompt.h"
 
 // --- CEditGenDoc -------------------------------------------------------------
@@ -66,7 +66,8 @@ std::string BuildViewText(const std::vector<std::string>& lines, std::size_t lim
 namespace {
 
 constexpr const char* kWelcomeSql =
-    "Welcome to Gantry.\r\nPlease select commands from the <SQL Server> menu;\r\nThis document will log generated "
+    "Welcome to Gantry.\r\nPlease select commands from the <SQL Server> menu;\r\nThis document will log "
+    "generated "
     "reports.\r\n";
 constexpr const char* kWelcomePvcs =
     "Welcome to Gantry.\r\nPlease select commands from the <PVCS> menu;\r\nThis document will log generated "
@@ -148,9 +149,9 @@ bool CReportDoc::GetSelectedText(std::string& text) const {
 bool CReportDoc::SaveModified() {
     if (IsBusy() || IsDialogOpen()) {
         const char* text =
-            reportKind_ == kKindExtraction
-                ? "This document cannot be closed now.\r\nAn Extraction Session associated with this Report is still "
-                  "active.\r\nPlease use Close/Cancel button instead."
+            reportKind_ == kKindExtraction ? "This document cannot be closed now.\r\nAn Extraction Session "
+                                             "associated with this Report is still "
+                                             "active.\r\nPlease use Close/Cancel button instead."
             : reportKind_ == kKindBcp
                 ? "This document cannot be closed now.\r\nA BCP Session associated with this Report is still "
                   "active.\r\nPlease use Close/Cancel button instead."
@@ -160,7 +161,8 @@ bool CReportDoc::SaveModified() {
         return false;
     }
     if (!IsModified()) return true;
-    const int answer = AppMessageBox("Save changes to " + GetTitle() + "?", MB_YESNOCANCEL | MB_ICONEXCLAMATION);
+    const int answer =
+        AppMessageBox("Save changes to " + GetTitle() + "?", MB_YESNOCANCEL | MB_ICONEXCLAMATION);
     if (answer == IDNO) return true;
     if (answer != IDYES) return false;
     winapi::FileDialogRequest request;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/report_session.h"
 #include "foundation/application/edit_view.h"
+#include "foundation/core/report_session.h"
 #include "foundation/messages/messages_window.h"
 #include "winapi/module.h"
 
@@ -89,7 +89,9 @@ public:
     int32_t GetReportKind() const { return reportKind_; }
     std::string GetDatabaseName() const;
     void SetScriptDatabase(const char* name) { scriptDatabase_ = name != nullptr ? name : ""; }
-    const char* GetScriptDatabase() const { return scriptDatabase_.empty() ? nullptr : scriptDatabase_.c_str(); }
+    const char* GetScriptDatabase() const {
+        return scriptDatabase_.empty() ? nullptr : scriptDatabase_.c_str();
+    }
     bool GetSelectedText(std::string& text) const;
 
     bool IsBusy() const { return busy_ != 0; }
@@ -110,7 +112,7 @@ public:
 
 private:
     CServerConnection* connection_ = nullptr;  // owned
-    bool counted_ = false;  // OnNewDocument counted this window
+    bool counted_ = false;                     // OnNewDocument counted this window
     int32_t busy_ = 0;
     bool dialogOpen_ = false;
     int32_t reportKind_ = kKindNone;
@@ -134,4 +136,5 @@ public:
 };
 
 inline constexpr const char* kMessagesTitle = "Gantry messages";
-inline constexpr const char* kLowMemoryText = "Your available memory is low,\r\nPlease try to close some windows";
+inline constexpr const char* kLowMemoryText =
+    "Your available memory is low,\r\nPlease try to close some windows";

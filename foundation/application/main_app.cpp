@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "appcomm/appcomm.h"
+#include "foundation/application/edit_gen_doc.h"
 #include "foundation/connection/connection_hooks.h"
 #include "foundation/connection/connectivity_layer.h"
 #include "foundation/connection/server_connection.h"
 #include "foundation/core/app_message.h"
 #include "foundation/core/message_loop.h"
-#include "foundation/application/edit_gen_doc.h"
 #include "foundation/settings/saved_password.h"
 #include "foundation/settings/settings_store.h"
-#include "appcomm/appcomm.h"
 #include "winapi/clock.h"
 #include "winapi/profile.h"
 #include "winapi/prompt.h"
@@ -58,7 +58,8 @@ int CMainApp::SendFilesToQueryTool(CServerConnection& connection, const std::vec
     return siblingService != nullptr ? siblingService->SendFilesToQueryTool(connection, files, database) : 0;
 }
 
-int CMainApp::SendFileToQueryTool(CServerConnection& connection, const std::string& file, const char* database) {
+int CMainApp::SendFileToQueryTool(CServerConnection& connection, const std::string& file,
+                                  const char* database) {
     return SendFilesToQueryTool(connection, std::vector<std::string>{file}, database);
 }
 
@@ -143,7 +144,9 @@ int CMainApp::InitInstance(AppShell& shell, const std::vector<std::string>& comm
     hooks.bulkCopyProgress = [this] { return bcpProgress; };
     hooks.setBulkCopyProgress = [this](CProgressDialog* p) { bcpProgress = p; };
     hooks.addRootConnection = [this](CServerConnection* c) { AddRootConnection(c); };
-    hooks.replaceRootConnection = [this](CServerConnection* o, CServerConnection* n) { ReplaceConnection(o, n); };
+    hooks.replaceRootConnection = [this](CServerConnection* o, CServerConnection* n) {
+        ReplaceConnection(o, n);
+    };
     SetConnectionAppHooks(hooks);
 
     if (services_.createConnectivityLayer) connectivity_ = services_.createConnectivityLayer();
@@ -184,7 +187,8 @@ int CMainApp::ExitInstance() {
 }
 
 void CMainApp::LoadSettings() {
-    const WindowSettings window = LoadAppSettings(*this, shell_ != nullptr ? shell_->StartShow() : WindowShow::Normal);
+    const WindowSettings window =
+        LoadAppSettings(*this, shell_ != nullptr ? shell_->StartShow() : WindowShow::Normal);
     if (shell_ != nullptr) shell_->ApplyWindowSettings(window);
 }
 
@@ -193,7 +197,8 @@ void CMainApp::SaveSettings(bool force) {
     if (shell_ != nullptr) context.frame = shell_->Snapshot();
     if (connectivity_) context.loginTimeout = connectivity_->loginTimeout;
     if (pvcsSession) context.savePvcsSettings = [this] { pvcsSession->SaveSettings(); };
-    if (!SaveAppSettings(*this, force, context)) AppMessageBox(kSettingsNotSavedText, MB_OK | MB_ICONEXCLAMATION);
+    if (!SaveAppSettings(*this, force, context))
+        AppMessageBox(kSettingsNotSavedText, MB_OK | MB_ICONEXCLAMATION);
 }
 
 std::string CMainApp::EncodeSavedPassword(const std::string& text, int direction) const {

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "foundation/application/app_shell.h"
-#include "foundation/core/objxref_services.h"
 #include "foundation/application/pvcs_services.h"
+#include "foundation/core/objxref_services.h"
 #include "foundation/settings/app_settings.h"
 #include "gantry_version.h"
 
@@ -33,16 +33,19 @@ class CProgressDialog;
 inline constexpr const char* kProductTitle = "Gantry R" GANTRY_VERSION;
 inline constexpr const char* kUniqueProcessName = "GANTRY";
 inline constexpr const char* kXrefInitFailedText = "ObjXref DLL initialization failed !";
-inline constexpr const char* kMessagesWindowFailedText = "Insuffisient memory to create\nthe error & message window.";
+inline constexpr const char* kMessagesWindowFailedText =
+    "Insuffisient memory to create\nthe error & message window.";
 inline constexpr const char* kRunningAloneText =
-    "Host Message: no private folder for the requests of the sibling tools: they are not received, and a second "
+    "Host Message: no private folder for the requests of the sibling tools: they are not received, and a "
+    "second "
     "start of the program is not handed over to this one.";
-inline constexpr const char* kSettingsNotSavedText = "The settings could not be written\ninto the Gantry profile !";
+inline constexpr const char* kSettingsNotSavedText =
+    "The settings could not be written\ninto the Gantry profile !";
 
 // The outside services of start-up and shutdown.
 struct AppServices {
-    std::function<int(const char*)> registerProcess;   // txcom_registeruniqueprocess
-    std::function<void()> unregisterProcess;           // txcom_unregisterprocess
+    std::function<int(const char*)> registerProcess;  // txcom_registeruniqueprocess
+    std::function<void()> unregisterProcess;          // txcom_unregisterprocess
     std::shared_ptr<ObjXrefServices> objxref;
     std::function<std::unique_ptr<PvcsSessionApi>(bool login)> createPvcsSession;
     std::function<std::unique_ptr<RevisionAttributeSetApi>()> createRevisionAttributes;

@@ -4,7 +4,9 @@
 #include "foundation/core/checked_file.h"
 #include "winapi/prompt.h"
 
-void CBcpColumn::SetDefaultAssignment() { SetDefaultAssignment(std::time(nullptr)); }
+void CBcpColumn::SetDefaultAssignment() {
+    SetDefaultAssignment(std::time(nullptr));
+}
 
 void CBcpColumn::SetDefaultAssignment(std::time_t now) {
     if (nullable != 0 || identity != 0) {
@@ -12,28 +14,28 @@ void CBcpColumn::SetDefaultAssignment(std::time_t now) {
         return;
     }
     switch (typeCode) {
-    case kTypeVarBinary:
-    case kTypeVarChar:
-    case kTypeBinary:
-    case kTypeChar:
-        stringConstant = " ";
-        assignment = kAssignString;
-        break;
-    case kTypeSmallDateTime:
-    case kTypeDateTime:
-    case kTypeDateTimeN: {
-        std::tm local{};
-        char text[32] = "";
-        if (localtime_r(&now, &local) != nullptr) {
-            std::strftime(text, sizeof text, "%m/%d/%Y %H:%M:%S", &local);
+        case kTypeVarBinary:
+        case kTypeVarChar:
+        case kTypeBinary:
+        case kTypeChar:
+            stringConstant = " ";
+            assignment = kAssignString;
+            break;
+        case kTypeSmallDateTime:
+        case kTypeDateTime:
+        case kTypeDateTimeN: {
+            std::tm local{};
+            char text[32] = "";
+            if (localtime_r(&now, &local) != nullptr) {
+                std::strftime(text, sizeof text, "%m/%d/%Y %H:%M:%S", &local);
+            }
+            stringConstant = text;
+            assignment = kAssignString;
+            break;
         }
-        stringConstant = text;
-        assignment = kAssignString;
-        break;
-    }
-    default:
-        assignment = kAssignNumeric;
-        break;
+        default:
+            assignment = kAssignNumeric;
+            break;
     }
 }
 

@@ -25,11 +25,11 @@ public:
 
     // Assignment values; n > 0 is the n-th field of the data file (or, in a
     // delta comparison, the n-th column of the previous table structure).
-    static constexpr int16_t kAssignNullOrServer = 0;    // NULL, or the server's own identity value
-    static constexpr int16_t kAssignNone = -1;           // not assigned
-    static constexpr int16_t kAssignClientIdentity = -2; // identity value given by the client
-    static constexpr int16_t kAssignNumeric = -3;        // the numeric constant
-    static constexpr int16_t kAssignString = -4;         // the string constant
+    static constexpr int16_t kAssignNullOrServer = 0;     // NULL, or the server's own identity value
+    static constexpr int16_t kAssignNone = -1;            // not assigned
+    static constexpr int16_t kAssignClientIdentity = -2;  // identity value given by the client
+    static constexpr int16_t kAssignNumeric = -3;         // the numeric constant
+    static constexpr int16_t kAssignString = -4;          // the string constant
 
     static constexpr uint16_t kNotCompared = 0xF000;
     static constexpr std::size_t kMaxStringConstant = 255;

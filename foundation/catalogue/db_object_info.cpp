@@ -95,7 +95,9 @@ void CDbObjectInfo::UnlinkAll() {
     referencing_.clear();
 }
 
-void CDbObjectInfo::HoldLinkTo(CDbObjectInfo* target) { target->linkedFrom_.push_back(this); }
+void CDbObjectInfo::HoldLinkTo(CDbObjectInfo* target) {
+    target->linkedFrom_.push_back(this);
+}
 
 void CDbObjectInfo::ForgetHolder(CDbObjectInfo* holder) {
     const auto found = std::find(linkedFrom_.begin(), linkedFrom_.end(), holder);
@@ -201,8 +203,9 @@ CDbObjectInfo* CDbObjectInfo::AddExternalReference(const std::string& refName, c
 }
 
 bool CDbObjectInfo::OwnsReference(const CDbObjectInfo* record) const {
-    return std::any_of(ownedReferences_.begin(), ownedReferences_.end(),
-                       [record](const std::unique_ptr<CDbObjectInfo>& owned) { return owned.get() == record; });
+    return std::any_of(
+        ownedReferences_.begin(), ownedReferences_.end(),
+        [record](const std::unique_ptr<CDbObjectInfo>& owned) { return owned.get() == record; });
 }
 
 void CDbObjectInfo::AddReferencing(CDbObjectInfo* record) {

@@ -92,7 +92,7 @@ public:
     int Write(CCheckedFile& file, int32_t kind) const;
     int Read(CCheckedFile& file, int32_t kind, int version);
     static constexpr int32_t kNameLimit = 128;
-    static constexpr int32_t kOldNameLimit = 64;       // "owner.name" before 0x3501
+    static constexpr int32_t kOldNameLimit = 64;  // "owner.name" before 0x3501
     static constexpr int32_t kReferenceNameLimit = 32;
     static constexpr int32_t kReferenceOwnerLimit = 64;
 
@@ -101,9 +101,9 @@ public:
     std::time_t creationDate;
     int32_t selected = 0;
     int32_t archiveVersion = kLiveVersion;
-    std::vector<CBcpColumn> columns;       // tables only
+    std::vector<CBcpColumn> columns;  // tables only
     std::vector<CObjectSubItem> subItems;
-    int32_t textSize = -1;                 // for indexes: flags * 65536 + key count
+    int32_t textSize = -1;  // for indexes: flags * 65536 + key count
     int32_t checksum = 0;
     int32_t alterableMark = 0;
     int32_t subItemDiffMark = 0;
@@ -111,7 +111,7 @@ public:
     int32_t externalRefMark = 0;
     int32_t recreatedMark = 0;
     int32_t repositoryId = -1;
-    std::string repositoryText;            // "date, user, label" of an archive version
+    std::string repositoryText;  // "date, user, label" of an archive version
 
 private:
     // Removes the links this record holds, telling each target, without

@@ -4,8 +4,8 @@
 #include <unordered_map>
 
 #include "foundation/catalogue/catalogue_source.h"
-#include "foundation/core/date_text.h"
 #include "foundation/catalogue/object_kinds.h"
+#include "foundation/core/date_text.h"
 
 namespace {
 
@@ -57,7 +57,9 @@ void CKindObjectList::LinkLike(const CKindObjectList& original, const RecordCopy
     }
 }
 
-CKindObjectList::~CKindObjectList() { DeleteAll(); }
+CKindObjectList::~CKindObjectList() {
+    DeleteAll();
+}
 
 CDbObjectInfo* CKindObjectList::GetNext(ListPosition& pos) const {
     if (pos == 0 || pos > records_.size()) {
@@ -151,8 +153,8 @@ CDbObjectInfo* CKindObjectList::Append(std::unique_ptr<CDbObjectInfo> record) {
     return records_.back().get();
 }
 
-CDbObjectInfo* CKindObjectList::AddObject(const std::string& name, const std::string& objOwner, std::time_t date,
-                                          int32_t selected) {
+CDbObjectInfo* CKindObjectList::AddObject(const std::string& name, const std::string& objOwner,
+                                          std::time_t date, int32_t selected) {
     auto record = std::make_unique<CDbObjectInfo>();
     record->name = name;
     record->owner = objOwner;
@@ -221,7 +223,9 @@ bool CKindObjectList::IsAllSelected() const {
            static_cast<int64_t>(serverObjectCount) - static_cast<int64_t>(CountArchived());
 }
 
-bool CKindObjectList::IsNoneSelected() const { return CountSelected() == 0; }
+bool CKindObjectList::IsNoneSelected() const {
+    return CountSelected() == 0;
+}
 
 void CKindObjectList::SetSelected(int32_t index, int32_t value) {
     if (index == -1) {

@@ -48,7 +48,8 @@ public:
     // for an index outside the list.
     bool DeleteAt(int32_t index);
 
-    CDbObjectInfo* AddObject(const std::string& name, const std::string& owner, std::time_t date, int32_t selected);
+    CDbObjectInfo* AddObject(const std::string& name, const std::string& owner, std::time_t date,
+                             int32_t selected);
     // A new archive version of `live` (its name and owner), inserted right
     // after it, or appended when `live` is not in the list.
     CDbObjectInfo* AddArchiveOf(const CDbObjectInfo& live, int32_t repositoryId, int32_t archiveVersion,
@@ -120,7 +121,7 @@ public:
     int32_t dateChoice = 0;
     int32_t ownerChoice = 0;
     int32_t nameChoice = 0;
-    std::string dateFrom;   // "%02d/%02d/%d" month, day, year
+    std::string dateFrom;  // "%02d/%02d/%d" month, day, year
     std::string dateTo;
     std::string owner = "dbo";
     std::string namePattern;

@@ -2,8 +2,11 @@
 
 namespace {
 const char* const kKindLabels[kKindCount] = {
-    "Rule", "Default", "UDT", "Table", "Key", "Index", "View", "S.Proc", "Trigger", "User/Grp", "Perm.", "UserMsg",
+    "Rule", "Default", "UDT",     "Table",    "Key",   "Index",
+    "View", "S.Proc",  "Trigger", "User/Grp", "Perm.", "UserMsg",
 };
 }  // namespace
 
-const char* KindLabel(int32_t kind) { return IsValidKind(kind) ? kKindLabels[kind] : ""; }
+const char* KindLabel(int32_t kind) {
+    return IsValidKind(kind) ? kKindLabels[kind] : "";
+}

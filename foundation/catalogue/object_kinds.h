@@ -24,8 +24,12 @@ constexpr int32_t kKindCount = 12;
 // Kinds 0 to 8 are listed by the server and have kind lists; 9 to 11 have a state only.
 constexpr int32_t kListedKindCount = 9;
 
-constexpr bool IsValidKind(int32_t kind) { return kind >= 0 && kind < kKindCount; }
-constexpr bool HasKindList(int32_t kind) { return kind >= 0 && kind < kListedKindCount; }
+constexpr bool IsValidKind(int32_t kind) {
+    return kind >= 0 && kind < kKindCount;
+}
+constexpr bool HasKindList(int32_t kind) {
+    return kind >= 0 && kind < kListedKindCount;
+}
 
 // "Rule", "Default", ... "UserMsg"; an empty text for a kind outside 0..11.
 const char* KindLabel(int32_t kind);

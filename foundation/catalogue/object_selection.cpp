@@ -40,7 +40,9 @@ CObjectSelection::CObjectSelection(const CObjectSelection& other)
     }
 }
 
-CObjectSelection::~CObjectSelection() { ClearAllReferences(); }
+CObjectSelection::~CObjectSelection() {
+    ClearAllReferences();
+}
 
 void CObjectSelection::ClearAllReferences() {
     for (auto& list : lists_) {
@@ -54,7 +56,9 @@ CKindObjectList* CObjectSelection::GetKindList(int32_t kind) const {
     return IsValidKind(kind) ? lists_[kind].get() : nullptr;
 }
 
-int32_t CObjectSelection::GetKindState(int32_t kind) const { return IsValidKind(kind) ? states_[kind] : kNone; }
+int32_t CObjectSelection::GetKindState(int32_t kind) const {
+    return IsValidKind(kind) ? states_[kind] : kNone;
+}
 
 void CObjectSelection::SetAllKindStates(int32_t state, bool resetFilters) {
     if (state != kNone && state != kAll) {

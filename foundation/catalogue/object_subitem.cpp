@@ -9,7 +9,8 @@ constexpr int16_t kCodeCount = 9;
 const char* const kCodeTexts[kCodeCount] = {"FK", "PK", "UI", "CC", "BR", "BD", "TR", "UDT", "COL"};
 }  // namespace
 
-CObjectSubItem::CObjectSubItem(const std::string& codeText_, const std::string& text1_, const std::string& text2_)
+CObjectSubItem::CObjectSubItem(const std::string& codeText_, const std::string& text1_,
+                               const std::string& text2_)
     : codeText(codeText_), text1(text1_), text2(text2_), code(CodeFromText(codeText_.c_str())) {}
 
 CObjectSubItem::CObjectSubItem(int16_t code_, const std::string& text1_, const std::string& text2_)

@@ -11,15 +11,15 @@ class CCheckedFile;
 class CObjectSubItem {
 public:
     // Codes of the fixed code-text table.
-    static constexpr int16_t kForeignKey = 0;   // "FK": text1 constraint name, text2 definition
-    static constexpr int16_t kPrimaryKey = 1;   // "PK"
-    static constexpr int16_t kUnique = 2;       // "UI"
-    static constexpr int16_t kCheck = 3;        // "CC"
-    static constexpr int16_t kBoundRule = 4;    // "BR"
-    static constexpr int16_t kBoundDefault = 5; // "BD"
-    static constexpr int16_t kTrigger = 6;      // "TR": text1 owner.name of the trigger
-    static constexpr int16_t kUdtTarget = 7;    // "UDT"
-    static constexpr int16_t kColumnTarget = 8; // "COL"
+    static constexpr int16_t kForeignKey = 0;    // "FK": text1 constraint name, text2 definition
+    static constexpr int16_t kPrimaryKey = 1;    // "PK"
+    static constexpr int16_t kUnique = 2;        // "UI"
+    static constexpr int16_t kCheck = 3;         // "CC"
+    static constexpr int16_t kBoundRule = 4;     // "BR"
+    static constexpr int16_t kBoundDefault = 5;  // "BD"
+    static constexpr int16_t kTrigger = 6;       // "TR": text1 owner.name of the trigger
+    static constexpr int16_t kUdtTarget = 7;     // "UDT"
+    static constexpr int16_t kColumnTarget = 8;  // "COL"
     static constexpr int16_t kNoCode = -1;
 
     CObjectSubItem() = default;

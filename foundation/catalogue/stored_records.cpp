@@ -41,9 +41,13 @@
 
 namespace {
 
-int Result(const CCheckedFile& file) { return file.HasError() ? 0 : 1; }
+int Result(const CCheckedFile& file) {
+    return file.HasError() ? 0 : 1;
+}
 
-bool HasBindingSubItems(int32_t kind) { return kind == ObjectKind::Rule || kind == ObjectKind::Default; }
+bool HasBindingSubItems(int32_t kind) {
+    return kind == ObjectKind::Rule || kind == ObjectKind::Default;
+}
 
 // Whether a live record is the stored one. The repository text of an archive
 // version is not stored, so a stored archive version is known by its number.
@@ -195,7 +199,8 @@ int CKindObjectList::ReadFilter(CCheckedFile& file, int version) {
     if (version < kArchiveVersions) {  // up to 0x3100 no flags are stored
         applyToArchives = showArchives = considerTables = 0;
     } else if (version >= kWideInts) {
-        if (!file.ReadInt32(applyToArchives) || !file.ReadInt32(showArchives) || !file.ReadInt32(considerTables)) {
+        if (!file.ReadInt32(applyToArchives) || !file.ReadInt32(showArchives) ||
+            !file.ReadInt32(considerTables)) {
             return 0;
         }
     } else {
@@ -292,7 +297,8 @@ int CObjectSelection::Read(CCheckedFile& file, int version, CatalogueSource* sou
     const int32_t storedKinds = version >= kTwelveKinds ? kKindCount : kKindCount - 1;
     for (int32_t kind = 0; kind < storedKinds; ++kind) {
         int32_t state = 0;
-        if (!ReadStoredInt(file, version, state) || state < kNone || state > kPartial) return fail("the selection");
+        if (!ReadStoredInt(file, version, state) || state < kNone || state > kPartial)
+            return fail("the selection");
         states_[kind] = state;
     }
     int32_t entries = 0;

@@ -7,8 +7,8 @@
 namespace cmd {
 
 // File
-inline constexpr int32_t kFileNew = 57600;          // New SQL Connection / New Process
-inline constexpr int32_t kFileClose = 57602;        // Close Process, Window Close
+inline constexpr int32_t kFileNew = 57600;    // New SQL Connection / New Process
+inline constexpr int32_t kFileClose = 57602;  // Close Process, Window Close
 inline constexpr int32_t kFileSave = 57603;
 inline constexpr int32_t kFileSaveAs = 57604;
 inline constexpr int32_t kFilePrintSetup = 57606;
@@ -31,8 +31,8 @@ inline constexpr int32_t kClearAll = 32792;
 // View
 inline constexpr int32_t kViewToolBar = 59392;
 inline constexpr int32_t kViewStatusBar = 59393;
-inline constexpr int32_t kFontSizeFirst = 32773;    // "08"
-inline constexpr int32_t kFontSizeLast = 32783;     // "28"
+inline constexpr int32_t kFontSizeFirst = 32773;  // "08"
+inline constexpr int32_t kFontSizeLast = 32783;   // "28"
 
 // SQLServer
 inline constexpr int32_t kScriptExtraction = 32791;

@@ -11,14 +11,14 @@ bool IsPvcsPseudoConnection(int32_t status, const std::string& serverName) {
 bool RuleAllows(EnableRule rule, const CommandState& state) {
     const bool report = state.window == CurrentWindow::Report && !state.busy;
     switch (rule) {
-    case EnableRule::Always:
-        return true;
-    case EnableRule::ReportWithSelection:
-        return report && state.hasSelection;
-    case EnableRule::ReportAvailableConnection:
-        return report && !state.sessionDialogOpen && state.connectionStatus == 1;
-    case EnableRule::ReportPvcsConnection:
-        return report && state.pvcsConnection;
+        case EnableRule::Always:
+            return true;
+        case EnableRule::ReportWithSelection:
+            return report && state.hasSelection;
+        case EnableRule::ReportAvailableConnection:
+            return report && !state.sessionDialogOpen && state.connectionStatus == 1;
+        case EnableRule::ReportPvcsConnection:
+            return report && state.pvcsConnection;
     }
     return false;
 }
@@ -53,11 +53,14 @@ CCommandTable::CCommandTable() {
 }
 
 const CCommandTable::Entry* CCommandTable::Find(int32_t id) const {
-    const auto it = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
+    const auto it =
+        std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
     return it != entries_.end() ? &*it : nullptr;
 }
 
-bool CCommandTable::Contains(int32_t id) const { return Find(id) != nullptr; }
+bool CCommandTable::Contains(int32_t id) const {
+    return Find(id) != nullptr;
+}
 
 bool CCommandTable::SetHandler(int32_t id, std::function<void()> handler) {
     if (!Contains(id)) {
@@ -71,7 +74,9 @@ bool CCommandTable::SetHandler(int32_t id, std::function<void()> handler) {
     return true;
 }
 
-bool CCommandTable::HasHandler(int32_t id) const { return handlers_.count(id) != 0; }
+bool CCommandTable::HasHandler(int32_t id) const {
+    return handlers_.count(id) != 0;
+}
 
 bool CCommandTable::IsEnabled(int32_t id, const CommandState& state) const {
     const Entry* entry = Find(id);

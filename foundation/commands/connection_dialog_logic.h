@@ -19,7 +19,9 @@ std::string IntRangeMessage(int32_t low, int32_t high);  // "Please enter an int
 int32_t InitialServerIndex(const std::vector<std::string>& servers, const std::string& current);
 
 // OK is enabled only while the user name is not empty.
-inline bool ConnectionOkEnabled(const std::string& userName) { return !userName.empty(); }
+inline bool ConnectionOkEnabled(const std::string& userName) {
+    return !userName.empty();
+}
 
 // A decimal integer (blanks around it allowed) within [low, high], or nothing.
 std::optional<int32_t> ParseIntInRange(const std::string& text, int32_t low, int32_t high);

@@ -7,7 +7,8 @@
 #include "winapi/prompt.h"
 
 const char* const kEditorLaunchError = "ERROR:\nUnable to launch editor !";
-const char* const kEditFileFilter = "SQL files (*.sql)|*.sql|Report files (*.txt)|*.txt|All files (*.*)|*.*||";
+const char* const kEditFileFilter =
+    "SQL files (*.sql)|*.sql|Report files (*.txt)|*.txt|All files (*.*)|*.*||";
 
 std::string SelectedFileName(const std::string& selection) {
     std::size_t begin = 0;

@@ -15,7 +15,8 @@ public:
 };
 
 extern const char* const kEditorLaunchError;  // "ERROR:\nUnable to launch editor !"
-extern const char* const kEditFileFilter;      // "SQL files (*.sql)|*.sql|Report files (*.txt)|*.txt|All files (*.*)|*.*||"
+extern const char* const
+    kEditFileFilter;  // "SQL files (*.sql)|*.sql|Report files (*.txt)|*.txt|All files (*.*)|*.*||"
 
 struct EditFileRequest {
     // The current report window's selected text when that window exists and

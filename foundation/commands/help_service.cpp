@@ -19,7 +19,9 @@ HelpService* SetHelpService(HelpService* service) {
     return previous;
 }
 
-HelpService& CurrentHelpService() { return g_service != nullptr ? *g_service : g_default; }
+HelpService& CurrentHelpService() {
+    return g_service != nullptr ? *g_service : g_default;
+}
 
 void OpenHelp(int32_t context) {
     if (context > 0) {
@@ -27,9 +29,13 @@ void OpenHelp(int32_t context) {
     }
 }
 
-void OpenHelpContents() { CurrentHelpService().ShowContents(); }
+void OpenHelpContents() {
+    CurrentHelpService().ShowContents();
+}
 
-void HelpService::ShowContents() { AppMessageBox(kNoHelpContentsMessage, MB_OK | MB_ICONINFORMATION); }
+void HelpService::ShowContents() {
+    AppMessageBox(kNoHelpContentsMessage, MB_OK | MB_ICONINFORMATION);
+}
 
 void NoHelpInstalled::ShowHelp(int32_t context) {
     std::string text = kNoHelpMessage;

@@ -32,7 +32,7 @@ public:
     void ShowHelp(int32_t context) override;
 };
 
-extern const char* const kNoHelpMessage;  // "No help is installed for this topic (%d)."
+extern const char* const kNoHelpMessage;          // "No help is installed for this topic (%d)."
 extern const char* const kNoHelpContentsMessage;  // "No help is installed."
 
 // Help contexts of the dialogs.

@@ -4,9 +4,15 @@
 
 namespace {
 
-MenuItem Item(const char* text, int32_t id) { return MenuItem{text, id, {}}; }
-MenuItem Separator() { return MenuItem{}; }
-MenuItem Popup(const char* text, std::vector<MenuItem> items) { return MenuItem{text, 0, std::move(items)}; }
+MenuItem Item(const char* text, int32_t id) {
+    return MenuItem{text, id, {}};
+}
+MenuItem Separator() {
+    return MenuItem{};
+}
+MenuItem Popup(const char* text, std::vector<MenuItem> items) {
+    return MenuItem{text, 0, std::move(items)};
+}
 
 MenuItem FileMenu(int32_t resource) {
     std::vector<MenuItem> items = {Item("&New SQL Connection...\tCtrl+N", cmd::kFileNew),
@@ -35,22 +41,26 @@ MenuItem FileMenu(int32_t resource) {
 
 MenuItem EditMenu(int32_t resource) {
     if (resource == kMenuReport) {
-        return Popup("&Edit", {Item("&Undo\tCtrl+Z", cmd::kEditUndo), Separator(),
-                               Item("Cu&t\tCtrl+X", cmd::kEditCut), Item("&Copy\tCtrl+C", cmd::kEditCopy),
-                               Item("&Paste\tCtrl+V", cmd::kEditPaste), Separator(),
-                               Item("&Find...\tCtrl+F", cmd::kEditFind), Item("Find &Next\tF3", cmd::kEditFindNext),
-                               Separator(), Item("Select &All\tCtrl+A", cmd::kEditSelectAll)});
+        return Popup(
+            "&Edit",
+            {Item("&Undo\tCtrl+Z", cmd::kEditUndo), Separator(), Item("Cu&t\tCtrl+X", cmd::kEditCut),
+             Item("&Copy\tCtrl+C", cmd::kEditCopy), Item("&Paste\tCtrl+V", cmd::kEditPaste), Separator(),
+             Item("&Find...\tCtrl+F", cmd::kEditFind), Item("Find &Next\tF3", cmd::kEditFindNext),
+             Separator(), Item("Select &All\tCtrl+A", cmd::kEditSelectAll)});
     }
-    return Popup("&Edit", {Item("&Copy\tCtrl+C", cmd::kEditCopy), Separator(),
-                           Item("&Find...\tCtrl+F", cmd::kEditFind), Item("Find &Next\tF3", cmd::kEditFindNext),
-                           Separator(), Item("Select &All\tCtrl+A", cmd::kEditSelectAll), Separator(),
-                           Item("&Clear All\tCtrl+Del", cmd::kClearAll)});
+    return Popup("&Edit",
+                 {Item("&Copy\tCtrl+C", cmd::kEditCopy), Separator(),
+                  Item("&Find...\tCtrl+F", cmd::kEditFind), Item("Find &Next\tF3", cmd::kEditFindNext),
+                  Separator(), Item("Select &All\tCtrl+A", cmd::kEditSelectAll), Separator(),
+                  Item("&Clear All\tCtrl+Del", cmd::kClearAll)});
 }
 
 MenuItem ViewMenu(int32_t resource) {
-    std::vector<MenuItem> items = {Item("&Toolbar", cmd::kViewToolBar), Item("&Status Bar", cmd::kViewStatusBar)};
+    std::vector<MenuItem> items = {Item("&Toolbar", cmd::kViewToolBar),
+                                   Item("&Status Bar", cmd::kViewStatusBar)};
     if (resource != kMenuNoChild) {
-        static const char* const kSizes[] = {"08", "10", "12", "14", "16", "18", "20", "22", "24", "26", "28"};
+        static const char* const kSizes[] = {"08", "10", "12", "14", "16", "18",
+                                             "20", "22", "24", "26", "28"};
         std::vector<MenuItem> sizes;
         for (int32_t i = 0; i <= cmd::kFontSizeLast - cmd::kFontSizeFirst; ++i) {
             sizes.push_back(Item(kSizes[i], cmd::kFontSizeFirst + i));
@@ -62,21 +72,23 @@ MenuItem ViewMenu(int32_t resource) {
 }
 
 MenuItem OptionsMenu(int32_t resource) {
-    return Popup("&Options",
-                 {Item("&Connection Parameters...", cmd::kOptionsConnection),
-                  Item("&Script Extraction...", cmd::kOptionsScriptExtraction),
-                  Item("&BCP Transfer...", cmd::kOptionsBcpTransfer), Item("&PVCS Preferences...", cmd::kOptionsPvcs),
-                  Item("&General Settings...", cmd::kOptionsGeneral), Separator(),
-                  Item(resource == kMenuReport ? "P&VCS Configuration..." : "&PVCS Configuration...",
-                       cmd::kPvcsConfiguration),
-                  Separator(), Item("Save Configuration &Now", cmd::kSaveConfigurationNow),
-                  Item("Save Configuration on &Exit", cmd::kSaveConfigurationOnExit)});
+    return Popup(
+        "&Options",
+        {Item("&Connection Parameters...", cmd::kOptionsConnection),
+         Item("&Script Extraction...", cmd::kOptionsScriptExtraction),
+         Item("&BCP Transfer...", cmd::kOptionsBcpTransfer), Item("&PVCS Preferences...", cmd::kOptionsPvcs),
+         Item("&General Settings...", cmd::kOptionsGeneral), Separator(),
+         Item(resource == kMenuReport ? "P&VCS Configuration..." : "&PVCS Configuration...",
+              cmd::kPvcsConfiguration),
+         Separator(), Item("Save Configuration &Now", cmd::kSaveConfigurationNow),
+         Item("Save Configuration on &Exit", cmd::kSaveConfigurationOnExit)});
 }
 
 MenuItem WindowMenu(int32_t resource) {
-    std::vector<MenuItem> items = {Item("&Cascade", cmd::kWindowCascade), Item("&Tile Horizontal", cmd::kWindowTileHorz),
-                                   Item("Tile &Vertical", cmd::kWindowTileVert),
-                                   Item("&Arrange Icons", cmd::kWindowArrange), Item("&Close\tCtrl+F4", cmd::kFileClose)};
+    std::vector<MenuItem> items = {
+        Item("&Cascade", cmd::kWindowCascade), Item("&Tile Horizontal", cmd::kWindowTileHorz),
+        Item("Tile &Vertical", cmd::kWindowTileVert), Item("&Arrange Icons", cmd::kWindowArrange),
+        Item("&Close\tCtrl+F4", cmd::kFileClose)};
     if (resource != kMenuMessages) {
         items.push_back(Separator());
         items.push_back(Item("&Messages and Errors", cmd::kMessagesWindow));
@@ -96,22 +108,24 @@ std::vector<MenuItem> MainMenu(int32_t resource) {
         menu.push_back(EditMenu(resource));
     }
     menu.push_back(ViewMenu(resource));
-    menu.push_back(Popup("&SQLServer", {Item("&New Process...\tCtrl+N", cmd::kFileNew), Separator(),
-                                        Item("&Script Extraction...\tCtrl+R", cmd::kScriptExtraction),
-                                        Item("Release Profile &Manager...\tCtrl+M", cmd::kReleaseProfileManager),
-                                        Item("&BCP Transfer...\tCtrl+B", cmd::kBcpTransfer)}));
+    menu.push_back(
+        Popup("&SQLServer", {Item("&New Process...\tCtrl+N", cmd::kFileNew), Separator(),
+                             Item("&Script Extraction...\tCtrl+R", cmd::kScriptExtraction),
+                             Item("Release Profile &Manager...\tCtrl+M", cmd::kReleaseProfileManager),
+                             Item("&BCP Transfer...\tCtrl+B", cmd::kBcpTransfer)}));
     menu.push_back(Popup("&PVCS", {Item("New &Login...\tCtrl+L", cmd::kPvcsNewLogin), Separator(),
                                    Item("&Build Script from Archives...", cmd::kPvcsBuildFromArchives),
                                    Item("Build &Script from Workfiles...", cmd::kPvcsBuildFromWorkfiles),
                                    Item("Check-&In SQL Objects...", cmd::kPvcsCheckIn), Separator(),
                                    Item("Revision &Attributes...", cmd::kPvcsRevisionAttributes),
                                    Item("&Configuration...", cmd::kPvcsConfiguration)}));
-    menu.push_back(Popup("&Maintenance", {Item("&Database Check Script...\tCtrl+D", cmd::kDatabaseCheckScript)}));
+    menu.push_back(
+        Popup("&Maintenance", {Item("&Database Check Script...\tCtrl+D", cmd::kDatabaseCheckScript)}));
     menu.push_back(OptionsMenu(resource));
     menu.push_back(WindowMenu(resource));
-    menu.push_back(Popup("&Help", {Item("&Index", cmd::kHelpIndex), Item("&Using Help", cmd::kHelpUsing), Separator(),
-                                   Item("&What's New...", cmd::kWhatsNew), Separator(),
-                                   Item("&About...", cmd::kAppAbout)}));
+    menu.push_back(Popup(
+        "&Help", {Item("&Index", cmd::kHelpIndex), Item("&Using Help", cmd::kHelpUsing), Separator(),
+                  Item("&What's New...", cmd::kWhatsNew), Separator(), Item("&About...", cmd::kAppAbout)}));
     return menu;
 }
 

@@ -22,16 +22,18 @@ const PageInfo kPages[kPageCount] = {
 };
 }  // namespace
 
-const PageInfo& Page(int32_t index) { return kPages[index >= 0 && index < kPageCount ? index : 0]; }
+const PageInfo& Page(int32_t index) {
+    return kPages[index >= 0 && index < kPageCount ? index : 0];
+}
 
 NumberRange Range(NumberField field) {
     switch (field) {
-    case NumberField::TabStops:
-        return {kScriptExtraction, 218, 1, 32};
-    case NumberField::FilePreviewSize:
-        return {kBcpTransfer, 259, 1, 100};
-    case NumberField::ErrorThreshold:
-        return {kGeneral, 236, 0, 20};
+        case NumberField::TabStops:
+            return {kScriptExtraction, 218, 1, 32};
+        case NumberField::FilePreviewSize:
+            return {kBcpTransfer, 259, 1, 100};
+        case NumberField::ErrorThreshold:
+            return {kGeneral, 236, 0, 20};
     }
     return {kGeneral, 0, 0, 0};
 }
@@ -78,7 +80,9 @@ void COptionsSheetLogic::ChooseLastParameters() {
     edit_.password.clear();
 }
 
-void COptionsSheetLogic::ChooseFollowingOnes() { edit_.useSpecific = 1; }
+void COptionsSheetLogic::ChooseFollowingOnes() {
+    edit_.useSpecific = 1;
+}
 
 void COptionsSheetLogic::SetSavePassword(bool on) {
     edit_.savePassword = on ? 1 : 0;
@@ -94,15 +98,15 @@ bool COptionsSheetLogic::SetNumber(options::NumberField field, const std::string
         return false;
     }
     switch (field) {
-    case options::NumberField::TabStops:
-        edit_.reverse.tabStops = *value;
-        break;
-    case options::NumberField::FilePreviewSize:
-        edit_.bcp.filePreviewSize = *value;
-        break;
-    case options::NumberField::ErrorThreshold:
-        edit_.errorThreshold = *value;
-        break;
+        case options::NumberField::TabStops:
+            edit_.reverse.tabStops = *value;
+            break;
+        case options::NumberField::FilePreviewSize:
+            edit_.bcp.filePreviewSize = *value;
+            break;
+        case options::NumberField::ErrorThreshold:
+            edit_.errorThreshold = *value;
+            break;
     }
     return true;
 }
@@ -131,43 +135,43 @@ void COptionsSheetLogic::ApplyPage(int32_t page) {
     AppSettings& t = target_;
     const AppSettings& e = edit_;
     switch (page) {
-    case options::kConnection:
-        // Server, user and password are taken only while the fixed values are
-        // chosen (the password only when it is saved): "Last Parameters"
-        // keeps the remembered ones.
-        t.useSpecific = e.useSpecific;
-        t.savePassword = e.savePassword;
-        if (e.useSpecific == 1) {
-            t.serverName = e.serverName;
-            t.userLogin = e.userLogin;
-            if (e.savePassword == 1) {
-                t.password = e.password;
+        case options::kConnection:
+            // Server, user and password are taken only while the fixed values are
+            // chosen (the password only when it is saved): "Last Parameters"
+            // keeps the remembered ones.
+            t.useSpecific = e.useSpecific;
+            t.savePassword = e.savePassword;
+            if (e.useSpecific == 1) {
+                t.serverName = e.serverName;
+                t.userLogin = e.userLogin;
+                if (e.savePassword == 1) {
+                    t.password = e.password;
+                }
             }
+            break;
+        case options::kScriptExtraction: {
+            // The fourteen values of the page; "RefCurrentDb" has no page.
+            const int32_t refCurrentDb = t.reverse.refCurrentDb;
+            t.reverse = e.reverse;
+            t.reverse.refCurrentDb = refCurrentDb;
+            break;
         }
-        break;
-    case options::kScriptExtraction: {
-        // The fourteen values of the page; "RefCurrentDb" has no page.
-        const int32_t refCurrentDb = t.reverse.refCurrentDb;
-        t.reverse = e.reverse;
-        t.reverse.refCurrentDb = refCurrentDb;
-        break;
-    }
-    case options::kBcpTransfer:
-        t.bcp = e.bcp;
-        break;
-    case options::kPvcs:
-        t.pvcsOptions = e.pvcsOptions;
-        break;
-    case options::kGeneral:
-        t.externalEditor = e.externalEditor;
-        t.messageWindow = e.messageWindow;
-        t.errorThreshold = e.errorThreshold;
-        t.toolTips = e.toolTips;
-        t.dialog3D = e.dialog3D;
-        t.useNames83 = e.useNames83;
-        break;
-    default:
-        break;
+        case options::kBcpTransfer:
+            t.bcp = e.bcp;
+            break;
+        case options::kPvcs:
+            t.pvcsOptions = e.pvcsOptions;
+            break;
+        case options::kGeneral:
+            t.externalEditor = e.externalEditor;
+            t.messageWindow = e.messageWindow;
+            t.errorThreshold = e.errorThreshold;
+            t.toolTips = e.toolTips;
+            t.dialog3D = e.dialog3D;
+            t.useNames83 = e.useNames83;
+            break;
+        default:
+            break;
     }
 }
 

@@ -42,10 +42,11 @@ struct NumberRange {
 };
 NumberRange Range(NumberField field);
 
-extern const char* const kRestartMessage;       // "Gantry must be restarted\nto take the new options into account."
-extern const char* const kEditorDialogTitle;    // "External Editor"
-extern const char* const kEditorDialogFilter;   // "Executable files (*.exe)|*.exe|All files (*.*)|*.*||"
-extern const char* const kNoPagesMessage;       // "Insufficient memory to create option dialog box !"
+extern const char* const
+    kRestartMessage;  // "Gantry must be restarted\nto take the new options into account."
+extern const char* const kEditorDialogTitle;   // "External Editor"
+extern const char* const kEditorDialogFilter;  // "Executable files (*.exe)|*.exe|All files (*.*)|*.*||"
+extern const char* const kNoPagesMessage;      // "Insufficient memory to create option dialog box !"
 
 }  // namespace options
 
@@ -69,8 +70,8 @@ public:
     bool RestartPending() const { return restart_; }
 
     // Connection page: the radio buttons and the save-password check.
-    void ChooseLastParameters();  // "UseSpecific" 0: server and user emptied
-    void ChooseFollowingOnes();   // "UseSpecific" 1
+    void ChooseLastParameters();    // "UseSpecific" 0: server and user emptied
+    void ChooseFollowingOnes();     // "UseSpecific" 1
     void SetSavePassword(bool on);  // a disabled password box is emptied
     bool ConnectionFieldsEnabled() const { return edit_.useSpecific == 1; }
     bool PasswordEnabled() const { return edit_.useSpecific == 1 && edit_.savePassword == 1; }

@@ -55,14 +55,19 @@ int CServerConnection::FillDatabases(TextListControl& control) {
     return count;
 }
 
-int CServerConnection::FillDatabaseCombo(TextListControl& combo) { return FillDatabases(combo); }
-int CServerConnection::FillDatabaseList(TextListControl& list) { return FillDatabases(list); }
+int CServerConnection::FillDatabaseCombo(TextListControl& combo) {
+    return FillDatabases(combo);
+}
+int CServerConnection::FillDatabaseList(TextListControl& list) {
+    return FillDatabases(list);
+}
 
 int CServerConnection::GetUserNames(std::vector<std::string>& names) {
     names.clear();
     if (handle_ == nullptr) return 0;
     names.push_back("dbo");
-    if (Send("select U.name  from master..syslogins MU, sysusers U  where MU.suid = U.suid    and U.uid <> 1    and "
+    if (Send("select U.name  from master..syslogins MU, sysusers U  where MU.suid = U.suid    and U.uid <> 1 "
+             "   and "
              "U.suid <> -1 union select 'guest'  from sysusers  where suid = -1")) {
         char name[kNameBuffer] = {};
         while (dbscanf(handle_, nullptr, "%s256", name)) names.push_back(name);
@@ -108,18 +113,22 @@ int CServerConnection::LoadObjectList(int32_t kind, CKindObjectList& list, const
     return dbendrequest(handle_) != 0 ? 1 : 0;
 }
 
-int CServerConnection::ObjectExists(const std::string& type, const std::string& database, const std::string& name,
-                                    const std::string& owner) {
+int CServerConnection::ObjectExists(const std::string& type, const std::string& database,
+                                    const std::string& name, const std::string& owner) {
     if (name.empty() || handle_ == nullptr) return 0;
     Statement sql("select 1 from ");
     if (owner.empty()) {
-        if (database.empty()) sql.Raw("sysobjects");
-        else sql.Database(database).Raw("..sysobjects");
+        if (database.empty())
+            sql.Raw("sysobjects");
+        else
+            sql.Database(database).Raw("..sysobjects");
         sql.Raw(" where type=").Literal(type).Raw("   and name=").Literal(name);
     } else {
         // The owner is looked up in the object's own database, not the current one.
-        if (database.empty()) sql.Raw("sysobjects o, sysusers u");
-        else sql.Database(database).Raw("..sysobjects o, ").Database(database).Raw("..sysusers u");
+        if (database.empty())
+            sql.Raw("sysobjects o, sysusers u");
+        else
+            sql.Database(database).Raw("..sysobjects o, ").Database(database).Raw("..sysusers u");
         sql.Raw(" where o.type=").Literal(type).Raw("   and o.name=").Literal(name);
         sql.Raw("   and o.uid=u.uid   and u.name=").Literal(owner);
     }
@@ -151,7 +160,8 @@ std::time_t CServerConnection::GetServerDate() {
 int32_t CServerConnection::GetRowCount(const std::string& table, bool fast) {
     if (handle_ == nullptr) return -1;
     Statement sql;
-    const bool estimate = fast && (version_ == kVersion490 || version_ == kVersion600 || version_ == kVersion1000);
+    const bool estimate =
+        fast && (version_ == kVersion490 || version_ == kVersion600 || version_ == kVersion1000);
     if (estimate) {
         // The estimate lives in sysindexes of the table's own database.
         const std::string database = gantry::sql::DatabaseOf(table);
@@ -176,15 +186,16 @@ int CServerConnection::GetTableColumns(const std::string& table, std::vector<CBc
     sql.Raw(",       col.status & 8, ");
     sql.Raw(version_ == kVersion490 ? "0" : "col.status & 128");
     sql.Raw(" from syscolumns col, systypes typ, systypes typ2 where col.id = object_id(").Literal(table);
-    sql.Raw(")   and typ.usertype = col.usertype   and typ2.usertype = (select min(usertype) from systypes where "
-            "type=typ.type) order by col.colid");
+    sql.Raw(
+        ")   and typ.usertype = col.usertype   and typ2.usertype = (select min(usertype) from systypes where "
+        "type=typ.type) order by col.colid");
     if (!Send(sql)) return 0;
     char name[kNameBuffer] = {}, typeName[kNameBuffer] = {}, baseName[kNameBuffer] = {};
     int32_t type = 0, userClass = 0, length = 0, nullable = 0, identity = 0;
     uint8_t precision = 0, scale = 0;
     // The length is read whole (a byte would cut lengths above 255).
-    while (dbscanf(handle_, nullptr, "%s256%d%s256%d%s256%d%c%c%d%d", name, &type, typeName, &userClass, baseName,
-                   &length, &precision, &scale, &nullable, &identity)) {
+    while (dbscanf(handle_, nullptr, "%s256%d%s256%d%s256%d%c%c%d%d", name, &type, typeName, &userClass,
+                   baseName, &length, &precision, &scale, &nullable, &identity)) {
         CBcpColumn column;
         column.name = name;
         column.typeName = ColumnTypeName(typeName, userClass, baseName, length, precision, scale);

@@ -17,7 +17,9 @@ ConnectionAppHooks SetConnectionAppHooks(ConnectionAppHooks hooks) {
     return before;
 }
 
-const ConnectionAppHooks& CurrentConnectionAppHooks() { return Installed(); }
+const ConnectionAppHooks& CurrentConnectionAppHooks() {
+    return Installed();
+}
 
 int32_t CurrentErrorThreshold() {
     const ConnectionAppHooks& h = Installed();

@@ -5,7 +5,7 @@
 #include <string>
 
 namespace ConnectionStringId {
-constexpr uint32_t ProcedureRelease = 5;       // "10/31/1997": release date of the catalogue procedures
+constexpr uint32_t ProcedureRelease = 5;  // "10/31/1997": release date of the catalogue procedures
 constexpr uint32_t ProceduresMissing = 82;
 constexpr uint32_t OpenConnectionFailed = 86;
 constexpr uint32_t ProceduresOutdated = 87;

@@ -13,11 +13,16 @@ CConnectivityLayer* g_layer = nullptr;
 
 const char* LayerLine(int16_t type) {
     switch (type) {
-        case SQLB_LAYER_MICROSOFT_DBLIB: return "Host Message: Db-Connectivity Layer: Microsoft Db-Library.";
-        case SQLB_LAYER_SYBASE_DBLIB: return "Host Message: Db-Connectivity Layer: Sybase Db-Library.";
-        case SQLB_LAYER_SYBASE_CTLIB: return "Host Message: Db-Connectivity Layer: Sybase CT-Library.";
-        case SQLB_LAYER_ODBC: return "Host Message: Db-Connectivity Layer: ODBC.";
-        default: return "Host Message: Db-Connectivity Layer: None Found!";
+        case SQLB_LAYER_MICROSOFT_DBLIB:
+            return "Host Message: Db-Connectivity Layer: Microsoft Db-Library.";
+        case SQLB_LAYER_SYBASE_DBLIB:
+            return "Host Message: Db-Connectivity Layer: Sybase Db-Library.";
+        case SQLB_LAYER_SYBASE_CTLIB:
+            return "Host Message: Db-Connectivity Layer: Sybase CT-Library.";
+        case SQLB_LAYER_ODBC:
+            return "Host Message: Db-Connectivity Layer: ODBC.";
+        default:
+            return "Host Message: Db-Connectivity Layer: None Found!";
     }
 }
 
@@ -52,8 +57,14 @@ void CConnectivityLayer::ErrorBox(const std::string& text, bool fatal) {
     AppMessageBox((fatal ? "FATAL ERROR:\n" : "ERROR:\n") + text, fatal ? MB_ICONSTOP : MB_ICONEXCLAMATION);
 }
 
-void CConnectivityLayer::ErrorBoxId(uint32_t stringId, bool fatal) { ErrorBox(ConnectionString(stringId), fatal); }
+void CConnectivityLayer::ErrorBoxId(uint32_t stringId, bool fatal) {
+    ErrorBox(ConnectionString(stringId), fatal);
+}
 
-CConnectivityLayer* TheConnectivityLayer() { return g_layer; }
+CConnectivityLayer* TheConnectivityLayer() {
+    return g_layer;
+}
 
-bool ConnectivityPresent() { return g_layer != nullptr && g_layer->IsPresent() && !g_layer->HasExited(); }
+bool ConnectivityPresent() {
+    return g_layer != nullptr && g_layer->IsPresent() && !g_layer->HasExited();
+}

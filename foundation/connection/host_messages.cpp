@@ -13,4 +13,6 @@ void LogHostMessage(const std::string& text, bool popUp) {
     AppMessageBox(text, popUp ? MB_ICONEXCLAMATION : MB_ICONINFORMATION);
 }
 
-void LogHostMessageId(uint32_t stringId, bool popUp) { LogHostMessage(ConnectionString(stringId), popUp); }
+void LogHostMessageId(uint32_t stringId, bool popUp) {
+    LogHostMessage(ConnectionString(stringId), popUp);
+}

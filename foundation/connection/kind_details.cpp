@@ -92,15 +92,18 @@ int CServerConnection::LoadTableDetails(CObjectSelection& selection, CDbObjectIn
         if ((cancelled = !progress.Unit(table))) return ok;
 
         progress.Detail("Trigger Existence");
-        Statement triggers("select user_name(TR.uid) + '.' + TR.name from sysobjects TR, sysobjects U where U.type = "
-                           "'U'   and U.id = object_id(");
-        triggers.Literal(qualified).Raw(")   and (TR.id = U.deltrig or TR.id = U.instrig or TR.id = U.updtrig)");
+        Statement triggers(
+            "select user_name(TR.uid) + '.' + TR.name from sysobjects TR, sysobjects U where U.type = "
+            "'U'   and U.id = object_id(");
+        triggers.Literal(qualified).Raw(
+            ")   and (TR.id = U.deltrig or TR.id = U.instrig or TR.id = U.updtrig)");
         if (Send(triggers)) {
             CKindObjectList* triggerList = selection.GetKindList(ObjectKind::Trigger);
             for (const auto& row : ReadTextRows(handle_)) {
                 if (row.empty()) continue;
                 if (triggerList != nullptr)
-                    if (CDbObjectInfo* trigger = triggerList->FindByName(row[0].c_str())) table.AddReferencing(trigger);
+                    if (CDbObjectInfo* trigger = triggerList->FindByName(row[0].c_str()))
+                        table.AddReferencing(trigger);
                 table.subItems.emplace_back(CObjectSubItem::kTrigger, row[0], std::string());
             }
         }
@@ -140,7 +143,8 @@ int CServerConnection::LoadKindDetails(CObjectSelection& selection, int32_t kind
                                        CProgressDialog* dialog) {
     DetailProgress progress(dialog);
     CKindObjectList* list = selection.GetKindList(kind);
-    const std::vector<CDbObjectInfo*> records = list != nullptr ? Records(*list) : std::vector<CDbObjectInfo*>();
+    const std::vector<CDbObjectInfo*> records =
+        list != nullptr ? Records(*list) : std::vector<CDbObjectInfo*>();
     const auto count = static_cast<int32_t>(records.size());
     const std::string label = KindLabel(kind);
     int ok = 1;

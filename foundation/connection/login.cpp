@@ -19,7 +19,8 @@ const char* const kRepositoryTooNew =
     "This application was designed for an earlier Kelm Repository release!\r\n"
     "Please upgrade this application to match the current repository release.\r\n\r\nConnection aborted.";
 const char* const kRepositoryBad =
-    "Bad repository release!\r\nPlease use Server Side Install to update your repository.\r\n\r\nConnection aborted.";
+    "Bad repository release!\r\nPlease use Server Side Install to update your repository.\r\n\r\nConnection "
+    "aborted.";
 const char* const kProcedureVersionUnknown =
     "Gantry has not been able to find the version\nof the installed stored procedures\n"
     "Please check they are properly installed on your server.";
@@ -27,17 +28,23 @@ const char* const kNoCaseMapQuery =
     "This T-SQL version has no query for retrieving SQL Server character set transcription map.";
 
 const char* const kRepositoryLevelQuery =
-    "declare @v varchar(255) if exists ( select * from TXMM..sysobjects where name = 'GetCompatibilityAPILevel' and "
+    "declare @v varchar(255) if exists ( select * from TXMM..sysobjects where name = "
+    "'GetCompatibilityAPILevel' and "
     "type = 'P' ) exec TXMM..GetCompatibilityAPILevel @v out else select @v = '0.0' select @v";
 
 const char* const kCaseMapQuery490 =
-    "declare @sortid tinyint, @charid tinyint select @sortid = value from master..syscurconfigs where (config = 123) "
-    "select @charid = value from master..syscurconfigs where (config = 131) if (@sortid is NULL) select @sortid = 0, "
-    "@charid = 0 select substring(name,2,16), datalength(name)-1   from master..spt_values  where (type = 'Z')    and "
+    "declare @sortid tinyint, @charid tinyint select @sortid = value from master..syscurconfigs where "
+    "(config = 123) "
+    "select @charid = value from master..syscurconfigs where (config = 131) if (@sortid is NULL) select "
+    "@sortid = 0, "
+    "@charid = 0 select substring(name,2,16), datalength(name)-1   from master..spt_values  where (type = "
+    "'Z')    and "
     "(low = @charid)    and (high = @sortid)  order by number";
 const char* const kCaseMapQuery600 =
-    "declare @sortid tinyint select @sortid = id from master..syscharsets, master..syscurconfigs where (id = value) and "
-    "(config = 1123) if (@sortid is NULL) select @sortid = 0 select substring(name,2,16), datalength(name)-1   from "
+    "declare @sortid tinyint select @sortid = id from master..syscharsets, master..syscurconfigs where (id = "
+    "value) and "
+    "(config = 1123) if (@sortid is NULL) select @sortid = 0 select substring(name,2,16), datalength(name)-1 "
+    "  from "
     "master..spt_values  where (type = 'Z')    and (high = @sortid)  order by number";
 const char* const kCaseMapQueryAny =
     "select substring(name,2,16), datalength(name)-1 from master..spt_values where type='Z' order by number";
@@ -56,8 +63,8 @@ int CServerConnection::Connect() {
                        layer->hostName + "')",
                    false);
     const std::string program = "TX/" + CurrentConnectionAppHooks().applicationName;
-    handle_ = dbconnect(server_.c_str(), user_.c_str(), password_.c_str(), layer->hostName.c_str(), program.c_str(),
-                        layer->loginTimeout, 1, 0);
+    handle_ = dbconnect(server_.c_str(), user_.c_str(), password_.c_str(), layer->hostName.c_str(),
+                        program.c_str(), layer->loginTimeout, 1, 0);
     if (handle_ == nullptr) {
         AppMessageBox(ConnectionString(ConnectionStringId::OpenConnectionFailed), MB_OK | MB_ICONEXCLAMATION);
         return 0;
@@ -138,10 +145,12 @@ void CServerConnection::CheckCatalogueProcedures() {
             LogHostMessage("Host Message: Stored procedures found on server: " + release, false);
             if (release.compare(0, 10, ConnectionString(ConnectionStringId::ProcedureRelease)) != 0 ||
                 release.size() < 10)
-                AppMessageBox(ConnectionString(ConnectionStringId::ProceduresOutdated), MB_OK | MB_ICONEXCLAMATION);
+                AppMessageBox(ConnectionString(ConnectionStringId::ProceduresOutdated),
+                              MB_OK | MB_ICONEXCLAMATION);
         }
     }
-    if (!anyRow) AppMessageBox(ConnectionString(ConnectionStringId::ProceduresMissing), MB_OK | MB_ICONEXCLAMATION);
+    if (!anyRow)
+        AppMessageBox(ConnectionString(ConnectionStringId::ProceduresMissing), MB_OK | MB_ICONEXCLAMATION);
 }
 
 std::string CServerConnection::ReadCaseMapText(const std::string& sql) {
@@ -186,11 +195,14 @@ void CServerConnection::BuildCaseMap() {
     }
     text = Trimmed(text);
     if (text.empty()) {
-        LogHostMessage("Host Message: Case-sensitivity map could not be retrieved using the sp_helpsort-like query.",
-                       true);
-        LogHostMessage("           => In order that Gantry can handle more efficiently case-insensitivity,", false);
-        LogHostMessage("              please report this message to Kelm Software along with your Server version.",
+        LogHostMessage(
+            "Host Message: Case-sensitivity map could not be retrieved using the sp_helpsort-like query.",
+            true);
+        LogHostMessage("           => In order that Gantry can handle more efficiently case-insensitivity,",
                        false);
+        LogHostMessage(
+            "              please report this message to Kelm Software along with your Server version.",
+            false);
         text = Trimmed(ReadCaseMapText(kCaseMapQueryAny));
     }
     FreeCaseMap();

@@ -15,7 +15,9 @@ std::string Trim(const std::string& s) {
 
 }  // namespace
 
-std::vector<std::string> BuiltInMonthLists() { return {kBuiltInLongMonths, kBuiltInShortMonths}; }
+std::vector<std::string> BuiltInMonthLists() {
+    return {kBuiltInLongMonths, kBuiltInShortMonths};
+}
 
 std::string UpperMonthText(std::string text) {
     for (char& c : text)
@@ -31,7 +33,8 @@ int MonthIndexIn(const std::vector<std::string>& lists, const std::string& name)
         std::size_t start = 0;
         for (;;) {
             std::size_t comma = list.find(',', start);
-            std::string entry = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+            std::string entry =
+                list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
             if (UpperMonthText(Trim(entry)) == wanted) return index;
             if (comma == std::string::npos) break;
             start = comma + 1;

@@ -18,11 +18,16 @@ constexpr std::size_t kBlockGrowth = 0x8000;
 
 const char* TextProcedure(int32_t kind) {
     switch (kind) {
-        case ObjectKind::Rule: return "sp_a_ruleinfo ";
-        case ObjectKind::Default: return "sp_a_defaultinfo ";
-        case ObjectKind::View: return "sp_a_viewinfo ";
-        case ObjectKind::Trigger: return "sp_a_triggerinfo ";
-        default: return "sp_a_spinfo ";
+        case ObjectKind::Rule:
+            return "sp_a_ruleinfo ";
+        case ObjectKind::Default:
+            return "sp_a_defaultinfo ";
+        case ObjectKind::View:
+            return "sp_a_viewinfo ";
+        case ObjectKind::Trigger:
+            return "sp_a_triggerinfo ";
+        default:
+            return "sp_a_spinfo ";
     }
 }
 
@@ -32,14 +37,18 @@ void StopBox(const char* format, const std::string& name) {
 
 }  // namespace
 
-char* CServerConnection::LoadObjectText(const CDbObjectInfo& object, int32_t kind, HGLOBAL& block, int32_t& length) {
+char* CServerConnection::LoadObjectText(const CDbObjectInfo& object, int32_t kind, HGLOBAL& block,
+                                        int32_t& length) {
     block = nullptr;
     length = 0;
     if (handle_ == nullptr) return nullptr;
     const bool archived = object.IsArchived();
     Statement sql;
     if (archived) {
-        sql.Raw("TXMM..Ver_ReadVersionText ").Number(object.repositoryId).Raw(", ").Number(object.archiveVersion);
+        sql.Raw("TXMM..Ver_ReadVersionText ")
+            .Number(object.repositoryId)
+            .Raw(", ")
+            .Number(object.archiveVersion);
     } else {
         sql.Raw(TextProcedure(kind)).Literal(object.GetQualifiedName());
     }
@@ -66,7 +75,8 @@ char* CServerConnection::LoadObjectText(const CDbObjectInfo& object, int32_t kin
         std::string text;
         LineEndNormaliser lineEnds(version_ == kVersion600);
         // The version procedure's first result is its status.
-        const gantry::sql::PieceReading reading = gantry::sql::ReadTextPieces(handle_, archived, lineEnds, size, text);
+        const gantry::sql::PieceReading reading =
+            gantry::sql::ReadTextPieces(handle_, archived, lineEnds, size, text);
         if (reading.tooLong) {
             CancelQuery();
             GlobalUnlock(h);
@@ -78,7 +88,8 @@ char* CServerConnection::LoadObjectText(const CDbObjectInfo& object, int32_t kin
             continue;
         }
         lineEnds.Finish(text);
-        const std::string whole = reading.anyRow ? gantry::sql::ClosedText(text) : std::string(kNoTextAvailable);
+        const std::string whole =
+            reading.anyRow ? gantry::sql::ClosedText(text) : std::string(kNoTextAvailable);
         std::memcpy(bytes, whole.c_str(), whole.size() + 1);
         block = h;
         length = static_cast<int32_t>(whole.size());

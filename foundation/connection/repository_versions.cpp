@@ -10,15 +10,23 @@ int CServerConnection::LoadRepositoryVersions(int32_t kind, CKindObjectList& lis
     if (handle_ == nullptr || (kind != ObjectKind::Procedure && kind != ObjectKind::Trigger)) return 0;
     Statement sql;
     if (kind == ObjectKind::Procedure) {
-        sql.Raw("select IdObj, SprNam, CodBlkNo, CodLib from TXMM..Cod, TXMM..Spr sp, TXMM..Dbe db where db.DbeNam = ");
+        sql.Raw(
+            "select IdObj, SprNam, CodBlkNo, CodLib from TXMM..Cod, TXMM..Spr sp, TXMM..Dbe db where "
+            "db.DbeNam = ");
         sql.Literal(database_);
-        sql.Raw("   and sp.IdDbe = db.IdDbe   and sp.IdSpr = IdObj   and CodNat = 'VER'   and CodOrdNum = 0 order by "
-                "IdObj, CodBlkNo");
+        sql.Raw(
+            "   and sp.IdDbe = db.IdDbe   and sp.IdSpr = IdObj   and CodNat = 'VER'   and CodOrdNum = 0 "
+            "order by "
+            "IdObj, CodBlkNo");
     } else {
-        sql.Raw("select IdObj, TrgNam, CodBlkNo, CodLib from TXMM..Cod, TXMM..Trg tr, TXMM..Dbe db where db.DbeNam = ");
+        sql.Raw(
+            "select IdObj, TrgNam, CodBlkNo, CodLib from TXMM..Cod, TXMM..Trg tr, TXMM..Dbe db where "
+            "db.DbeNam = ");
         sql.Literal(database_);
-        sql.Raw("   and tr.IdDbe = db.IdDbe   and tr.IdTrg = IdObj   and CodNat = 'VER'   and CodOrdNum = 0 order by "
-                "IdObj, CodBlkNo");
+        sql.Raw(
+            "   and tr.IdDbe = db.IdDbe   and tr.IdTrg = IdObj   and CodNat = 'VER'   and CodOrdNum = 0 "
+            "order by "
+            "IdObj, CodBlkNo");
     }
     if (!Send(sql)) return 0;
     int32_t id = 0;

@@ -20,7 +20,8 @@ std::string ColumnText(DBHANDLE h, int32_t column) {
     if (type == SQLB_CHAR || type == SQLB_VARCHAR || type == SQLB_TEXT)
         return std::string(static_cast<const char*>(data), bytes);
     std::string text(bytes * 4 + 64, '\0');
-    const int32_t n = dbconvertdata(h, type, data, length, SQLB_CHAR, text.data(), static_cast<int32_t>(text.size()));
+    const int32_t n =
+        dbconvertdata(h, type, data, length, SQLB_CHAR, text.data(), static_cast<int32_t>(text.size()));
     text.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
     return text;
 }

@@ -44,7 +44,9 @@ void CountThousandRows(CProgressDialog& dialog, uint32_t flags, const char* what
     dialog.SetObjectText(std::to_string(rows) + what);
 }
 
-void Log(const std::string& line, int32_t severity) { LogHostMessage(line, severity >= CurrentErrorThreshold()); }
+void Log(const std::string& line, int32_t severity) {
+    LogHostMessage(line, severity >= CurrentErrorThreshold());
+}
 
 }  // namespace
 
@@ -61,8 +63,8 @@ int OnServerMessage(DBHANDLE, int32_t severity, int32_t number, const char* text
     const std::string message = TrimRight(text);
     std::string line;
     if (severity != 0) {
-        line = "SQL Error   : " + message + " (Sev. " + std::to_string(severity) + ", MsgId " + std::to_string(number) +
-               ")";
+        line = "SQL Error   : " + message + " (Sev. " + std::to_string(severity) + ", MsgId " +
+               std::to_string(number) + ")";
     } else {
         line = "SQL Message : " + message + " (MsgId " + std::to_string(number) + ")";
     }
@@ -77,8 +79,8 @@ int OnServerError(DBHANDLE, int32_t number, int32_t, int32_t severity, const cha
         line = "SQL Message : " + message;
     } else {
         if (number == kNonLoggedBcp) AppMessageBox(kNonLoggedBcpHelp, MB_ICONINFORMATION);
-        line = "SQL Warning : " + message + " (Sev. " + std::to_string(severity) + ", MsgId " + std::to_string(number) +
-               ")";
+        line = "SQL Warning : " + message + " (Sev. " + std::to_string(severity) + ", MsgId " +
+               std::to_string(number) + ")";
     }
     Log(line, severity);
     return 2;

@@ -12,13 +12,16 @@
 
 namespace {
 
-bool IsMap(HMAP map) { return map != nullptr && map != HMAP_NONE; }
+bool IsMap(HMAP map) {
+    return map != nullptr && map != HMAP_NONE;
+}
 
 constexpr std::size_t kNameBuffer = 256;
 
 }  // namespace
 
-CServerConnection::CServerConnection(const std::string& server, const std::string& user, const std::string& password)
+CServerConnection::CServerConnection(const std::string& server, const std::string& user,
+                                     const std::string& password)
     : user_(user), password_(password), server_(server) {
     if (const auto& add = CurrentConnectionAppHooks().addRootConnection) add(this);
 }
@@ -97,7 +100,9 @@ void CServerConnection::Disconnect() {
     monthNames_.clear();
 }
 
-bool CServerConnection::CancelQuery() { return handle_ != nullptr && dbcancelquery(handle_) == 1; }
+bool CServerConnection::CancelQuery() {
+    return handle_ != nullptr && dbcancelquery(handle_) == 1;
+}
 
 void CServerConnection::FreeCaseMap() {
     if (IsMap(caseMap_)) _hmapfree(caseMap_);
@@ -144,7 +149,9 @@ const char* CServerConnection::FindTextInName(const char* text, const char* part
     return _hstrstr(text, part);
 }
 
-int CServerConnection::GetMonthIndex(const std::string& name) const { return MonthIndexIn(monthNames_, name); }
+int CServerConnection::GetMonthIndex(const std::string& name) const {
+    return MonthIndexIn(monthNames_, name);
+}
 
 bool CServerConnection::Send(const std::string& sql) {
     return handle_ != nullptr && dbcallrequest(handle_, sql.c_str()) == 1;
@@ -153,7 +160,8 @@ bool CServerConnection::Send(const std::string& sql) {
 bool CServerConnection::Send(const gantry::sql::Statement& statement) {
     if (handle_ == nullptr) return false;
     if (!statement.ok()) {
-        LogHostMessage("Host Message: Request not sent: \"" + statement.refused() + "\" is not a valid name.", true);
+        LogHostMessage("Host Message: Request not sent: \"" + statement.refused() + "\" is not a valid name.",
+                       true);
         return false;
     }
     return Send(statement.text());

@@ -79,8 +79,9 @@ public:
     int FillDatabaseList(TextListControl& list);
     int GetUserNames(std::vector<std::string>& names);
     int GetUserTables(std::vector<std::string>& tables);
-    int LoadObjectList(int32_t kind, CKindObjectList& list, const std::string& dateFrom, const std::string& dateTo,
-                       const std::string& owner, const std::string& namePattern) override;
+    int LoadObjectList(int32_t kind, CKindObjectList& list, const std::string& dateFrom,
+                       const std::string& dateTo, const std::string& owner,
+                       const std::string& namePattern) override;
     bool HasRepository() const override { return repository_ != 0; }
     int LoadRepositoryVersions(int32_t kind, CKindObjectList& list, int32_t archiveOnly) override;
 
@@ -145,8 +146,8 @@ private:
     int FillDatabases(TextListControl& control);
     int LoadTextDetails(CDbObjectInfo& object, int32_t kind);
     void LoadBindings(CDbObjectInfo& object, int32_t kind);
-    int LoadTableDetails(CObjectSelection& selection, CDbObjectInfo& table, bool namesOnly, CProgressDialog* progress,
-                         bool& cancelled);
+    int LoadTableDetails(CObjectSelection& selection, CDbObjectInfo& table, bool namesOnly,
+                         CProgressDialog* progress, bool& cancelled);
     int LoadIndexDetails(CDbObjectInfo& index);
 
     std::string user_;

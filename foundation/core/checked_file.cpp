@@ -10,8 +10,10 @@
 #include "winapi/prompt.h"
 
 const char* const kWriteErrorMessage =
-    "Cannot write into the file %s.\nThe target drive may be full\nor you may not have the right to access it.";
-const char* const kCloseErrorMessage = "The file %s cannot closed properly.\nThe target drive may be damaged.";
+    "Cannot write into the file %s.\nThe target drive may be full\nor you may not have the right to access "
+    "it.";
+const char* const kCloseErrorMessage =
+    "The file %s cannot closed properly.\nThe target drive may be damaged.";
 
 namespace {
 
@@ -46,9 +48,10 @@ bool CCheckedFile::CheckFreeSpace(const std::string& path) {
         return false;
     }
     if (freeSpace_ < kLowSpaceLimit) {
-        return AppMessageBox("The drive selected for the file:\n" + path +
-                                 "\nis almost out of free space.\nDo you want to continue with this target drive ?",
-                             MB_OKCANCEL) != IDCANCEL;
+        return AppMessageBox(
+                   "The drive selected for the file:\n" + path +
+                       "\nis almost out of free space.\nDo you want to continue with this target drive ?",
+                   MB_OKCANCEL) != IDCANCEL;
     }
     return true;
 }
@@ -96,7 +99,8 @@ bool CCheckedFile::WriteRaw(const void* data, std::size_t size) {
     if (error_ != 0) {
         return false;
     }
-    if (file_ == nullptr || (size > 0 && std::fwrite(data, 1, size, file_) != size) || std::ferror(file_) != 0) {
+    if (file_ == nullptr || (size > 0 && std::fwrite(data, 1, size, file_) != size) ||
+        std::ferror(file_) != 0) {
         ShowWriteError();
         return false;
     }
@@ -217,9 +221,9 @@ CCheckedFile& CCheckedFile::WriteInt16(int16_t value) {
 
 CCheckedFile& CCheckedFile::WriteInt32(int32_t value) {
     const auto u = static_cast<uint32_t>(value);
-    const unsigned char bytes[4] = {static_cast<unsigned char>(u & 0xFF), static_cast<unsigned char>((u >> 8) & 0xFF),
-                                    static_cast<unsigned char>((u >> 16) & 0xFF),
-                                    static_cast<unsigned char>(u >> 24)};
+    const unsigned char bytes[4] = {
+        static_cast<unsigned char>(u & 0xFF), static_cast<unsigned char>((u >> 8) & 0xFF),
+        static_cast<unsigned char>((u >> 16) & 0xFF), static_cast<unsigned char>(u >> 24)};
     return WriteBytes(bytes, sizeof bytes);
 }
 
@@ -251,7 +255,9 @@ bool CCheckedFile::ReadRaw(void* data, std::size_t size) {
     return true;
 }
 
-bool CCheckedFile::ReadBytes(void* data, std::size_t size) { return ReadRaw(data, size); }
+bool CCheckedFile::ReadBytes(void* data, std::size_t size) {
+    return ReadRaw(data, size);
+}
 
 int64_t CCheckedFile::ReadSome(void* data, std::size_t size) {
     if (error_ != 0) {
@@ -293,7 +299,8 @@ bool CCheckedFile::ReadInt32(int32_t& value) {
         return false;
     }
     value = static_cast<int32_t>(static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8) |
-                                 (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24));
+                                 (static_cast<uint32_t>(bytes[2]) << 16) |
+                                 (static_cast<uint32_t>(bytes[3]) << 24));
     return true;
 }
 

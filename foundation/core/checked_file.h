@@ -19,9 +19,9 @@ public:
     static constexpr uint32_t modeRead = 0x0000;
     static constexpr uint32_t modeWrite = 0x0001;
     static constexpr uint32_t modeReadWrite = 0x0002;
-    static constexpr uint32_t modeCreate = 0x1000;      // create, truncating unless modeNoTruncate
+    static constexpr uint32_t modeCreate = 0x1000;  // create, truncating unless modeNoTruncate
     static constexpr uint32_t modeNoTruncate = 0x2000;
-    static constexpr uint32_t typeText = 0x4000;        // accepted; files are always opened in binary mode
+    static constexpr uint32_t typeText = 0x4000;  // accepted; files are always opened in binary mode
     static constexpr uint32_t typeBinary = 0x8000;
 
     // Below this many free bytes the user is asked whether to go on.
@@ -55,14 +55,14 @@ public:
     // formatted, its length added to the byte count.
     CCheckedFile& WriteText(const char* text);
     CCheckedFile& WriteText(const std::string& text) { return WriteText(text.c_str()); }
-    CCheckedFile& WriteChar(char c);                // "%c"
-    CCheckedFile& WriteByte(uint32_t value);        // "%d" of the low 8 bits, unsigned
-    CCheckedFile& WriteShort(int16_t value);        // "%d"
-    CCheckedFile& WriteUShort(uint32_t value);      // "%u" of the low 16 bits
-    CCheckedFile& WriteLong(int32_t value);         // "%ld"
-    CCheckedFile& WriteULong(uint32_t value);       // "%u"
-    CCheckedFile& WriteFloat(float value);          // "%f"
-    CCheckedFile& WriteDouble(double value);        // "%lf"
+    CCheckedFile& WriteChar(char c);            // "%c"
+    CCheckedFile& WriteByte(uint32_t value);    // "%d" of the low 8 bits, unsigned
+    CCheckedFile& WriteShort(int16_t value);    // "%d"
+    CCheckedFile& WriteUShort(uint32_t value);  // "%u" of the low 16 bits
+    CCheckedFile& WriteLong(int32_t value);     // "%ld"
+    CCheckedFile& WriteULong(uint32_t value);   // "%u"
+    CCheckedFile& WriteFloat(float value);      // "%f"
+    CCheckedFile& WriteDouble(double value);    // "%lf"
 
     // Binary writers: little-endian integers, 8-byte IEEE doubles, and
     // strings as their bytes and one NUL; nothing while the error flag is set.

@@ -6,7 +6,7 @@
 
 class ConnectionStatus {
 public:
-    static constexpr int32_t kUnusable = 0;   // not logged in
+    static constexpr int32_t kUnusable = 0;  // not logged in
     static constexpr int32_t kAvailable = 1;
     static constexpr int32_t kBusy = 14;
 

@@ -102,7 +102,8 @@ bool ParseTime(const std::vector<Token>& tokens, std::size_t i, DateParts& out) 
             }
         }
     }
-    if (i < tokens.size() && tokens[i].kind == Token::Word && (tokens[i].text == "am" || tokens[i].text == "pm")) {
+    if (i < tokens.size() && tokens[i].kind == Token::Word &&
+        (tokens[i].text == "am" || tokens[i].text == "pm")) {
         if (hour < 1 || hour > 12) return false;
         if (tokens[i].text == "am" && hour == 12) hour = 0;
         if (tokens[i].text == "pm" && hour != 12) hour += 12;
@@ -161,8 +162,9 @@ bool ParseDateText(const char* text, DateParts& out) {
     DateParts date;
     std::size_t next = 0;
     const auto n = tokens.size();
-    if (n >= 5 && tokens[0].kind == Token::Number && IsDateSep(tokens[1]) && tokens[2].kind == Token::Number &&
-        tokens[3].kind == Token::Sep && tokens[3].text == tokens[1].text && tokens[4].kind == Token::Number) {
+    if (n >= 5 && tokens[0].kind == Token::Number && IsDateSep(tokens[1]) &&
+        tokens[2].kind == Token::Number && tokens[3].kind == Token::Sep && tokens[3].text == tokens[1].text &&
+        tokens[4].kind == Token::Number) {
         int32_t a = 0, b = 0, c = 0;
         if (!ToInt(tokens[0], a, 4) || !ToInt(tokens[2], b, 2) || !ToInt(tokens[4], c, 4)) return false;
         if (tokens[0].text.size() == 4) {  // y/m/d
@@ -208,7 +210,9 @@ bool ParseDateText(const char* text, DateParts& out) {
     return true;
 }
 
-void SetDateTextConverter(DateTextConverter converter) { g_converter = converter; }
+void SetDateTextConverter(DateTextConverter converter) {
+    g_converter = converter;
+}
 
 bool ConvertDateText(const char* text, DateParts& out) {
     return g_converter != nullptr ? g_converter(text, out) : ParseDateText(text, out);
@@ -219,7 +223,7 @@ std::string FormatLongDateTime(std::time_t when) {
     localtime_r(&when, &t);
     const int hour12 = t.tm_hour % 12 == 0 ? 12 : t.tm_hour % 12;
     char text[96];
-    std::snprintf(text, sizeof text, "%s %02d, %d at %02d:%02d %s", printkit::EnglishMonthName(t.tm_mon), t.tm_mday,
-                  t.tm_year + 1900, hour12, t.tm_min, t.tm_hour < 12 ? "AM" : "PM");
+    std::snprintf(text, sizeof text, "%s %02d, %d at %02d:%02d %s", printkit::EnglishMonthName(t.tm_mon),
+                  t.tm_mday, t.tm_year + 1900, hour12, t.tm_min, t.tm_hour < 12 ? "AM" : "PM");
     return text;
 }

@@ -89,4 +89,6 @@ std::string GeneratedStem(const std::string& stem, bool useNames83) {
     return useNames83 ? Lower(stem.substr(0, 8)) : stem;
 }
 
-std::string GeneratedName(const std::string& name, bool useNames83) { return useNames83 ? Lower(name) : name; }
+std::string GeneratedName(const std::string& name, bool useNames83) {
+    return useNames83 ? Lower(name) : name;
+}

@@ -20,7 +20,9 @@ KeyWatch g_watch;
 
 }  // namespace
 
-void SetIdleProcessing(std::function<void()> idle) { Idle() = std::move(idle); }
+void SetIdleProcessing(std::function<void()> idle) {
+    Idle() = std::move(idle);
+}
 
 void RunIdleProcessing() {
     if (Idle()) {
@@ -50,4 +52,6 @@ bool OfferCharacter(HWND activeWindow, int32_t code) {
     return true;
 }
 
-bool AwaitedKeyArrived() { return g_watch.active && g_watch.arrived; }
+bool AwaitedKeyArrived() {
+    return g_watch.active && g_watch.arrived;
+}

@@ -27,8 +27,9 @@ const Defaults kNoDefaults = {"", {"", "", "", ""}};
 CProgressDialog::CProgressDialog(int32_t type, int32_t* cancelFlag, const char* caption, const char* label1,
                                  const char* label2, const char* label3, const char* label4)
     : cancelFlag_(cancelFlag) {
-    const Defaults& defaults =
-        type == kExtraction ? kExtractionDefaults : type == kBcp ? kBcpDefaults : kNoDefaults;
+    const Defaults& defaults = type == kExtraction ? kExtractionDefaults
+                               : type == kBcp      ? kBcpDefaults
+                                                   : kNoDefaults;
     caption_ = caption != nullptr ? caption : defaults.caption;
     const char* given[4] = {label1, label2, label3, label4};
     for (std::size_t i = 0; i < 4; ++i) {

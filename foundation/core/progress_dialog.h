@@ -24,8 +24,9 @@ public:
 
     // Each text given replaces the default caption or label of the type.
     // `cancelFlag` belongs to the caller and outlives the dialog (may be null).
-    CProgressDialog(int32_t type, int32_t* cancelFlag, const char* caption = nullptr, const char* label1 = nullptr,
-                    const char* label2 = nullptr, const char* label3 = nullptr, const char* label4 = nullptr);
+    CProgressDialog(int32_t type, int32_t* cancelFlag, const char* caption = nullptr,
+                    const char* label1 = nullptr, const char* label2 = nullptr, const char* label3 = nullptr,
+                    const char* label4 = nullptr);
     ~CProgressDialog();
     CProgressDialog(const CProgressDialog&) = delete;
     CProgressDialog& operator=(const CProgressDialog&) = delete;

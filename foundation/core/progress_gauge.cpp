@@ -7,8 +7,8 @@ namespace {
 
 int32_t SaturatedAdd(int32_t a, int32_t b) {
     const int64_t sum = static_cast<int64_t>(a) + b;
-    return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
@@ -68,7 +68,9 @@ int32_t CProgressGauge::FillWidth(int32_t innerWidth, uint32_t percent) {
     return static_cast<int32_t>(static_cast<int64_t>(innerWidth) * std::min<uint32_t>(percent, 100) / 100);
 }
 
-std::string CProgressGauge::PercentText(uint32_t percent) { return std::to_string(percent) + "%"; }
+std::string CProgressGauge::PercentText(uint32_t percent) {
+    return std::to_string(percent) + "%";
+}
 
 void CProgressGauge::Redraw() {
     if (view_ != nullptr) {

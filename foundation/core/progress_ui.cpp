@@ -15,4 +15,6 @@ ProgressUi* SetProgressUi(ProgressUi* ui) {
     return previous;
 }
 
-ProgressUi* CurrentProgressUi() { return g_ui; }
+ProgressUi* CurrentProgressUi() {
+    return g_ui;
+}

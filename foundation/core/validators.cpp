@@ -11,7 +11,8 @@ const char* const kInvalidDateMessage =
     "Invalid date range or format.\nPlease use the format MM/DD/YY or MM/DD/YYYY.";
 const char* const kInvalidIntRangeMessage = "Invalid integer values.\nFirst must be lower than second.";
 const char* const kInvalidFileName83Message =
-    "Error in the file name format.\n\nPlease use the format \"filename.ext\",\nrespecting the character count "
+    "Error in the file name format.\n\nPlease use the format \"filename.ext\",\nrespecting the character "
+    "count "
     "limits.";
 
 namespace {
@@ -55,7 +56,8 @@ bool CheckDateText(const char* text, int32_t currentYear, std::time_t* timeOut) 
     int32_t month = 0;
     int32_t day = 0;
     int32_t year = 0;
-    if (!ReadNumber(date.substr(0, first), month) || !ReadNumber(date.substr(first + 1, last - first - 1), day) ||
+    if (!ReadNumber(date.substr(0, first), month) ||
+        !ReadNumber(date.substr(first + 1, last - first - 1), day) ||
         !ReadNumber(date.substr(last + 1), year)) {
         return false;
     }
@@ -76,7 +78,9 @@ bool CheckDateText(const char* text, int32_t currentYear, std::time_t* timeOut) 
     return true;
 }
 
-bool CheckIntRange(int64_t first, int64_t second) { return second >= first; }
+bool CheckIntRange(int64_t first, int64_t second) {
+    return second >= first;
+}
 
 bool CheckFileName83(const std::string& path) {
     if (path.empty()) {

@@ -1,6 +1,7 @@
 #include "foundation/core/wait_box.h"
 
-CWaitBox::CWaitBox(ConnectionStatus* connection, OwnerWindow* window) : connection_(connection), window_(window) {
+CWaitBox::CWaitBox(ConnectionStatus* connection, OwnerWindow* window)
+    : connection_(connection), window_(window) {
     if (ProgressUi* ui = CurrentProgressUi()) {
         view_ = ui->CreateWaitBoxView();
     }

@@ -6,7 +6,11 @@ namespace {
 MessagesWindow* g_window = nullptr;
 }
 
-MessagesWindow* CurrentMessagesWindow() { return g_window; }
-void SetMessagesWindow(MessagesWindow* window) { g_window = window; }
+MessagesWindow* CurrentMessagesWindow() {
+    return g_window;
+}
+void SetMessagesWindow(MessagesWindow* window) {
+    g_window = window;
+}
 
 }  // namespace gantry

@@ -16,12 +16,12 @@ struct KindStems {
 
 // The stems stay within eight characters, so the default names are 8.3 names.
 constexpr KindStems kStems[kKindCount] = {
-    {"Rules", "rules", "d_rules"},         {"Default Values", "defaults", "d_deflts"},
-    {"User Data Types", "udt", "d_udt"},   {"Tables", "tables", "d_tables"},
-    {"Keys", "keys", "d_keys"},            {"Indexes", "indexes", "d_indexs"},
-    {"Views", "views", "d_views"},         {"Stored Procedures", "sprocs", "d_sprocs"},
-    {"Triggers", "triggers", "d_triggs"},  {"Users/Groups", "users", "d_users"},
-    {"Permissions", "perms", "d_perms"},   {"User Messages", "usermsg", "d_usrmsg"},
+    {"Rules", "rules", "d_rules"},        {"Default Values", "defaults", "d_deflts"},
+    {"User Data Types", "udt", "d_udt"},  {"Tables", "tables", "d_tables"},
+    {"Keys", "keys", "d_keys"},           {"Indexes", "indexes", "d_indexs"},
+    {"Views", "views", "d_views"},        {"Stored Procedures", "sprocs", "d_sprocs"},
+    {"Triggers", "triggers", "d_triggs"}, {"Users/Groups", "users", "d_users"},
+    {"Permissions", "perms", "d_perms"},  {"User Messages", "usermsg", "d_usrmsg"},
 };
 
 void EndWithSlash(std::string& directory) {
@@ -35,7 +35,9 @@ bool ReadName(CCheckedFile& file, std::string& name) {
     return true;
 }
 
-bool InRange(int32_t value) { return value >= 0 && value <= 2; }
+bool InRange(int32_t value) {
+    return value >= 0 && value <= 2;
+}
 
 }  // namespace
 
@@ -44,10 +46,16 @@ CFileOptions::CFileOptions() {
     SetDefaultNames();
 }
 
-const char* CFileOptions::CreateStem(int32_t kind) { return IsValidKind(kind) ? kStems[kind].create : ""; }
-const char* CFileOptions::DropStem(int32_t kind) { return IsValidKind(kind) ? kStems[kind].drop : ""; }
+const char* CFileOptions::CreateStem(int32_t kind) {
+    return IsValidKind(kind) ? kStems[kind].create : "";
+}
+const char* CFileOptions::DropStem(int32_t kind) {
+    return IsValidKind(kind) ? kStems[kind].drop : "";
+}
 
-void CFileOptions::SetDefaultBaseDirectory() { baseDirectory = GetWorkingDirectory(); }
+void CFileOptions::SetDefaultBaseDirectory() {
+    baseDirectory = GetWorkingDirectory();
+}
 
 void CFileOptions::SetDefaultNames() {
     singleOutputFile = baseDirectory + "reverse.sql";
@@ -67,26 +75,37 @@ void CFileOptions::SetDefaultKindNames() {
 
 std::string CFileOptions::GetCreateFile(int32_t kind) const {
     switch (outputMode) {
-    case kSingleFile: return singleOutputFile;
-    case kMultipleFiles: return IsValidKind(kind) ? createNames[kind] : std::string();
-    case kDropAndCreate: return createFile;
-    default: return {};
+        case kSingleFile:
+            return singleOutputFile;
+        case kMultipleFiles:
+            return IsValidKind(kind) ? createNames[kind] : std::string();
+        case kDropAndCreate:
+            return createFile;
+        default:
+            return {};
     }
 }
 
 std::string CFileOptions::GetDropFile(int32_t kind) const {
     switch (outputMode) {
-    case kSingleFile: return singleOutputFile;
-    case kMultipleFiles:
-        if (!IsValidKind(kind)) return {};
-        switch (dropOption) {
-        case kSeparateDrops: return dropNames[kind];
-        case kDropsInCreate: return createNames[kind];
-        case kSingleDropFile: return singleDropFile;
-        default: return dropFile;
-        }
-    case kDropAndCreate: return dropFile;
-    default: return {};
+        case kSingleFile:
+            return singleOutputFile;
+        case kMultipleFiles:
+            if (!IsValidKind(kind)) return {};
+            switch (dropOption) {
+                case kSeparateDrops:
+                    return dropNames[kind];
+                case kDropsInCreate:
+                    return createNames[kind];
+                case kSingleDropFile:
+                    return singleDropFile;
+                default:
+                    return dropFile;
+            }
+        case kDropAndCreate:
+            return dropFile;
+        default:
+            return {};
     }
 }
 
@@ -95,7 +114,10 @@ int CFileOptions::Write(CCheckedFile& file) const {
     for (const std::string& name : dropNames) file.WriteStringZ(name);
     file.WriteStringZ(singleDropFile);
     file.WriteInt32(dropOption).WriteInt32(createFlag).WriteInt32(dropFlag).WriteInt32(outputMode);
-    file.WriteStringZ(singleOutputFile).WriteStringZ(createFile).WriteStringZ(dropFile).WriteStringZ(baseDirectory);
+    file.WriteStringZ(singleOutputFile)
+        .WriteStringZ(createFile)
+        .WriteStringZ(dropFile)
+        .WriteStringZ(baseDirectory);
     return file.HasError() ? 0 : 1;
 }
 
@@ -111,7 +133,8 @@ int CFileOptions::Read(CCheckedFile& file, int version) {
     if (!ReadName(file, read.singleDropFile) || !ReadStoredInt(file, version, read.dropOption) ||
         !ReadStoredInt(file, version, read.createFlag) || !ReadStoredInt(file, version, read.dropFlag) ||
         !ReadStoredInt(file, version, read.outputMode) || !ReadName(file, read.singleOutputFile) ||
-        !ReadName(file, read.createFile) || !ReadName(file, read.dropFile) || !ReadName(file, read.baseDirectory)) {
+        !ReadName(file, read.createFile) || !ReadName(file, read.dropFile) ||
+        !ReadName(file, read.baseDirectory)) {
         return 0;
     }
     if (!InRange(read.outputMode) || !InRange(read.dropOption)) return 0;
@@ -120,7 +143,9 @@ int CFileOptions::Read(CCheckedFile& file, int version) {
 }
 
 std::string CFileOptions::FindLongName() const {
-    const auto tooLong = [](const std::string& name) { return name.size() >= static_cast<std::size_t>(kNameLimit); };
+    const auto tooLong = [](const std::string& name) {
+        return name.size() >= static_cast<std::size_t>(kNameLimit);
+    };
     for (int32_t kind = 0; kind < kKindCount; ++kind) {
         if (tooLong(createNames[kind])) return std::string("the create script of ") + kStems[kind].name;
         if (tooLong(dropNames[kind])) return std::string("the drop script of ") + kStems[kind].name;

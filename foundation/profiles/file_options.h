@@ -16,11 +16,12 @@ public:
     // Output modes.
     static constexpr int32_t kSingleFile = 0;     // everything in the single output file
     static constexpr int32_t kMultipleFiles = 1;  // a create script per kind, drops by the drop option
-    static constexpr int32_t kDropAndCreate = 2;  // all creates in the create file, all drops in the drop file
+    static constexpr int32_t kDropAndCreate =
+        2;  // all creates in the create file, all drops in the drop file
     // Drop options of the multiple-files mode.
-    static constexpr int32_t kSeparateDrops = 0;  // a drop script per kind
-    static constexpr int32_t kDropsInCreate = 1;  // each kind's drops in its create script
-    static constexpr int32_t kSingleDropFile = 2; // all drops in the single drop file
+    static constexpr int32_t kSeparateDrops = 0;   // a drop script per kind
+    static constexpr int32_t kDropsInCreate = 1;   // each kind's drops in its create script
+    static constexpr int32_t kSingleDropFile = 2;  // all drops in the single drop file
 
     // Reader limit of every stored file name (it counts the NUL).
     static constexpr int32_t kNameLimit = 260;

@@ -10,4 +10,6 @@ ProfileHost* SetProfileHost(ProfileHost* host) {
     return previous;
 }
 
-ProfileHost* CurrentProfileHost() { return g_host; }
+ProfileHost* CurrentProfileHost() {
+    return g_host;
+}

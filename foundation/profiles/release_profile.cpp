@@ -26,7 +26,9 @@ namespace {
 
 const char* const kLoadAborted = "\nProfile loading aborted !";
 
-void StopBox(const std::string& text) { AppMessageBox(text, MB_OK | MB_ICONSTOP); }
+void StopBox(const std::string& text) {
+    AppMessageBox(text, MB_OK | MB_ICONSTOP);
+}
 
 void TellDamage(const std::string& path, const std::string& part) {
     StopBox("The file " + path + "\nis damaged: " + part + " cannot be read." + kLoadAborted);
@@ -41,7 +43,8 @@ int64_t FileSize(const std::string& path) {
 // goes through.
 class DatabaseRestore {
 public:
-    DatabaseRestore(CServerConnection& connection) : connection_(connection), database_(connection.GetDatabase()) {}
+    DatabaseRestore(CServerConnection& connection)
+        : connection_(connection), database_(connection.GetDatabase()) {}
     ~DatabaseRestore() {
         if (!kept_ && connection_.CompareNames(connection_.GetDatabase().c_str(), database_.c_str()) != 0) {
             connection_.UseDatabase(database_.c_str());
@@ -63,7 +66,8 @@ std::string FormatProfileDate(std::time_t when) {
     std::tm local{};
     if (localtime_r(&when, &local) == nullptr) return {};
     char text[32];
-    std::snprintf(text, sizeof text, "%s %02d, %d", kMonths[local.tm_mon], local.tm_mday, local.tm_year + 1900);
+    std::snprintf(text, sizeof text, "%s %02d, %d", kMonths[local.tm_mon], local.tm_mday,
+                  local.tm_year + 1900);
     return text;
 }
 
@@ -94,7 +98,8 @@ int CReleaseProfile::SetSelection(const CObjectSelection& selection) {
     try {
         selection_ = std::make_unique<CObjectSelection>(selection);
     } catch (const std::bad_alloc&) {
-        AppMessageBox("Error: Insufficent memory to duplicate\nthe object selection into the release profile !", MB_OK);
+        AppMessageBox(
+            "Error: Insufficent memory to duplicate\nthe object selection into the release profile !", MB_OK);
         return 0;
     }
     return 1;
@@ -104,7 +109,8 @@ int CReleaseProfile::SetFileOptions(const CFileOptions& options) {
     try {
         fileOptions_ = std::make_unique<CFileOptions>(options);
     } catch (const std::bad_alloc&) {
-        AppMessageBox("Error: Insufficent memory to duplicate\nthe file options into the release profile !", MB_OK);
+        AppMessageBox("Error: Insufficent memory to duplicate\nthe file options into the release profile !",
+                      MB_OK);
         return 0;
     }
     return 1;
@@ -157,10 +163,12 @@ int CReleaseProfile::BuildDatabaseImage(CServerConnection& connection, bool tabl
             progress.GetGauge().SetSteps(selection_->CountKindLists(), true);
         }
         for (int32_t kind = 0; kind < kKindCount; ++kind) {
-            if (selection_->GetKindList(kind) == nullptr || selection_->GetKindState(kind) == CObjectSelection::kNone) {
+            if (selection_->GetKindList(kind) == nullptr ||
+                selection_->GetKindState(kind) == CObjectSelection::kNone) {
                 continue;
             }
-            if (!connection.LoadKindDetails(*selection_, kind, false, shown ? &progress : nullptr)) result = 0;
+            if (!connection.LoadKindDetails(*selection_, kind, false, shown ? &progress : nullptr))
+                result = 0;
         }
         progress.Destroy();
     }
@@ -173,38 +181,41 @@ int CReleaseProfile::BuildDatabaseImage(CServerConnection& connection, bool tabl
 int32_t CReleaseProfile::GetOutputFiles(std::vector<std::string>& files) const {
     files.clear();
     const CFileOptions& options = *fileOptions_;
-    auto takesPart = [this](int32_t kind) { return selection_->GetKindState(kind) != CObjectSelection::kNone; };
+    auto takesPart = [this](int32_t kind) {
+        return selection_->GetKindState(kind) != CObjectSelection::kNone;
+    };
     // Exactly the files the run writes: a file that no section uses is never
     // truncated, and drops that go inside the create files get their banner
     // even when the creates are off.
     switch (options.outputMode) {
-    case CFileOptions::kSingleFile:
-        files.push_back(options.singleOutputFile);
-        break;
-    case CFileOptions::kMultipleFiles: {
-        const bool dropsInside = options.dropFlag != 0 && options.dropOption == CFileOptions::kDropsInCreate;
-        if (options.dropFlag != 0) {
-            if (options.dropOption == CFileOptions::kSeparateDrops) {
-                for (int32_t kind = kKindCount - 1; kind >= 0; --kind) {
-                    if (takesPart(kind)) files.push_back(options.dropNames[kind]);
+        case CFileOptions::kSingleFile:
+            files.push_back(options.singleOutputFile);
+            break;
+        case CFileOptions::kMultipleFiles: {
+            const bool dropsInside =
+                options.dropFlag != 0 && options.dropOption == CFileOptions::kDropsInCreate;
+            if (options.dropFlag != 0) {
+                if (options.dropOption == CFileOptions::kSeparateDrops) {
+                    for (int32_t kind = kKindCount - 1; kind >= 0; --kind) {
+                        if (takesPart(kind)) files.push_back(options.dropNames[kind]);
+                    }
+                } else if (options.dropOption == CFileOptions::kSingleDropFile) {
+                    files.push_back(options.singleDropFile);
                 }
-            } else if (options.dropOption == CFileOptions::kSingleDropFile) {
-                files.push_back(options.singleDropFile);
             }
-        }
-        if (options.createFlag != 0 || dropsInside) {
-            for (int32_t kind = 0; kind < kKindCount; ++kind) {
-                if (takesPart(kind)) files.push_back(options.createNames[kind]);
+            if (options.createFlag != 0 || dropsInside) {
+                for (int32_t kind = 0; kind < kKindCount; ++kind) {
+                    if (takesPart(kind)) files.push_back(options.createNames[kind]);
+                }
             }
+            break;
         }
-        break;
-    }
-    case CFileOptions::kDropAndCreate:
-        if (options.dropFlag != 0) files.push_back(options.dropFile);
-        if (options.createFlag != 0) files.push_back(options.createFile);
-        break;
-    default:
-        break;
+        case CFileOptions::kDropAndCreate:
+            if (options.dropFlag != 0) files.push_back(options.dropFile);
+            if (options.createFlag != 0) files.push_back(options.createFile);
+            break;
+        default:
+            break;
     }
     return static_cast<int32_t>(files.size());
 }
@@ -229,13 +240,16 @@ uint16_t CReleaseProfile::ReadHeader(const std::string& filePath, CCheckedFile& 
         return 0;
     };
     char header[kHeaderSize];
-    if (!file.ReadBytes(header, sizeof header) || std::memcmp(header, kReleaseProfileHeader, kHeaderSize) != 0) {
+    if (!file.ReadBytes(header, sizeof header) ||
+        std::memcmp(header, kReleaseProfileHeader, kHeaderSize) != 0) {
         return refuse("The file " + filePath + "\nis not a valid Release Profile.");
     }
     int16_t stored = 0;
-    if (!file.ReadInt16(stored)) return refuse("The file " + filePath + "\nis damaged: the header cannot be read." + kLoadAborted);
+    if (!file.ReadInt16(stored))
+        return refuse("The file " + filePath + "\nis damaged: the header cannot be read." + kLoadAborted);
     const auto version = static_cast<uint16_t>(stored);
-    if (version == 0 || version > kVersion) return refuse(std::string("Incompatible profile version.") + kLoadAborted);
+    if (version == 0 || version > kVersion)
+        return refuse(std::string("Incompatible profile version.") + kLoadAborted);
 
     std::string readDatabase, readDate, readDescription;
     int32_t selections = 0, fileOptions = 0;
@@ -313,7 +327,8 @@ int CReleaseProfile::LoadSections(CCheckedFile& file, uint16_t version, CServerC
             }
         }
         ProfileHost* host = CurrentProfileHost();
-        if (host != nullptr && host->CheckDroppedObjects() && !dropped.empty()) host->ShowDroppedObjects(dropped);
+        if (host != nullptr && host->CheckDroppedObjects() && !dropped.empty())
+            host->ShowDroppedObjects(dropped);
     }
     if (includeFileOptions != 0 && !fileOptions_->Read(file, version)) {
         TellDamage(shownPath, "the file options");

@@ -18,7 +18,8 @@
 #include "foundation/qt/qt_text.h"
 
 const char* const kClientIdText =
-    "Kelm Tessera needs a Client Identification.\n\nPlease, enter up to 10 characters to identify your client "
+    "Kelm Tessera needs a Client Identification.\n\nPlease, enter up to 10 characters to identify your "
+    "client "
     "workstation:";
 
 void CentreOver(QWidget* dialog, QWidget* over) {
@@ -37,7 +38,9 @@ void CentreOver(QWidget* dialog, QWidget* over) {
 // --- CBigIcon ---------------------------------------------------------------
 
 namespace {
-int IconSize() { return QApplication::style()->pixelMetric(QStyle::PM_LargeIconSize); }
+int IconSize() {
+    return QApplication::style()->pixelMetric(QStyle::PM_LargeIconSize);
+}
 
 QIcon ApplicationIcon() {
     QIcon icon = QApplication::windowIcon();
@@ -53,7 +56,9 @@ CBigIcon::CBigIcon(QWidget* parent) : QWidget(parent) {
     setFixedSize(sizeHint());
 }
 
-QSize CBigIcon::sizeHint() const { return {2 * IconSize() + 8, 2 * IconSize() + 8}; }
+QSize CBigIcon::sizeHint() const {
+    return {2 * IconSize() + 8, 2 * IconSize() + 8};
+}
 
 void CBigIcon::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -105,11 +110,14 @@ CClientIdDialog::CClientIdDialog(QWidget* parent) : QDialog(parent) {
     CentreOver(this, parent);
 }
 
-std::string CClientIdDialog::GetText() const { return FromQt(edit_->text()); }
+std::string CClientIdDialog::GetText() const {
+    return FromQt(edit_->text());
+}
 
 // --- CFileOverwriteDialog ---------------------------------------------------
 
-CFileOverwriteDialog::CFileOverwriteDialog(const std::string& message, bool allowOverwriteAll, QWidget* parent)
+CFileOverwriteDialog::CFileOverwriteDialog(const std::string& message, bool allowOverwriteAll,
+                                           QWidget* parent)
     : QDialog(parent) {
     setWindowTitle("File Overwrite");
     message_ = new QLabel(ToQt(message), this);

@@ -22,7 +22,8 @@
 #include "winapi/prompt.h"
 
 const char* const kUnusableDatabaseMessage =
-    "The selected database is unusable.\n\nPlease check your selection and ensure you have\nproper access rights on the "
+    "The selected database is unusable.\n\nPlease check your selection and ensure you have\nproper access "
+    "rights on the "
     "database.";
 
 namespace {
@@ -71,7 +72,8 @@ CConnectionDialog::CConnectionDialog(CServerConnection& connection, QWidget* par
     password_->setObjectName("104");
     password_->setEchoMode(QLineEdit::Password);
     const CConnectivityLayer* layer = TheConnectivityLayer();
-    timeout_ = new QLineEdit(QString::number(layer != nullptr ? layer->loginTimeout : kDefaultLoginTimeout), this);
+    timeout_ =
+        new QLineEdit(QString::number(layer != nullptr ? layer->loginTimeout : kDefaultLoginTimeout), this);
     timeout_->setObjectName("105");
     timeout_->setMaximumWidth(60);
 
@@ -240,7 +242,8 @@ CTargetDatabaseDialog::CTargetDatabaseDialog(CServerConnection& connection, cons
                                              QWidget* parent)
     : QDialog(parent), connection_(connection) {
     setWindowTitle("Target Database");
-    auto* text = new QLabel("Please select a target database for the execution of the script selection.", this);
+    auto* text =
+        new QLabel("Please select a target database for the execution of the script selection.", this);
     text->setWordWrap(true);
     list_ = new QListWidget(this);
     list_->setObjectName("316");

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QDialog>
-
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -87,7 +86,8 @@ class CTargetDatabaseDialog : public QDialog {
 public:
     static constexpr int32_t kHelpContext = 203;
 
-    CTargetDatabaseDialog(CServerConnection& connection, const std::string& proposed, QWidget* parent = nullptr);
+    CTargetDatabaseDialog(CServerConnection& connection, const std::string& proposed,
+                          QWidget* parent = nullptr);
 
     // After OK: the database chosen.
     const std::string& GetDatabase() const { return chosen_; }

@@ -13,7 +13,8 @@ namespace {
 // use it.
 class HelpKeyFilter : public QObject {
 public:
-    HelpKeyFilter(QObject* parent, std::function<int32_t()> context) : QObject(parent), context_(std::move(context)) {}
+    HelpKeyFilter(QObject* parent, std::function<int32_t()> context)
+        : QObject(parent), context_(std::move(context)) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {

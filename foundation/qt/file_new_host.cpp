@@ -4,8 +4,8 @@
 #include <QWidget>
 
 #include "foundation/application/edit_gen_doc.h"
-#include "foundation/commands/command_ids.h"
 #include "foundation/application/main_app.h"
+#include "foundation/commands/command_ids.h"
 #include "foundation/connection/connectivity_layer.h"
 #include "foundation/connection/server_connection.h"
 #include "foundation/qt/app_dialogs.h"
@@ -15,9 +15,13 @@
 
 AppFileNewHost::AppFileNewHost(CMainApp& app, const FrameCommandHooks& hooks) : app_(app), hooks_(hooks) {}
 
-QWidget* AppFileNewHost::Parent() const { return hooks_.mainWindow ? hooks_.mainWindow() : nullptr; }
+QWidget* AppFileNewHost::Parent() const {
+    return hooks_.mainWindow ? hooks_.mainWindow() : nullptr;
+}
 
-CServerConnection* AppFileNewHost::FindAvailableConnection() { return app_.FindAvailableConnection(); }
+CServerConnection* AppFileNewHost::FindAvailableConnection() {
+    return app_.FindAvailableConnection();
+}
 
 ManagerAnswer AppFileNewHost::RunConnectionManager(CServerConnection* preselect) {
     CConnectionManagerDialog dialog(app_.rootConnections, preselect, Parent());
@@ -31,7 +35,9 @@ ManagerAnswer AppFileNewHost::RunConnectionManager(CServerConnection* preselect)
     return {};
 }
 
-CServerConnection* AppFileNewHost::MakeChildCopy(CServerConnection* root) { return new CServerConnection(*root); }
+CServerConnection* AppFileNewHost::MakeChildCopy(CServerConnection* root) {
+    return new CServerConnection(*root);
+}
 
 CServerConnection* AppFileNewHost::NewRootConnection(const LoginValues& values) {
     return new CServerConnection(values.server, values.user, values.password);
@@ -42,19 +48,29 @@ bool AppFileNewHost::RunConnectionDialog(CServerConnection* connection) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-void AppFileNewHost::DeleteConnection(CServerConnection* connection) { delete connection; }
+void AppFileNewHost::DeleteConnection(CServerConnection* connection) {
+    delete connection;
+}
 
 LoginValues AppFileNewHost::LoginOf(CServerConnection* connection) {
     return {connection->GetServer(), connection->GetUser(), connection->GetPassword()};
 }
 
-AppSettings& AppFileNewHost::Settings() { return app_; }
+AppSettings& AppFileNewHost::Settings() {
+    return app_;
+}
 
-bool AppFileNewHost::MessagesWindowExists() { return app_.messagesWindow != nullptr; }
+bool AppFileNewHost::MessagesWindowExists() {
+    return app_.messagesWindow != nullptr;
+}
 
-void AppFileNewHost::OpenMessagesWindow() { app_.OnMessagesWindow(); }
+void AppFileNewHost::OpenMessagesWindow() {
+    app_.OnMessagesWindow();
+}
 
-bool AppFileNewHost::AskConnection() { return app_.askConnection == 1; }
+bool AppFileNewHost::AskConnection() {
+    return app_.askConnection == 1;
+}
 
 std::string AppFileNewHost::ClientHostName() {
     const CConnectivityLayer* layer = TheConnectivityLayer();
@@ -76,23 +92,37 @@ std::optional<std::string> AppFileNewHost::RunClientIdDialog() {
     return dialog.GetText();
 }
 
-CServerConnection* AppFileNewHost::PresetConnection() { return app_.presetConnection; }
+CServerConnection* AppFileNewHost::PresetConnection() {
+    return app_.presetConnection;
+}
 
-void AppFileNewHost::SetPresetConnection(CServerConnection* connection) { app_.presetConnection = connection; }
+void AppFileNewHost::SetPresetConnection(CServerConnection* connection) {
+    app_.presetConnection = connection;
+}
 
-bool AppFileNewHost::OpenReportWindow() { return hooks_.openReportWindow && hooks_.openReportWindow(app_); }
+bool AppFileNewHost::OpenReportWindow() {
+    return hooks_.openReportWindow && hooks_.openReportWindow(app_);
+}
 
-bool AppFileNewHost::PvcsLoginPending() { return app_.pvcsLoginPending != 0; }
+bool AppFileNewHost::PvcsLoginPending() {
+    return app_.pvcsLoginPending != 0;
+}
 
-void AppFileNewHost::ClearPvcsLoginPending() { app_.pvcsLoginPending = 0; }
+void AppFileNewHost::ClearPvcsLoginPending() {
+    app_.pvcsLoginPending = 0;
+}
 
-std::string AppFileNewHost::PvcsUserId() const { return app_.pvcsSession ? app_.pvcsSession->GetUserId() : std::string(); }
+std::string AppFileNewHost::PvcsUserId() const {
+    return app_.pvcsSession ? app_.pvcsSession->GetUserId() : std::string();
+}
 
 CServerConnection* AppFileNewHost::PvcsReportConnection() {
     return app_.pvcsReportWindow != nullptr ? app_.pvcsReportWindow->GetConnection() : nullptr;
 }
 
-CServerConnection* AppFileNewHost::NewPvcsConnection() { return new CServerConnection("PVCS", PvcsUserId(), ""); }
+CServerConnection* AppFileNewHost::NewPvcsConnection() {
+    return new CServerConnection("PVCS", PvcsUserId(), "");
+}
 
 void AppFileNewHost::RefreshPvcsReportWindow() {
     CReportDoc* window = app_.pvcsReportWindow;

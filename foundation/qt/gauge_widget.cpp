@@ -1,13 +1,14 @@
 #include "foundation/qt/gauge_widget.h"
 
 #include <QPainter>
-
 #include <algorithm>
 
 #include "foundation/core/progress_gauge.h"
 #include "foundation/qt/qt_text.h"
 
-CGaugeWidget::CGaugeWidget(QWidget* parent) : QWidget(parent) { setMinimumHeight(16); }
+CGaugeWidget::CGaugeWidget(QWidget* parent) : QWidget(parent) {
+    setMinimumHeight(16);
+}
 
 void CGaugeWidget::SetPercent(uint32_t percent) {
     percent = std::min<uint32_t>(percent, 100);

@@ -41,10 +41,13 @@ HWND WidgetHandle(const QWidget* widget) {
 
 int32_t KeyCharacter(const QKeyEvent& event) {
     switch (event.key()) {
-        case Qt::Key_Escape: return 0x1B;
+        case Qt::Key_Escape:
+            return 0x1B;
         case Qt::Key_Return:
-        case Qt::Key_Enter: return 0x0D;
-        default: break;
+        case Qt::Key_Enter:
+            return 0x0D;
+        default:
+            break;
     }
     const QString text = event.text();
     return text.size() == 1 ? static_cast<int32_t>(text.at(0).unicode()) : 0;

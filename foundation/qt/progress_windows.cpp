@@ -114,9 +114,13 @@ QtProgressView::QtProgressView(QWidget* parent) : window_(new CProgressWindow(pa
     });
 }
 
-QtProgressView::~QtProgressView() { delete window_.data(); }
+QtProgressView::~QtProgressView() {
+    delete window_.data();
+}
 
-void QtProgressView::AttachDialog(CProgressDialog* dialog) { dialog_ = dialog; }
+void QtProgressView::AttachDialog(CProgressDialog* dialog) {
+    dialog_ = dialog;
+}
 
 void QtProgressView::Show(const std::string& caption, const std::array<std::string, 4>& labels) {
     if (!window_) {
@@ -227,4 +231,6 @@ std::unique_ptr<ProgressView> QtProgressUi::CreateProgressView(HWND) {
     return std::make_unique<QtProgressView>(QApplication::activeWindow());
 }
 
-std::unique_ptr<WaitBoxView> QtProgressUi::CreateWaitBoxView() { return std::make_unique<QtWaitBoxView>(); }
+std::unique_ptr<WaitBoxView> QtProgressUi::CreateWaitBoxView() {
+    return std::make_unique<QtWaitBoxView>();
+}

@@ -36,10 +36,10 @@ void ClampToRanges(AppSettings& s) {
     Flag(s.savePassword);
 
     ReverseProcessSettings& r = s.reverse;
-    for (int32_t* flag : {&r.procedureOrder, &r.insertPrePost, &r.promptOverwrites, &r.showWarnings,
-                          &r.profileDropList, &r.showReorderFailure, &r.globalScale, &r.executeScripts,
-                          &r.showObjectDate, &r.showObjectOwner, &r.scriptFormat, &r.recreateFK, &r.genPrint,
-                          &r.refCurrentDb}) {
+    for (int32_t* flag :
+         {&r.procedureOrder, &r.insertPrePost, &r.promptOverwrites, &r.showWarnings, &r.profileDropList,
+          &r.showReorderFailure, &r.globalScale, &r.executeScripts, &r.showObjectDate, &r.showObjectOwner,
+          &r.scriptFormat, &r.recreateFK, &r.genPrint, &r.refCurrentDb}) {
         Flag(*flag);
     }
     r.tabStops = ClampValue(r.tabStops, 1, 32);

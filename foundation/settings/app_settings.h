@@ -11,7 +11,7 @@
 #include <string>
 
 struct ReverseProcessSettings {
-    int32_t procedureOrder = 0;     // 0 parse and reorder by references, 1 alphabetical
+    int32_t procedureOrder = 0;  // 0 parse and reorder by references, 1 alphabetical
     int32_t insertPrePost = 1;
     int32_t promptOverwrites = 1;
     int32_t showWarnings = 1;
@@ -21,8 +21,8 @@ struct ReverseProcessSettings {
     int32_t executeScripts = 0;
     int32_t showObjectDate = 1;
     int32_t showObjectOwner = 1;
-    int32_t scriptFormat = 0;       // 0 DOS/Windows, 1 UNIX
-    int32_t tabStops = 4;           // 1..32
+    int32_t scriptFormat = 0;  // 0 DOS/Windows, 1 UNIX
+    int32_t tabStops = 4;      // 1..32
     int32_t recreateFK = 1;
     int32_t genPrint = 0;
     int32_t refCurrentDb = 0;
@@ -48,24 +48,24 @@ struct BcpTransferSettings {
     int32_t promptOverwrites = 1;
     int32_t useInternalConvert = 1;
     int32_t globalScale = 0;
-    int32_t defaultFormat = 0;      // 0 native, 1 text
+    int32_t defaultFormat = 0;  // 0 native, 1 text
 
     bool operator==(const BcpTransferSettings&) const = default;
 };
 
 struct AppSettings {
     // "Preference Settings"
-    std::string defaultFontName;    // a monospace family (see DefaultFontName)
-    int32_t defaultFontSize = 12;   // 8..28, even
-    std::string externalEditor;     // command of Edit File (see DefaultExternalEditor)
-    int32_t messageWindow = 0;      // 1 messages window normal, 0 minimised
-    int32_t errorThreshold = 6;     // 0..20
+    std::string defaultFontName;   // a monospace family (see DefaultFontName)
+    int32_t defaultFontSize = 12;  // 8..28, even
+    std::string externalEditor;    // command of Edit File (see DefaultExternalEditor)
+    int32_t messageWindow = 0;     // 1 messages window normal, 0 minimised
+    int32_t errorThreshold = 6;    // 0..20
     int32_t toolTips = 1;
     int32_t dialog3D = 1;
     int32_t saveOnExit = 1;
     int32_t useNames83 = 0;
-    int32_t displayLicense = 1;     // read only, never written
-    int32_t hideNews36 = 0;         // written only by the What's New window
+    int32_t displayLicense = 1;  // read only, never written
+    int32_t hideNews36 = 0;      // written only by the What's New window
 
     // "Connection Parameters"; the password is held in plain text in memory.
     int32_t useSpecific = 0;

@@ -136,10 +136,15 @@ StoredPasswordForm OpenSealed(const std::vector<unsigned char>& bytes, std::stri
     KeyHolder holder;
     if (!SodiumReady()) return StoredPasswordForm::Invalid;
     switch (LoadKey(holder.key)) {
-        case KeyState::Ok: break;
-        case KeyState::Missing: return StoredPasswordForm::NoKey;
-        case KeyState::Exposed: DropExposedKey(); return StoredPasswordForm::ExposedKey;
-        case KeyState::Unusable: return StoredPasswordForm::Invalid;
+        case KeyState::Ok:
+            break;
+        case KeyState::Missing:
+            return StoredPasswordForm::NoKey;
+        case KeyState::Exposed:
+            DropExposedKey();
+            return StoredPasswordForm::ExposedKey;
+        case KeyState::Unusable:
+            return StoredPasswordForm::Invalid;
     }
     const std::size_t length = bytes.size() - crypto_secretbox_NONCEBYTES - crypto_secretbox_MACBYTES;
     std::vector<unsigned char> out(length);
@@ -226,7 +231,8 @@ std::string LoadSavedPassword(const std::string& stored, bool& keep) {
         case StoredPasswordForm::ExposedKey:
             AppMessageBox(kExposedKeyText, MB_OK | MB_ICONEXCLAMATION);
             return {};
-        default: return opened.plain;
+        default:
+            return opened.plain;
     }
 }
 

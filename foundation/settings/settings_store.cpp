@@ -26,7 +26,8 @@ void ReadText(const char* section, const char* key, std::string& value) {
 // is complete.
 class Writer {
 public:
-    void Text(const char* section, const char* key, const std::string& value, const char* file = kAppProfile) {
+    void Text(const char* section, const char* key, const std::string& value,
+              const char* file = kAppProfile) {
         if (WritePrivateProfileStringA(section, key, value.c_str(), file) == 0) ok_ = false;
     }
     void Int(const char* section, const char* key, int32_t value, const char* file = kAppProfile) {
@@ -49,13 +50,20 @@ struct IntKey {
 
 template <typename R, typename F = std::remove_reference_t<decltype((std::declval<R&>().tabStops))>>
 std::vector<IntKey<F>> ReverseKeys(R& r) {
-    return {{"ProcedureOrder", &r.procedureOrder},   {"InsertPrePost", &r.insertPrePost},
-            {"PromptOverwrites", &r.promptOverwrites}, {"ShowWarnings", &r.showWarnings},
-            {"ProfileDropList", &r.profileDropList}, {"ShowReorderFailure", &r.showReorderFailure},
-            {"GlobalScale", &r.globalScale},         {"ExecuteScripts", &r.executeScripts},
-            {"ShowObjectDate", &r.showObjectDate},   {"ShowObjectOwner", &r.showObjectOwner},
-            {"ScriptFormat", &r.scriptFormat},       {"TabStops", &r.tabStops},
-            {"RecreateFK", &r.recreateFK},           {"GenPrint", &r.genPrint},
+    return {{"ProcedureOrder", &r.procedureOrder},
+            {"InsertPrePost", &r.insertPrePost},
+            {"PromptOverwrites", &r.promptOverwrites},
+            {"ShowWarnings", &r.showWarnings},
+            {"ProfileDropList", &r.profileDropList},
+            {"ShowReorderFailure", &r.showReorderFailure},
+            {"GlobalScale", &r.globalScale},
+            {"ExecuteScripts", &r.executeScripts},
+            {"ShowObjectDate", &r.showObjectDate},
+            {"ShowObjectOwner", &r.showObjectOwner},
+            {"ScriptFormat", &r.scriptFormat},
+            {"TabStops", &r.tabStops},
+            {"RecreateFK", &r.recreateFK},
+            {"GenPrint", &r.genPrint},
             {"RefCurrentDb", &r.refCurrentDb}};
 }
 
@@ -68,11 +76,16 @@ std::vector<IntKey<F>> PvcsOptionKeys(P& p) {
 
 template <typename B, typename F = std::remove_reference_t<decltype((std::declval<B&>().filePreviewSize))>>
 std::vector<IntKey<F>> BcpKeys(B& b) {
-    return {{"CalculateRowCount", &b.calculateRowCount}, {"FilePreviewSize", &b.filePreviewSize},
-            {"PromptEmtyTables", &b.promptEmtyTables},   {"PromptNewFile", &b.promptNewFile},
-            {"NewJobDetails", &b.newJobDetails},         {"PromptTableDumps", &b.promptTableDumps},
-            {"PromptOverwrites", &b.promptOverwrites},   {"UseInternalConvert", &b.useInternalConvert},
-            {"GlobalScale", &b.globalScale},             {"DefaultFormat", &b.defaultFormat}};
+    return {{"CalculateRowCount", &b.calculateRowCount},
+            {"FilePreviewSize", &b.filePreviewSize},
+            {"PromptEmtyTables", &b.promptEmtyTables},
+            {"PromptNewFile", &b.promptNewFile},
+            {"NewJobDetails", &b.newJobDetails},
+            {"PromptTableDumps", &b.promptTableDumps},
+            {"PromptOverwrites", &b.promptOverwrites},
+            {"UseInternalConvert", &b.useInternalConvert},
+            {"GlobalScale", &b.globalScale},
+            {"DefaultFormat", &b.defaultFormat}};
 }
 
 // The "Preference Settings" integers that are both read and written.

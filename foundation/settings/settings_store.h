@@ -39,9 +39,9 @@ void ProtectAppProfile();
 WindowSettings LoadAppSettings(AppSettings& settings, WindowShow startShow = WindowShow::Normal);
 
 struct SaveContext {
-    std::optional<FrameSnapshot> frame;     // none: the window keys stay as they are
-    std::optional<int32_t> loginTimeout;    // the connectivity layer's, when it exists
-    std::function<void()> savePvcsSettings; // the PVCS session's own save, when it exists
+    std::optional<FrameSnapshot> frame;      // none: the window keys stay as they are
+    std::optional<int32_t> loginTimeout;     // the connectivity layer's, when it exists
+    std::function<void()> savePvcsSettings;  // the PVCS session's own save, when it exists
 };
 
 // Writes "SaveOnExit"; then, when it is set or `force`, everything else.

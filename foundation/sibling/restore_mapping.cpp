@@ -5,8 +5,7 @@
 namespace gantry::sibling {
 
 std::vector<std::optional<int32_t>> RestoreFieldNumbers(std::span<const int32_t> mapping,
-                                                        int32_t jobColumnCount,
-                                                        std::size_t tableColumns) {
+                                                        int32_t jobColumnCount, std::size_t tableColumns) {
     std::vector<std::optional<int32_t>> fields;
     const std::size_t count = std::min(mapping.size(), tableColumns);
     for (std::size_t i = 0; i < count; ++i) {

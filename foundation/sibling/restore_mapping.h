@@ -14,7 +14,6 @@ namespace gantry::sibling {
 // its default assignment. Only 0 up to the backup job's column count are
 // field numbers; a negative value or one above the count is not.
 std::vector<std::optional<int32_t>> RestoreFieldNumbers(std::span<const int32_t> mapping,
-                                                        int32_t jobColumnCount,
-                                                        std::size_t tableColumns);
+                                                        int32_t jobColumnCount, std::size_t tableColumns);
 
 }  // namespace gantry::sibling

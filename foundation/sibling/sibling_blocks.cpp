@@ -25,7 +25,9 @@ std::string ReadText(std::span<const uint8_t> block, std::size_t offset, std::si
     return std::string(first, std::find(first, last, uint8_t{0}));
 }
 
-bool Fits(const std::string& text, std::size_t width) { return text.size() < width; }
+bool Fits(const std::string& text, std::size_t width) {
+    return text.size() < width;
+}
 
 // The text and its NUL; the rest of the field is left as it is (zero in a
 // fresh block).
@@ -56,13 +58,12 @@ void WriteI32(std::span<uint8_t> block, std::size_t offset, int32_t value) {
 
 LoginFields ReadLogin(std::span<const uint8_t> block) {
     return {ReadText(block, kServerOffset, kNameWidth), ReadText(block, kLoginOffset, kNameWidth),
-            ReadText(block, kPasswordOffset, kNameWidth),
-            ReadText(block, kDatabaseOffset, kNameWidth)};
+            ReadText(block, kPasswordOffset, kNameWidth), ReadText(block, kDatabaseOffset, kNameWidth)};
 }
 
 bool LoginFits(const LoginFields& l) {
-    return Fits(l.server, kNameWidth) && Fits(l.login, kNameWidth) &&
-           Fits(l.password, kNameWidth) && Fits(l.database, kNameWidth);
+    return Fits(l.server, kNameWidth) && Fits(l.login, kNameWidth) && Fits(l.password, kNameWidth) &&
+           Fits(l.database, kNameWidth);
 }
 
 void WriteLogin(std::span<uint8_t> block, const LoginFields& l) {
@@ -117,8 +118,7 @@ std::optional<QueryToolRequest> ReadQueryToolRequest(std::span<const uint8_t> bl
     request.columnCount = ReadI32(block, kQueryColumnCountOffset);
     const int32_t asked = ReadI32(block, kQueryMappingCountOffset);
     const std::size_t fit = (block.size() - kQueryFixedSize) / 4;
-    const std::size_t count =
-        asked < 0 ? 0 : std::min(static_cast<std::size_t>(asked), fit);
+    const std::size_t count = asked < 0 ? 0 : std::min(static_cast<std::size_t>(asked), fit);
     for (std::size_t i = 0; i < count; ++i)
         request.mapping.push_back(ReadI32(block, kQueryMappingOffset + 4 * i));
     return request;
@@ -166,8 +166,7 @@ std::optional<QueryToolCall> ReadQueryToolCall(std::span<const uint8_t> block) {
     call.login = ReadLogin(block);
     const int32_t asked = ReadI32(block, kCallCountOffset);
     const std::size_t fit = (block.size() - kQueryCallFixedSize) / kPathWidth;
-    const std::size_t count =
-        asked < 0 ? 0 : std::min(static_cast<std::size_t>(asked), fit);
+    const std::size_t count = asked < 0 ? 0 : std::min(static_cast<std::size_t>(asked), fit);
     for (std::size_t i = 0; i < count; ++i)
         call.files.push_back(ReadText(block, kQueryCallFixedSize + kPathWidth * i, kPathWidth));
     return call;

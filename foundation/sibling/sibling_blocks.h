@@ -32,9 +32,9 @@ struct LoginFields {
 enum class SchemaKind : uint16_t { View = 1, Procedure = 2, Table = 3, Index = 4 };
 
 struct SchemaEntry {
-    uint16_t kind = 0;      // 1 to 4; other values are kept and skipped by the handler
-    std::string name;       // the object name; for an index the index name
-    std::string table;      // the table of an index
+    uint16_t kind = 0;  // 1 to 4; other values are kept and skipped by the handler
+    std::string name;   // the object name; for an index the index name
+    std::string table;  // the table of an index
 };
 
 // From the schema tool: a login and a selection of objects.
@@ -57,9 +57,9 @@ enum class QueryToolCode : int32_t { Restore = 0, Backup = 1 };
 struct QueryToolRequest {
     LoginFields login;
     std::string table;
-    int32_t code = 0;               // 1 backup, 0 restore, others ignored
-    int32_t columnCount = 0;        // written by gantry on a restore
-    std::vector<int32_t> mapping;   // file field number of each table column
+    int32_t code = 0;              // 1 backup, 0 restore, others ignored
+    int32_t columnCount = 0;       // written by gantry on a restore
+    std::vector<int32_t> mapping;  // file field number of each table column
 };
 
 inline constexpr std::size_t kQueryTableOffset = 160;

@@ -2,9 +2,10 @@
 // errorhub and with the module registry), its string table and the table of
 // its exported functions.
 
+#include "analyzer/analyst.h"
+
 #include <iterator>
 
-#include "analyzer/analyst.h"
 #include "analyzer/analyst_module.h"
 #include "common/library_module.h"
 
@@ -35,7 +36,8 @@ const winapi::StringEntry kStrings[] = {
     {kMsgHandlerTables, "A problem occured while attempting to create a new RAM handler for symbols-table."},
     {kMsgHandlerNodes,
      "A problem occured while attempting to create a new RAM handler for nodes of syntaxic tree."},
-    {kMsgHandlerTokens, "A problem occured while attempting to create a new RAM handler for tokens of T-SQL text."},
+    {kMsgHandlerTokens,
+     "A problem occured while attempting to create a new RAM handler for tokens of T-SQL text."},
     {kMsgHookInstalled, "There is already an installed callback function, sorry."},
     {kMsgHookBadModule, "The DLL instance handle host of your callback function is incorrect."},
     {kMsgHookEmptyName, "The name of your callback function is empty."},
@@ -53,11 +55,13 @@ const winapi::StringEntry kStrings[] = {
     {kMsgRecordRst, "Cannot record a new symbol into the referenced symbols table, sorry."},
     {kMsgRecordMst, "Cannot record a new symbol into the referencing symbols table, sorry."},
     {kMsgCommandNoArgs,
-     "Both arguments <lpMap> and <hpszSymbol> should be NULL when function is called with BLDMAPST_ALLOC_TABLES "
+     "Both arguments <lpMap> and <hpszSymbol> should be NULL when function is called with "
+     "BLDMAPST_ALLOC_TABLES "
      "or BLDMAPST_FREE_TABLES."},
     {kMsgTablesHandler, "Cannot allocate a RAM handler to meet you request, sorry."},
     {kMsgTablesAlloc, "Cannot allocate 2 symbols tables, sorry."},
-    {kMsgTablesHandlerFree, "Warning - A problem occured while deallocating the function's RAM handler, sorry."},
+    {kMsgTablesHandlerFree,
+     "Warning - A problem occured while deallocating the function's RAM handler, sorry."},
     {kMsgBadCommand, "Invalid parameter value for <nCommand>."},
     {kMsgMapNullTables, "A NULL pointer were given for lpRST or/and lpMST symbols table."},
     {kMsgMapFailed, "An error occured during execution of function, sorry."},
@@ -67,12 +71,9 @@ const winapi::StringEntry kStrings[] = {
     { #name, winapi::AsProc(name) }
 
 const winapi::ExportEntry kExports[] = {
-    ANALYST_EXPORT(AnalystDLL_AnalyzeTSQL),
-    ANALYST_EXPORT(AnalystDLL_InstallSqlCleanupFct),
-    ANALYST_EXPORT(AnalystDLL_CheckTextSyntax),
-    ANALYST_EXPORT(AnalystDLL_Substitute_Identifiers),
-    ANALYST_EXPORT(AnalystDLL_Map_Identifiers),
-    ANALYST_EXPORT(AnalystDLL_Build_Map_Tables),
+    ANALYST_EXPORT(AnalystDLL_AnalyzeTSQL),     ANALYST_EXPORT(AnalystDLL_InstallSqlCleanupFct),
+    ANALYST_EXPORT(AnalystDLL_CheckTextSyntax), ANALYST_EXPORT(AnalystDLL_Substitute_Identifiers),
+    ANALYST_EXPORT(AnalystDLL_Map_Identifiers), ANALYST_EXPORT(AnalystDLL_Build_Map_Tables),
 };
 
 // Built at library load, before any function of the library can run.

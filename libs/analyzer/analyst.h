@@ -56,10 +56,10 @@ struct TSQLinfo {
 // p23); nLexParam goes to the lexer. hTraceWnd, when not null, receives the
 // tokens as they are read. The outcome is in *info and in errorhub.
 GANTRY_C_EXPORT void AnalystDLL_AnalyzeTSQL(int32_t nTSQL_Version, TSQLinfo* info, HWND hTraceWnd,
-                                            int32_t nLexParam, const char* lpszText, unsigned long ulTextLength,
-                                            int32_t nAction, int32_t nBuildList, int32_t nBuildTree,
-                                            int32_t nBuildTables, int32_t nRecordKeywords, int32_t nMatchGO,
-                                            int32_t nComputeSarg);
+                                            int32_t nLexParam, const char* lpszText,
+                                            unsigned long ulTextLength, int32_t nAction, int32_t nBuildList,
+                                            int32_t nBuildTree, int32_t nBuildTables, int32_t nRecordKeywords,
+                                            int32_t nMatchGO, int32_t nComputeSarg);
 
 // Installs a clean-up hook: the function `lpszProcName` exported by module
 // `hInstance` (found with GetProcAddress), called once with no arguments at
@@ -75,9 +75,9 @@ GANTRY_C_EXPORT int32_t AnalystDLL_InstallSqlCleanupFct(HINSTANCE hInstance, con
 // column and length locate the token where the parse stopped (-1 when the
 // status is 1 or the analysis did not get that far). Returns 1 when the
 // status is 1; 0 otherwise, or without a status when an argument is null.
-GANTRY_C_EXPORT int32_t AnalystDLL_CheckTextSyntax(int32_t nParserJump, const char* lpszText, int32_t nTSQL_Version,
-                                                   int32_t* lpnStatus, int32_t* lpnRow, int32_t* lpnCol,
-                                                   int32_t* lpnLength);
+GANTRY_C_EXPORT int32_t AnalystDLL_CheckTextSyntax(int32_t nParserJump, const char* lpszText,
+                                                   int32_t nTSQL_Version, int32_t* lpnStatus, int32_t* lpnRow,
+                                                   int32_t* lpnCol, int32_t* lpnLength);
 
 // The identifier rewriters write the text again with its layout kept,
 // identifiers renamed through `lpCouples` (pairs ended by a null old name)
@@ -96,8 +96,9 @@ GANTRY_C_EXPORT int32_t AnalystDLL_Substitute_Identifiers(int32_t nTSQL_Version,
                                                           int32_t* lpnRow, int32_t* lpnCol);
 // lpRST holds the names in the spelling to produce, lpMST their mapped
 // texts pointing back to it (AnalystDLL_Build_Map_Tables).
-GANTRY_C_EXPORT int32_t AnalystDLL_Map_Identifiers(int32_t nTSQL_Version, int32_t nLexParam, const char* lpszText,
-                                                   char* lpszOutput, std::size_t outputCapacity, tbl_symb* lpRST,
+GANTRY_C_EXPORT int32_t AnalystDLL_Map_Identifiers(int32_t nTSQL_Version, int32_t nLexParam,
+                                                   const char* lpszText, char* lpszOutput,
+                                                   std::size_t outputCapacity, tbl_symb* lpRST,
                                                    tbl_symb* lpMST, HMAP lpMap, int32_t* lpnCleanupOk,
                                                    int32_t* lpnRow, int32_t* lpnCol);
 

@@ -113,8 +113,8 @@ void LexingLoop(const Dialect& dialect, const Request& r, TSQLinfo* info, HWND t
 // Stops after filing a message when the grammar cannot be prepared.
 void RunParse(const Dialect& dialect, const Request& r, TSQLinfo* info, HWND trace) {
     const GrammarOps* grammar = dialect.grammar;
-    if (grammar == nullptr || grammar->prepareToParse(r.action, r.tree, r.tables, r.recordKeywords, r.sarg,
-                                                      r.dialect, -1) != 1) {
+    if (grammar == nullptr ||
+        grammar->prepareToParse(r.action, r.tree, r.tables, r.recordKeywords, r.sarg, r.dialect, -1) != 1) {
         File(dialect.prepareFailed, __LINE__);
         return;
     }
@@ -179,13 +179,13 @@ void Reset(TSQLinfo* info) {
 }  // namespace
 
 void AnalystDLL_AnalyzeTSQL(int32_t nTSQL_Version, TSQLinfo* info, HWND hTraceWnd, int32_t nLexParam,
-                            const char* lpszText, unsigned long ulTextLength, int32_t nAction, int32_t nBuildList,
-                            int32_t nBuildTree, int32_t nBuildTables, int32_t nRecordKeywords, int32_t nMatchGO,
-                            int32_t nComputeSarg) {
+                            const char* lpszText, unsigned long ulTextLength, int32_t nAction,
+                            int32_t nBuildList, int32_t nBuildTree, int32_t nBuildTables,
+                            int32_t nRecordKeywords, int32_t nMatchGO, int32_t nComputeSarg) {
     RunCleanupHook();
     if (info == nullptr) return;
     Reset(info);
-    const Request r{nTSQL_Version, nAction,   nBuildList, nBuildTree,  nBuildTables,
+    const Request r{nTSQL_Version,   nAction,  nBuildList,   nBuildTree, nBuildTables,
                     nRecordKeywords, nMatchGO, nComputeSarg, lpszText};
     CheckArguments(r);
     if (HeldRecords() > 0) return;
@@ -196,7 +196,8 @@ void AnalystDLL_AnalyzeTSQL(int32_t nTSQL_Version, TSQLinfo* info, HWND hTraceWn
     if ((r.tables != 0 || r.list != 0 || r.tree != 0) && HeldRecords() > 0) return;
 
     if (r.tables != 0 || r.list != 0) {
-        info->lpSymbolTable = LexiconDLL_Create(kSymbolChains, DISTINCT_UPPER_AND_LOWER_CASES, info->hMemTables);
+        info->lpSymbolTable =
+            LexiconDLL_Create(kSymbolChains, DISTINCT_UPPER_AND_LOWER_CASES, info->hMemTables);
         if (info->lpSymbolTable == nullptr) {
             File(kMsgNoSymbolTable, __LINE__);
             return;

@@ -20,16 +20,24 @@ GANTRY_GRAMMAR_EXPORTS(49x);
 namespace analyst {
 namespace {
 
-#define ANALYST_LEXER(tag)                                                                                    \
-    const LexerOps kLexer_##tag = {                                                                           \
-        Lex_##tag##_DLL_PrepareToScan, Lex_##tag##_DLL_EnableGoMatching, Lex_##tag##_DLL_SetAdditionalParams, \
-        Lex_##tag##_DLL_yylex,         Lex_##tag##_DLL_CurrentTokenPos,  Lex_##tag##_DLL_NextTokenPos,        \
-        Lex_##tag##_DLL_yyText,        Lex_##tag##_DLL_CommentAddr,      Lex_##tag##_DLL_QuotedStringAddr,    \
-        Lex_##tag##_DLL_yyLeng,                                                                               \
+#define ANALYST_LEXER(tag)                       \
+    const LexerOps kLexer_##tag =                \
+        {                                        \
+            Lex_##tag##_DLL_PrepareToScan,       \
+            Lex_##tag##_DLL_EnableGoMatching,    \
+            Lex_##tag##_DLL_SetAdditionalParams, \
+            Lex_##tag##_DLL_yylex,               \
+            Lex_##tag##_DLL_CurrentTokenPos,     \
+            Lex_##tag##_DLL_NextTokenPos,        \
+            Lex_##tag##_DLL_yyText,              \
+            Lex_##tag##_DLL_CommentAddr,         \
+            Lex_##tag##_DLL_QuotedStringAddr,    \
+            Lex_##tag##_DLL_yyLeng,              \
     }
 
-#define ANALYST_GRAMMAR(tag) \
-    const GrammarOps kGrammar_##tag = {Parse_##tag##_DLL_PrepareToParse, Parse_##tag##_DLL_yyparse, Parse_##tag##_DLL_GetRoot}
+#define ANALYST_GRAMMAR(tag)                                                                        \
+    const GrammarOps kGrammar_##tag = {Parse_##tag##_DLL_PrepareToParse, Parse_##tag##_DLL_yyparse, \
+                                       Parse_##tag##_DLL_GetRoot}
 
 ANALYST_LEXER(49x);
 ANALYST_LEXER(s10);

@@ -128,8 +128,8 @@ int32_t RunRewrite(const Rewrite& w, int32_t dialect, int32_t lexParam, const ch
     if (text == nullptr || text[0] == '\0') return 1;
 
     w.info.hMemTables = w.info.hMemNodes = w.info.hMemTokens = -1;
-    AnalystDLL_AnalyzeTSQL(dialect, &w.info, nullptr, lexParam, text, static_cast<unsigned long>(_hstrlen(text)), 1,
-                           1, 0, 1, 0, 0, 0);
+    AnalystDLL_AnalyzeTSQL(dialect, &w.info, nullptr, lexParam, text,
+                           static_cast<unsigned long>(_hstrlen(text)), 1, 1, 0, 1, 0, 0, 0);
     bool ok = LexedCleanly(w, out) && WriteText(w, output, capacity);
     if (!CleanUp(w)) {
         ok = false;
@@ -145,8 +145,8 @@ TSQLinfo gMap;
 
 int32_t AnalystDLL_Substitute_Identifiers(int32_t nTSQL_Version, int32_t nLexParam, const char* lpszText,
                                           char* lpszOutput, std::size_t outputCapacity, HMAP lpMap,
-                                          const hstr_couple* lpCouples, int32_t* lpnCleanupOk, int32_t* lpnRow,
-                                          int32_t* lpnCol) {
+                                          const hstr_couple* lpCouples, int32_t* lpnCleanupOk,
+                                          int32_t* lpnRow, int32_t* lpnCol) {
     if (lpszOutput == nullptr) {
         File(kMsgSubstituteNullOutput, __LINE__);
         return 0;
@@ -160,7 +160,8 @@ int32_t AnalystDLL_Substitute_Identifiers(int32_t nTSQL_Version, int32_t nLexPar
         return 0;
     }
     const Outputs out{lpnCleanupOk, lpnRow, lpnCol};
-    const bool noPairs = lpCouples == nullptr || (lpCouples[0].lpszOld == nullptr && lpCouples[0].lpszNew == nullptr);
+    const bool noPairs =
+        lpCouples == nullptr || (lpCouples[0].lpszOld == nullptr && lpCouples[0].lpszNew == nullptr);
     if (noPairs && lpszText != nullptr && lpszText[0] != '\0') {
         lpszOutput[0] = '\0';
         Put(lpnCleanupOk, 1);
@@ -177,9 +178,10 @@ int32_t AnalystDLL_Substitute_Identifiers(int32_t nTSQL_Version, int32_t nLexPar
     return RunRewrite(w, nTSQL_Version, nLexParam, lpszText, lpszOutput, outputCapacity, out);
 }
 
-int32_t AnalystDLL_Map_Identifiers(int32_t nTSQL_Version, int32_t nLexParam, const char* lpszText, char* lpszOutput,
-                                   std::size_t outputCapacity, tbl_symb* lpRST, tbl_symb* lpMST, HMAP lpMap,
-                                   int32_t* lpnCleanupOk, int32_t* lpnRow, int32_t* lpnCol) {
+int32_t AnalystDLL_Map_Identifiers(int32_t nTSQL_Version, int32_t nLexParam, const char* lpszText,
+                                   char* lpszOutput, std::size_t outputCapacity, tbl_symb* lpRST,
+                                   tbl_symb* lpMST, HMAP lpMap, int32_t* lpnCleanupOk, int32_t* lpnRow,
+                                   int32_t* lpnCol) {
     if (lpszOutput == nullptr) {
         File(kMsgMapNullOutput, __LINE__);
         return 0;

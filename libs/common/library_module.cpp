@@ -20,7 +20,8 @@ LibraryModule::~LibraryModule() {
 
 void LibraryModule::FileError(int messageNo, int sourceLine, int severity) {
     currentMessage_ = messageNo;
-    if (messageNo < 0 || LoadStringA(instance_, static_cast<unsigned int>(messageNo), buffer_, sizeof buffer_) == 0)
+    if (messageNo < 0 ||
+        LoadStringA(instance_, static_cast<unsigned int>(messageNo), buffer_, sizeof buffer_) == 0)
         std::snprintf(buffer_, sizeof buffer_, "<Bad resource ID=%d>", messageNo);
     // The record's own operator new returns null on failure; the handler is
     // then given the null record.

@@ -24,8 +24,8 @@ public:
     // source-file extension. `libraryName` is the name the library is
     // registered under ("symboltable"). Tables are referenced, not copied.
     LibraryModule(const char* libraryName, const char* moduleKey, const char* sourcePath,
-                  const winapi::StringEntry* strings, std::size_t stringCount, const winapi::ExportEntry* exports,
-                  std::size_t exportCount);
+                  const winapi::StringEntry* strings, std::size_t stringCount,
+                  const winapi::ExportEntry* exports, std::size_t exportCount);
     ~LibraryModule();
 
     LibraryModule(const LibraryModule&) = delete;

@@ -87,7 +87,8 @@ bool Fail(EngineState& s, int message, int line) {
 
 }  // namespace
 
-bool GrowBlocks(void** states, std::size_t stateSize, void** values, std::size_t used, std::ptrdiff_t* capacity) {
+bool GrowBlocks(void** states, std::size_t stateSize, void** values, std::size_t used,
+                std::ptrdiff_t* capacity) {
     EngineState& s = State();
     if (*capacity >= kMaxDepth) return Fail(s, kMsgStackOverflow, __LINE__);
     bool fromFrame = s.stateBlock == nullptr;

@@ -117,7 +117,8 @@ YYSTYPE* ValueAt(int32_t position);
 // failure the capacity stays, which ends the parse, and the failure is kept
 // so that the parse returns -2; `states` becomes null when the old state
 // stack can no longer be read.
-bool GrowBlocks(void** states, std::size_t stateSize, void** values, std::size_t used, std::ptrdiff_t* capacity);
+bool GrowBlocks(void** states, std::size_t stateSize, void** values, std::size_t used,
+                std::ptrdiff_t* capacity);
 
 // What the token kernel's code is for the parse routine: the end of the text
 // (0 or below) is 0; the lexer's and the kernel's failure codes (32000 and

@@ -22,13 +22,12 @@
 #include "gantry_export.h"
 #include "kernel/nucleus.h"
 
-#define GANTRY_GRAMMAR_EXPORTS(TAG)                                                                       \
-    GANTRY_C_EXPORT int32_t Parse_##TAG##_DLL_PrepareToParse(int32_t nAction, int32_t nBuildTree,         \
-                                                             int32_t nBuildTables, int32_t nRecordKeywords, \
-                                                             int32_t nComputeSarg, int32_t nTSQL_Version,  \
-                                                             int32_t nExtra);                              \
-    GANTRY_C_EXPORT int32_t Parse_##TAG##_DLL_yyparse(void);                                              \
-    GANTRY_C_EXPORT Node* Parse_##TAG##_DLL_GetRoot(void);                                                \
-    GANTRY_C_EXPORT YYSTYPE* Parse_##TAG##_DLL_yyLVal(void);                                              \
-    GANTRY_C_EXPORT int32_t Parse_##TAG##_DLL_yyReducedQty(void);                                         \
+#define GANTRY_GRAMMAR_EXPORTS(TAG)                                                         \
+    GANTRY_C_EXPORT int32_t Parse_##TAG##_DLL_PrepareToParse(                               \
+        int32_t nAction, int32_t nBuildTree, int32_t nBuildTables, int32_t nRecordKeywords, \
+        int32_t nComputeSarg, int32_t nTSQL_Version, int32_t nExtra);                       \
+    GANTRY_C_EXPORT int32_t Parse_##TAG##_DLL_yyparse(void);                                \
+    GANTRY_C_EXPORT Node* Parse_##TAG##_DLL_GetRoot(void);                                  \
+    GANTRY_C_EXPORT YYSTYPE* Parse_##TAG##_DLL_yyLVal(void);                                \
+    GANTRY_C_EXPORT int32_t Parse_##TAG##_DLL_yyReducedQty(void);                           \
     GANTRY_C_EXPORT YYSTYPE* Parse_##TAG##_DLL_yyAddrElt(int32_t i)

@@ -63,50 +63,52 @@
      "be called only after having already successfully called function NucleusDLL_Init() !"}
 // clang-format on
 
-#define GANTRY_GRAMMAR_LIBRARY(LIBRARY, KEY, TAG) GANTRY_GRAMMAR_LIBRARY_PARSER(LIBRARY, KEY, TAG, TAG##_yyparse)
+#define GANTRY_GRAMMAR_LIBRARY(LIBRARY, KEY, TAG) \
+    GANTRY_GRAMMAR_LIBRARY_PARSER(LIBRARY, KEY, TAG, TAG##_yyparse)
 
 // The same, for a grammar whose generated parse routine is named otherwise
 // (a tag that does not start an identifier, such as 49x).
-#define GANTRY_GRAMMAR_LIBRARY_PARSER(LIBRARY, KEY, TAG, PARSER)                                              \
-    GANTRY_GRAMMAR_EXPORTS(TAG);                                                                              \
-    int PARSER(void);                                                                                         \
-    namespace {                                                                                               \
-    const winapi::StringEntry kGrammarStrings[] = {GANTRY_GRAMMAR_STRINGS(#TAG)};                             \
-    const winapi::ExportEntry kGrammarExports[] = {                                                           \
-        {"Parse_" #TAG "_DLL_PrepareToParse", winapi::AsProc(Parse_##TAG##_DLL_PrepareToParse)},              \
-        {"Parse_" #TAG "_DLL_yyparse", winapi::AsProc(Parse_##TAG##_DLL_yyparse)},                            \
-        {"Parse_" #TAG "_DLL_GetRoot", winapi::AsProc(Parse_##TAG##_DLL_GetRoot)},                            \
-        {"Parse_" #TAG "_DLL_yyLVal", winapi::AsProc(Parse_##TAG##_DLL_yyLVal)},                              \
-        {"Parse_" #TAG "_DLL_yyReducedQty", winapi::AsProc(Parse_##TAG##_DLL_yyReducedQty)},                  \
-        {"Parse_" #TAG "_DLL_yyAddrElt", winapi::AsProc(Parse_##TAG##_DLL_yyAddrElt)},                        \
-    };                                                                                                        \
-    /* Built at library load, before any function of the library can run. */                                 \
-    gantry::LibraryModule gGrammarModule(LIBRARY, KEY, __FILE__, kGrammarStrings, std::size(kGrammarStrings), \
-                                         kGrammarExports, std::size(kGrammarExports));                        \
-    CErrorHandler gGrammarHandler;                                                                            \
-    }                                                                                                         \
-    gantry::LibraryModule& gantry::grammar::Module() {                                                        \
-        return gGrammarModule;                                                                                \
-    }                                                                                                         \
-    CErrorHandler& gantry::grammar::ErrorHandler() {                                                          \
-        return gGrammarHandler;                                                                               \
-    }                                                                                                         \
-    int32_t Parse_##TAG##_DLL_PrepareToParse(int32_t nAction, int32_t nBuildTree, int32_t, int32_t,           \
-                                             int32_t nComputeSarg, int32_t nTSQL_Version, int32_t) {          \
-        return gantry::grammar::PrepareToParse(nAction, nBuildTree, nComputeSarg, nTSQL_Version);             \
-    }                                                                                                         \
-    int32_t Parse_##TAG##_DLL_yyparse(void) {                                                                 \
-        return gantry::grammar::Parse(&PARSER);                                                               \
-    }                                                                                                         \
-    Node* Parse_##TAG##_DLL_GetRoot(void) {                                                                   \
-        return gantry::grammar::State().root;                                                                 \
-    }                                                                                                         \
-    YYSTYPE* Parse_##TAG##_DLL_yyLVal(void) {                                                                 \
-        return NucleusDLL_Get_yylval_ptr();                                                                   \
-    }                                                                                                         \
-    int32_t Parse_##TAG##_DLL_yyReducedQty(void) {                                                            \
-        return gantry::grammar::ReducedQty();                                                                 \
-    }                                                                                                         \
-    YYSTYPE* Parse_##TAG##_DLL_yyAddrElt(int32_t i) {                                                         \
-        return gantry::grammar::ValueAt(i);                                                                   \
+#define GANTRY_GRAMMAR_LIBRARY_PARSER(LIBRARY, KEY, TAG, PARSER)                                     \
+    GANTRY_GRAMMAR_EXPORTS(TAG);                                                                     \
+    int PARSER(void);                                                                                \
+    namespace {                                                                                      \
+    const winapi::StringEntry kGrammarStrings[] = {GANTRY_GRAMMAR_STRINGS(#TAG)};                    \
+    const winapi::ExportEntry kGrammarExports[] = {                                                  \
+        {"Parse_" #TAG "_DLL_PrepareToParse", winapi::AsProc(Parse_##TAG##_DLL_PrepareToParse)},     \
+        {"Parse_" #TAG "_DLL_yyparse", winapi::AsProc(Parse_##TAG##_DLL_yyparse)},                   \
+        {"Parse_" #TAG "_DLL_GetRoot", winapi::AsProc(Parse_##TAG##_DLL_GetRoot)},                   \
+        {"Parse_" #TAG "_DLL_yyLVal", winapi::AsProc(Parse_##TAG##_DLL_yyLVal)},                     \
+        {"Parse_" #TAG "_DLL_yyReducedQty", winapi::AsProc(Parse_##TAG##_DLL_yyReducedQty)},         \
+        {"Parse_" #TAG "_DLL_yyAddrElt", winapi::AsProc(Parse_##TAG##_DLL_yyAddrElt)},               \
+    };                                                                                               \
+    /* Built at library load, before any function of the library can run. */                         \
+    gantry::LibraryModule gGrammarModule(LIBRARY, KEY, __FILE__, kGrammarStrings,                    \
+                                         std::size(kGrammarStrings), kGrammarExports,                \
+                                         std::size(kGrammarExports));                                \
+    CErrorHandler gGrammarHandler;                                                                   \
+    }                                                                                                \
+    gantry::LibraryModule& gantry::grammar::Module() {                                               \
+        return gGrammarModule;                                                                       \
+    }                                                                                                \
+    CErrorHandler& gantry::grammar::ErrorHandler() {                                                 \
+        return gGrammarHandler;                                                                      \
+    }                                                                                                \
+    int32_t Parse_##TAG##_DLL_PrepareToParse(int32_t nAction, int32_t nBuildTree, int32_t, int32_t,  \
+                                             int32_t nComputeSarg, int32_t nTSQL_Version, int32_t) { \
+        return gantry::grammar::PrepareToParse(nAction, nBuildTree, nComputeSarg, nTSQL_Version);    \
+    }                                                                                                \
+    int32_t Parse_##TAG##_DLL_yyparse(void) {                                                        \
+        return gantry::grammar::Parse(&PARSER);                                                      \
+    }                                                                                                \
+    Node* Parse_##TAG##_DLL_GetRoot(void) {                                                          \
+        return gantry::grammar::State().root;                                                        \
+    }                                                                                                \
+    YYSTYPE* Parse_##TAG##_DLL_yyLVal(void) {                                                        \
+        return NucleusDLL_Get_yylval_ptr();                                                          \
+    }                                                                                                \
+    int32_t Parse_##TAG##_DLL_yyReducedQty(void) {                                                   \
+        return gantry::grammar::ReducedQty();                                                        \
+    }                                                                                                \
+    YYSTYPE* Parse_##TAG##_DLL_yyAddrElt(int32_t i) {                                                \
+        return gantry::grammar::ValueAt(i);                                                          \
     }

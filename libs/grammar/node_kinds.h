@@ -64,19 +64,24 @@ inline constexpr Kind NK_CONTINUE = 2015;
 //   create_default_statement (581): 0 CREATE, 1 DEFAULT, 2 object_name, 3 AS, 4 expression
 inline constexpr Kind NK_CREATE_DEFAULT = 2016;
 // CREATE INDEX
-//   create_index_statement (583): 0 CREATE, 1 index_kind, 2 INDEX, 3 name, 4 ON, 5 indexed_table, 6 '(', 7 column_name_list, 8 ')', 9 index_options_opt, 10 segment_opt
+//   create_index_statement (583): 0 CREATE, 1 index_kind, 2 INDEX, 3 name, 4 ON, 5 indexed_table, 6 '(', 7
+//   column_name_list, 8 ')', 9 index_options_opt, 10 segment_opt
 inline constexpr Kind NK_CREATE_INDEX = 2017;
 // CREATE PROC with a number
-//   create_procedure_statement (540): 0 CREATE, 1 PROC, 2 object_name, 3 ';', 4 integer_constant, 5 parameter_declarations_opt, 6 procedure_options_opt, 7 AS, 8 statement_list
+//   create_procedure_statement (540): 0 CREATE, 1 PROC, 2 object_name, 3 ';', 4 integer_constant, 5
+//   parameter_declarations_opt, 6 procedure_options_opt, 7 AS, 8 statement_list
 inline constexpr Kind NK_CREATE_PROC_WITH_A_NUMBER = 2018;
 // CREATE PROC
-//   create_procedure_statement (542): 0 CREATE, 1 PROC, 2 object_name, 3 parameter_declarations_opt, 4 procedure_options_opt, 5 AS, 6 statement_list
+//   create_procedure_statement (542): 0 CREATE, 1 PROC, 2 object_name, 3 parameter_declarations_opt, 4
+//   procedure_options_opt, 5 AS, 6 statement_list
 inline constexpr Kind NK_CREATE_PROC = 2019;
 // CREATE PROCEDURE with a number
-//   create_procedure_statement (541): 0 CREATE, 1 PROCEDURE, 2 object_name, 3 ';', 4 integer_constant, 5 parameter_declarations_opt, 6 procedure_options_opt, 7 AS, 8 statement_list
+//   create_procedure_statement (541): 0 CREATE, 1 PROCEDURE, 2 object_name, 3 ';', 4 integer_constant, 5
+//   parameter_declarations_opt, 6 procedure_options_opt, 7 AS, 8 statement_list
 inline constexpr Kind NK_CREATE_PROCEDURE_WITH_A_NUMBER = 2020;
 // CREATE PROCEDURE
-//   create_procedure_statement (543): 0 CREATE, 1 PROCEDURE, 2 object_name, 3 parameter_declarations_opt, 4 procedure_options_opt, 5 AS, 6 statement_list
+//   create_procedure_statement (543): 0 CREATE, 1 PROCEDURE, 2 object_name, 3 parameter_declarations_opt, 4
+//   procedure_options_opt, 5 AS, 6 statement_list
 inline constexpr Kind NK_CREATE_PROCEDURE = 2021;
 // CREATE RULE
 //   create_rule_statement (582): 0 CREATE, 1 RULE, 2 object_name, 3 AS, 4 search_condition
@@ -187,19 +192,23 @@ inline constexpr Kind NK_IF_ELSE = 2078;
 //   insert_statement (412): 0 INSERT, 1 insert_table, 2 insert_columns_opt, 3 select_statement
 inline constexpr Kind NK_INSERT_SELECT = 2079;
 // INSERT with columns and a parenthesised SELECT
-//   insert_statement (413): 0 INSERT, 1 insert_table, 2 '(', 3 column_reference_list, 4 ')', 5 '(', 6 select_statement, 7 ')'
+//   insert_statement (413): 0 INSERT, 1 insert_table, 2 '(', 3 column_reference_list, 4 ')', 5 '(', 6
+//   select_statement, 7 ')'
 inline constexpr Kind NK_INSERT_WITH_COLUMNS_AND_A_PARENTHESISED_SELECT = 2080;
 // INSERT INTO ... SELECT
 //   insert_statement (415): 0 INSERT, 1 INTO, 2 insert_table, 3 insert_columns_opt, 4 select_statement
 inline constexpr Kind NK_INSERT_INTO_SELECT = 2081;
 // INSERT INTO with columns and a parenthesised SELECT
-//   insert_statement (416): 0 INSERT, 1 INTO, 2 insert_table, 3 '(', 4 column_reference_list, 5 ')', 6 '(', 7 select_statement, 8 ')'
+//   insert_statement (416): 0 INSERT, 1 INTO, 2 insert_table, 3 '(', 4 column_reference_list, 5 ')', 6 '(', 7
+//   select_statement, 8 ')'
 inline constexpr Kind NK_INSERT_INTO_WITH_COLUMNS_AND_A_PARENTHESISED_SELECT = 2082;
 // INSERT INTO ... VALUES
-//   insert_statement (417): 0 INSERT, 1 INTO, 2 insert_table, 3 insert_columns_opt, 4 VALUES, 5 '(', 6 value_list, 7 ')'
+//   insert_statement (417): 0 INSERT, 1 INTO, 2 insert_table, 3 insert_columns_opt, 4 VALUES, 5 '(', 6
+//   value_list, 7 ')'
 inline constexpr Kind NK_INSERT_INTO_VALUES = 2083;
 // INSERT ... VALUES
-//   insert_statement (414): 0 INSERT, 1 insert_table, 2 insert_columns_opt, 3 VALUES, 4 '(', 5 value_list, 6 ')'
+//   insert_statement (414): 0 INSERT, 1 insert_table, 2 insert_columns_opt, 3 VALUES, 4 '(', 5 value_list, 6
+//   ')'
 inline constexpr Kind NK_INSERT_VALUES = 2084;
 // SELECT INTO target
 //   into_clause_opt (363): 0 INTO, 1 insert_table
@@ -278,7 +287,9 @@ inline constexpr Kind NK_RETURN = 2112;
 //   return_statement (612): 0 RETURN, 1 expression
 inline constexpr Kind NK_RETURN_OF_A_VALUE = 2113;
 // SELECT query
-//   select_statement (362): 0 SELECT, 1 set_quantifier_opt, 2 select_list, 3 into_clause_opt, 4 from_clause_opt, 5 where_clause_opt, 6 group_by_opt, 7 having_opt, 8 union_clause_opt, 9 order_by_opt, 10 compute_opt, 11 for_clause_opt, 12 empty
+//   select_statement (362): 0 SELECT, 1 set_quantifier_opt, 2 select_list, 3 into_clause_opt, 4
+//   from_clause_opt, 5 where_clause_opt, 6 group_by_opt, 7 having_opt, 8 union_clause_opt, 9 order_by_opt, 10
+//   compute_opt, 11 for_clause_opt, 12 empty
 inline constexpr Kind NK_SELECT_QUERY = 2118;
 // select item
 //   select_item (376): 0 star_reference
@@ -306,7 +317,8 @@ inline constexpr Kind NK_SELECT_ITEM_AS_NAME_ALIAS = 2125;
 //   select_item (382): 0 variable, 1 '=', 2 expression
 inline constexpr Kind NK_SELECT_ITEM_VARIABLE_ASSIGNMENT = 2126;
 // select item IDENTITY function for SELECT INTO
-//   select_item (383): 0 name, 1 '=', 2 IDENTITY, 3 '(', 4 datatype, 5 ',', 6 operand, 7 ',', 8 operand, 9 ')'
+//   select_item (383): 0 name, 1 '=', 2 IDENTITY, 3 '(', 4 datatype, 5 ',', 6 operand, 7 ',', 8 operand, 9
+//   ')'
 inline constexpr Kind NK_SELECT_ITEM_IDENTITY_FUNCTION_FOR_SELECT_INTO = 2128;
 // SET options ON or OFF
 //   set_statement (613): 0 SET, 1 set_option_list, 2 on_off
@@ -333,7 +345,8 @@ inline constexpr Kind NK_SETUSER_WITHOUT_A_USER = 2139;
 //   shutdown_statement (652): 0 SHUTDOWN, 1 with_option_opt
 inline constexpr Kind NK_SHUTDOWN = 2141;
 // SELECT of a subquery
-//   subquery_select (268): 0 SELECT, 1 set_quantifier_opt, 2 subquery_select_list, 3 from_clause_opt, 4 where_clause_opt, 5 group_by_opt, 6 having_opt
+//   subquery_select (268): 0 SELECT, 1 set_quantifier_opt, 2 subquery_select_list, 3 from_clause_opt, 4
+//   where_clause_opt, 5 group_by_opt, 6 having_opt
 inline constexpr Kind NK_SELECT_OF_A_SUBQUERY = 2143;
 // correlation name
 //   correlation (348): 0 name
@@ -360,10 +373,12 @@ inline constexpr Kind NK_TRIGGER_TABLE = 2150;
 //   truncate_statement (580): 0 TRUNCATE, 1 TABLE, 2 object_name
 inline constexpr Kind NK_TRUNCATE_TABLE = 2151;
 // SELECT of a cursor or UNION operand
-//   union_term (373): 0 SELECT, 1 set_quantifier_opt, 2 select_list, 3 from_clause_opt, 4 where_clause_opt, 5 group_by_opt, 6 having_opt
+//   union_term (373): 0 SELECT, 1 set_quantifier_opt, 2 select_list, 3 from_clause_opt, 4 where_clause_opt, 5
+//   group_by_opt, 6 having_opt
 inline constexpr Kind NK_SELECT_OF_A_CURSOR_OR_UNION_OPERAND = 2152;
 // UPDATE
-//   update_statement (487): 0 UPDATE, 1 update_table, 2 SET, 3 assignment_list, 4 from_clause_opt, 5 where_clause_opt
+//   update_statement (487): 0 UPDATE, 1 update_table, 2 SET, 3 assignment_list, 4 from_clause_opt, 5
+//   where_clause_opt
 inline constexpr Kind NK_UPDATE = 2153;
 // UPDATE STATISTICS
 //   update_statistics_statement (736): 0 UPDATE, 1 STATISTICS, 2 object_reference
@@ -400,7 +415,8 @@ inline constexpr Kind NK_WHILE = 2164;
 //   group_by_with_opt (442): 0 WITH, 1 name
 inline constexpr Kind NK_WITH_OPTION_WORD = 2165;
 // WRITETEXT
-//   writetext_statement (674): 0 WRITETEXT, 1 column_reference, 2 text_pointer, 3 with_option_opt, 4 text_data
+//   writetext_statement (674): 0 WRITETEXT, 1 column_reference, 2 text_pointer, 3 with_option_opt, 4
+//   text_data
 inline constexpr Kind NK_WRITETEXT = 2166;
 
 // ---------------------------------------------------------------------------
@@ -419,22 +435,27 @@ inline constexpr Kind NK_ACTUAL_PARAMETER_LIST = 3002;
 // Constructs of the m60 grammar only
 
 // ALTER TABLE ADD
-//   alter_table_statement (756): 0 ALTER, 1 TABLE, 2 altered_table, 3 with_check_opt, 4 ADD, 5 table_element_list
+//   alter_table_statement (756): 0 ALTER, 1 TABLE, 2 altered_table, 3 with_check_opt, 4 ADD, 5
+//   table_element_list
 inline constexpr Kind NK_ALTER_TABLE_ADD = 4501;
 // ALTER TABLE DROP
-//   alter_table_statement (757): 0 ALTER, 1 TABLE, 2 altered_table, 3 with_check_opt, 4 DROP, 5 dropped_element_list
+//   alter_table_statement (757): 0 ALTER, 1 TABLE, 2 altered_table, 3 with_check_opt, 4 DROP, 5
+//   dropped_element_list
 inline constexpr Kind NK_ALTER_TABLE_DROP = 4502;
 // CLOSE cursor
 //   close_statement (827): 0 CLOSE, 1 cursor_name
 inline constexpr Kind NK_CLOSE_CURSOR = 4503;
 // PRIMARY KEY constraint
-//   column_constraint_body (795): 0 PRIMARY, 1 KEY, 2 clustering_opt, 3 column_list_opt, 4 fillfactor_opt, 5 segment_opt
+//   column_constraint_body (795): 0 PRIMARY, 1 KEY, 2 clustering_opt, 3 column_list_opt, 4 fillfactor_opt, 5
+//   segment_opt
 inline constexpr Kind NK_PRIMARY_KEY_CONSTRAINT = 4504;
 // UNIQUE constraint
-//   column_constraint_body (796): 0 UNIQUE, 1 clustering_opt, 2 column_list_opt, 3 fillfactor_opt, 4 segment_opt
+//   column_constraint_body (796): 0 UNIQUE, 1 clustering_opt, 2 column_list_opt, 3 fillfactor_opt, 4
+//   segment_opt
 inline constexpr Kind NK_UNIQUE_CONSTRAINT = 4505;
 // FOREIGN KEY constraint
-//   column_constraint_body (797): 0 FOREIGN, 1 KEY, 2 column_list_opt, 3 references_clause, 4 fk_replication_opt
+//   column_constraint_body (797): 0 FOREIGN, 1 KEY, 2 column_list_opt, 3 references_clause, 4
+//   fk_replication_opt
 inline constexpr Kind NK_FOREIGN_KEY_CONSTRAINT = 4506;
 // REFERENCES constraint
 //   column_constraint_body (798): 0 references_clause, 1 fk_replication_opt
@@ -449,17 +470,21 @@ inline constexpr Kind NK_DEFAULT_CONSTRAINT = 4509;
 //   references_clause (802): 0 REFERENCES, 1 referenced_table, 2 column_list_opt
 inline constexpr Kind NK_REFERENCES_CLAUSE = 4510;
 // CREATE TABLE
-//   create_table_statement (754): 0 CREATE, 1 TABLE, 2 created_object, 3 '(', 4 table_element_list, 5 ')', 6 segment_opt
-//   create_table_statement (755): 0 CREATE, 1 TABLE, 2 created_object, 3 '(', 4 table_element_list, 5 ',', 6 ')', 7 segment_opt
+//   create_table_statement (754): 0 CREATE, 1 TABLE, 2 created_object, 3 '(', 4 table_element_list, 5 ')', 6
+//   segment_opt create_table_statement (755): 0 CREATE, 1 TABLE, 2 created_object, 3 '(', 4
+//   table_element_list, 5 ',', 6 ')', 7 segment_opt
 inline constexpr Kind NK_CREATE_TABLE = 4511;
 // CREATE TRIGGER
-//   create_trigger_statement (530): 0 CREATE, 1 TRIGGER, 2 object_name, 3 ON, 4 trigger_table, 5 with_option_opt, 6 FOR, 7 trigger_action_list, 8 AS, 9 statement_list
+//   create_trigger_statement (530): 0 CREATE, 1 TRIGGER, 2 object_name, 3 ON, 4 trigger_table, 5
+//   with_option_opt, 6 FOR, 7 trigger_action_list, 8 AS, 9 statement_list
 inline constexpr Kind NK_CREATE_TRIGGER = 4512;
 // CREATE VIEW
-//   create_view_statement (537): 0 CREATE, 1 VIEW, 2 created_object, 3 column_list_opt, 4 with_option_opt, 5 AS, 6 view_query
+//   create_view_statement (537): 0 CREATE, 1 VIEW, 2 created_object, 3 column_list_opt, 4 with_option_opt, 5
+//   AS, 6 view_query
 inline constexpr Kind NK_CREATE_VIEW = 4513;
 // CREATE VIEW WITH CHECK OPTION
-//   create_view_statement (538): 0 CREATE, 1 VIEW, 2 created_object, 3 column_list_opt, 4 with_option_opt, 5 AS, 6 view_query, 7 WITH, 8 CHECK, 9 OPTION
+//   create_view_statement (538): 0 CREATE, 1 VIEW, 2 created_object, 3 column_list_opt, 4 with_option_opt, 5
+//   AS, 6 view_query, 7 WITH, 8 CHECK, 9 OPTION
 inline constexpr Kind NK_CREATE_VIEW_WITH_CHECK_OPTION = 4514;
 // DBCC
 //   dbcc_statement (597): 0 DBCC, 1 name, 2 with_option_opt
@@ -471,19 +496,22 @@ inline constexpr Kind NK_DBCC_WITH_ARGUMENTS = 4516;
 //   deallocate_statement (828): 0 DEALLOCATE, 1 cursor_name
 inline constexpr Kind NK_DEALLOCATE_CURSOR = 4517;
 // DECLARE CURSOR
-//   declare_cursor_statement (830): 0 DECLARE, 1 cursor_name, 2 cursor_options_opt, 3 CURSOR, 4 FOR, 5 union_query, 6 order_by_opt, 7 for_clause_opt
+//   declare_cursor_statement (830): 0 DECLARE, 1 cursor_name, 2 cursor_options_opt, 3 CURSOR, 4 FOR, 5
+//   union_query, 6 order_by_opt, 7 for_clause_opt
 inline constexpr Kind NK_DECLARE_CURSOR = 4518;
 // DUMP DATABASE
 //   dump_database_statement (893): 0 DUMP, 1 DATABASE, 2 database_name, 3 dump_options_opt
 inline constexpr Kind NK_DUMP_DATABASE = 4519;
 // DUMP DATABASE TO devices
-//   dump_database_statement (894): 0 DUMP, 1 DATABASE, 2 database_name, 3 TO, 4 dump_device_list, 5 dump_options_opt
+//   dump_database_statement (894): 0 DUMP, 1 DATABASE, 2 database_name, 3 TO, 4 dump_device_list, 5
+//   dump_options_opt
 inline constexpr Kind NK_DUMP_DATABASE_TO_DEVICES = 4520;
 // DUMP TRANSACTION
 //   dump_transaction_statement (888): 0 DUMP, 1 tran_keyword, 2 database_name, 3 dump_options_opt
 inline constexpr Kind NK_DUMP_TRANSACTION = 4521;
 // DUMP TRANSACTION TO devices
-//   dump_transaction_statement (889): 0 DUMP, 1 tran_keyword, 2 database_name, 3 TO, 4 dump_device_list, 5 dump_options_opt
+//   dump_transaction_statement (889): 0 DUMP, 1 tran_keyword, 2 database_name, 3 TO, 4 dump_device_list, 5
+//   dump_options_opt
 inline constexpr Kind NK_DUMP_TRANSACTION_TO_DEVICES = 4522;
 // EXEC of a string
 //   execute_statement (454): 0 exec_keyword, 1 '(', 2 exec_string_list, 3 ')'
@@ -517,16 +545,19 @@ inline constexpr Kind NK_NILADIC_FUNCTION = 4529;
 inline constexpr Kind NK_FETCH = 4530;
 // FETCH INTO
 //   fetch_statement (837): 0 FETCH, 1 cursor_name, 2 INTO, 3 fetch_target_list
-//   fetch_statement (839): 0 FETCH, 1 name, 2 fetch_offset_opt, 3 FROM, 4 cursor_name, 5 INTO, 6 fetch_target_list
+//   fetch_statement (839): 0 FETCH, 1 name, 2 fetch_offset_opt, 3 FROM, 4 cursor_name, 5 INTO, 6
+//   fetch_target_list
 inline constexpr Kind NK_FETCH_INTO = 4531;
 // FETCH target variable
 //   fetch_target (846): 0 variable
 inline constexpr Kind NK_FETCH_TARGET_VARIABLE = 4532;
 // GRANT ALL ON an object
-//   grant_statement (684): 0 GRANT, 1 ALL, 2 ON, 3 object_reference, 4 column_list_opt, 5 grantee_clause, 6 grant_option_opt
+//   grant_statement (684): 0 GRANT, 1 ALL, 2 ON, 3 object_reference, 4 column_list_opt, 5 grantee_clause, 6
+//   grant_option_opt
 inline constexpr Kind NK_GRANT_ALL_ON_AN_OBJECT = 4533;
 // GRANT privileges ON an object
-//   grant_statement (685): 0 GRANT, 1 privilege_list, 2 ON, 3 object_reference, 4 column_list_opt, 5 grantee_clause, 6 grant_option_opt
+//   grant_statement (685): 0 GRANT, 1 privilege_list, 2 ON, 3 object_reference, 4 column_list_opt, 5
+//   grantee_clause, 6 grant_option_opt
 inline constexpr Kind NK_GRANT_PRIVILEGES_ON_AN_OBJECT = 4534;
 // GRANT ALL (statements)
 //   grant_statement (686): 0 GRANT, 1 ALL, 2 grantee_clause, 3 grant_option_opt
@@ -568,7 +599,8 @@ inline constexpr Kind NK_INSERT_INTO_DEFAULT_VALUES = 4546;
 //   load_database_statement (895): 0 LOAD, 1 DATABASE, 2 database_name, 3 dump_options_opt
 inline constexpr Kind NK_LOAD_DATABASE = 4547;
 // LOAD DATABASE FROM devices
-//   load_database_statement (896): 0 LOAD, 1 DATABASE, 2 database_name, 3 FROM, 4 dump_device_list, 5 dump_options_opt
+//   load_database_statement (896): 0 LOAD, 1 DATABASE, 2 database_name, 3 FROM, 4 dump_device_list, 5
+//   dump_options_opt
 inline constexpr Kind NK_LOAD_DATABASE_FROM_DEVICES = 4548;
 // LOAD of a name FROM devices
 //   load_transaction_statement (892): 0 LOAD, 1 name, 2 FROM, 3 dump_device_list
@@ -577,7 +609,8 @@ inline constexpr Kind NK_LOAD_OF_A_NAME_FROM_DEVICES = 4549;
 //   load_transaction_statement (890): 0 LOAD, 1 tran_keyword, 2 database_name, 3 dump_options_opt
 inline constexpr Kind NK_LOAD_TRANSACTION = 4550;
 // LOAD TRANSACTION FROM devices
-//   load_transaction_statement (891): 0 LOAD, 1 tran_keyword, 2 database_name, 3 FROM, 4 dump_device_list, 5 dump_options_opt
+//   load_transaction_statement (891): 0 LOAD, 1 tran_keyword, 2 database_name, 3 FROM, 4 dump_device_list, 5
+//   dump_options_opt
 inline constexpr Kind NK_LOAD_TRANSACTION_FROM_DEVICES = 4551;
 // OPEN cursor
 //   open_statement (847): 0 OPEN, 1 cursor_name
@@ -592,28 +625,35 @@ inline constexpr Kind NK_FOR_UPDATE = 4554;
 //   for_clause_opt (406): 0 FOR, 1 UPDATE, 2 OF, 3 column_reference_list, 4 browse_opt
 inline constexpr Kind NK_FOR_UPDATE_OF_COLUMNS = 4555;
 // RAISERROR with a message number
-//   raiserror_statement (660): 0 RAISERROR, 1 '(', 2 integer_argument, 3 ',', 4 integer_argument, 5 ',', 6 integer_argument, 7 raiserror_arguments_opt, 8 ')', 9 raiserror_with_opt
+//   raiserror_statement (660): 0 RAISERROR, 1 '(', 2 integer_argument, 3 ',', 4 integer_argument, 5 ',', 6
+//   integer_argument, 7 raiserror_arguments_opt, 8 ')', 9 raiserror_with_opt
 inline constexpr Kind NK_RAISERROR_WITH_A_MESSAGE_NUMBER = 4556;
 // RAISERROR with a message string
-//   raiserror_statement (661): 0 RAISERROR, 1 '(', 2 string_constant, 3 ',', 4 integer_argument, 5 ',', 6 integer_argument, 7 raiserror_arguments_opt, 8 ')', 9 raiserror_with_opt
+//   raiserror_statement (661): 0 RAISERROR, 1 '(', 2 string_constant, 3 ',', 4 integer_argument, 5 ',', 6
+//   integer_argument, 7 raiserror_arguments_opt, 8 ')', 9 raiserror_with_opt
 inline constexpr Kind NK_RAISERROR_WITH_A_MESSAGE_STRING = 4557;
 // READTEXT
-//   readtext_statement (672): 0 READTEXT, 1 column_reference, 2 text_pointer, 3 integer_argument, 4 integer_argument
+//   readtext_statement (672): 0 READTEXT, 1 column_reference, 2 text_pointer, 3 integer_argument, 4
+//   integer_argument
 inline constexpr Kind NK_READTEXT = 4558;
 // READTEXT HOLDLOCK
-//   readtext_statement (673): 0 READTEXT, 1 column_reference, 2 text_pointer, 3 integer_argument, 4 integer_argument, 5 HOLDLOCK
+//   readtext_statement (673): 0 READTEXT, 1 column_reference, 2 text_pointer, 3 integer_argument, 4
+//   integer_argument, 5 HOLDLOCK
 inline constexpr Kind NK_READTEXT_HOLDLOCK = 4559;
 // REVOKE ALL ON an object
-//   revoke_statement (694): 0 REVOKE, 1 revoke_grant_option_opt, 2 ALL, 3 ON, 4 object_reference, 5 column_list_opt, 6 revokee_clause, 7 cascade_opt
+//   revoke_statement (694): 0 REVOKE, 1 revoke_grant_option_opt, 2 ALL, 3 ON, 4 object_reference, 5
+//   column_list_opt, 6 revokee_clause, 7 cascade_opt
 inline constexpr Kind NK_REVOKE_ALL_ON_AN_OBJECT = 4560;
 // REVOKE privileges ON an object
-//   revoke_statement (695): 0 REVOKE, 1 revoke_grant_option_opt, 2 privilege_list, 3 ON, 4 object_reference, 5 column_list_opt, 6 revokee_clause, 7 cascade_opt
+//   revoke_statement (695): 0 REVOKE, 1 revoke_grant_option_opt, 2 privilege_list, 3 ON, 4 object_reference,
+//   5 column_list_opt, 6 revokee_clause, 7 cascade_opt
 inline constexpr Kind NK_REVOKE_PRIVILEGES_ON_AN_OBJECT = 4561;
 // REVOKE ALL (statements)
 //   revoke_statement (696): 0 REVOKE, 1 revoke_grant_option_opt, 2 ALL, 3 revokee_clause, 4 cascade_opt
 inline constexpr Kind NK_REVOKE_ALL_STATEMENTS = 4562;
 // REVOKE statement privileges
-//   revoke_statement (697): 0 REVOKE, 1 revoke_grant_option_opt, 2 statement_privilege_list, 3 revokee_clause, 4 cascade_opt
+//   revoke_statement (697): 0 REVOKE, 1 revoke_grant_option_opt, 2 statement_privilege_list, 3
+//   revokee_clause, 4 cascade_opt
 inline constexpr Kind NK_REVOKE_STATEMENT_PRIVILEGES = 4563;
 // SET IDENTITY_INSERT
 //   set_statement (619): 0 SET, 1 IDENTITY_INSERT, 2 object_reference, 3 on_off
@@ -637,25 +677,31 @@ inline constexpr Kind NK_SETUSER_OF_A_VARIABLE = 4569;
 //   table_reference (327): 0 table_name, 1 correlation_opt, 2 table_hints_opt
 inline constexpr Kind NK_TABLE_REFERENCE = 4570;
 // UPDATETEXT with data
-//   updatetext_statement (675): 0 UPDATETEXT, 1 column_reference, 2 text_pointer, 3 text_offset, 4 text_offset, 5 with_option_opt, 6 text_data
+//   updatetext_statement (675): 0 UPDATETEXT, 1 column_reference, 2 text_pointer, 3 text_offset, 4
+//   text_offset, 5 with_option_opt, 6 text_data
 inline constexpr Kind NK_UPDATETEXT_WITH_DATA = 4571;
 // UPDATETEXT from another text column
-//   updatetext_statement (676): 0 UPDATETEXT, 1 column_reference, 2 text_pointer, 3 text_offset, 4 text_offset, 5 with_option_opt, 6 column_reference, 7 text_pointer
+//   updatetext_statement (676): 0 UPDATETEXT, 1 column_reference, 2 text_pointer, 3 text_offset, 4
+//   text_offset, 5 with_option_opt, 6 column_reference, 7 text_pointer
 inline constexpr Kind NK_UPDATETEXT_FROM_ANOTHER_TEXT_COLUMN = 4572;
 // WHERE CURRENT OF
 //   where_clause_opt (295): 0 WHERE, 1 CURRENT, 2 OF, 3 cursor_name
 inline constexpr Kind NK_WHERE_CURRENT_OF = 4573;
 // ALTER TABLE CHECK CONSTRAINT names
-//   alter_table_statement (758): 0 ALTER, 1 TABLE, 2 altered_table, 3 with_check_opt, 4 check_keyword, 5 CONSTRAINT, 6 constraint_name_list
+//   alter_table_statement (758): 0 ALTER, 1 TABLE, 2 altered_table, 3 with_check_opt, 4 check_keyword, 5
+//   CONSTRAINT, 6 constraint_name_list
 inline constexpr Kind NK_ALTER_TABLE_CHECK_CONSTRAINT_NAMES = 5501;
 // ALTER TABLE CHECK CONSTRAINT ALL
-//   alter_table_statement (759): 0 ALTER, 1 TABLE, 2 altered_table, 3 with_check_opt, 4 check_keyword, 5 CONSTRAINT, 6 ALL
+//   alter_table_statement (759): 0 ALTER, 1 TABLE, 2 altered_table, 3 with_check_opt, 4 check_keyword, 5
+//   CONSTRAINT, 6 ALL
 inline constexpr Kind NK_ALTER_TABLE_CHECK_CONSTRAINT_ALL = 5502;
 // ALTER TABLE NOCHECK CONSTRAINT names
-//   alter_table_statement (760): 0 ALTER, 1 TABLE, 2 altered_table, 3 with_check_opt, 4 nocheck_keyword, 5 CONSTRAINT, 6 constraint_name_list
+//   alter_table_statement (760): 0 ALTER, 1 TABLE, 2 altered_table, 3 with_check_opt, 4 nocheck_keyword, 5
+//   CONSTRAINT, 6 constraint_name_list
 inline constexpr Kind NK_ALTER_TABLE_NOCHECK_CONSTRAINT_NAMES = 5503;
 // ALTER TABLE NOCHECK CONSTRAINT ALL
-//   alter_table_statement (761): 0 ALTER, 1 TABLE, 2 altered_table, 3 with_check_opt, 4 nocheck_keyword, 5 CONSTRAINT, 6 ALL
+//   alter_table_statement (761): 0 ALTER, 1 TABLE, 2 altered_table, 3 with_check_opt, 4 nocheck_keyword, 5
+//   CONSTRAINT, 6 ALL
 inline constexpr Kind NK_ALTER_TABLE_NOCHECK_CONSTRAINT_ALL = 5504;
 // CROSS JOIN
 //   join (334): 0 CROSS, 1 JOIN, 2 table_name, 3 correlation_opt
@@ -670,19 +716,23 @@ inline constexpr Kind NK_DERIVED_TABLE = 5507;
 //   dump_table_statement (899): 0 DUMP, 1 dump_table_keyword, 2 object_reference, 3 dump_options_opt
 inline constexpr Kind NK_DUMP_TABLE = 5508;
 // DUMP TABLE TO devices
-//   dump_table_statement (900): 0 DUMP, 1 dump_table_keyword, 2 object_reference, 3 TO, 4 dump_device_list, 5 dump_options_opt
+//   dump_table_statement (900): 0 DUMP, 1 dump_table_keyword, 2 object_reference, 3 TO, 4 dump_device_list, 5
+//   dump_options_opt
 inline constexpr Kind NK_DUMP_TABLE_TO_DEVICES = 5509;
 // DUMP TABLE of a variable
 //   dump_table_statement (901): 0 DUMP, 1 dump_table_keyword, 2 variable, 3 dump_options_opt
 inline constexpr Kind NK_DUMP_TABLE_OF_A_VARIABLE = 5510;
 // DUMP TABLE of a variable TO devices
-//   dump_table_statement (902): 0 DUMP, 1 dump_table_keyword, 2 variable, 3 TO, 4 dump_device_list, 5 dump_options_opt
+//   dump_table_statement (902): 0 DUMP, 1 dump_table_keyword, 2 variable, 3 TO, 4 dump_device_list, 5
+//   dump_options_opt
 inline constexpr Kind NK_DUMP_TABLE_OF_A_VARIABLE_TO_DEVICES = 5511;
 // GRANT ALL PRIVILEGES
-//   grant_statement (688): 0 GRANT, 1 ALL, 2 PRIVILEGES, 3 column_list_opt, 4 ON, 5 object_reference, 6 column_list_opt, 7 grantee_clause, 8 grant_option_opt
+//   grant_statement (688): 0 GRANT, 1 ALL, 2 PRIVILEGES, 3 column_list_opt, 4 ON, 5 object_reference, 6
+//   column_list_opt, 7 grantee_clause, 8 grant_option_opt
 inline constexpr Kind NK_GRANT_ALL_PRIVILEGES = 5512;
 // GRANT ALL of columns
-//   grant_statement (690): 0 GRANT, 1 ALL, 2 '(', 3 column_name_list, 4 ')', 5 ON, 6 object_reference, 7 column_list_opt, 8 grantee_clause, 9 grant_option_opt
+//   grant_statement (690): 0 GRANT, 1 ALL, 2 '(', 3 column_name_list, 4 ')', 5 ON, 6 object_reference, 7
+//   column_list_opt, 8 grantee_clause, 9 grant_option_opt
 inline constexpr Kind NK_GRANT_ALL_OF_COLUMNS = 5513;
 // INSERT ... EXEC
 //   insert_statement (421): 0 INSERT, 1 insert_table, 2 insert_columns_opt, 3 execute_statement
@@ -694,7 +744,8 @@ inline constexpr Kind NK_INSERT_INTO_EXEC = 5515;
 //   load_table_statement (897): 0 LOAD, 1 TABLE, 2 database_name, 3 dump_options_opt
 inline constexpr Kind NK_LOAD_TABLE = 5516;
 // LOAD TABLE FROM devices
-//   load_table_statement (898): 0 LOAD, 1 TABLE, 2 database_name, 3 FROM, 4 dump_device_list, 5 dump_options_opt
+//   load_table_statement (898): 0 LOAD, 1 TABLE, 2 database_name, 3 FROM, 4 dump_device_list, 5
+//   dump_options_opt
 inline constexpr Kind NK_LOAD_TABLE_FROM_DEVICES = 5517;
 // parameter declaration = DEFAULT
 //   parameter_declaration (558): 0 variable, 1 datatype, 2 '=', 3 DEFAULT
@@ -703,10 +754,12 @@ inline constexpr Kind NK_PARAMETER_DECLARATION_DEFAULT = 5518;
 //   parameter_declaration (559): 0 variable, 1 datatype, 2 '=', 3 DEFAULT, 4 name
 inline constexpr Kind NK_PARAMETER_DECLARATION_DEFAULT_WITH_OUTPUT_WORD = 5519;
 // REVOKE ALL PRIVILEGES
-//   revoke_statement (698): 0 REVOKE, 1 revoke_grant_option_opt, 2 ALL, 3 PRIVILEGES, 4 column_list_opt, 5 ON, 6 object_reference, 7 column_list_opt, 8 revokee_clause, 9 grant_option_opt, 10 cascade_opt
+//   revoke_statement (698): 0 REVOKE, 1 revoke_grant_option_opt, 2 ALL, 3 PRIVILEGES, 4 column_list_opt, 5
+//   ON, 6 object_reference, 7 column_list_opt, 8 revokee_clause, 9 grant_option_opt, 10 cascade_opt
 inline constexpr Kind NK_REVOKE_ALL_PRIVILEGES = 5520;
 // REVOKE ALL of columns
-//   revoke_statement (700): 0 REVOKE, 1 revoke_grant_option_opt, 2 ALL, 3 '(', 4 column_name_list, 5 ')', 6 ON, 7 object_reference, 8 column_list_opt, 9 revokee_clause, 10 grant_option_opt, 11 cascade_opt
+//   revoke_statement (700): 0 REVOKE, 1 revoke_grant_option_opt, 2 ALL, 3 '(', 4 column_name_list, 5 ')', 6
+//   ON, 7 object_reference, 8 column_list_opt, 9 revokee_clause, 10 grant_option_opt, 11 cascade_opt
 inline constexpr Kind NK_REVOKE_ALL_OF_COLUMNS = 5521;
 // SET ROWCOUNT of a variable
 //   set_statement (623): 0 SET, 1 ROWCOUNT, 2 variable

@@ -31,32 +31,32 @@ static int yylex(void) {
 // Syntax errors end the parse without a message (there is no recovery).
 static void yyerror(const char*) {}
 
-#define BUILD_TREE(kind, pattern)                                                            \
-    do {                                                                                     \
-        if (gantry::grammar::Building()) {                                                   \
-            yyval.leaf = gantry::grammar::MkTree((kind), (pattern));                         \
-            if (yyval.leaf == nullptr) {                                                     \
-                gantry::grammar::BuildFailed(gantry::grammar::kMsgTreeNotBuilt, __LINE__);   \
-                YYABORT;                                                                     \
-            }                                                                                \
-        }                                                                                    \
+#define BUILD_TREE(kind, pattern)                                                          \
+    do {                                                                                   \
+        if (gantry::grammar::Building()) {                                                 \
+            yyval.leaf = gantry::grammar::MkTree((kind), (pattern));                       \
+            if (yyval.leaf == nullptr) {                                                   \
+                gantry::grammar::BuildFailed(gantry::grammar::kMsgTreeNotBuilt, __LINE__); \
+                YYABORT;                                                                   \
+            }                                                                              \
+        }                                                                                  \
     } while (0)
 
-#define BUILD_LIST(kind, pattern)                                                            \
-    do {                                                                                     \
-        if (gantry::grammar::Building()) {                                                   \
-            yyval.leaf = gantry::grammar::MkList((kind), (pattern));                         \
-            if (yyval.leaf == nullptr) {                                                     \
-                gantry::grammar::BuildFailed(gantry::grammar::kMsgListNotBuilt, __LINE__);   \
-                YYABORT;                                                                     \
-            }                                                                                \
-        }                                                                                    \
+#define BUILD_LIST(kind, pattern)                                                          \
+    do {                                                                                   \
+        if (gantry::grammar::Building()) {                                                 \
+            yyval.leaf = gantry::grammar::MkList((kind), (pattern));                       \
+            if (yyval.leaf == nullptr) {                                                   \
+                gantry::grammar::BuildFailed(gantry::grammar::kMsgListNotBuilt, __LINE__); \
+                YYABORT;                                                                   \
+            }                                                                              \
+        }                                                                                  \
     } while (0)
 
 #define SET_ROOT() gantry::grammar::SetRoot(yyval)
 
-#define GATE(condition)         \
-    do {                        \
+#define GATE(condition)            \
+    do {                           \
         if (!(condition)) YYABORT; \
     } while (0)
 

@@ -5,7 +5,6 @@
 #include <strings.h>
 
 #include <cstring>
-
 #include <vector>
 
 #include "metacommand/metacommand.h"
@@ -137,10 +136,11 @@ void BuildFailed(int message, int sourceLine) {
 void MarkColumn(void* leaf) {
     if (!Building() || leaf == nullptr) return;
     SonKind kind = static_cast<TreeElt*>(leaf)->kind;
-    uint32_t* mark = kind == LEAF_SGLID ? &static_cast<SglId*>(leaf)->mark
+    uint32_t* mark = kind == LEAF_SGLID   ? &static_cast<SglId*>(leaf)->mark
                      : kind == LEAF_SGLCH ? &static_cast<SglCh*>(leaf)->mark
                                           : nullptr;
-    if (mark != nullptr) reinterpret_cast<unsigned char*>(mark)[0] = static_cast<unsigned char>(LEAF_COLUMN_MARK);
+    if (mark != nullptr)
+        reinterpret_cast<unsigned char*>(mark)[0] = static_cast<unsigned char>(LEAF_COLUMN_MARK);
 }
 
 int32_t DirectionKind(void* word, int32_t outKind, int32_t outputKind, int32_t otherKind) {

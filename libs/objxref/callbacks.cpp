@@ -122,7 +122,15 @@ int32_t ObjXref_SQL_2_Revoke_Callback(void* element, unsigned char code) {
     int32_t result = 0;
     if (!objxref::Prologue(element, code, {30057}, result)) return result;
     return objxref::RecordOnSon(static_cast<Node*>(element),
-                                {{2114, 3}, {2116, 3}, {4057, 6}, {4058, 3}, {4059, 6}, {4060, 3}, {4560, 4},
-                                 {4561, 4}, {5520, 6}, {5521, 7}},
+                                {{2114, 3},
+                                 {2116, 3},
+                                 {4057, 6},
+                                 {4058, 3},
+                                 {4059, 6},
+                                 {4060, 3},
+                                 {4560, 4},
+                                 {4561, 4},
+                                 {5520, 6},
+                                 {5521, 7}},
                                 {2115, 2117, 4061, 4062, 4562, 4563}, "REVOKE", "Cant_Find_Node_Revoke");
 }

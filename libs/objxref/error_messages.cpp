@@ -17,15 +17,17 @@ const char* OrNone(const char* text) {
 void Format(const CErrorDescription& r, char (&line)[kLineBuffer]) {
     const char* function = r.GetFunction();
     if (function != nullptr && *function != '\0') {
-        std::snprintf(line, sizeof line, "ERROR %s: '%s' [ File %s (line %d), Stamp=(%lu,@%lu), Pss#=0x%08lx ]\r\n",
-                      function, OrNone(r.GetErrorMsg()), OrNone(r.GetHostFile()), r.GetLineNo(),
-                      static_cast<unsigned long>(r.GetTimeStamp()), static_cast<unsigned long>(r.GetTicksCount()),
-                      static_cast<unsigned long>(r.GetProcess()));
+        std::snprintf(
+            line, sizeof line, "ERROR %s: '%s' [ File %s (line %d), Stamp=(%lu,@%lu), Pss#=0x%08lx ]\r\n",
+            function, OrNone(r.GetErrorMsg()), OrNone(r.GetHostFile()), r.GetLineNo(),
+            static_cast<unsigned long>(r.GetTimeStamp()), static_cast<unsigned long>(r.GetTicksCount()),
+            static_cast<unsigned long>(r.GetProcess()));
     } else {
-        std::snprintf(line, sizeof line, "ERROR '%s' [ File %s (line %d), Stamp=(%lu,@%lu), Pss#=0x%08lx ]\r\n",
-                      OrNone(r.GetErrorMsg()), OrNone(r.GetHostFile()), r.GetLineNo(),
-                      static_cast<unsigned long>(r.GetTimeStamp()), static_cast<unsigned long>(r.GetTicksCount()),
-                      static_cast<unsigned long>(r.GetProcess()));
+        std::snprintf(
+            line, sizeof line, "ERROR '%s' [ File %s (line %d), Stamp=(%lu,@%lu), Pss#=0x%08lx ]\r\n",
+            OrNone(r.GetErrorMsg()), OrNone(r.GetHostFile()), r.GetLineNo(),
+            static_cast<unsigned long>(r.GetTimeStamp()), static_cast<unsigned long>(r.GetTicksCount()),
+            static_cast<unsigned long>(r.GetProcess()));
     }
 }
 

@@ -18,11 +18,16 @@ void ReleaseConnection(DBHANDLE connection) {
     switch (dbgetconnectionstatus(connection)) {
         case 3:
         case 4:
-        case 5: dbendproc(connection, nullptr, 56); break;
+        case 5:
+            dbendproc(connection, nullptr, 56);
+            break;
         case 6:
         case 7:
-        case 8: dbendrequest(connection); break;
-        default: break;
+        case 8:
+            dbendrequest(connection);
+            break;
+        default:
+            break;
     }
 }
 
@@ -38,9 +43,13 @@ void BoxUnknownKind() {
 // The searches of the object's kind over its tree; false when one fails.
 bool SearchByKind(unsigned char kind, Node* root) {
     switch (kind) {
-        case 'P': return SearchExecRefs(root) && SearchGrantRefs(root) && SearchRevokeRefs(root);
-        case 'V': return SearchTableRefs(root);
-        default: BoxUnknownKind(); return false;
+        case 'P':
+            return SearchExecRefs(root) && SearchGrantRefs(root) && SearchRevokeRefs(root);
+        case 'V':
+            return SearchTableRefs(root);
+        default:
+            BoxUnknownKind();
+            return false;
     }
 }
 
@@ -68,8 +77,10 @@ int ParseObjText(unsigned char kind, const char* name, const char* text, int ver
 
     int result = 0;
     if (root != nullptr && v.overall == 1 && v.lexing == 1 && v.parsing == 1) {
-        if (!AnalysisOpen()) Box("ObjXref_ParseObjText(): Cant_Read_TSQLinfo");
-        else result = SearchByKind(kind, root) ? 1 : 0;
+        if (!AnalysisOpen())
+            Box("ObjXref_ParseObjText(): Cant_Read_TSQLinfo");
+        else
+            result = SearchByKind(kind, root) ? 1 : 0;
     }
     EndAnalysis();
     return result;

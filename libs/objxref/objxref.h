@@ -37,14 +37,16 @@ GANTRY_C_EXPORT int ObjXref_ReinitObjDictMngr(void);
 // read, does not lex or parse, the analysis is refused (its error records
 // are then waiting for ObjXref_SendErrorMessages) or a search fails. The
 // connection is left ready for a new request.
-GANTRY_C_EXPORT int ObjXref_LoadAndParseOneObj(void* connection, int version, unsigned char kind, const char* name);
+GANTRY_C_EXPORT int ObjXref_LoadAndParseOneObj(void* connection, int version, unsigned char kind,
+                                               const char* name);
 
 // The same analysis of a text the caller already holds (a view's or
 // procedure's create statement, as a workfile keeps it): empties the list,
 // analyses `text` and pushes its names. 1 when analysed; 0 at once (list
 // untouched) for a null or empty name or a null text; 0 with a box when the
 // text does not lex or parse or a search fails.
-GANTRY_C_EXPORT int ObjXref_ParseOneObjText(int version, unsigned char kind, const char* name, const char* text);
+GANTRY_C_EXPORT int ObjXref_ParseOneObjText(int version, unsigned char kind, const char* name,
+                                            const char* text);
 
 // Takes every error record that the analysis chain filed and passes each,
 // formatted as one line, to `callback` with 2 (a null callback only takes

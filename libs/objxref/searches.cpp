@@ -24,8 +24,8 @@ bool Search(Node* root, const char* callback, const int32_t* kinds, int32_t kind
     HINSTANCE module = Module().Instance();
     const int32_t installed =
         kinds != nullptr
-            ? ArborDLL_InstallMultiplePatternsSearch(handler, module, callback, SEARCH_ON_NODES, kinds, kNoListLabels,
-                                                     nullptr)
+            ? ArborDLL_InstallMultiplePatternsSearch(handler, module, callback, SEARCH_ON_NODES, kinds,
+                                                     kNoListLabels, nullptr)
             : ArborDLL_InstallPatternSearch(handler, module, callback, SEARCH_ON_NODES, kind, 0, nullptr);
     int32_t walked = 0;
     if (installed == 1) {

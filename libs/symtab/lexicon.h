@@ -14,7 +14,6 @@
 #include <cstdint>
 
 #include "common/get_actions.h"
-
 #include "gantry_export.h"
 #include "winapi/window.h"
 

@@ -10,10 +10,10 @@
 // The header of the block; `capacity` slots follow it, then one byte per
 // chain, 1 while the chain is out of order.
 struct lexicon_index {
-    uint32_t capacity;  // slots, a power of two
-    uint32_t used;      // slots holding an element or a removal mark
-    uint32_t live;      // slots holding an element
-    uint32_t unordered; // chains out of order
+    uint32_t capacity;   // slots, a power of two
+    uint32_t used;       // slots holding an element or a removal mark
+    uint32_t live;       // slots holding an element
+    uint32_t unordered;  // chains out of order
     // Per chain, null until the chain grows long: the tree of its order,
     // where a new text finds its place (see chain_order.h).
     lexicon::OrderNode** orders;
@@ -101,7 +101,8 @@ lexicon_index* Rebuilt(const tbl_symb& table, const lexicon_index& old, uint32_t
 bool FreeOrders(const tbl_symb& table, lexicon_index& index) {
     if (index.orders == nullptr) return true;
     bool freed = true;
-    for (int32_t chain = 0; chain < table.nMax; ++chain) freed = OrderFree(table, index.orders[chain]) && freed;
+    for (int32_t chain = 0; chain < table.nMax; ++chain)
+        freed = OrderFree(table, index.orders[chain]) && freed;
     freed = HeapwardDLL_BytesFree(table.memHandler, index.orders, 0, nullptr) != 0 && freed;
     index.orders = nullptr;
     return freed;
@@ -233,7 +234,8 @@ void IndexLinkedUnordered(tbl_symb& table, int32_t chain) {
 
 void IndexOrderChains(tbl_symb& table) {
     if (table.index == nullptr || table.heads == nullptr) return;
-    for (int32_t chain = 0; table.index->unordered > 0 && chain < table.nMax; ++chain) OrderChain(table, chain);
+    for (int32_t chain = 0; table.index->unordered > 0 && chain < table.nMax; ++chain)
+        OrderChain(table, chain);
 }
 
 void IndexLinked(tbl_symb& table, int32_t chain, symbol_elt* element) {

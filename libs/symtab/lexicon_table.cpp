@@ -103,7 +103,8 @@ GANTRY_C_EXPORT int32_t LexiconDLL_Empty(tbl_symb* table) {
         symbol_elt* element = table->heads[chain];
         while (element != nullptr) {
             symbol_elt* const next = element->next;
-            if (!Release(*table, element, lexicon::kMsgFreeText, lexicon::kMsgFreeElement, __LINE__)) result = 0;
+            if (!Release(*table, element, lexicon::kMsgFreeText, lexicon::kMsgFreeElement, __LINE__))
+                result = 0;
             element = next;
         }
         table->heads[chain] = nullptr;

@@ -47,7 +47,8 @@ void SortChain(const tbl_symb& table, symbol_elt*& head) {
                 symbol_elt* next;
                 if (leftSize == 0) {
                     next = right, right = right->next, --rightSize;
-                } else if (rightSize == 0 || right == nullptr || CompareTexts(table, left->text, right->text) <= 0) {
+                } else if (rightSize == 0 || right == nullptr ||
+                           CompareTexts(table, left->text, right->text) <= 0) {
                     next = left, left = left->next, --leftSize;
                 } else {
                     next = right, right = right->next, --rightSize;

@@ -19,7 +19,6 @@
 #include <cstdint>
 
 #include "common/get_actions.h"
-
 #include "gantry_export.h"
 #include "winapi/module.h"
 #include "winapi/window.h"

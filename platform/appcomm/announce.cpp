@@ -72,7 +72,8 @@ int txcom_postmessagetoall(unsigned int message, WPARAM wParam) {
     appcomm::wire::Request request;
     request.kind = appcomm::wire::Kind::Announce;
     request.module = name;
-    for (int i = 0; i < 8; ++i) request.block.push_back(static_cast<unsigned char>(uint64_t{wParam} >> (8 * i)));
+    for (int i = 0; i < 8; ++i)
+        request.block.push_back(static_cast<unsigned char>(uint64_t{wParam} >> (8 * i)));
 
     const std::string folder = appcomm::SocketFolder();
     if (folder.empty()) return reached;

@@ -41,7 +41,8 @@ std::string SocketFolder() {
     // The runtime folder is the user's own by definition; the cache folder
     // is under the user's home, where nobody else can create it first.
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (OwnedDirectory(runtime) && MakeSafe(std::string(runtime) + "/gantry")) return std::string(runtime) + "/gantry/";
+    if (OwnedDirectory(runtime) && MakeSafe(std::string(runtime) + "/gantry"))
+        return std::string(runtime) + "/gantry/";
     std::string cache;
     const char* xdgCache = std::getenv("XDG_CACHE_HOME");
     const char* home = std::getenv("HOME");

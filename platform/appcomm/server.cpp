@@ -3,8 +3,8 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -121,8 +121,10 @@ void Dispatch(Reader& r) {
         std::size_t calls = 0;
         bool activationWaits = false;
         for (const auto& p : S().queue) {
-            if (p->request.kind == appcomm::wire::Kind::Activate) activationWaits = true;
-            else if (p->request.kind == appcomm::wire::Kind::Call) ++calls;
+            if (p->request.kind == appcomm::wire::Kind::Activate)
+                activationWaits = true;
+            else if (p->request.kind == appcomm::wire::Kind::Call)
+                ++calls;
         }
         if (activate) {
             queued = !activationWaits;
@@ -176,8 +178,9 @@ bool Accept(int listenFd, int& spare, std::vector<Reader>& readers) {
         return true;
     }
     if (readers.size() >= kMaxReading) {
-        auto oldest = std::min_element(readers.begin(), readers.end(),
-                                       [](const Reader& a, const Reader& b) { return a.deadline < b.deadline; });
+        auto oldest = std::min_element(readers.begin(), readers.end(), [](const Reader& a, const Reader& b) {
+            return a.deadline < b.deadline;
+        });
         CloseFd(oldest->fd);
         readers.erase(oldest);
     }
@@ -260,7 +263,8 @@ void HandOver(const std::string& name) {
     addr.sun_family = AF_UNIX;
     std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
     appcomm::wire::SetTimeouts(fd, appcomm::wire::kIoTimeoutMs);
-    if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 && appcomm::wire::PeerIsSameUser(fd)) {
+    if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+        appcomm::wire::PeerIsSameUser(fd)) {
         appcomm::wire::Request request;
         request.kind = appcomm::wire::Kind::Activate;
         bool answered = false;
@@ -316,7 +320,8 @@ int txcom_registeruniqueprocess(const char* name) {
     sockaddr_un addr{};
     addr.sun_family = AF_UNIX;
     std::strncpy(addr.sun_path, socketPath.c_str(), sizeof addr.sun_path - 1);
-    if (bind(s.listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(s.listenFd, SOMAXCONN) != 0) {
+    if (bind(s.listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        listen(s.listenFd, SOMAXCONN) != 0) {
         return Fail(s);
     }
     if (pipe2(s.stopPipe, O_CLOEXEC) != 0) return Fail(s);
@@ -405,7 +410,8 @@ bool QueueAnnouncement(const std::string& name, uint64_t wParam) {
     auto pending = std::make_unique<Pending>();
     pending->request.kind = Kind::Announce;
     pending->request.module = name;
-    for (int i = 0; i < 8; ++i) pending->request.block.push_back(static_cast<unsigned char>(wParam >> (8 * i)));
+    for (int i = 0; i < 8; ++i)
+        pending->request.block.push_back(static_cast<unsigned char>(wParam >> (8 * i)));
     if (!Enqueue(std::move(pending))) return false;
     Wake();
     return true;
@@ -458,7 +464,8 @@ std::size_t DeliverPending() {
             const unsigned int message = wire::RegisteredMessage(p->request.module);
             if (message != 0 && p->request.block.size() == 8) {
                 uint64_t value = 0;
-                for (int i = 7; i >= 0; --i) value = (value << 8) | p->request.block[static_cast<std::size_t>(i)];
+                for (int i = 7; i >= 0; --i)
+                    value = (value << 8) | p->request.block[static_cast<std::size_t>(i)];
                 SendMessageA(window, message, static_cast<WPARAM>(value), 0);
             }
         } else {

@@ -88,7 +88,8 @@ RequestReader::State RequestReader::Feed(const unsigned char* data, std::size_t 
             if (headerFill_ < kHeaderSize) return state_;
             auto u32 = [this](std::size_t at) {
                 return static_cast<uint32_t>(header_[at]) | (static_cast<uint32_t>(header_[at + 1]) << 8) |
-                       (static_cast<uint32_t>(header_[at + 2]) << 16) | (static_cast<uint32_t>(header_[at + 3]) << 24);
+                       (static_cast<uint32_t>(header_[at + 2]) << 16) |
+                       (static_cast<uint32_t>(header_[at + 3]) << 24);
             };
             const uint32_t kind = u32(4), moduleSize = u32(8), blockSize = u32(12);
             if (std::memcmp(header_, kRequestMagic, 4) != 0) return Fail();
@@ -115,7 +116,8 @@ RequestReader::State RequestReader::Feed(const unsigned char* data, std::size_t 
             return Fail();  // a byte after the request
         }
     }
-    if (headerFill_ < kHeaderSize || moduleFill_ < request_.module.size() || blockFill_ < request_.block.size())
+    if (headerFill_ < kHeaderSize || moduleFill_ < request_.module.size() ||
+        blockFill_ < request_.block.size())
         return state_;
     // A module name is text: an embedded NUL would cut it short.
     return state_ = request_.module.find('\0') == std::string::npos ? State::Done : State::Bad;
@@ -161,8 +163,8 @@ bool ValidName(const char* name) {
     if (name == nullptr || *name == '\0' || std::strlen(name) > 64) return false;
     for (const char* p = name; *p != '\0'; ++p) {
         const char c = *p;
-        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-                        c == '-';
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                        c == '_' || c == '-';
         if (!ok) return false;
     }
     return true;

@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <QTimer>
-
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -19,22 +18,12 @@ struct Vec {
     double x, y, z;
 };
 
-constexpr std::array<Vec, 8> kCorners = {{{-1, -1, -1},
-                                          {1, -1, -1},
-                                          {1, 1, -1},
-                                          {-1, 1, -1},
-                                          {-1, -1, 1},
-                                          {1, -1, 1},
-                                          {1, 1, 1},
-                                          {-1, 1, 1}}};
+constexpr std::array<Vec, 8> kCorners = {
+    {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1}, {-1, -1, 1}, {1, -1, 1}, {1, 1, 1}, {-1, 1, 1}}};
 
 // Each face lists its corners counter-clockwise seen from outside.
-constexpr std::array<std::array<int, 4>, 6> kFaces = {{{0, 3, 2, 1},
-                                                       {4, 5, 6, 7},
-                                                       {0, 1, 5, 4},
-                                                       {2, 3, 7, 6},
-                                                       {1, 2, 6, 5},
-                                                       {0, 4, 7, 3}}};
+constexpr std::array<std::array<int, 4>, 6> kFaces = {
+    {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4}, {2, 3, 7, 6}, {1, 2, 6, 5}, {0, 4, 7, 3}}};
 
 const std::array<QColor, 6> kFaceColours = {QColor(200, 40, 40),  QColor(40, 160, 40),  QColor(40, 60, 200),
                                             QColor(220, 200, 40), QColor(200, 90, 200), QColor(40, 190, 200)};
@@ -48,7 +37,8 @@ Vec Rotate(const Vec& v, double yawDeg, double pitchDeg) {
     const double yaw = yawDeg * std::numbers::pi / 180.0;
     const double pitch = pitchDeg * std::numbers::pi / 180.0;
     const Vec a{v.x * std::cos(yaw) + v.z * std::sin(yaw), v.y, -v.x * std::sin(yaw) + v.z * std::cos(yaw)};
-    return {a.x, a.y * std::cos(pitch) - a.z * std::sin(pitch), a.y * std::sin(pitch) + a.z * std::cos(pitch)};
+    return {a.x, a.y * std::cos(pitch) - a.z * std::sin(pitch),
+            a.y * std::sin(pitch) + a.z * std::cos(pitch)};
 }
 
 }  // namespace
@@ -58,7 +48,9 @@ int InitKelm3DCubeLibrary() {
     return 1;
 }
 
-bool IsCubeClassRegistered() { return g_registered; }
+bool IsCubeClassRegistered() {
+    return g_registered;
+}
 
 CCubeControl::CCubeControl(QWidget* parent) : QWidget(parent), timer_(new QTimer(this)) {
     setObjectName(kCubeClassName);
@@ -93,9 +85,13 @@ void CCubeControl::SetTimerText(const QString& text) {
     }
 }
 
-bool CCubeControl::IsAnimating() const { return timer_->isActive(); }
+bool CCubeControl::IsAnimating() const {
+    return timer_->isActive();
+}
 
-QSize CCubeControl::sizeHint() const { return {64, 64}; }
+QSize CCubeControl::sizeHint() const {
+    return {64, 64};
+}
 
 void CCubeControl::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
@@ -136,8 +132,8 @@ void CCubeControl::paintEvent(QPaintEvent*) {
         const Vec u{b.x - a.x, b.y - a.y, b.z - a.z};
         const Vec v{d.x - a.x, d.y - a.y, d.z - a.z};
         const double nz = u.x * v.y - u.y * v.x;
-        const double nlen = std::sqrt(std::pow(u.y * v.z - u.z * v.y, 2) + std::pow(u.z * v.x - u.x * v.z, 2) +
-                                      nz * nz);
+        const double nlen =
+            std::sqrt(std::pow(u.y * v.z - u.z * v.y, 2) + std::pow(u.z * v.x - u.x * v.z, 2) + nz * nz);
         if (nz >= 0 || nlen == 0) {
             continue;
         }

@@ -15,5 +15,5 @@
 // The text belongs to dbcreator and stays valid until the next call. NULL
 // when the connection is null or dead, the kind unknown, the name empty,
 // the request fails or the server has no text for the object.
-GANTRY_C_EXPORT char* CreateDB_LoadOneObjText(void* connection, int32_t version, unsigned char kind, const char* name,
-                                              int32_t reserved);
+GANTRY_C_EXPORT char* CreateDB_LoadOneObjText(void* connection, int32_t version, unsigned char kind,
+                                              const char* name, int32_t reserved);

@@ -17,9 +17,12 @@ std::string& LastText() {
 
 const char* TextProcedure(unsigned char kind) {
     switch (kind) {
-        case 'V': return "sp_a_viewinfo";
-        case 'P': return "sp_a_spinfo";
-        default: return nullptr;
+        case 'V':
+            return "sp_a_viewinfo";
+        case 'P':
+            return "sp_a_spinfo";
+        default:
+            return nullptr;
     }
 }
 

@@ -14,8 +14,7 @@ struct HugetextMap {
 namespace hugetext {
 
 // A map that really holds classes (neither null nor HMAP_NONE).
-inline const HugetextMap* RealMap(HMAP map)
-{
+inline const HugetextMap* RealMap(HMAP map) {
     return map && map != HMAP_NONE ? map : nullptr;
 }
 

@@ -16,24 +16,19 @@ class ListingReader {
 public:
     ListingReader() { classOf_.fill(kNoClass); }
 
-    void Read(const unsigned char* text)
-    {
+    void Read(const unsigned char* text) {
         const unsigned char* p = text;
         while (*p) {
-            while (*p && hugetext::IsBlank(*p))
-                ++p;
+            while (*p && hugetext::IsBlank(*p)) ++p;
             const unsigned char* word = p;
-            while (*p && !hugetext::IsBlank(*p))
-                ++p;
-            if (p > word)
-                ReadWord(word, static_cast<size_t>(p - word));
+            while (*p && !hugetext::IsBlank(*p)) ++p;
+            if (p > word) ReadWord(word, static_cast<size_t>(p - word));
         }
     }
 
     int ClassCount() const { return classCount_; }
 
-    void Fill(HugetextMap& map) const
-    {
+    void Fill(HugetextMap& map) const {
         // Unlisted bytes rank first, in byte order; then the listed classes.
         uint16_t nextRank = 0;
         for (int c = 0; c < 256; ++c) {
@@ -51,8 +46,7 @@ public:
     }
 
 private:
-    void ReadWord(const unsigned char* word, size_t length)
-    {
+    void ReadWord(const unsigned char* word, size_t length) {
         bool afterJoiner = false;
         for (size_t i = 0; i < length; ++i) {
             const unsigned char c = word[i];
@@ -60,18 +54,15 @@ private:
                 afterJoiner = true;
                 continue;
             }
-            if (!afterJoiner)
-                groupClass_ = kNoClass;  // a new group starts here
+            if (!afterJoiner) groupClass_ = kNoClass;  // a new group starts here
             afterJoiner = false;
             Add(c);
         }
     }
 
     // Puts c into the group being read; a character listed before stays where it was.
-    void Add(unsigned char c)
-    {
-        if (classOf_[c] != kNoClass)
-            return;
+    void Add(unsigned char c) {
+        if (classOf_[c] != kNoClass) return;
         if (groupClass_ == kNoClass) {
             groupClass_ = classCount_++;
             firstOfClass_[static_cast<size_t>(groupClass_)] = c;
@@ -87,23 +78,17 @@ private:
 
 }  // namespace
 
-GANTRY_C_EXPORT HMAP _hmapdefine(const char* text)
-{
-    if (!text)
-        return HMAP_NONE;
+GANTRY_C_EXPORT HMAP _hmapdefine(const char* text) {
+    if (!text) return HMAP_NONE;
     ListingReader reader;
     reader.Read(reinterpret_cast<const unsigned char*>(text));
-    if (reader.ClassCount() == 0)
-        return HMAP_NONE;
+    if (reader.ClassCount() == 0) return HMAP_NONE;
     auto* map = new (std::nothrow) HugetextMap;
-    if (!map)
-        return HMAP_NONE;
+    if (!map) return HMAP_NONE;
     reader.Fill(*map);
     return map;
 }
 
-GANTRY_C_EXPORT void _hmapfree(HMAP map)
-{
-    if (map != HMAP_NONE)
-        delete map;
+GANTRY_C_EXPORT void _hmapfree(HMAP map) {
+    if (map != HMAP_NONE) delete map;
 }

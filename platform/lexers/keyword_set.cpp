@@ -22,7 +22,8 @@ std::size_t KeywordSet::Hash(std::string_view upperWord) {
 
 KeywordSet::KeywordSet(const int32_t* codes, std::size_t count) : KeywordSet(codes, count, nullptr, 0) {}
 
-KeywordSet::KeywordSet(const int32_t* codes, std::size_t count, const int32_t* without, std::size_t withoutCount) {
+KeywordSet::KeywordSet(const int32_t* codes, std::size_t count, const int32_t* without,
+                       std::size_t withoutCount) {
     for (std::size_t i = 0; i < count; ++i) {
         if (std::find(without, without + withoutCount, codes[i]) != without + withoutCount) continue;
         const char* text = KeywordText(codes[i]);

@@ -13,8 +13,8 @@
 // token stands after them.
 #pragma once
 
-#include <cstddef>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 

@@ -21,9 +21,9 @@ inline constexpr int32_t TOKEN_END = 0;           // end of the text (also -1)
 inline constexpr int32_t TOKEN_END_OF_TEXT = -1;  // what the kernel returns at the end
 
 // Lexer errors, returned as codes.
-inline constexpr int32_t LEXERR_NUL_BYTE = 32000;       // a NUL byte inside the text
-inline constexpr int32_t LEXERR_BAD_CHARACTER = 32001;  // a byte that starts no token
-inline constexpr int32_t LEXERR_PREMATURE_END = 32002;  // the text ends inside a string, name or comment
+inline constexpr int32_t LEXERR_NUL_BYTE = 32000;          // a NUL byte inside the text
+inline constexpr int32_t LEXERR_BAD_CHARACTER = 32001;     // a byte that starts no token
+inline constexpr int32_t LEXERR_PREMATURE_END = 32002;     // the text ends inside a string, name or comment
 inline constexpr int32_t LEXERR_POSITION_TOO_FAR = 32005;  // a token at a row or column past INT32_MAX
 
 // Failures of the token kernel's fetch.

@@ -58,8 +58,10 @@ BlockChunk* BlockChunk::Create(std::size_t capacity) {
     try {
         chunk = new BlockChunk(static_cast<char*>(memory), capacity);
     } catch (const std::bad_alloc&) {
-        if (mapped) munmap(memory, capacity);
-        else std::free(memory);
+        if (mapped)
+            munmap(memory, capacity);
+        else
+            std::free(memory);
         return nullptr;
     }
     chunk->mapped_ = mapped;
@@ -70,8 +72,10 @@ BlockChunk* BlockChunk::Create(std::size_t capacity) {
 
 BlockChunk::~BlockChunk() {
     memkeeper::Unpoison(base_, capacity_);
-    if (mapped_) munmap(base_, capacity_);
-    else std::free(base_);
+    if (mapped_)
+        munmap(base_, capacity_);
+    else
+        std::free(base_);
 }
 
 void BlockChunk::Empty() {

@@ -24,8 +24,12 @@ namespace memkeeper {
 // Unused bytes kept after every block, so that an overflow lands in poisoned
 // memory and not at the start of the next block.
 inline constexpr std::size_t kRedzone = 16;
-inline void Poison(const void* p, std::size_t n) { ASAN_POISON_MEMORY_REGION(p, n); }
-inline void Unpoison(const void* p, std::size_t n) { ASAN_UNPOISON_MEMORY_REGION(p, n); }
+inline void Poison(const void* p, std::size_t n) {
+    ASAN_POISON_MEMORY_REGION(p, n);
+}
+inline void Unpoison(const void* p, std::size_t n) {
+    ASAN_UNPOISON_MEMORY_REGION(p, n);
+}
 #else
 inline constexpr std::size_t kRedzone = 0;
 inline void Poison(const void*, std::size_t) {}

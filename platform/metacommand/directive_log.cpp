@@ -31,5 +31,6 @@ void DirectiveDLL_Set_Confirm_Flag(int32_t flag) {
 
 void DirectiveDLL_Add_FieldDescr(void* prompt, void* variable, void* datatype, int32_t presence,
                                  void* defaultClause) {
-    metacommand::Log().push_back(Call{CallKind::FieldDescr, presence, prompt, variable, datatype, defaultClause});
+    metacommand::Log().push_back(
+        Call{CallKind::FieldDescr, presence, prompt, variable, datatype, defaultClause});
 }

@@ -17,8 +17,8 @@ GANTRY_C_EXPORT void DirectiveDLL_Set_Confirm_Flag(int32_t flag);
 // One prompted field: the quoted-string leaf of its prompt, the identifier
 // leaf of its variable, its data-type node, MANDATORY (403) or OPTIONAL
 // (406), and its default clause or null.
-GANTRY_C_EXPORT void DirectiveDLL_Add_FieldDescr(void* prompt, void* variable, void* datatype, int32_t presence,
-                                                 void* defaultClause);
+GANTRY_C_EXPORT void DirectiveDLL_Add_FieldDescr(void* prompt, void* variable, void* datatype,
+                                                 int32_t presence, void* defaultClause);
 
 namespace metacommand {
 

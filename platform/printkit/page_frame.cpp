@@ -23,13 +23,15 @@ std::string PageHeaderText(const std::string& pathName, const std::string& title
 }
 
 const char* EnglishMonthName(int month) {
-    static const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                                          "July",    "August",   "September", "October", "November", "December"};
+    static const char* const kMonths[] = {"January",   "February", "March",    "April",
+                                          "May",       "June",     "July",     "August",
+                                          "September", "October",  "November", "December"};
     return kMonths[(month % 12 + 12) % 12];
 }
 
 std::string PageFooterText(int page, const std::tm& t) {
-    static const char* const kDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    static const char* const kDays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                        "Thursday", "Friday", "Saturday"};
     const int hour12 = t.tm_hour % 12 == 0 ? 12 : t.tm_hour % 12;
     char text[160];
     std::snprintf(text, sizeof text, "- Page %d - printed on %s, %s %02d, %d at %02d:%02d %s -", page,

@@ -23,9 +23,9 @@ struct PageFrame {
     bool decorated = false;  // header and footer drawn (the clip box is not empty)
     int headerY = 0;         // top of the header text
     int headerRuleY = 0;
-    int footerY = 0;         // top of the footer text
+    int footerY = 0;  // top of the footer text
     int footerRuleY = 0;
-    PageRect body;           // where the page's text goes
+    PageRect body;  // where the page's text goes
 };
 
 // For a drawing rectangle and the printer font's text height h: the header

@@ -17,15 +17,16 @@
 
 struct PrnFont {
     const char* face;
-    int height;   // character height in the job's units (tenths of a millimetre)
-    int weight;   // 400 normal, 700 bold
+    int height;  // character height in the job's units (tenths of a millimetre)
+    int weight;  // 400 normal, 700 bold
     int italic;
 };
 
 // Starts a job; non-zero on success. `flags` and the three trailing values
 // are kept for the job printer.
-GANTRY_C_EXPORT int prn_Start(HWND window, HINSTANCE instance, uint32_t flags, const char* title, const char* driver,
-                              const char* device, const char* port, int reserved1, int reserved2, int reserved3);
+GANTRY_C_EXPORT int prn_Start(HWND window, HINSTANCE instance, uint32_t flags, const char* title,
+                              const char* driver, const char* device, const char* port, int reserved1,
+                              int reserved2, int reserved3);
 // The printer settings of the job (an opaque block of the program's print
 // layer); non-zero when accepted.
 GANTRY_C_EXPORT int prn_SetDevMode(const void* devMode);
@@ -40,8 +41,8 @@ GANTRY_C_EXPORT void prn_SetFooter(const char* text, int a, int b, int c, int d)
 GANTRY_C_EXPORT void prn_SkipSpace(int space);
 // Opens a text zone: `align` (bit 0x02 centred, 0x04 right, 0x08 justified,
 // 0x80 framed), the font and the left and right indents.
-GANTRY_C_EXPORT void prn_DefZoneText(int align, const PrnFont* font, int leftIndent, int rightIndent, int a, int b,
-                                     int c);
+GANTRY_C_EXPORT void prn_DefZoneText(int align, const PrnFont* font, int leftIndent, int rightIndent, int a,
+                                     int b, int c);
 // Adds one paragraph of text to the open zone (CR LF separate lines).
 GANTRY_C_EXPORT void prn_AddText(const char* text);
 GANTRY_C_EXPORT void prn_EndZone();
@@ -59,8 +60,8 @@ struct JobFont {
 
 struct JobItem {
     enum class Kind { Skip, Zone } kind = Kind::Skip;
-    int space = 0;               // Skip
-    int align = 0;               // Zone
+    int space = 0;  // Skip
+    int align = 0;  // Zone
     JobFont font;
     int leftIndent = 0;
     int rightIndent = 0;

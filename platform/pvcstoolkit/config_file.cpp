@@ -68,7 +68,8 @@ std::optional<std::map<std::string, std::string>> ReadConfiguration(const std::s
     return keys;
 }
 
-PasswordCheck CheckPassword(const std::string& userFile, const std::string& user, const std::string& password) {
+PasswordCheck CheckPassword(const std::string& userFile, const std::string& user,
+                            const std::string& password) {
     if (sodium_init() < 0) return PasswordCheck::Unreadable;
     auto lines = ReadLines(userFile);
     if (!lines) return PasswordCheck::Unreadable;
@@ -86,7 +87,8 @@ PasswordCheck CheckPassword(const std::string& userFile, const std::string& user
 bool SetPassword(const std::string& userFile, const std::string& user, const std::string& password,
                  std::string& reason) {
     if (!IsRcsLogin(user)) {
-        reason = "the user id must be a valid login (visible characters, none of \" $,.:;@\", not digits only)";
+        reason =
+            "the user id must be a valid login (visible characters, none of \" $,.:;@\", not digits only)";
         return false;
     }
     if (sodium_init() < 0) {

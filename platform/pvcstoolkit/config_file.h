@@ -15,7 +15,8 @@ std::optional<std::map<std::string, std::string>> ReadConfiguration(const std::s
 
 enum class PasswordCheck { Ok, UnknownUser, WrongPassword, Unreadable };
 
-PasswordCheck CheckPassword(const std::string& userFile, const std::string& user, const std::string& password);
+PasswordCheck CheckPassword(const std::string& userFile, const std::string& user,
+                            const std::string& password);
 
 // Adds `user` to the user file or changes its password (the file is written
 // whole to a temporary file, mode 0600, and renamed over the old one).

@@ -19,11 +19,20 @@ std::string Escape(const std::string& s) {
     std::string out;
     for (char c : s) {
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '=': out += "\\="; break;
-        case '\r': out += "\\r"; break;
-        case '\n': out += "\\n"; break;
-        default: out.push_back(c);
+            case '\\':
+                out += "\\\\";
+                break;
+            case '=':
+                out += "\\=";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            default:
+                out.push_back(c);
         }
     }
     return out;
@@ -43,11 +52,20 @@ std::optional<std::string> Unescape(const std::string& s, size_t& pos, bool stop
         }
         if (pos >= s.size()) return std::nullopt;
         switch (s[pos++]) {
-        case '\\': out.push_back('\\'); break;
-        case '=': out.push_back('='); break;
-        case 'r': out.push_back('\r'); break;
-        case 'n': out.push_back('\n'); break;
-        default: return std::nullopt;
+            case '\\':
+                out.push_back('\\');
+                break;
+            case '=':
+                out.push_back('=');
+                break;
+            case 'r':
+                out.push_back('\r');
+                break;
+            case 'n':
+                out.push_back('\n');
+                break;
+            default:
+                return std::nullopt;
         }
     }
     if (stopAtEquals) return std::nullopt;
@@ -141,8 +159,10 @@ RevisionLog SplitLog(const std::string& log) {
     const size_t blockEnd = body.size() - close.size();
     size_t at = std::string::npos;
     const size_t inner = body.rfind("\n" + fence, blockEnd);
-    if (inner != std::string::npos) at = inner + 1;
-    else if (body.compare(0, fence.size(), fence) == 0) at = 0;
+    if (inner != std::string::npos)
+        at = inner + 1;
+    else if (body.compare(0, fence.size(), fence) == 0)
+        at = 0;
     if (at == std::string::npos) return result;
 
     std::vector<std::pair<std::string, std::string>> attributes;

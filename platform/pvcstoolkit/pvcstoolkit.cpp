@@ -125,7 +125,8 @@ int32_t Resolve(const RcsArchive& a, const char* text, std::string& revision, st
 
 int32_t Load(intptr_t archive, const char* path, std::string& archivePath, RcsArchive& out) {
     if (!ArchivePath(archive, path, archivePath)) return kPvcsErrBadArgument;
-    if (archivePath.size() < 3 || archivePath.compare(archivePath.size() - 2, 2, ",v") != 0) return kPvcsErrNotArchive;
+    if (archivePath.size() < 3 || archivePath.compare(archivePath.size() - 2, 2, ",v") != 0)
+        return kPvcsErrNotArchive;
     const auto parsed = ReadArchive(archivePath);
     if (!parsed) return kPvcsErrNotArchive;
     out = *parsed;
@@ -153,7 +154,8 @@ uint32_t PackedLocalDate(const std::string& rcsDate) {
     const time_t when = timegm(&utc);
     tm local{};
     localtime_r(&when, &local);
-    const uint32_t year = local.tm_year + 1900 < 1980 ? 0 : static_cast<uint32_t>(local.tm_year + 1900 - 1980);
+    const uint32_t year =
+        local.tm_year + 1900 < 1980 ? 0 : static_cast<uint32_t>(local.tm_year + 1900 - 1980);
     return (year & 0x7F) | (static_cast<uint32_t>(local.tm_mon + 1) << 7) |
            (static_cast<uint32_t>(local.tm_mday) << 11) | (static_cast<uint32_t>(local.tm_hour) << 16) |
            (static_cast<uint32_t>(local.tm_min) << 21) | (static_cast<uint32_t>(local.tm_sec / 2) << 27);
@@ -214,7 +216,8 @@ int32_t PvcsQueryConfiguration(const char* file, void* record, int32_t size, int
     auto* out = static_cast<PvcsConfiguration*>(record);
     std::memset(out, 0, sizeof *out);
     const std::string* parts[] = {&dirs, &login, &users, &supers};
-    const char** pointers[] = {&out->archiveDirectories, &out->loginSources, &out->userFile, &out->superUsers};
+    const char** pointers[] = {&out->archiveDirectories, &out->loginSources, &out->userFile,
+                               &out->superUsers};
     size_t at = 0;
     for (int i = 0; i < 4; ++i) {
         if (at + parts[i]->size() + 1 > sizeof out->text) return kPvcsErrBufferTooSmall;
@@ -237,12 +240,15 @@ int32_t PvcsLogin(const char* user, const char* password, int32_t) {
     if (!IsRcsLogin(user)) return kPvcsErrBadUserId;
     if (!ListHas(s.loginSources, "VLOGIN", ",;") || s.userFile.empty()) return kPvcsErrUnknownUser;
     switch (CheckPassword(s.userFile, user, password)) {
-    case PasswordCheck::Ok:
-        s.user = user;
-        return kPvcsOk;
-    case PasswordCheck::WrongPassword: return kPvcsErrBadPassword;
-    case PasswordCheck::UnknownUser: return kPvcsErrUnknownUser;
-    case PasswordCheck::Unreadable: return kPvcsErrNoFile;
+        case PasswordCheck::Ok:
+            s.user = user;
+            return kPvcsOk;
+        case PasswordCheck::WrongPassword:
+            return kPvcsErrBadPassword;
+        case PasswordCheck::UnknownUser:
+            return kPvcsErrUnknownUser;
+        case PasswordCheck::Unreadable:
+            return kPvcsErrNoFile;
     }
     return kPvcsErrUnknownUser;
 }
@@ -259,7 +265,8 @@ int32_t PvcsGetUserInfo(char* user, int32_t userSize, char* source, int32_t sour
     }
     const std::string host = found->pw_name;
     if (!CopyOut(host, user, userSize)) return kPvcsErrBufferTooSmall;
-    if (source != nullptr && sourceSize > 0 && !CopyOut("HOST", source, sourceSize)) return kPvcsErrBufferTooSmall;
+    if (source != nullptr && sourceSize > 0 && !CopyOut("HOST", source, sourceSize))
+        return kPvcsErrBufferTooSmall;
     if (!s.configured) return kPvcsErrNoConfiguration;
     if (!ListHas(s.loginSources, "HOST", ",;")) return kPvcsErrUnknownUser;
     if (!IsRcsLogin(host)) return kPvcsErrBadUserId;
@@ -273,7 +280,8 @@ int32_t PvcsQueryUserAccess(const char* user, const char* right, int32_t* grante
     if (user == nullptr || right == nullptr || granted == nullptr) return kPvcsErrBadArgument;
     *granted = 0;
     if (!State().configured) return kPvcsErrNoConfiguration;
-    if (std::strcmp(right, "SUPERUSER") == 0 && *user != '\0') *granted = ListHas(State().superUsers, user, ";,") ? 1 : 0;
+    if (std::strcmp(right, "SUPERUSER") == 0 && *user != '\0')
+        *granted = ListHas(State().superUsers, user, ";,") ? 1 : 0;
     return kPvcsOk;
 }
 
@@ -390,8 +398,8 @@ int32_t PvcsGetLockInfo(intptr_t archive, const char* path, const char* revision
     return kPvcsOk;
 }
 
-int32_t PvcsVersionToRevision(intptr_t archive, const char* path, const char* label, uint16_t* count, char* buffer,
-                              int32_t size) {
+int32_t PvcsVersionToRevision(intptr_t archive, const char* path, const char* label, uint16_t* count,
+                              char* buffer, int32_t size) {
     LOCKED;
     if (label == nullptr || buffer == nullptr) return kPvcsErrBadArgument;
     std::string archivePath, revision, name;
@@ -405,15 +413,16 @@ int32_t PvcsVersionToRevision(intptr_t archive, const char* path, const char* la
     return kPvcsOk;
 }
 
-int32_t PvcsGetRevision(intptr_t archive, const char* path, const char* workfile, const char* revision, int32_t,
-                        int32_t, int32_t, int32_t, int32_t, int32_t) {
+int32_t PvcsGetRevision(intptr_t archive, const char* path, const char* workfile, const char* revision,
+                        int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {
     LOCKED;
     if (workfile == nullptr || *workfile == '\0') return kPvcsErrBadArgument;
     std::string archivePath, rev;
     RcsArchive a;
     if (int32_t code = Load(archive, path, archivePath, a)) return code;
     if (int32_t code = Resolve(a, revision, rev)) return code;
-    const ToolResult r = RunTool({"co", "-q", "-p", "-ko", "-r" + rev, archivePath}, State().user.empty() ? "nobody" : State().user);
+    const ToolResult r = RunTool({"co", "-q", "-p", "-ko", "-r" + rev, archivePath},
+                                 State().user.empty() ? "nobody" : State().user);
     if (!r.Ok()) return kPvcsErrToolFailed;
     const int fd = open(workfile, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return kPvcsErrNoFile;
@@ -448,7 +457,8 @@ int32_t PvcsCreateArchive(const char* folder, const char* workfile, const char* 
     std::string pattern = dir + "/.pvcstk-XXXXXX";
     if (mkdtemp(pattern.data()) == nullptr) return kPvcsErrNoFile;
     const std::string built = pattern + "/" + name;
-    int32_t code = Run({"rcs", "-q", "-i", "-ko", std::string("-t-") + (description != nullptr ? description : ""), built});
+    int32_t code = Run(
+        {"rcs", "-q", "-i", "-ko", std::string("-t-") + (description != nullptr ? description : ""), built});
     if (code == kPvcsOk && rename(built.c_str(), target.c_str()) != 0) code = kPvcsErrNoFile;
     fs::remove_all(pattern, ec);
     return code;
@@ -461,14 +471,16 @@ int32_t PvcsOpenArchive(const char* path, char* workfile, int32_t workfileSize, 
     *handle = kPvcsNoHandle;
     PvcsArchiveInfo info;
     if (int32_t code = PvcsGetArchiveInfo(kPvcsNoHandle, path, &info, sizeof info)) return code;
-    if (workfile != nullptr && !CopyOut(info.workfileName, workfile, workfileSize)) return kPvcsErrBufferTooSmall;
+    if (workfile != nullptr && !CopyOut(info.workfileName, workfile, workfileSize))
+        return kPvcsErrBufferTooSmall;
     if (archivePath != nullptr && !CopyOut(path, archivePath, archiveSize)) return kPvcsErrBufferTooSmall;
     *handle = State().nextHandle++;
     State().archives[*handle] = path;
     return kPvcsOk;
 }
 
-int32_t PvcsLockRevisionGroup(intptr_t archive, const char* path, const char* revision, int32_t, int32_t, int32_t) {
+int32_t PvcsLockRevisionGroup(intptr_t archive, const char* path, const char* revision, int32_t, int32_t,
+                              int32_t) {
     LOCKED;
     std::string archivePath, rev;
     RcsArchive a;
@@ -482,8 +494,8 @@ int32_t PvcsLockRevisionGroup(intptr_t archive, const char* path, const char* re
 }
 
 int32_t PvcsPutRevision(intptr_t archive, int32_t, int32_t, const char* workfile, const char* lockedRevision,
-                        const char* revisionDescription, const char* archiveDescription, const char* label, int32_t,
-                        int32_t, int32_t, int32_t) {
+                        const char* revisionDescription, const char* archiveDescription, const char* label,
+                        int32_t, int32_t, int32_t, int32_t) {
     LOCKED;
     (void)archiveDescription;  // given when the archive was created
     if (workfile == nullptr) return kPvcsErrBadArgument;
@@ -497,7 +509,8 @@ int32_t PvcsPutRevision(intptr_t archive, int32_t, int32_t, const char* workfile
         argv.push_back("-r1.0");
     } else {
         std::string locked;
-        if (lockedRevision == nullptr || Resolve(a, lockedRevision, locked) != kPvcsOk) return kPvcsErrNotLocked;
+        if (lockedRevision == nullptr || Resolve(a, lockedRevision, locked) != kPvcsOk)
+            return kPvcsErrNotLocked;
         bool mine = false;
         for (const auto& [locker, rev] : a.locks) {
             if (rev == locked && locker != State().user) return kPvcsErrLocked;
@@ -540,11 +553,13 @@ int32_t PvcsUnLockRevision(intptr_t archive, const char* path, const char* revis
     return kPvcsOk;
 }
 
-int32_t PvcsPutExtRevAttribute(intptr_t archive, const char* path, const char* revision, const void* record, int32_t) {
+int32_t PvcsPutExtRevAttribute(intptr_t archive, const char* path, const char* revision, const void* record,
+                               int32_t) {
     LOCKED;
     if (record == nullptr) return kPvcsErrBadArgument;
     const auto* in = static_cast<const PvcsAttributeRecord*>(record);
-    if (in->length < 3 || in->length > sizeof in->text || in->text[in->length - 1] != '\0') return kPvcsErrBadArgument;
+    if (in->length < 3 || in->length > sizeof in->text || in->text[in->length - 1] != '\0')
+        return kPvcsErrBadArgument;
     const std::string name(in->text, strnlen(in->text, in->length));
     if (name.empty() || name.size() + 1 >= in->length) return kPvcsErrBadArgument;
     const std::string value(in->text + name.size() + 1);
@@ -557,11 +572,15 @@ int32_t PvcsPutExtRevAttribute(intptr_t archive, const char* path, const char* r
     if (int32_t code = Resolve(a, revision, rev)) return code;
     const RcsDelta& delta = *a.Find(rev);
     // Attributes of a revision someone else checked in are a SUPERUSER's to change.
-    if (delta.author != State().user && !ListHas(State().superUsers, State().user, ";,")) return kPvcsErrNoAccess;
+    if (delta.author != State().user && !ListHas(State().superUsers, State().user, ";,"))
+        return kPvcsErrNoAccess;
     RevisionLog log = SplitLog(delta.log);
-    auto it = std::find_if(log.attributes.begin(), log.attributes.end(), [&](const auto& p) { return p.first == name; });
-    if (it != log.attributes.end()) it->second = value;
-    else log.attributes.emplace_back(name, value);
+    auto it = std::find_if(log.attributes.begin(), log.attributes.end(),
+                           [&](const auto& p) { return p.first == name; });
+    if (it != log.attributes.end())
+        it->second = value;
+    else
+        log.attributes.emplace_back(name, value);
     return Run({"rcs", "-q", "-m" + rev + ":" + JoinLog(log), archivePath});
 }
 

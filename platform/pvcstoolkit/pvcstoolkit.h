@@ -54,31 +54,31 @@
 // Codes.
 enum {
     kPvcsOk = 0,
-    kPvcsErrBadArgument = 1,      // a null or malformed argument, an unknown handle
-    kPvcsErrNotArchive = 2,       // not an archive: missing, unreadable or damaged ,v file
-    kPvcsErrArchiveExists = 3,    // PvcsCreateArchive in keep mode on an existing archive
-    kPvcsErrBufferTooSmall = 4,   // a buffer or record smaller than its contents
-    kPvcsErrNoFile = 5,           // a workfile, configuration or folder cannot be read
-    kPvcsErrToolFailed = 6,       // ci, co, rcs or rlog failed or ran out of time
-    kPvcsErrLabelUndefined = 11,  // the version label is not defined in the archive
-    kPvcsErrLocked = 14,          // the revision is locked by another user
-    kPvcsErrNotLocked = 15,       // a revision of an existing archive put without a lock
-    kPvcsErrNoRevision = 18,      // the archive does not hold the revision
-    kPvcsErrNoAttribute = 28,     // the revision does not carry the attribute
-    kPvcsErrNoMoreArchives = 31,  // the search has no (more) archives
-    kPvcsErrNoConfiguration = 80, // no configuration registered
-    kPvcsErrNotLoggedIn = 81,     // a change while nobody is logged in
-    kPvcsErrBadUserId = 82,       // a user id that is not a valid RCS login
-    kPvcsErrUnknownUser = 83,     // the user is not enrolled (or the login source is not allowed)
-    kPvcsErrBadPassword = 84,     // the password does not match
-    kPvcsErrNoAccess = 85,        // the user lacks the right the change needs
-    kPvcsErrInUse = 90,           // the toolkit is in use elsewhere (never returned here)
+    kPvcsErrBadArgument = 1,       // a null or malformed argument, an unknown handle
+    kPvcsErrNotArchive = 2,        // not an archive: missing, unreadable or damaged ,v file
+    kPvcsErrArchiveExists = 3,     // PvcsCreateArchive in keep mode on an existing archive
+    kPvcsErrBufferTooSmall = 4,    // a buffer or record smaller than its contents
+    kPvcsErrNoFile = 5,            // a workfile, configuration or folder cannot be read
+    kPvcsErrToolFailed = 6,        // ci, co, rcs or rlog failed or ran out of time
+    kPvcsErrLabelUndefined = 11,   // the version label is not defined in the archive
+    kPvcsErrLocked = 14,           // the revision is locked by another user
+    kPvcsErrNotLocked = 15,        // a revision of an existing archive put without a lock
+    kPvcsErrNoRevision = 18,       // the archive does not hold the revision
+    kPvcsErrNoAttribute = 28,      // the revision does not carry the attribute
+    kPvcsErrNoMoreArchives = 31,   // the search has no (more) archives
+    kPvcsErrNoConfiguration = 80,  // no configuration registered
+    kPvcsErrNotLoggedIn = 81,      // a change while nobody is logged in
+    kPvcsErrBadUserId = 82,        // a user id that is not a valid RCS login
+    kPvcsErrUnknownUser = 83,      // the user is not enrolled (or the login source is not allowed)
+    kPvcsErrBadPassword = 84,      // the password does not match
+    kPvcsErrNoAccess = 85,         // the user lacks the right the change needs
+    kPvcsErrInUse = 90,            // the toolkit is in use elsewhere (never returned here)
 };
 
 // PvcsQueryConfiguration flags.
 enum {
-    kPvcsConfigMaster = 2,         // the master configuration
-    kPvcsConfigProject = 8,        // a project's configuration alone
+    kPvcsConfigMaster = 2,             // the master configuration
+    kPvcsConfigProject = 8,            // a project's configuration alone
     kPvcsConfigProjectOverMaster = 9,  // a project's keys laid over the master's
 };
 
@@ -143,12 +143,14 @@ GANTRY_EXPORT int32_t PvcsLogin(const char* user, const char* password, int32_t 
 GANTRY_EXPORT int32_t PvcsGetUserInfo(char* user, int32_t userSize, char* source, int32_t sourceSize,
                                       int32_t* loggedIn);
 // `*granted` 1 when `user` holds `right` ("SUPERUSER") in the registered configuration.
-GANTRY_EXPORT int32_t PvcsQueryUserAccess(const char* user, const char* right, int32_t* granted, int32_t flags);
+GANTRY_EXPORT int32_t PvcsQueryUserAccess(const char* user, const char* right, int32_t* granted,
+                                          int32_t flags);
 
 // Regular files of one folder whose names match the mask ("*.*" matches
-// all; names beginning with '.' only a mask that begins with '.'), in name order; `buffer` receives folder + "/" + name. 31 at the end
-// (also at once when nothing matches; the search is then already ended).
-GANTRY_EXPORT int32_t PvcsFindFirstArchive(intptr_t* search, const char* folderAndMask, char* buffer, int32_t size);
+// all; names beginning with '.' only a mask that begins with '.'), in name order; `buffer` receives folder +
+// "/" + name. 31 at the end (also at once when nothing matches; the search is then already ended).
+GANTRY_EXPORT int32_t PvcsFindFirstArchive(intptr_t* search, const char* folderAndMask, char* buffer,
+                                           int32_t size);
 GANTRY_EXPORT int32_t PvcsFindNextArchive(intptr_t search, char* buffer, int32_t size);
 GANTRY_EXPORT int32_t PvcsEndArchiveSearch(intptr_t search);
 
@@ -178,12 +180,13 @@ GANTRY_EXPORT int32_t PvcsCreateArchive(const char* folder, const char* workfile
                                         int32_t a, int32_t b, int32_t mode);
 // Opens the archive at `path`: `workfile` receives its workfile name,
 // `archivePath` its path, `*handle` the handle.
-GANTRY_EXPORT int32_t PvcsOpenArchive(const char* path, char* workfile, int32_t workfileSize, char* archivePath,
-                                      int32_t archiveSize, int32_t flags, intptr_t* handle);
+GANTRY_EXPORT int32_t PvcsOpenArchive(const char* path, char* workfile, int32_t workfileSize,
+                                      char* archivePath, int32_t archiveSize, int32_t flags,
+                                      intptr_t* handle);
 // Locks `revision` for the logged-in user; 0 also when that user holds it, 14
 // when another does.
-GANTRY_EXPORT int32_t PvcsLockRevisionGroup(intptr_t archive, const char* path, const char* revision, int32_t a,
-                                            int32_t b, int32_t flags);
+GANTRY_EXPORT int32_t PvcsLockRevisionGroup(intptr_t archive, const char* path, const char* revision,
+                                            int32_t a, int32_t b, int32_t flags);
 // Checks `workfile` in as a new revision (1.0 in an archive without
 // revisions; after `lockedRevision` otherwise, which the logged-in user must
 // have locked: 15 without one). The caller's workfile is never changed: ci
@@ -194,7 +197,8 @@ GANTRY_EXPORT int32_t PvcsPutRevision(intptr_t archive, int32_t a, int32_t b, co
                                       const char* archiveDescription, const char* label, int32_t c, int32_t d,
                                       int32_t e, int32_t flags);
 // Releases the logged-in user's lock on `revision`; nothing when there is none.
-GANTRY_EXPORT int32_t PvcsUnLockRevision(intptr_t archive, const char* path, const char* revision, int32_t flags);
+GANTRY_EXPORT int32_t PvcsUnLockRevision(intptr_t archive, const char* path, const char* revision,
+                                         int32_t flags);
 // Sets the attribute of `record` (a PvcsAttributeRecord) on `revision`
 // (null: the tip): on a revision of the logged-in user, or of anyone for a
 // user holding the SUPERUSER right (else 85).

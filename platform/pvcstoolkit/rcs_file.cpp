@@ -138,9 +138,12 @@ std::optional<RcsArchive> ParseRcsText(const std::string& text) {
             if (IsNum(t.text) || t.text == "desc") break;
             lex.Next();
             std::vector<Token> items = Phrase(lex);
-            if (t.text == "symbols") a.symbols = Pairs(items), sawSymbols = true;
-            else if (t.text == "locks") a.locks = Pairs(items), sawLocks = true;
-            else if (t.text == "access") sawAccess = true;
+            if (t.text == "symbols")
+                a.symbols = Pairs(items), sawSymbols = true;
+            else if (t.text == "locks")
+                a.locks = Pairs(items), sawLocks = true;
+            else if (t.text == "access")
+                sawAccess = true;
         }
         if (!sawAccess || !sawSymbols || !sawLocks) return std::nullopt;
         // Deltas.
@@ -154,9 +157,12 @@ std::optional<RcsArchive> ParseRcsText(const std::string& text) {
                 if (IsNum(t.text) || t.text == "desc") break;
                 lex.Next();
                 std::vector<Token> items = Phrase(lex);
-                if (t.text == "date") d.date = One(items, false), sawDate = true;
-                else if (t.text == "author") d.author = One(items, false), sawAuthor = true;
-                else if (t.text == "next") d.next = One(items, true), sawNext = true;
+                if (t.text == "date")
+                    d.date = One(items, false), sawDate = true;
+                else if (t.text == "author")
+                    d.author = One(items, false), sawAuthor = true;
+                else if (t.text == "next")
+                    d.next = One(items, true), sawNext = true;
             }
             if (!sawDate || !sawAuthor || !sawNext || a.deltas.count(d.revision) != 0) return std::nullopt;
             a.deltas.emplace(d.revision, std::move(d));
@@ -181,8 +187,10 @@ std::optional<RcsArchive> ParseRcsText(const std::string& text) {
                 if (key.text == "log" || key.text == "text") {
                     Token s = lex.Next();
                     if (s.kind != Token::String) return std::nullopt;
-                    if (key.text == "log") it->second.log = s.text;
-                    else sawText = true;
+                    if (key.text == "log")
+                        it->second.log = s.text;
+                    else
+                        sawText = true;
                 } else {
                     Phrase(lex);
                 }

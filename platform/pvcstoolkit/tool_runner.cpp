@@ -49,8 +49,8 @@ ToolResult RunTool(const std::vector<std::string>& argv, const std::string& logi
     posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
     posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
 
-    std::vector<std::string> env = {"LC_ALL=C", "TZ=UTC", std::string("PATH=") + kToolPath, "LOGNAME=" + login,
-                                    "USER=" + login};
+    std::vector<std::string> env = {"LC_ALL=C", "TZ=UTC", std::string("PATH=") + kToolPath,
+                                    "LOGNAME=" + login, "USER=" + login};
     std::vector<char*> args, envp;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);

@@ -10,9 +10,9 @@
 namespace pvcstk {
 
 struct ToolResult {
-    bool ran = false;   // started and ended by itself within the limit
+    bool ran = false;  // started and ended by itself within the limit
     int exitCode = -1;
-    std::string out;    // stdout, bytes as written
+    std::string out;  // stdout, bytes as written
     std::string err;
 
     bool Ok() const { return ran && exitCode == 0; }

@@ -36,12 +36,14 @@ bool IsProcedureCall(const std::string& sql) {
     size_t i = 0;
     while (i < sql.size() && std::isspace(static_cast<unsigned char>(sql[i]))) ++i;
     std::string word;
-    while (i < sql.size() && !std::isspace(static_cast<unsigned char>(sql[i])) && sql[i] != '(' && sql[i] != ';')
+    while (i < sql.size() && !std::isspace(static_cast<unsigned char>(sql[i])) && sql[i] != '(' &&
+           sql[i] != ';')
         word += sql[i] >= 'A' && sql[i] <= 'Z' ? static_cast<char>(sql[i++] - 'A' + 'a') : sql[i++];
-    static constexpr std::string_view statements[] = {"select", "set",    "insert", "update",   "delete", "if",    "declare",
-                                       "begin",  "create", "drop",   "alter",    "use",    "print", "truncate",
-                                       "grant",  "revoke", "dump",   "load",     "while",  "dbcc",  "checkpoint",
-                                       "return", "raiserror", "waitfor", "commit", "rollback", "save", ""};
+    static constexpr std::string_view statements[] = {
+        "select", "set",       "insert",  "update", "delete",   "if",    "declare",
+        "begin",  "create",    "drop",    "alter",  "use",      "print", "truncate",
+        "grant",  "revoke",    "dump",    "load",   "while",    "dbcc",  "checkpoint",
+        "return", "raiserror", "waitfor", "commit", "rollback", "save",  ""};
     if (word == "exec" || word == "execute") return true;
     for (std::string_view s : statements)
         if (word == s) return false;
@@ -71,7 +73,8 @@ SqlBridgeLogin* Live(DBHANDLE handle) {
         uint64_t departures = 0;  // the count when it was found
     };
     thread_local Checked last;
-    if (handle == last.login && s.departures.load(std::memory_order_acquire) == last.departures) return handle;
+    if (handle == last.login && s.departures.load(std::memory_order_acquire) == last.departures)
+        return handle;
     std::lock_guard<std::mutex> lock(s.mutex);
     if (!s.logins.count(handle)) return nullptr;
     last = {handle, s.departures.load(std::memory_order_relaxed)};
@@ -163,8 +166,12 @@ bool FetchRow(SqlBridgeLogin& login) {
     return false;
 }
 
-int16_t ReportedLayerType() { return State().layerType; }
-void SetReportedLayerTypeValue(int16_t type) { State().layerType = type; }
+int16_t ReportedLayerType() {
+    return State().layerType;
+}
+void SetReportedLayerTypeValue(int16_t type) {
+    State().layerType = type;
+}
 
 }  // namespace sqlbridge
 
@@ -181,7 +188,9 @@ void SqlBridgeLogin::Error(int32_t number, int32_t severity, const std::string& 
     RaiseError(session ? this : nullptr, number, severity, text, osNumber, osText);
 }
 
-int16_t dbinitopenclient(int32_t, int32_t) { return ReportedLayerType(); }
+int16_t dbinitopenclient(int32_t, int32_t) {
+    return ReportedLayerType();
+}
 
 void dbexitopenclient(int32_t) {
     std::set<SqlBridgeLogin*> open;
@@ -275,7 +284,9 @@ int dbusedb(DBHANDLE handle, const char* database, int32_t) {
     return login->session->UseDatabase(database) ? 1 : 0;
 }
 
-int dbisdead(DBHANDLE handle) { return Usable(handle) ? 0 : 1; }
+int dbisdead(DBHANDLE handle) {
+    return Usable(handle) ? 0 : 1;
+}
 
 int dbgetconnectionstatus(DBHANDLE handle) {
     SqlBridgeLogin* login = Usable(handle);
@@ -349,7 +360,8 @@ int dbgetnextrow(DBHANDLE handle, int32_t) {
 
 namespace {
 const Cell* CurrentCell(SqlBridgeLogin* login, int32_t column) {
-    if (!login || !login->haveRow || column < 1 || static_cast<size_t>(column) > login->row.size()) return nullptr;
+    if (!login || !login->haveRow || column < 1 || static_cast<size_t>(column) > login->row.size())
+        return nullptr;
     return &login->row[static_cast<size_t>(column - 1)];
 }
 const ColumnInfo* CurrentColumn(SqlBridgeLogin* login, int32_t column) {

@@ -91,7 +91,8 @@ public:
     // `table` is a checked name ("db..t", "owner.t", "db.owner.t" or "t").
     virtual bool TableColumns(const std::string& table, std::vector<ColumnInfo>& columns) = 0;
     virtual std::unique_ptr<Results> ReadTable(const std::string& table) = 0;
-    virtual std::unique_ptr<BulkSink> WriteTable(const std::string& table, const std::vector<ColumnInfo>& columns) = 0;
+    virtual std::unique_ptr<BulkSink> WriteTable(const std::string& table,
+                                                 const std::vector<ColumnInfo>& columns) = 0;
 };
 
 class Backend {

@@ -1,7 +1,7 @@
 // Native bulk copy over row calls, with the native file codec.
-#include <optional>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "sqlbridge/login.h"
@@ -105,10 +105,11 @@ bool CopyIn(SqlBridgeLogin& login, const BcpPlan& plan, int32_t& copied) {
         for (int r; (r = check.Next(row, error)) != 0;)
             if (r < 0) return Fail(login, plan.dataFile + ": " + error + ".");
     }
-    if (!login.session->TableColumns(plan.table, tableColumns)) return Fail(login, "no table " + plan.table + ".");
+    if (!login.session->TableColumns(plan.table, tableColumns))
+        return Fail(login, "no table " + plan.table + ".");
     if (fileColumns.size() != tableColumns.size())
-        return Fail(login, plan.dataFile + " has " + std::to_string(fileColumns.size()) + " columns, the table " +
-                               std::to_string(tableColumns.size()) + ".");
+        return Fail(login, plan.dataFile + " has " + std::to_string(fileColumns.size()) +
+                               " columns, the table " + std::to_string(tableColumns.size()) + ".");
     NativeRows rows;
     if (!rows.Open(login, plan.dataFile, fileColumns)) return false;
     std::unique_ptr<BulkSink> sink = login.session->WriteTable(plan.table, tableColumns);
@@ -210,7 +211,8 @@ bool CopyIn(SqlBridgeLogin& login, const BcpPlan& plan, int32_t& copied) {
 
 using namespace sqlbridge;
 
-int dbbcp_init(DBHANDLE handle, const char* table, const char* dataFile, const char* errorFile, int32_t direction) {
+int dbbcp_init(DBHANDLE handle, const char* table, const char* dataFile, const char* errorFile,
+               int32_t direction) {
     SqlBridgeLogin* login = Usable(handle);
     if (!login) return 0;
     login->bcp = BcpPlan{};
@@ -235,11 +237,20 @@ int dbbcp_control(DBHANDLE handle, int32_t option, int32_t value) {
     SqlBridgeLogin* login = Usable(handle);
     if (!login || !login->bcp.prepared || value < 0) return 0;
     switch (option) {
-        case SQLB_BCP_MAXERRORS: login->bcp.maxErrors = value; return 1;
-        case SQLB_BCP_FIRST: login->bcp.first = value; return 1;
-        case SQLB_BCP_LAST: login->bcp.last = value; return 1;
-        case SQLB_BCP_BATCH: login->bcp.batch = value; return 1;
-        default: return 0;
+        case SQLB_BCP_MAXERRORS:
+            login->bcp.maxErrors = value;
+            return 1;
+        case SQLB_BCP_FIRST:
+            login->bcp.first = value;
+            return 1;
+        case SQLB_BCP_LAST:
+            login->bcp.last = value;
+            return 1;
+        case SQLB_BCP_BATCH:
+            login->bcp.batch = value;
+            return 1;
+        default:
+            return 0;
     }
 }
 

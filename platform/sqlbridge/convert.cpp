@@ -11,18 +11,28 @@ namespace {
 
 std::string TypeName(int32_t type) {
     switch (type) {
-        case SQLB_INT1: return "tinyint";
-        case SQLB_INT2: return "smallint";
-        case SQLB_BIT: return "bit";
-        case SQLB_REAL: return "real";
+        case SQLB_INT1:
+            return "tinyint";
+        case SQLB_INT2:
+            return "smallint";
+        case SQLB_BIT:
+            return "bit";
+        case SQLB_REAL:
+            return "real";
         case SQLB_FLT8:
-        case SQLB_FLTN: return "float";
+        case SQLB_FLTN:
+            return "float";
         case SQLB_MONEY:
-        case SQLB_MONEYN: return "money";
-        case SQLB_MONEY4: return "smallmoney";
-        case SQLB_NUMERIC: return "numeric";
-        case SQLB_DECIMAL: return "decimal";
-        default: return "int";
+        case SQLB_MONEYN:
+            return "money";
+        case SQLB_MONEY4:
+            return "smallmoney";
+        case SQLB_NUMERIC:
+            return "numeric";
+        case SQLB_DECIMAL:
+            return "decimal";
+        default:
+            return "int";
     }
 }
 
@@ -39,9 +49,12 @@ int32_t dbconvertdata(DBHANDLE handle, int32_t srctype, const void* src, int32_t
     if (!IsKnownType(srctype) || !IsKnownType(desttype)) return fail("unknown type.");
     size_t length;
     if (srclen == -1) {
-        if (IsCharType(srctype)) length = std::strlen(static_cast<const char*>(src));
-        else if (FixedLength(srctype) > 0) length = static_cast<size_t>(FixedLength(srctype));
-        else return fail("a length is needed for this type.");
+        if (IsCharType(srctype))
+            length = std::strlen(static_cast<const char*>(src));
+        else if (FixedLength(srctype) > 0)
+            length = static_cast<size_t>(FixedLength(srctype));
+        else
+            return fail("a length is needed for this type.");
     } else if (srclen < 0) {
         return fail("bad source length.");
     } else {
@@ -51,11 +64,13 @@ int32_t dbconvertdata(DBHANDLE handle, int32_t srctype, const void* src, int32_t
         return fail("the source length does not match its type.");
     std::string data(static_cast<const char*>(src), length);
     // Text keeps every digit of money and float (dbscanf's %s shows fewer).
-    std::optional<std::string> out =
-        IsCharType(desttype) && srctype != desttype ? ToExactText(srctype, data) : Convert(srctype, data, desttype);
+    std::optional<std::string> out = IsCharType(desttype) && srctype != desttype
+                                         ? ToExactText(srctype, data)
+                                         : Convert(srctype, data, desttype);
     if (!out) {
         // A number that reads but does not fit the target is the server's overflow.
-        if (IsNumberType(srctype) && IsNumberType(desttype) && !IsCharType(srctype) && IsValidValue(srctype, data))
+        if (IsNumberType(srctype) && IsNumberType(desttype) && !IsCharType(srctype) &&
+            IsValidValue(srctype, data))
             return fail(("Arithmetic overflow error converting " + TypeName(srctype) + " to data type " +
                          TypeName(desttype) + ".")
                             .c_str());
@@ -79,7 +94,8 @@ int32_t dbconvertdata(DBHANDLE handle, int32_t srctype, const void* src, int32_t
 int dbcrackdate(DBHANDLE handle, SQLB_DATEREC* record, const SQLB_DATE* date) {
     if (!record || !date) return 0;
     if (!InDatetimeRange(*date)) {
-        RaiseError(Live(handle), SQLB_ERR_CONVERT, 7, "dbcrackdate: the date is out of the range of datetime.");
+        RaiseError(Live(handle), SQLB_ERR_CONVERT, 7,
+                   "dbcrackdate: the date is out of the range of datetime.");
         return 0;
     }
     *record = Crack(*date);

@@ -22,7 +22,9 @@ int64_t DaysFromEpoch(int64_t y, unsigned m, unsigned d) {
 
 constexpr int64_t kEpoch1900 = -25567;  // DaysFromEpoch(1900, 1, 1)
 
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IsLeap(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int MonthLength(int y, int m) {
     static const int len[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -72,13 +74,15 @@ std::vector<Token> Split(std::string_view text) {
     return out;
 }
 
-bool ValidDate(int y, int m, int d) { return y >= 1753 && y <= 9999 && m >= 1 && m <= 12 && d >= 1 && d <= MonthLength(y, m); }
+bool ValidDate(int y, int m, int d) {
+    return y >= 1753 && y <= 9999 && m >= 1 && m <= 12 && d >= 1 && d <= MonthLength(y, m);
+}
 
 }  // namespace
 
 int32_t DaysFromCivil(int year, int month, int day) {
-    return static_cast<int32_t>(DaysFromEpoch(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -
-                                kEpoch1900);
+    return static_cast<int32_t>(
+        DaysFromEpoch(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - kEpoch1900);
 }
 
 void CivilFromDays(int32_t days, int& year, int& month, int& day) {
@@ -154,7 +158,8 @@ std::optional<SQLB_DATE> ParseIsoDate(std::string_view text) {
         for (size_t k = i; k < i + n; ++k) v = v * 10 + (text[k] - '0');
         return v;
     };
-    const int y = at(0, 4), m = at(5, 2), d = at(8, 2), hour = at(11, 2), minute = at(14, 2), second = at(17, 2);
+    const int y = at(0, 4), m = at(5, 2), d = at(8, 2), hour = at(11, 2), minute = at(14, 2),
+              second = at(17, 2);
     const int ms = text.size() == 23 ? at(20, 3) : 0;
     if (!ValidDate(y, m, d) || hour > 23 || minute > 59 || second > 59) return std::nullopt;
     return MakeDate(y, m, d, hour, minute, second, ms);
@@ -222,9 +227,12 @@ std::optional<SQLB_DATE> ParseDate(std::string_view text) {
         } else {
             std::string w;
             for (char c : t[i].text) w += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            if (w == "PM") pm = true;
-            else if (w == "AM") am = true;
-            else return std::nullopt;
+            if (w == "PM")
+                pm = true;
+            else if (w == "AM")
+                am = true;
+            else
+                return std::nullopt;
         }
     }
     int hour = parts[0];

@@ -18,7 +18,7 @@ int32_t DaysFromCivil(int year, int month, int day);
 void CivilFromDays(int32_t days, int& year, int& month, int& day);
 
 SQLB_DATE MakeDate(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
-                       int millisecond = 0);
+                   int millisecond = 0);
 // Safe for every day number; only a date in the datetime range (1753-01-01
 // to 9999-12-31, a time of day under 24 hours) has a meaning.
 SQLB_DATEREC Crack(const SQLB_DATE& date);

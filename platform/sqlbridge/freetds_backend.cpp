@@ -2,10 +2,9 @@
 // statements, rows and messages; values are handed up in the layout of
 // dbgetcoldata (which is DB-Library's own for the fixed types), and every type
 // without a fixed layout goes up as text converted by the library.
-#include <sybfront.h>
-#include <sybdb.h>
-
 #include <dlfcn.h>
+#include <sybdb.h>
+#include <sybfront.h>
 
 #include <cstring>
 #include <mutex>
@@ -54,29 +53,52 @@ bool EnsureInit() {
 
 int32_t FixedType(int type, int length) {
     switch (type) {
-        case SYBINTN: return length == 1 ? SQLB_INT1 : length == 2 ? SQLB_INT2 : length == 4 ? SQLB_INT4 : 0;
-        case SYBFLTN: return length == 4 ? SQLB_REAL : SQLB_FLT8;
-        case SYBMONEYN: return length == 4 ? SQLB_MONEY4 : SQLB_MONEY;
-        case SYBDATETIMN: return length == 4 ? SQLB_DATETIME4 : SQLB_DATETIME;
-        case SYBINT1: return SQLB_INT1;
-        case SYBINT2: return SQLB_INT2;
-        case SYBINT4: return SQLB_INT4;
-        case SYBBIT: return SQLB_BIT;
-        case SYBREAL: return SQLB_REAL;
-        case SYBFLT8: return SQLB_FLT8;
-        case SYBMONEY: return SQLB_MONEY;
-        case SYBMONEY4: return SQLB_MONEY4;
-        case SYBDATETIME: return SQLB_DATETIME;
-        case SYBDATETIME4: return SQLB_DATETIME4;
-        case SYBCHAR: return SQLB_CHAR;
-        case SYBVARCHAR: return SQLB_VARCHAR;
-        case SYBTEXT: return SQLB_TEXT;
-        case SYBBINARY: return SQLB_BINARY;
-        case SYBVARBINARY: return SQLB_VARBINARY;
-        case SYBIMAGE: return SQLB_IMAGE;
-        case SYBNUMERIC: return SQLB_NUMERIC;
-        case SYBDECIMAL: return SQLB_DECIMAL;
-        default: return 0;  // goes up as text
+        case SYBINTN:
+            return length == 1 ? SQLB_INT1 : length == 2 ? SQLB_INT2 : length == 4 ? SQLB_INT4 : 0;
+        case SYBFLTN:
+            return length == 4 ? SQLB_REAL : SQLB_FLT8;
+        case SYBMONEYN:
+            return length == 4 ? SQLB_MONEY4 : SQLB_MONEY;
+        case SYBDATETIMN:
+            return length == 4 ? SQLB_DATETIME4 : SQLB_DATETIME;
+        case SYBINT1:
+            return SQLB_INT1;
+        case SYBINT2:
+            return SQLB_INT2;
+        case SYBINT4:
+            return SQLB_INT4;
+        case SYBBIT:
+            return SQLB_BIT;
+        case SYBREAL:
+            return SQLB_REAL;
+        case SYBFLT8:
+            return SQLB_FLT8;
+        case SYBMONEY:
+            return SQLB_MONEY;
+        case SYBMONEY4:
+            return SQLB_MONEY4;
+        case SYBDATETIME:
+            return SQLB_DATETIME;
+        case SYBDATETIME4:
+            return SQLB_DATETIME4;
+        case SYBCHAR:
+            return SQLB_CHAR;
+        case SYBVARCHAR:
+            return SQLB_VARCHAR;
+        case SYBTEXT:
+            return SQLB_TEXT;
+        case SYBBINARY:
+            return SQLB_BINARY;
+        case SYBVARBINARY:
+            return SQLB_VARBINARY;
+        case SYBIMAGE:
+            return SQLB_IMAGE;
+        case SYBNUMERIC:
+            return SQLB_NUMERIC;
+        case SYBDECIMAL:
+            return SQLB_DECIMAL;
+        default:
+            return 0;  // goes up as text
     }
 }
 
@@ -111,8 +133,10 @@ public:
                 int len = dbcollen(proc_, i);
                 int32_t fixed = FixedType(t, len);
                 c.type = fixed ? fixed : SQLB_VARCHAR;
-                c.maxLength = fixed && !IsCharType(fixed) && fixed != SQLB_NUMERIC && fixed != SQLB_DECIMAL ? len : 255;
-                if (fixed && (IsCharType(fixed) || fixed == SQLB_BINARY || fixed == SQLB_VARBINARY)) c.maxLength = len;
+                c.maxLength =
+                    fixed && !IsCharType(fixed) && fixed != SQLB_NUMERIC && fixed != SQLB_DECIMAL ? len : 255;
+                if (fixed && (IsCharType(fixed) || fixed == SQLB_BINARY || fixed == SQLB_VARBINARY))
+                    c.maxLength = len;
                 if (DBTYPEINFO* ti = dbcoltypeinfo(proc_, i)) {
                     c.precision = ti->precision;
                     c.scale = ti->scale;
@@ -212,20 +236,32 @@ private:
 
 int HostType(int32_t type) {
     switch (type) {
-        case SQLB_INT1: return SYBINT1;
-        case SQLB_INT2: return SYBINT2;
-        case SQLB_INT4: return SYBINT4;
-        case SQLB_BIT: return SYBBIT;
-        case SQLB_REAL: return SYBREAL;
-        case SQLB_FLT8: return SYBFLT8;
-        case SQLB_MONEY: return SYBMONEY;
-        case SQLB_MONEY4: return SYBMONEY4;
-        case SQLB_DATETIME: return SYBDATETIME;
-        case SQLB_DATETIME4: return SYBDATETIME4;
+        case SQLB_INT1:
+            return SYBINT1;
+        case SQLB_INT2:
+            return SYBINT2;
+        case SQLB_INT4:
+            return SYBINT4;
+        case SQLB_BIT:
+            return SYBBIT;
+        case SQLB_REAL:
+            return SYBREAL;
+        case SQLB_FLT8:
+            return SYBFLT8;
+        case SQLB_MONEY:
+            return SYBMONEY;
+        case SQLB_MONEY4:
+            return SYBMONEY4;
+        case SQLB_DATETIME:
+            return SYBDATETIME;
+        case SQLB_DATETIME4:
+            return SYBDATETIME4;
         case SQLB_BINARY:
         case SQLB_VARBINARY:
-        case SQLB_IMAGE: return SYBBINARY;
-        default: return SYBCHAR;  // text, numeric and decimal go as their text
+        case SQLB_IMAGE:
+            return SYBBINARY;
+        default:
+            return SYBCHAR;  // text, numeric and decimal go as their text
     }
 }
 
@@ -253,14 +289,17 @@ public:
         r->Cancel();
         return ok;
     }
-    std::unique_ptr<Results> ReadTable(const std::string& table) override { return Execute("select * from " + table); }
+    std::unique_ptr<Results> ReadTable(const std::string& table) override {
+        return Execute("select * from " + table);
+    }
 
-    std::unique_ptr<BulkSink> WriteTable(const std::string& table, const std::vector<ColumnInfo>& columns) override {
+    std::unique_ptr<BulkSink> WriteTable(const std::string& table,
+                                         const std::vector<ColumnInfo>& columns) override {
         if (bcp_init(proc_, table.c_str(), nullptr, nullptr, DB_IN) != SUCCEED) return nullptr;
         static BYTE dummy = 0;
         for (size_t i = 0; i < columns.size(); ++i) {
-            if (bcp_bind(proc_, &dummy, 0, 0, nullptr, 0, HostType(columns[i].type), static_cast<int>(i + 1)) !=
-                SUCCEED)
+            if (bcp_bind(proc_, &dummy, 0, 0, nullptr, 0, HostType(columns[i].type),
+                         static_cast<int>(i + 1)) != SUCCEED)
                 return nullptr;
         }
         return std::make_unique<FreeTdsSink>(proc_, columns.size());
@@ -303,10 +342,12 @@ Backend& FreeTdsBackend() {
     return backend;
 }
 
-std::string FreeTdsDescription() { return std::string("FreeTDS DB-Library ") + (dbversion() ? dbversion() : "?"); }
+std::string FreeTdsDescription() {
+    return std::string("FreeTDS DB-Library ") + (dbversion() ? dbversion() : "?");
+}
 
 void* FreeTdsModule() {
-    static void* module = [] () -> void* {
+    static void* module = []() -> void* {
         Dl_info info;
         if (dladdr(reinterpret_cast<void*>(&dbversion), &info) == 0 || !info.dli_fname) return nullptr;
         return dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD);

@@ -26,17 +26,17 @@ struct SqlBridgeLogin : sqlbridge::Reporter {
     // The cursor over the current request's results (null when idle).
     std::unique_ptr<sqlbridge::Results> results;
     bool procedureCall = false;
-    int32_t setNumber = 0;       // number of the current set, 0 before the first
-    bool setOpen = false;        // a set is current and has rows left
-    bool nextSetReady = false;   // the following set was fetched already
+    int32_t setNumber = 0;      // number of the current set, 0 before the first
+    bool setOpen = false;       // a set is current and has rows left
+    bool nextSetReady = false;  // the following set was fetched already
     std::vector<sqlbridge::ColumnInfo> columns, nextColumns;
     sqlbridge::Row row;
     bool haveRow = false;
 
-    bool failed = false;      // the last request failed
-    bool inRequest = false;   // messages now belong to a request
+    bool failed = false;     // the last request failed
+    bool inRequest = false;  // messages now belong to a request
     sqlbridge::BcpPlan bcp;
-    std::string bcpFailure;   // why the last dbbcp_exec failed ("" when it did not)
+    std::string bcpFailure;  // why the last dbbcp_exec failed ("" when it did not)
 
     void Message(int32_t severity, int32_t number, const std::string& text) override;
     void Error(int32_t number, int32_t severity, const std::string& text, int32_t osNumber,
@@ -47,8 +47,8 @@ namespace sqlbridge {
 
 // Callbacks (may be null handles: messages before a login exists).
 void RaiseMessage(DBHANDLE handle, int32_t severity, int32_t number, const std::string& text);
-void RaiseError(DBHANDLE handle, int32_t number, int32_t severity, const std::string& text, int32_t osNumber = 0,
-                const std::string& osText = "");
+void RaiseError(DBHANDLE handle, int32_t number, int32_t severity, const std::string& text,
+                int32_t osNumber = 0, const std::string& osText = "");
 
 // The handle when it is one of ours and still open, else null.
 SqlBridgeLogin* Live(DBHANDLE handle);

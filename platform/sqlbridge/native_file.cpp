@@ -11,8 +11,12 @@ constexpr size_t kMagicLength = 12;
 constexpr uint32_t kNull = 0xFFFFFFFFu;
 constexpr uint32_t kMaxValue = 64u << 20;  // no single value of a table is larger
 
-bool Put(std::FILE* f, const void* p, size_t n) { return n == 0 || std::fwrite(p, 1, n, f) == n; }
-bool PutU8(std::FILE* f, uint8_t v) { return Put(f, &v, 1); }
+bool Put(std::FILE* f, const void* p, size_t n) {
+    return n == 0 || std::fwrite(p, 1, n, f) == n;
+}
+bool PutU8(std::FILE* f, uint8_t v) {
+    return Put(f, &v, 1);
+}
 bool PutU16(std::FILE* f, uint16_t v) {
     uint8_t b[2] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)};
     return Put(f, b, 2);
@@ -23,8 +27,12 @@ bool PutU32(std::FILE* f, uint32_t v) {
     return Put(f, b, 4);
 }
 
-bool Get(std::FILE* f, void* p, size_t n) { return n == 0 || std::fread(p, 1, n, f) == n; }
-bool GetU8(std::FILE* f, uint8_t& v) { return Get(f, &v, 1); }
+bool Get(std::FILE* f, void* p, size_t n) {
+    return n == 0 || std::fread(p, 1, n, f) == n;
+}
+bool GetU8(std::FILE* f, uint8_t& v) {
+    return Get(f, &v, 1);
+}
 bool GetU16(std::FILE* f, uint16_t& v) {
     uint8_t b[2];
     if (!Get(f, b, 2)) return false;
@@ -34,19 +42,21 @@ bool GetU16(std::FILE* f, uint16_t& v) {
 bool GetU32(std::FILE* f, uint32_t& v) {
     uint8_t b[4];
     if (!Get(f, b, 4)) return false;
-    v = static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) | (static_cast<uint32_t>(b[2]) << 16) |
-        (static_cast<uint32_t>(b[3]) << 24);
+    v = static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
+        (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24);
     return true;
 }
 
 }  // namespace
 
 bool NativeWriter::Header(const std::vector<ColumnInfo>& columns) {
-    if (!Put(file_, kMagic, kMagicLength) || !PutU16(file_, 1) || !PutU16(file_, static_cast<uint16_t>(columns.size())))
+    if (!Put(file_, kMagic, kMagicLength) || !PutU16(file_, 1) ||
+        !PutU16(file_, static_cast<uint16_t>(columns.size())))
         return false;
     for (const ColumnInfo& c : columns) {
         std::string name = c.name.substr(0, 255);
-        if (!PutU32(file_, static_cast<uint32_t>(c.type)) || !PutU32(file_, static_cast<uint32_t>(c.maxLength)) ||
+        if (!PutU32(file_, static_cast<uint32_t>(c.type)) ||
+            !PutU32(file_, static_cast<uint32_t>(c.maxLength)) ||
             !PutU8(file_, static_cast<uint8_t>(name.size())) || !Put(file_, name.data(), name.size()))
             return false;
     }
@@ -58,14 +68,17 @@ bool NativeWriter::Write(const Row& row) {
     for (const Cell& c : row) {
         if (c.isNull) {
             if (!PutU32(file_, kNull)) return false;
-        } else if (!PutU32(file_, static_cast<uint32_t>(c.data.size())) || !Put(file_, c.data.data(), c.data.size())) {
+        } else if (!PutU32(file_, static_cast<uint32_t>(c.data.size())) ||
+                   !Put(file_, c.data.data(), c.data.size())) {
             return false;
         }
     }
     return true;
 }
 
-bool NativeWriter::End() { return PutU8(file_, 0) && std::fflush(file_) == 0; }
+bool NativeWriter::End() {
+    return PutU8(file_, 0) && std::fflush(file_) == 0;
+}
 
 bool NativeReader::Header(std::vector<ColumnInfo>& columns, std::string& error) {
     char magic[kMagicLength];

@@ -62,7 +62,8 @@ bool ParseFormat(const char* format, std::vector<Conversion>& out) {
                 ++p;
                 out.push_back({Kind::Byte, 0});
                 break;
-            default: return false;
+            default:
+                return false;
         }
     }
     return !out.empty();
@@ -114,9 +115,12 @@ void Store(const Conversion& conv, void* target, const ColumnInfo* column, const
                 else
                     v = ToInteger(column->type, cell->data).value_or(0);
             }
-            if (conv.kind == Kind::Int32) *static_cast<int32_t*>(target) = static_cast<int32_t>(v);
-            else if (conv.kind == Kind::Int16) *static_cast<int16_t*>(target) = static_cast<int16_t>(v);
-            else *static_cast<uint8_t*>(target) = static_cast<uint8_t>(v);
+            if (conv.kind == Kind::Int32)
+                *static_cast<int32_t*>(target) = static_cast<int32_t>(v);
+            else if (conv.kind == Kind::Int16)
+                *static_cast<int16_t*>(target) = static_cast<int16_t>(v);
+            else
+                *static_cast<uint8_t*>(target) = static_cast<uint8_t>(v);
             break;
         }
         case Kind::Date: {
@@ -139,7 +143,8 @@ int dbscanf(DBHANDLE handle, int32_t* resultSet, const char* format, ...) {
     if (!login) return 0;
     const std::vector<Conversion>* parsed = format ? ParsedFormat(format) : nullptr;
     if (!parsed) {
-        RaiseError(login, SQLB_ERR_USAGE, 7, std::string("dbscanf: bad format \"") + (format ? format : "") + "\".");
+        RaiseError(login, SQLB_ERR_USAGE, 7,
+                   std::string("dbscanf: bad format \"") + (format ? format : "") + "\".");
         DropResults(*login);
         return 0;
     }

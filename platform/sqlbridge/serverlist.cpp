@@ -50,7 +50,8 @@ std::vector<std::string> FreeTdsServerNames() {
         ReadSections(env, names);
         return names;
     }
-    if (const char* home = std::getenv("HOME"); home && *home) ReadSections(std::string(home) + "/.freetds.conf", names);
+    if (const char* home = std::getenv("HOME"); home && *home)
+        ReadSections(std::string(home) + "/.freetds.conf", names);
     ReadSections("/etc/freetds/freetds.conf", names);
     return names;
 }
@@ -74,4 +75,6 @@ int dbgetfirstserver(char* name, int32_t, int32_t, int32_t) {
     return Give(name);
 }
 
-int dbgetnextserver(char* name) { return Give(name); }
+int dbgetnextserver(char* name) {
+    return Give(name);
+}

@@ -3,10 +3,18 @@
 namespace gantry::sql {
 namespace {
 
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsFirst(char c) { return IsLetter(c) || c == '_' || c == '@' || c == '#'; }
-bool IsNext(char c) { return IsFirst(c) || IsDigit(c) || c == '$'; }
+bool IsLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsFirst(char c) {
+    return IsLetter(c) || c == '_' || c == '@' || c == '#';
+}
+bool IsNext(char c) {
+    return IsFirst(c) || IsDigit(c) || c == '$';
+}
 
 constexpr std::size_t kMaxIdentifier = 128;
 
@@ -31,9 +39,13 @@ std::string QuoteWith(std::string_view text, char quote) {
 
 }  // namespace
 
-std::string QuoteLiteral(std::string_view text) { return QuoteWith(text, '\''); }
+std::string QuoteLiteral(std::string_view text) {
+    return QuoteWith(text, '\'');
+}
 
-std::string QuoteDoubleLiteral(std::string_view text) { return QuoteWith(text, '"'); }
+std::string QuoteDoubleLiteral(std::string_view text) {
+    return QuoteWith(text, '"');
+}
 
 bool IsIdentifier(std::string_view name) {
     if (name.empty() || name.size() > kMaxIdentifier || !IsFirst(name[0])) return false;
@@ -52,8 +64,10 @@ std::optional<ObjectNameParts> SplitObjectName(std::string_view name) {
             if (c == close && i < name.size()) close = 0;
             continue;
         }
-        if (c == '[') close = ']';
-        else if (c == '"') close = '"';
+        if (c == '[')
+            close = ']';
+        else if (c == '"')
+            close = '"';
         if (c != '.') continue;
         if (count == 3) return std::nullopt;
         parts[count++] = name.substr(start, i - start);
@@ -76,7 +90,8 @@ bool IsObjectName(std::string_view name) {
     const std::optional<ObjectNameParts> parts = SplitObjectName(name);
     if (!parts || !IsIdentifier(parts->name)) return false;
     // An empty owner stands for the default one, only after a database ("db..t").
-    if (parts->count >= 2 && !IsIdentifier(parts->owner) && !(parts->count == 3 && parts->owner.empty())) return false;
+    if (parts->count >= 2 && !IsIdentifier(parts->owner) && !(parts->count == 3 && parts->owner.empty()))
+        return false;
     return parts->count < 3 || IsIdentifier(parts->database);
 }
 
@@ -101,14 +116,18 @@ Statement& Statement::Number(int64_t value) {
 }
 
 Statement& Statement::Database(std::string_view name) {
-    if (!IsIdentifier(name)) Refuse(name);
-    else text_ += name;
+    if (!IsIdentifier(name))
+        Refuse(name);
+    else
+        text_ += name;
     return *this;
 }
 
 Statement& Statement::Object(std::string_view name) {
-    if (!IsObjectName(name)) Refuse(name);
-    else text_ += name;
+    if (!IsObjectName(name))
+        Refuse(name);
+    else
+        text_ += name;
     return *this;
 }
 

@@ -148,8 +148,8 @@ GANTRY_C_EXPORT int dbgetmodulefilename(void* module, char* path, int32_t size);
 
 // Installs the message and error callbacks (null removes one). The last two
 // arguments are 0.
-GANTRY_C_EXPORT void dbsetcallbackhandlers(SQLB_MESSAGE_CALLBACK message, SQLB_ERROR_CALLBACK error, int32_t reserved1,
-                                           int32_t reserved2);
+GANTRY_C_EXPORT void dbsetcallbackhandlers(SQLB_MESSAGE_CALLBACK message, SQLB_ERROR_CALLBACK error,
+                                           int32_t reserved1, int32_t reserved2);
 
 // ---------------------------------------------------------------------------
 // Logins
@@ -160,9 +160,9 @@ GANTRY_C_EXPORT void dbsetcallbackhandlers(SQLB_MESSAGE_CALLBACK message, SQLB_E
 //   timeout: login time-out in seconds; 0 or less means 60.
 //   useDefaultDatabase: 1 starts in the login's default database, 0 in master.
 //   reserved: 0.
-GANTRY_C_EXPORT DBHANDLE dbconnect(const char* server, const char* user, const char* password, const char* host,
-                                   const char* program, int32_t timeout, int32_t useDefaultDatabase,
-                                   int32_t reserved);
+GANTRY_C_EXPORT DBHANDLE dbconnect(const char* server, const char* user, const char* password,
+                                   const char* host, const char* program, int32_t timeout,
+                                   int32_t useDefaultDatabase, int32_t reserved);
 
 // Closes the login; the handle must not be used afterwards. Null is ignored.
 GANTRY_C_EXPORT void dbdisconnect(DBHANDLE handle);
@@ -324,8 +324,8 @@ enum { SQLB_BCP_MAXERRORS = 1, SQLB_BCP_FIRST = 2, SQLB_BCP_LAST = 3, SQLB_BCP_B
 // row is rejected (it loads again once the rows are mended); each rejected
 // row is also told by message 10051 with its row number.
 // Returns 1, 0 when an argument is wrong or the handle is not usable.
-GANTRY_C_EXPORT int dbbcp_init(DBHANDLE handle, const char* table, const char* dataFile, const char* errorFile,
-                               int32_t direction);
+GANTRY_C_EXPORT int dbbcp_init(DBHANDLE handle, const char* table, const char* dataFile,
+                               const char* errorFile, int32_t direction);
 
 // Sets an option of the prepared copy: SQLB_BCP_MAXERRORS (rejected rows
 // allowed before the copy fails; 0 means 10), SQLB_BCP_FIRST and SQLB_BCP_LAST

@@ -47,8 +47,8 @@ std::string MoneyText(int64_t v) {
     // Money shows two decimals, rounded as a server prints it.
     uint64_t cents = (a + 50) / 100;
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%s%llu.%02llu", neg ? "-" : "", static_cast<unsigned long long>(cents / 100),
-                  static_cast<unsigned long long>(cents % 100));
+    std::snprintf(buf, sizeof buf, "%s%llu.%02llu", neg ? "-" : "",
+                  static_cast<unsigned long long>(cents / 100), static_cast<unsigned long long>(cents % 100));
     return buf;
 }
 
@@ -152,29 +152,51 @@ std::optional<int64_t> FloatToInteger(std::optional<double> f) {
     return static_cast<int64_t>(*f);
 }
 
-bool IsBinaryType(int32_t type) { return type == SQLB_BINARY || type == SQLB_VARBINARY || type == SQLB_IMAGE; }
-bool IsFloatType(int32_t type) { return type == SQLB_FLT8 || type == SQLB_REAL || type == SQLB_FLTN; }
-bool IsMoneyType(int32_t type) { return type == SQLB_MONEY || type == SQLB_MONEY4 || type == SQLB_MONEYN; }
-bool IsDateType(int32_t type) { return type == SQLB_DATETIME || type == SQLB_DATETIME4 || type == SQLB_DATETIMN; }
-bool IsNumericType(int32_t type) { return type == SQLB_NUMERIC || type == SQLB_DECIMAL; }
+bool IsBinaryType(int32_t type) {
+    return type == SQLB_BINARY || type == SQLB_VARBINARY || type == SQLB_IMAGE;
+}
+bool IsFloatType(int32_t type) {
+    return type == SQLB_FLT8 || type == SQLB_REAL || type == SQLB_FLTN;
+}
+bool IsMoneyType(int32_t type) {
+    return type == SQLB_MONEY || type == SQLB_MONEY4 || type == SQLB_MONEYN;
+}
+bool IsDateType(int32_t type) {
+    return type == SQLB_DATETIME || type == SQLB_DATETIME4 || type == SQLB_DATETIMN;
+}
+bool IsNumericType(int32_t type) {
+    return type == SQLB_NUMERIC || type == SQLB_DECIMAL;
+}
 
 }  // namespace
 
-Cell NullCell() { return Cell{}; }
+Cell NullCell() {
+    return Cell{};
+}
 
 Cell IntCell(int32_t type, int64_t value) {
     Cell c;
     c.isNull = false;
     switch (type) {
-        case SQLB_INT1: c.data = Bytes(static_cast<uint8_t>(value)); break;
-        case SQLB_BIT: c.data = Bytes(static_cast<uint8_t>(value != 0)); break;
-        case SQLB_INT2: c.data = Bytes(static_cast<int16_t>(value)); break;
-        default: c.data = Bytes(static_cast<int32_t>(value)); break;
+        case SQLB_INT1:
+            c.data = Bytes(static_cast<uint8_t>(value));
+            break;
+        case SQLB_BIT:
+            c.data = Bytes(static_cast<uint8_t>(value != 0));
+            break;
+        case SQLB_INT2:
+            c.data = Bytes(static_cast<int16_t>(value));
+            break;
+        default:
+            c.data = Bytes(static_cast<int32_t>(value));
+            break;
     }
     return c;
 }
 
-Cell TextCell(const std::string& text) { return Cell{false, text}; }
+Cell TextCell(const std::string& text) {
+    return Cell{false, text};
+}
 
 Cell DateCell(const SQLB_DATE& date) {
     Cell c;
@@ -189,7 +211,7 @@ Cell FloatCell(int32_t type, double value) {
     if (type == SQLB_REAL) {
         // Past the range of a real only an infinity is left (a plain cast is undefined).
         const double top = std::numeric_limits<float>::max();
-        float f = value > top ? std::numeric_limits<float>::infinity()
+        float f = value > top    ? std::numeric_limits<float>::infinity()
                   : value < -top ? -std::numeric_limits<float>::infinity()
                                  : static_cast<float>(value);
         c.data = Bytes(f);
@@ -206,34 +228,43 @@ Cell MoneyCell(int32_t type, int64_t v) {
         c.data = Bytes(static_cast<int32_t>(v));
     } else {
         uint64_t u = static_cast<uint64_t>(v);
-        c.data = Bytes(static_cast<int32_t>(static_cast<uint32_t>(u >> 32))) + Bytes(static_cast<uint32_t>(u));
+        c.data =
+            Bytes(static_cast<int32_t>(static_cast<uint32_t>(u >> 32))) + Bytes(static_cast<uint32_t>(u));
     }
     return c;
 }
 
-bool IsCharType(int32_t type) { return type == SQLB_CHAR || type == SQLB_VARCHAR || type == SQLB_TEXT; }
+bool IsCharType(int32_t type) {
+    return type == SQLB_CHAR || type == SQLB_VARCHAR || type == SQLB_TEXT;
+}
 bool IsIntType(int32_t type) {
-    return type == SQLB_INT1 || type == SQLB_INT2 || type == SQLB_INT4 || type == SQLB_INTN || type == SQLB_BIT;
+    return type == SQLB_INT1 || type == SQLB_INT2 || type == SQLB_INT4 || type == SQLB_INTN ||
+           type == SQLB_BIT;
 }
 
 bool IsKnownType(int32_t type) {
-    return IsCharType(type) || IsIntType(type) || IsBinaryType(type) || IsFloatType(type) || IsMoneyType(type) ||
-           IsDateType(type) || IsNumericType(type);
+    return IsCharType(type) || IsIntType(type) || IsBinaryType(type) || IsFloatType(type) ||
+           IsMoneyType(type) || IsDateType(type) || IsNumericType(type);
 }
 
 int32_t FixedLength(int32_t type) {
     switch (type) {
         case SQLB_INT1:
-        case SQLB_BIT: return 1;
-        case SQLB_INT2: return 2;
+        case SQLB_BIT:
+            return 1;
+        case SQLB_INT2:
+            return 2;
         case SQLB_INT4:
         case SQLB_REAL:
         case SQLB_MONEY4:
-        case SQLB_DATETIME4: return 4;
+        case SQLB_DATETIME4:
+            return 4;
         case SQLB_FLT8:
         case SQLB_MONEY:
-        case SQLB_DATETIME: return 8;
-        default: return 0;
+        case SQLB_DATETIME:
+            return 8;
+        default:
+            return 0;
     }
 }
 
@@ -258,7 +289,8 @@ std::optional<int64_t> ToInteger(int32_t type, const std::string& data) {
             if (!Read(data, v)) return std::nullopt;
             return v;
         }
-        default: break;
+        default:
+            break;
     }
     if (IsFloatType(type)) return FloatToInteger(ToFloat(type, data));
     if (IsMoneyType(type)) {
@@ -377,7 +409,8 @@ std::optional<std::string> ToExactText(int32_t type, const std::string& data) {
         auto end = std::to_chars(buf, buf + 24, a / 10000).ptr;
         *end++ = '.';
         const uint64_t fraction = a % 10000;
-        for (uint64_t unit = 1000; unit > 0; unit /= 10) *end++ = static_cast<char>('0' + fraction / unit % 10);
+        for (uint64_t unit = 1000; unit > 0; unit /= 10)
+            *end++ = static_cast<char>('0' + fraction / unit % 10);
         return (neg ? "-" : "") + std::string(buf, end);
     }
     return ToText(type, data);
@@ -413,7 +446,8 @@ std::optional<std::string> FromText(int32_t type, const std::string& text, int32
         errno = 0;
         long long v = std::strtoll(digits.c_str(), nullptr, 10);
         if (errno != 0) return std::nullopt;
-        if (type == SQLB_MONEY4 && (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()))
+        if (type == SQLB_MONEY4 &&
+            (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()))
             return std::nullopt;
         return MoneyCell(type == SQLB_MONEYN ? SQLB_MONEY : type, v).data;
     }
@@ -440,18 +474,25 @@ bool IsValidValue(int32_t type, const std::string& data) {
     const size_t n = data.size();
     if (FixedLength(type) > 0 && n != static_cast<size_t>(FixedLength(type))) return false;
     switch (type) {
-        case SQLB_INTN: return n == 1 || n == 2 || n == 4;
-        case SQLB_FLTN: return n == 4 || n == 8;
-        case SQLB_MONEYN: return n == 4 || n == 8;
-        case SQLB_DATETIMN: return (n == 4 || n == 8) && ToDate(type, data).has_value();
+        case SQLB_INTN:
+            return n == 1 || n == 2 || n == 4;
+        case SQLB_FLTN:
+            return n == 4 || n == 8;
+        case SQLB_MONEYN:
+            return n == 4 || n == 8;
+        case SQLB_DATETIMN:
+            return (n == 4 || n == 8) && ToDate(type, data).has_value();
         case SQLB_DATETIME:
-        case SQLB_DATETIME4: return ToDate(type, data).has_value();
-        default: return true;
+        case SQLB_DATETIME4:
+            return ToDate(type, data).has_value();
+        default:
+            return true;
     }
 }
 
 std::optional<std::string> Convert(int32_t srcType, const std::string& data, int32_t destType) {
-    if (srcType == destType) return IsValidValue(srcType, data) ? std::optional<std::string>(data) : std::nullopt;
+    if (srcType == destType)
+        return IsValidValue(srcType, data) ? std::optional<std::string>(data) : std::nullopt;
     if (IsCharType(destType)) return ToText(srcType, data);
     if (IsCharType(srcType)) return FromText(destType, data, 38, 10);
     if (IsIntType(destType)) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QFileDialog>
-
 #include <string>
 
 class CDirectoryDialog : public QFileDialog {

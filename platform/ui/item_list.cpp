@@ -1,14 +1,15 @@
 #include "ui/item_list.h"
 
 #include <QSignalBlocker>
-
 #include <algorithm>
 
 namespace {
 
 constexpr int kDataRole = Qt::UserRole;
 
-QString Text(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+QString Text(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
 
 }  // namespace
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QListWidget>
-
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -12,24 +12,37 @@ namespace {
 
 QMessageBox::StandardButton QtButton(int id) {
     switch (id) {
-        case IDOK: return QMessageBox::Ok;
-        case IDCANCEL: return QMessageBox::Cancel;
-        case IDABORT: return QMessageBox::Abort;
-        case IDRETRY: return QMessageBox::Retry;
-        case IDIGNORE: return QMessageBox::Ignore;
-        case IDYES: return QMessageBox::Yes;
-        case IDNO: return QMessageBox::No;
-        default: return QMessageBox::Ok;
+        case IDOK:
+            return QMessageBox::Ok;
+        case IDCANCEL:
+            return QMessageBox::Cancel;
+        case IDABORT:
+            return QMessageBox::Abort;
+        case IDRETRY:
+            return QMessageBox::Retry;
+        case IDIGNORE:
+            return QMessageBox::Ignore;
+        case IDYES:
+            return QMessageBox::Yes;
+        case IDNO:
+            return QMessageBox::No;
+        default:
+            return QMessageBox::Ok;
     }
 }
 
 QMessageBox::Icon QtIcon(unsigned int type) {
     switch (type & MB_ICONMASK) {
-        case MB_ICONSTOP: return QMessageBox::Critical;
-        case MB_ICONQUESTION: return QMessageBox::Question;
-        case MB_ICONEXCLAMATION: return QMessageBox::Warning;
-        case MB_ICONINFORMATION: return QMessageBox::Information;
-        default: return QMessageBox::NoIcon;
+        case MB_ICONSTOP:
+            return QMessageBox::Critical;
+        case MB_ICONQUESTION:
+            return QMessageBox::Question;
+        case MB_ICONEXCLAMATION:
+            return QMessageBox::Warning;
+        case MB_ICONINFORMATION:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
     }
 }
 
@@ -52,9 +65,11 @@ QString QtFilterFromWindows(const std::string& filter) {
     return out.join(";;");
 }
 
-int QtPromptService::MessageBox(HWND, const std::string& text, const std::string& caption, unsigned int type) {
-    QMessageBox box(QtIcon(type), QString::fromStdString(caption), QString::fromStdString(text).replace("\r\n", "\n"),
-                    QMessageBox::NoButton, QApplication::activeWindow());
+int QtPromptService::MessageBox(HWND, const std::string& text, const std::string& caption,
+                                unsigned int type) {
+    QMessageBox box(QtIcon(type), QString::fromStdString(caption),
+                    QString::fromStdString(text).replace("\r\n", "\n"), QMessageBox::NoButton,
+                    QApplication::activeWindow());
     const std::vector<int> ids = winapi::MessageBoxButtons(type);
     for (int id : ids) box.addButton(QtButton(id));
     box.setDefaultButton(QtButton(winapi::DefaultButton(type)));
@@ -83,7 +98,8 @@ std::string QtPromptService::FileDialog(const winapi::FileDialogRequest& request
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
-    if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
+    if (!request.defaultExtension.empty())
+        dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first().toStdString();
 }

@@ -8,7 +8,6 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTextOption>
-
 #include <algorithm>
 
 namespace {
@@ -48,7 +47,8 @@ public:
         return size;
     }
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         QStyleOptionViewItem item = option;
         initStyleOption(&item, index);
         const QString text = item.text;

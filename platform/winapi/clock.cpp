@@ -21,9 +21,13 @@ std::function<void()>& Pump() {
 
 }  // namespace
 
-uint32_t GetTickCount() { return static_cast<uint32_t>(winapi::CurrentClock().NowMs()); }
+uint32_t GetTickCount() {
+    return static_cast<uint32_t>(winapi::CurrentClock().NowMs());
+}
 
-void Sleep(uint32_t ms) { winapi::CurrentClock().Sleep(ms); }
+void Sleep(uint32_t ms) {
+    winapi::CurrentClock().Sleep(ms);
+}
 
 namespace winapi {
 
@@ -34,7 +38,9 @@ uint64_t RealClock::NowMs() {
     return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
 }
 
-void RealClock::Sleep(uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void RealClock::Sleep(uint32_t ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 void RealClock::PumpMessages() {
     std::function<void()> pump;
@@ -45,7 +51,9 @@ void RealClock::PumpMessages() {
     if (pump) pump();
 }
 
-std::time_t RealClock::WallTime() { return std::time(nullptr); }
+std::time_t RealClock::WallTime() {
+    return std::time(nullptr);
+}
 
 Clock* SetClock(Clock* clock) {
     Clock* previous = installed.exchange(clock);
@@ -59,16 +67,22 @@ Clock& CurrentClock() {
 
 ClockScope::ClockScope(Clock& clock) : previous_(SetClock(&clock)) {}
 
-ClockScope::~ClockScope() { SetClock(previous_); }
+ClockScope::~ClockScope() {
+    SetClock(previous_);
+}
 
 void SetMessagePump(std::function<void()> pump) {
     std::lock_guard<std::mutex> lock(pumpMutex);
     Pump() = std::move(pump);
 }
 
-void PumpMessages() { CurrentClock().PumpMessages(); }
+void PumpMessages() {
+    CurrentClock().PumpMessages();
+}
 
-std::time_t CurrentTime() { return CurrentClock().WallTime(); }
+std::time_t CurrentTime() {
+    return CurrentClock().WallTime();
+}
 
 std::tm LocalTime() {
     std::time_t now = CurrentTime();

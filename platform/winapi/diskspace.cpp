@@ -36,16 +36,20 @@ uint64_t StatvfsDiskSpace::FreeBytes(const std::string& givenPath) {
         // Not there yet: measure the folder that will hold it.
         while (path.size() > 1 && path.back() == '/') path.pop_back();
         std::size_t slash = path.rfind('/');
-        if (slash == std::string::npos) path = ".";
-        else if (slash == 0) path = "/";
-        else path.resize(slash);
+        if (slash == std::string::npos)
+            path = ".";
+        else if (slash == 0)
+            path = "/";
+        else
+            path.resize(slash);
         if (path == "/" || path == ".") {
             if (statvfs(path.c_str(), &fs) != 0) return Failed(errno);
             break;
         }
     }
     uint64_t bytes = 0;
-    if (__builtin_mul_overflow(static_cast<uint64_t>(fs.f_bavail), static_cast<uint64_t>(fs.f_frsize), &bytes) ||
+    if (__builtin_mul_overflow(static_cast<uint64_t>(fs.f_bavail), static_cast<uint64_t>(fs.f_frsize),
+                               &bytes) ||
         bytes == kDiskSpaceUnknown)
         return kDiskSpaceUnknown - 1;
     return bytes;
@@ -62,8 +66,12 @@ uint64_t GetFreeDiskSpace(const char* path) {
     return provider->FreeBytes(path != nullptr ? path : "");
 }
 
-std::string DiskSpaceErrorText() { return lastErrorText; }
+std::string DiskSpaceErrorText() {
+    return lastErrorText;
+}
 
-void SetDiskSpaceErrorText(const std::string& text) { lastErrorText = text; }
+void SetDiskSpaceErrorText(const std::string& text) {
+    lastErrorText = text;
+}
 
 }  // namespace winapi

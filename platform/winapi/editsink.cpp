@@ -18,7 +18,8 @@ LRESULT EditSink::HandleMessage(unsigned int message, WPARAM wParam, LPARAM lPar
             if (start < 0) {
                 SetSelection(kEnd, kEnd);
             } else {
-                SetSelection(static_cast<std::size_t>(start), lParam < 0 ? kEnd : static_cast<std::size_t>(lParam));
+                SetSelection(static_cast<std::size_t>(start),
+                             lParam < 0 ? kEnd : static_cast<std::size_t>(lParam));
             }
             return 0;
         }
@@ -48,12 +49,16 @@ LRESULT EditSink::HandleMessage(unsigned int message, WPARAM wParam, LPARAM lPar
             buffer[n] = '\0';
             return static_cast<LRESULT>(n);
         }
-        case WM_GETTEXTLENGTH: return static_cast<LRESULT>(GetText().size());
-        default: return HWND__::HandleMessage(message, wParam, lParam);
+        case WM_GETTEXTLENGTH:
+            return static_cast<LRESULT>(GetText().size());
+        default:
+            return HWND__::HandleMessage(message, wParam, lParam);
     }
 }
 
-EditSink* AsEditSink(HWND window) { return dynamic_cast<EditSink*>(window); }
+EditSink* AsEditSink(HWND window) {
+    return dynamic_cast<EditSink*>(window);
+}
 
 void AppendText(HWND window, const char* text) {
     if (EditSink* sink = AsEditSink(window); sink != nullptr && text != nullptr) sink->Append(text);

@@ -19,8 +19,8 @@ struct Block {
 // Flags GlobalAlloc accepts; the obsolete ones are taken and ignored, as
 // Windows does.
 constexpr unsigned int kAllocFlags = GMEM_MOVEABLE | GMEM_ZEROINIT | 0x0004 /* NOCOMPACT */ |
-                                     0x0010 /* NODISCARD */ | 0x0100 /* DISCARDABLE */ | 0x1000 /* NOT_BANKED */ |
-                                     0x2000 /* SHARE */ | 0x4000 /* NOTIFY */;
+                                     0x0010 /* NODISCARD */ | 0x0100 /* DISCARDABLE */ |
+                                     0x1000 /* NOT_BANKED */ | 0x2000 /* SHARE */ | 0x4000 /* NOTIFY */;
 
 // Keeps sizes well inside what pointer arithmetic can address.
 constexpr std::size_t kMaxBlock = static_cast<std::size_t>(PTRDIFF_MAX) / 2;

@@ -4,6 +4,10 @@ namespace {
 thread_local uint32_t lastError = ERROR_SUCCESS;
 }
 
-uint32_t GetLastError() { return lastError; }
+uint32_t GetLastError() {
+    return lastError;
+}
 
-void SetLastError(uint32_t code) { lastError = code; }
+void SetLastError(uint32_t code) {
+    lastError = code;
+}

@@ -62,7 +62,9 @@ void UnregisterModule(HINSTANCE module) {
     live.erase(std::remove(live.begin(), live.end(), module), live.end());
 }
 
-const char* ModuleName(HINSTANCE module) { return IsLive(module) ? module->name.c_str() : nullptr; }
+const char* ModuleName(HINSTANCE module) {
+    return IsLive(module) ? module->name.c_str() : nullptr;
+}
 
 }  // namespace winapi
 

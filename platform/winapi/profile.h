@@ -31,8 +31,9 @@
 // A null `key` copies the names of the section's keys, a null `section` the
 // names of all sections: each name terminated by NUL, the list by a second
 // NUL; when the list does not fit it is cut and the result is size-2.
-GANTRY_C_EXPORT uint32_t GetPrivateProfileStringA(const char* section, const char* key, const char* defaultValue,
-                                                  char* buffer, uint32_t size, const char* fileName);
+GANTRY_C_EXPORT uint32_t GetPrivateProfileStringA(const char* section, const char* key,
+                                                  const char* defaultValue, char* buffer, uint32_t size,
+                                                  const char* fileName);
 
 // The value of `key` read as an integer: optional sign, decimal digits or
 // "0x" and hexadecimal digits, up to the first other character ("12abc" is

@@ -52,9 +52,13 @@ Batch& CurrentBatch() {
     return batch;
 }
 
-const char* OrWinIni(const char* fileName) { return fileName != nullptr ? fileName : "win.ini"; }
+const char* OrWinIni(const char* fileName) {
+    return fileName != nullptr ? fileName : "win.ini";
+}
 
-bool IsBareName(const char* fileName) { return std::strchr(fileName, '/') == nullptr; }
+bool IsBareName(const char* fileName) {
+    return std::strchr(fileName, '/') == nullptr;
+}
 
 ProfileText Load(const std::string& path) {
     if (CurrentBatch().depth > 0) {
@@ -106,9 +110,13 @@ uint32_t CopyList(const std::vector<std::string>& names, char* buffer, uint32_t 
     return size - 2;
 }
 
-bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+bool HasLineBreak(std::string_view text) {
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
 
-bool ValidSection(const char* section) { return !HasLineBreak(section) && std::strchr(section, ']') == nullptr; }
+bool ValidSection(const char* section) {
+    return !HasLineBreak(section) && std::strchr(section, ']') == nullptr;
+}
 
 bool ValidKey(const char* key) {
     std::string_view name = winapi::detail::Trim(key);
@@ -130,10 +138,14 @@ int32_t ParseInt(std::string_view text) {
     for (; i < text.size(); ++i) {
         char c = text[i];
         unsigned digit;
-        if (c >= '0' && c <= '9') digit = static_cast<unsigned>(c - '0');
-        else if (base == 16 && c >= 'a' && c <= 'f') digit = static_cast<unsigned>(c - 'a' + 10);
-        else if (base == 16 && c >= 'A' && c <= 'F') digit = static_cast<unsigned>(c - 'A' + 10);
-        else break;
+        if (c >= '0' && c <= '9')
+            digit = static_cast<unsigned>(c - '0');
+        else if (base == 16 && c >= 'a' && c <= 'f')
+            digit = static_cast<unsigned>(c - 'a' + 10);
+        else if (base == 16 && c >= 'A' && c <= 'F')
+            digit = static_cast<unsigned>(c - 'A' + 10);
+        else
+            break;
         value = value * base + digit;
     }
     if (negative) value = 0u - value;
@@ -142,7 +154,9 @@ int32_t ParseInt(std::string_view text) {
 
 // Section and key names as the file holds them: blanks around a name are no
 // part of it, so " Key " and "Key" name the same entry.
-std::string Name(const char* text) { return std::string(winapi::detail::Trim(text)); }
+std::string Name(const char* text) {
+    return std::string(winapi::detail::Trim(text));
+}
 
 int Fail(uint32_t code) {
     SetLastError(code);
@@ -151,8 +165,8 @@ int Fail(uint32_t code) {
 
 }  // namespace
 
-uint32_t GetPrivateProfileStringA(const char* section, const char* key, const char* defaultValue, char* buffer,
-                                  uint32_t size, const char* fileName) {
+uint32_t GetPrivateProfileStringA(const char* section, const char* key, const char* defaultValue,
+                                  char* buffer, uint32_t size, const char* fileName) {
     if (buffer == nullptr || size == 0) return 0;
     std::string path = winapi::ProfilePath(OrWinIni(fileName));
     std::lock_guard<std::mutex> lock(ProfileMutex());
@@ -166,7 +180,8 @@ uint32_t GetPrivateProfileStringA(const char* section, const char* key, const ch
     return CopyValue(fallback, buffer, size);
 }
 
-int32_t GetPrivateProfileIntA(const char* section, const char* key, int32_t defaultValue, const char* fileName) {
+int32_t GetPrivateProfileIntA(const char* section, const char* key, int32_t defaultValue,
+                              const char* fileName) {
     if (section == nullptr || key == nullptr) return defaultValue;
     std::string path = winapi::ProfilePath(OrWinIni(fileName));
     std::lock_guard<std::mutex> lock(ProfileMutex());
@@ -175,10 +190,11 @@ int32_t GetPrivateProfileIntA(const char* section, const char* key, int32_t defa
     return ParseInt(*value);
 }
 
-int WritePrivateProfileStringA(const char* section, const char* key, const char* value, const char* fileName) {
+int WritePrivateProfileStringA(const char* section, const char* key, const char* value,
+                               const char* fileName) {
     fileName = OrWinIni(fileName);
-    if (section == nullptr || *fileName == '\0' || !ValidSection(section) || (key != nullptr && !ValidKey(key)) ||
-        (value != nullptr && HasLineBreak(value)))
+    if (section == nullptr || *fileName == '\0' || !ValidSection(section) ||
+        (key != nullptr && !ValidKey(key)) || (value != nullptr && HasLineBreak(value)))
         return Fail(ERROR_INVALID_PARAMETER);
     std::string path = winapi::ProfilePath(fileName);
 
@@ -241,7 +257,9 @@ bool SetProfileFileMode(const char* fileName, unsigned int mode) {
     return chmod(path.c_str(), static_cast<mode_t>(mode & 07777)) == 0;
 }
 
-ProfileCommitHook SetProfileCommitHook(ProfileCommitHook hook) { return commitHook.exchange(hook); }
+ProfileCommitHook SetProfileCommitHook(ProfileCommitHook hook) {
+    return commitHook.exchange(hook);
+}
 
 ProfileBatch::ProfileBatch() {
     std::lock_guard<std::mutex> lock(ProfileMutex());

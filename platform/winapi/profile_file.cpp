@@ -19,12 +19,16 @@ namespace {
 uint32_t ErrorOf(int err) {
     switch (err) {
         case ENOENT:
-        case ENOTDIR: return ERROR_FILE_NOT_FOUND;
+        case ENOTDIR:
+            return ERROR_FILE_NOT_FOUND;
         case EACCES:
         case EPERM:
-        case EROFS: return ERROR_ACCESS_DENIED;
-        case ENOMEM: return ERROR_NOT_ENOUGH_MEMORY;
-        default: return ERROR_WRITE_FAULT;
+        case EROFS:
+            return ERROR_ACCESS_DENIED;
+        case ENOMEM:
+            return ERROR_NOT_ENOUGH_MEMORY;
+        default:
+            return ERROR_WRITE_FAULT;
     }
 }
 

@@ -20,7 +20,8 @@ ProfileText::ProfileText(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size()) {
         std::size_t nl = text.find('\n', pos);
-        std::string_view body = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+        std::string_view body =
+            text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
         std::string eol;
         if (nl != std::string_view::npos) {
             eol = "\n";

@@ -35,7 +35,7 @@ private:
         std::string raw;  // without its line ending
         std::string eol;  // "\r\n", "\n" or "" (a last line without one)
         Kind kind = Kind::Other;
-        std::string name;        // section or key name, trimmed
+        std::string name;         // section or key name, trimmed
         std::size_t valueAt = 0;  // Entry: offset of the value in raw
     };
 

@@ -16,7 +16,7 @@ std::atomic<winapi::PromptService*> installed{nullptr};
 int MessageBoxA(HWND owner, const char* text, const char* caption, unsigned int type) {
     try {
         return winapi::CurrentPromptService().MessageBox(owner, text != nullptr ? text : "",
-                                                          caption != nullptr ? caption : "Error", type);
+                                                         caption != nullptr ? caption : "Error", type);
     } catch (...) {
         // A box that could not be shown has no answer, as on Windows.
         return 0;
@@ -29,12 +29,18 @@ PromptService::~PromptService() = default;
 
 std::vector<int> MessageBoxButtons(unsigned int type) {
     switch (type & MB_TYPEMASK) {
-        case MB_OKCANCEL: return {IDOK, IDCANCEL};
-        case MB_ABORTRETRYIGNORE: return {IDABORT, IDRETRY, IDIGNORE};
-        case MB_YESNOCANCEL: return {IDYES, IDNO, IDCANCEL};
-        case MB_YESNO: return {IDYES, IDNO};
-        case MB_RETRYCANCEL: return {IDRETRY, IDCANCEL};
-        default: return {IDOK};
+        case MB_OKCANCEL:
+            return {IDOK, IDCANCEL};
+        case MB_ABORTRETRYIGNORE:
+            return {IDABORT, IDRETRY, IDIGNORE};
+        case MB_YESNOCANCEL:
+            return {IDYES, IDNO, IDCANCEL};
+        case MB_YESNO:
+            return {IDYES, IDNO};
+        case MB_RETRYCANCEL:
+            return {IDRETRY, IDCANCEL};
+        default:
+            return {IDOK};
     }
 }
 
@@ -56,7 +62,9 @@ PromptService& CurrentPromptService() {
 
 PromptScope::PromptScope(PromptService& service) : previous_(SetPromptService(&service)) {}
 
-PromptScope::~PromptScope() { SetPromptService(previous_); }
+PromptScope::~PromptScope() {
+    SetPromptService(previous_);
+}
 
 std::string OpenFileDialog(const FileDialogRequest& request) {
     FileDialogRequest open = request;

@@ -80,13 +80,15 @@ public:
     virtual ~PromptService();
 
     // The button chosen (IDOK...).
-    virtual int MessageBox(HWND owner, const std::string& text, const std::string& caption, unsigned int type) = 0;
+    virtual int MessageBox(HWND owner, const std::string& text, const std::string& caption,
+                           unsigned int type) = 0;
 
     // The path chosen, or empty when the user cancelled.
     virtual std::string FileDialog(const FileDialogRequest& request) = 0;
 
     // The folder chosen, or empty when the user cancelled.
-    virtual std::string ChooseDirectory(HWND owner, const std::string& title, const std::string& initialPath) = 0;
+    virtual std::string ChooseDirectory(HWND owner, const std::string& title,
+                                        const std::string& initialPath) = 0;
 };
 
 // Installs `service` (not owned; null reinstalls the headless service) and
@@ -109,15 +111,18 @@ private:
 // The file dialogs and the folder chooser through the installed service.
 GANTRY_EXPORT std::string OpenFileDialog(const FileDialogRequest& request);  // forces kind Open
 GANTRY_EXPORT std::string SaveFileDialog(const FileDialogRequest& request);  // forces kind Save
-GANTRY_EXPORT std::string ChooseDirectory(HWND owner, const std::string& title, const std::string& initialPath);
+GANTRY_EXPORT std::string ChooseDirectory(HWND owner, const std::string& title,
+                                          const std::string& initialPath);
 
 // No user: each box gets its default button, each dialog is cancelled, and
 // what would have been shown goes to stderr.
 class GANTRY_EXPORT HeadlessPrompt : public PromptService {
 public:
-    int MessageBox(HWND owner, const std::string& text, const std::string& caption, unsigned int type) override;
+    int MessageBox(HWND owner, const std::string& text, const std::string& caption,
+                   unsigned int type) override;
     std::string FileDialog(const FileDialogRequest& request) override;
-    std::string ChooseDirectory(HWND owner, const std::string& title, const std::string& initialPath) override;
+    std::string ChooseDirectory(HWND owner, const std::string& title,
+                                const std::string& initialPath) override;
 };
 
 }  // namespace winapi

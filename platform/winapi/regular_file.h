@@ -29,9 +29,12 @@ inline std::optional<std::string> ReadRegularFile(const std::string& path, std::
     struct stat st {};
     std::string text;
     std::string why;
-    if (fstat(fd, &st) != 0) why = std::strerror(errno);
-    else if (!S_ISREG(st.st_mode)) why = "not a regular file";
-    else if (static_cast<unsigned long long>(st.st_size) > maxBytes) why = "larger than " + std::to_string(maxBytes) + " bytes";
+    if (fstat(fd, &st) != 0)
+        why = std::strerror(errno);
+    else if (!S_ISREG(st.st_mode))
+        why = "not a regular file";
+    else if (static_cast<unsigned long long>(st.st_size) > maxBytes)
+        why = "larger than " + std::to_string(maxBytes) + " bytes";
     char chunk[8192];
     while (why.empty()) {
         const ssize_t n = read(fd, chunk, sizeof chunk);
@@ -39,7 +42,8 @@ inline std::optional<std::string> ReadRegularFile(const std::string& path, std::
         if (n < 0) why = std::strerror(errno);
         if (n <= 0) break;
         text.append(chunk, static_cast<std::size_t>(n));
-        if (text.size() > maxBytes) why = "larger than " + std::to_string(maxBytes) + " bytes";  // grew while read
+        if (text.size() > maxBytes)
+            why = "larger than " + std::to_string(maxBytes) + " bytes";  // grew while read
     }
     close(fd);
     if (!why.empty()) return fail(why);

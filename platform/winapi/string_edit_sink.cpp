@@ -1,11 +1,12 @@
 // StringEditSink, the edit sink over a string (winapi/editsink.h).
-#include "winapi/editsink.h"
-
 #include <algorithm>
+
+#include "winapi/editsink.h"
 
 namespace winapi {
 
-StringEditSink::StringEditSink(std::string_view text) : text_(text), selStart_(text.size()), selEnd_(text.size()) {}
+StringEditSink::StringEditSink(std::string_view text)
+    : text_(text), selStart_(text.size()), selEnd_(text.size()) {}
 
 std::string StringEditSink::GetText() const {
     std::lock_guard<std::mutex> lock(mutex_);

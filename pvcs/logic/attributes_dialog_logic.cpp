@@ -14,8 +14,8 @@ void CRevisionAttributesLogic::Init() {
 }
 
 std::string CRevisionAttributesLogic::Row(int32_t i) const {
-    return working_.Name(i) + (working_.Mandatory(i) ? "\tYes" : "\tNo") + "\t\"" + working_.DefaultValue(i) + "\"" +
-           (working_.FromRevision(i) ? "\tYes" : "\tNo");
+    return working_.Name(i) + (working_.Mandatory(i) ? "\tYes" : "\tNo") + "\t\"" + working_.DefaultValue(i) +
+           "\"" + (working_.FromRevision(i) ? "\tYes" : "\tNo");
 }
 
 std::vector<std::string> CRevisionAttributesLogic::Rows() const {
@@ -28,8 +28,8 @@ void CRevisionAttributesLogic::Select(int32_t row) {
     if (row < 0 || row >= working_.Count()) return;
     if (modified_ && selected_ >= 0 && row != selected_) {
         const std::string question =
-            "Changes have been made on the previously selected item.\nDo you want to register the label \"" + name +
-            "\"?";
+            "Changes have been made on the previously selected item.\nDo you want to register the label \"" +
+            name + "\"?";
         if (AppMessageBox(question, MB_YESNO | MB_ICONQUESTION) == IDYES) Modify();
     }
     Load(row);
@@ -51,7 +51,8 @@ void CRevisionAttributesLogic::Recompute() {
     const int32_t i = selected_;
     const bool hasDefault = !working_.DefaultValue(i).empty();
     modified_ = name != working_.Name(i) || mandatory != (working_.Mandatory(i) ? 1 : 0) ||
-                (defaultMode == 1) != hasDefault || (defaultMode == 1 && defaultValue != working_.DefaultValue(i)) ||
+                (defaultMode == 1) != hasDefault ||
+                (defaultMode == 1 && defaultValue != working_.DefaultValue(i)) ||
                 fromRevision != working_.FromRevision(i);
 }
 

@@ -72,9 +72,12 @@ CheckOutSetup MakeCheckOutSetup(CMainApp& app) {
     return setup;
 }
 
-bool HasLoadedSession(CMainApp& app) { return app.pvcsSession && app.pvcsSession->IsToolkitLoaded(); }
+bool HasLoadedSession(CMainApp& app) {
+    return app.pvcsSession && app.pvcsSession->IsToolkitLoaded();
+}
 
-void RunPvcsBuildFromArchives(CMainApp& app, ConnectionChoiceHost& connections, const CheckOutDialogs& dialogs) {
+void RunPvcsBuildFromArchives(CMainApp& app, ConnectionChoiceHost& connections,
+                              const CheckOutDialogs& dialogs) {
     if (!HasLoadedSession(app)) return;
     CServerConnection* connection = ChooseConnection(connections);
     if (connection == nullptr) return;
@@ -90,6 +93,7 @@ void RunPvcsBuildFromWorkfiles(CMainApp& app, const ScriptBuildDialogRunner& run
     if (!HasLoadedSession(app)) return;
     CPvcsSession* session = LoadedPvcsSession(app);
     CProgramScriptBuildHost host(app);
-    CScriptBuildDialogLogic dialog(session != nullptr ? session->GetWorkfileDirectory() : std::string(), host);
+    CScriptBuildDialogLogic dialog(session != nullptr ? session->GetWorkfileDirectory() : std::string(),
+                                   host);
     run(dialog);
 }

@@ -8,11 +8,11 @@
 #include <functional>
 #include <string>
 
-#include "foundation/commands/file_new.h"
 #include "foundation/application/main_app.h"
+#include "foundation/commands/file_new.h"
 #include "pvcs/logic/checkout_dialog_logic.h"
-#include "pvcs/pvcs_session.h"
 #include "pvcs/logic/script_build_dialog_logic.h"
+#include "pvcs/pvcs_session.h"
 
 // The session of the application when it is a loaded CPvcsSession.
 CPvcsSession* LoadedPvcsSession(CMainApp& app);
@@ -34,8 +34,8 @@ public:
     bool BuildRevisionList(const CRevisionFilter& filter, CRevisionList& list) override;
     bool RunRevisionList(CRevisionListDialogLogic& dialog) override;
     std::unique_ptr<CRevisionEntry> ReadArchiveTip(const std::string& archive) override;
-    void BuildFromArchives(CRevisionList& list, const std::string& workfileDirectory, const std::string& script,
-                           bool buildBcpData) override;
+    void BuildFromArchives(CRevisionList& list, const std::string& workfileDirectory,
+                           const std::string& script, bool buildBcpData) override;
 
 private:
     CMainApp& app_;
@@ -47,8 +47,10 @@ private:
 class CProgramScriptBuildHost : public ScriptBuildHost {
 public:
     explicit CProgramScriptBuildHost(CMainApp& app) : app_(app) {}
-    bool BuildWorkfileList(const std::string& directory, const std::string& mask, CRevisionList& list) override;
-    void BuildFromWorkfiles(CRevisionList& list, const std::string& directory, const std::string& script) override;
+    bool BuildWorkfileList(const std::string& directory, const std::string& mask,
+                           CRevisionList& list) override;
+    void BuildFromWorkfiles(CRevisionList& list, const std::string& directory,
+                            const std::string& script) override;
 
 private:
     CMainApp& app_;
@@ -65,7 +67,8 @@ struct CheckOutDialogs {
     RevisionListRunner revisionList;
     TargetDatabaseRunner targetDatabase;
 };
-void RunPvcsBuildFromArchives(CMainApp& app, ConnectionChoiceHost& connections, const CheckOutDialogs& dialogs);
+void RunPvcsBuildFromArchives(CMainApp& app, ConnectionChoiceHost& connections,
+                              const CheckOutDialogs& dialogs);
 
 // Build Script from Workfiles: the script-building dialog (`run`, modal).
 using ScriptBuildDialogRunner = std::function<void(CScriptBuildDialogLogic&)>;

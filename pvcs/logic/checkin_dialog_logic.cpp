@@ -18,10 +18,12 @@ namespace {
 
 const char* const kRemoveQuestion = "Please confirm the removal of the selected object(s).";
 const char* const kNotAssignedText =
-    "Changes made to fields associated with objects have not been applied.\nPlease use the Assign button to apply "
+    "Changes made to fields associated with objects have not been applied.\nPlease use the Assign button to "
+    "apply "
     "these changes.";
 const char* const kDatabaseQuestion =
-    "You have made object selections in the current database.\nChoosing a new database implies these ones to be "
+    "You have made object selections in the current database.\nChoosing a new database implies these ones to "
+    "be "
     "lost.\nContinue anyway ?";
 
 // Loads every kind list of `selection` from the connection's current database.
@@ -86,7 +88,8 @@ std::string CCheckInDialogLogic::MakeWorkfileName(int32_t kind, const CDbObjectI
 
 void CCheckInDialogLogic::BuildItems() {
     items_.clear();
-    const std::string archiveDirectory = setup_.archiveDirectories.substr(0, setup_.archiveDirectories.find(';'));
+    const std::string archiveDirectory =
+        setup_.archiveDirectories.substr(0, setup_.archiveDirectories.find(';'));
     // New items start with the values on show, an empty one taking its
     // definition's default: the values on show are empty whenever no row is
     // selected, as before a database switch from a database without objects.
@@ -190,9 +193,11 @@ void CCheckInDialogLogic::SelectRows(const std::vector<int32_t>& rows) {
                 merge(fields.versionLabel, item.versionLabel);
                 merge(fields.archiveDirectory, item.archiveDirectory);
                 for (std::size_t v = 0; v < values_.size(); ++v) {
-                    merge(values_[v], v < item.attributeValues.size() ? item.attributeValues[v] : std::string());
+                    merge(values_[v],
+                          v < item.attributeValues.size() ? item.attributeValues[v] : std::string());
                 }
-                if (strcasecmp(PathDirectory(item.workfile).c_str(), directory.c_str()) != 0) sameDirectory = false;
+                if (strcasecmp(PathDirectory(item.workfile).c_str(), directory.c_str()) != 0)
+                    sameDirectory = false;
             }
             fields.workfile = sameDirectory ? directory + "*.*" : std::string();
         }
@@ -316,7 +321,7 @@ void CCheckInDialogLogic::SelectAttribute(int32_t row) {
 
 std::string CCheckInDialogLogic::AttributeName() const {
     return currentAttribute_ >= 0 && setup_.attributes != nullptr ? setup_.attributes->Name(currentAttribute_)
-                                                                    : std::string();
+                                                                  : std::string();
 }
 
 std::string CCheckInDialogLogic::AttributeValue() const {

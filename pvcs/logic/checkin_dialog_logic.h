@@ -47,8 +47,8 @@ struct CheckInFields {
     bool operator==(const CheckInFields&) const = default;
 };
 
-inline constexpr const char* kCheckInObjectTypes[8] = {"<All Objects>", "Rules", "Default Values",
-                                                       "User Data Types", "Tables", "Views",
+inline constexpr const char* kCheckInObjectTypes[8] = {"<All Objects>",     "Rules",   "Default Values",
+                                                       "User Data Types",   "Tables",  "Views",
                                                        "Stored Procedures", "Triggers"};
 inline constexpr const char* kNoneRow = "<none>";
 

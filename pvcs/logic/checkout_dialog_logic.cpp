@@ -29,7 +29,9 @@ int32_t ReadNumber(const std::string& text) {
     return static_cast<int32_t>(n);
 }
 
-bool SameText(const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; }
+bool SameText(const std::string& a, const std::string& b) {
+    return strcasecmp(a.c_str(), b.c_str()) == 0;
+}
 
 std::string FirstPiece(const std::string& list) {
     std::string rest = list;
@@ -116,8 +118,10 @@ CCheckOutDialogLogic::CCheckOutDialogLogic(CheckOutSetup setup, CheckOutHost& ho
     const size_t n = setup_.attributeNames.size();
     clauses_.assign(n, kClauseNotSet);
     values_.assign(n, std::string());
-    if (n > 0) Load(0);
-    else panelShown_ = false;
+    if (n > 0)
+        Load(0);
+    else
+        panelShown_ = false;
 }
 
 std::optional<CivilDate> CCheckOutDialogLogic::GetDate() const {
@@ -162,7 +166,8 @@ void CCheckOutDialogLogic::TypeRevision(const std::string& text) {
 }
 
 void CCheckOutDialogLogic::LabelEdited() {
-    if (!fields.versionLabel.empty() && fields.revisionMode == kRevisionTip) ChooseRevisionMode(kRevisionByLabel);
+    if (!fields.versionLabel.empty() && fields.revisionMode == kRevisionTip)
+        ChooseRevisionMode(kRevisionByLabel);
 }
 
 std::string CCheckOutDialogLogic::RevisionComboText() const {
@@ -172,7 +177,8 @@ std::string CCheckOutDialogLogic::RevisionComboText() const {
 std::vector<std::string> CCheckOutDialogLogic::FilterRows() const {
     std::vector<std::string> rows;
     for (size_t i = 0; i < setup_.attributeNames.size(); ++i)
-        rows.push_back(setup_.attributeNames[i] + "\t" + kClauseItems[clauses_[i] % 5] + "\t\"" + values_[i] + "\"");
+        rows.push_back(setup_.attributeNames[i] + "\t" + kClauseItems[clauses_[i] % 5] + "\t\"" + values_[i] +
+                       "\"");
     return rows;
 }
 
@@ -232,8 +238,8 @@ bool CCheckOutDialogLogic::AddArchiveDirectory(const std::string& chosen) {
 }
 
 void CCheckOutDialogLogic::BrowseArchiveDirectory() {
-    AddArchiveDirectory(
-        winapi::ChooseDirectory(nullptr, "Select an Archive Directory", FirstPiece(fields.archiveDirectories)));
+    AddArchiveDirectory(winapi::ChooseDirectory(nullptr, "Select an Archive Directory",
+                                                FirstPiece(fields.archiveDirectories)));
 }
 
 void CCheckOutDialogLogic::BrowseArchiveMask() {
@@ -258,10 +264,14 @@ void CCheckOutDialogLogic::BrowseWorkfileDirectory() {
 
 CCheckOutDialogLogic::Field CCheckOutDialogLogic::Validate() const {
     Field blank = Field::None;
-    if (fields.archiveDirectories.empty()) blank = Field::ArchiveDirectories;
-    else if (fields.archiveMask.empty()) blank = Field::ArchiveMask;
-    else if (fields.workfileDirectory.empty()) blank = Field::WorkfileDirectory;
-    else if (fields.revisionMode == kRevisionTyped && fields.revisionText.empty()) blank = Field::Revision;
+    if (fields.archiveDirectories.empty())
+        blank = Field::ArchiveDirectories;
+    else if (fields.archiveMask.empty())
+        blank = Field::ArchiveMask;
+    else if (fields.workfileDirectory.empty())
+        blank = Field::WorkfileDirectory;
+    else if (fields.revisionMode == kRevisionTyped && fields.revisionText.empty())
+        blank = Field::Revision;
     else if (fields.revisionMode >= kRevisionByLabel && fields.revisionMode <= kRevisionTipAboveLabel &&
              fields.versionLabel.empty())
         blank = Field::Label;
@@ -286,7 +296,8 @@ CCheckOutDialogLogic::Field CCheckOutDialogLogic::Validate() const {
 bool CCheckOutDialogLogic::OnStart() {
     invalid_ = Validate();
     const bool valid = invalid_ == Field::None;
-    if (modified_ && AppMessageBox(kCurrentFilterModifiedText, MB_YESNO | MB_ICONQUESTION) == IDYES) Register();
+    if (modified_ && AppMessageBox(kCurrentFilterModifiedText, MB_YESNO | MB_ICONQUESTION) == IDYES)
+        Register();
     if (!valid) return false;
     CRevisionList list;
     bool started = false;
@@ -350,4 +361,6 @@ void CRevisionListDialogLogic::Remove() {
     if (selected_ >= static_cast<int32_t>(list_.size())) selected_ = static_cast<int32_t>(list_.size()) - 1;
 }
 
-void CRevisionListDialogLogic::Browse() { outputScript = ChooseOutputScript(outputScript); }
+void CRevisionListDialogLogic::Browse() {
+    outputScript = ChooseOutputScript(outputScript);
+}

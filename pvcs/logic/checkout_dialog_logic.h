@@ -17,8 +17,9 @@
 
 class CRevisionListDialogLogic;
 
-inline constexpr const char* kRevisionModeItems[5] = {"<archive tip>", "<identified by label>", "<label or above>",
-                                                      "<tip above label>", "<latest before date>"};
+inline constexpr const char* kRevisionModeItems[5] = {"<archive tip>", "<identified by label>",
+                                                      "<label or above>", "<tip above label>",
+                                                      "<latest before date>"};
 inline constexpr const char* kClauseItems[5] = {"not set", "is", "starts with", "contains", "ends with"};
 // Archives are the workfile name followed by ",v".
 inline constexpr const char* kArchiveMaskItems[8] = {"*.*",     "*.pro,v", "*.trg,v", "*.rul,v",
@@ -40,8 +41,10 @@ inline constexpr const char* kCurrentFilterModifiedText =
     "The currently selected Attribute Filter has been modified.\nWould you like to register the changes?";
 inline constexpr const char* kResetFiltersText = "Reset all defined attribute filters ?";
 inline constexpr const char* kSingleFileMaskText =
-    "Warning!\nYou have provided a single file as for the archive selection\ninstead of using a file mask.\nTo "
-    "enter file criteria, either use wildcard characters (*?),\nor select default masks from the drop-down list.";
+    "Warning!\nYou have provided a single file as for the archive selection\ninstead of using a file "
+    "mask.\nTo "
+    "enter file criteria, either use wildcard characters (*?),\nor select default masks from the drop-down "
+    "list.";
 inline constexpr const char* kArchiveTwiceText =
     "The selected archive already exists in the list.\nAre you sure you want to retrieve more than one "
     "revision\nfrom the same archive?";

@@ -1,9 +1,9 @@
 #include "pvcs/logic/pvcs_commands.h"
 
-#include "foundation/commands/command_ids.h"
-#include "foundation/catalogue/object_selection.h"
-#include "foundation/core/app_message.h"
 #include "foundation/application/edit_gen_doc.h"
+#include "foundation/catalogue/object_selection.h"
+#include "foundation/commands/command_ids.h"
+#include "foundation/core/app_message.h"
 #include "winapi/prompt.h"
 
 void RunPvcsNewLogin(CMainApp& app) {
@@ -36,7 +36,7 @@ void RunPvcsRevisionAttributes(CMainApp& app) {
 }
 
 std::unique_ptr<CObjectSelection> CProgramCheckInHost::ChooseObjects(CServerConnection& connection,
-                                                                   const CObjectSelection& current) {
+                                                                     const CObjectSelection& current) {
     return chooser_ ? chooser_(connection, current) : nullptr;
 }
 
@@ -89,8 +89,8 @@ void AddPvcsServices(AppServices& services, PvcsSessionUi& ui, AttributesDialog 
     services.createPvcsSession = [&ui, library](bool login) -> std::unique_ptr<PvcsSessionApi> {
         return std::make_unique<CPvcsSession>(login, ui, library);
     };
-    services.createRevisionAttributes = [runner = AttributesDialogRunner(std::move(showAttributes))]()
-        -> std::unique_ptr<RevisionAttributeSetApi> {
+    services.createRevisionAttributes = [runner = AttributesDialogRunner(std::move(
+                                             showAttributes))]() -> std::unique_ptr<RevisionAttributeSetApi> {
         return std::make_unique<CRevisionAttributeSet>(runner);
     };
 }

@@ -5,9 +5,9 @@
 #include <functional>
 #include <memory>
 
+#include "foundation/application/main_app.h"
 #include "foundation/commands/command_table.h"
 #include "foundation/commands/file_new.h"
-#include "foundation/application/main_app.h"
 #include "pvcs/logic/attributes_dialog_logic.h"
 #include "pvcs/logic/checkin_dialog_logic.h"
 #include "pvcs/pvcs_session.h"
@@ -38,8 +38,8 @@ public:
     bool CanChooseObjects() const { return static_cast<bool>(chooser_); }
     std::unique_ptr<CObjectSelection> ChooseObjects(CServerConnection& connection,
                                                     const CObjectSelection& current) override;
-    int CheckIn(CServerConnection& connection, std::unique_ptr<CObjectSelection> selection, CheckInItemList& items,
-                bool tableData) override;
+    int CheckIn(CServerConnection& connection, std::unique_ptr<CObjectSelection> selection,
+                CheckInItemList& items, bool tableData) override;
 
 private:
     CMainApp& app_;

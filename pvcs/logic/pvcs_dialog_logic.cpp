@@ -43,8 +43,9 @@ void CPvcsConfigLogic::SelectProject(int32_t index) {
     if (index < 0 || index >= static_cast<int32_t>(projects.size())) return;
     selected = index;
     currentProject = projects[static_cast<size_t>(index)];
-    registrationResult =
-        session_ != nullptr ? session_->RegisterConfiguration(currentProject, archiveDirectories, workfileDirectory) : 0;
+    registrationResult = session_ != nullptr ? session_->RegisterConfiguration(
+                                                   currentProject, archiveDirectories, workfileDirectory)
+                                             : 0;
 }
 
 void CPvcsConfigLogic::ChooseWorkfileDirectory() {

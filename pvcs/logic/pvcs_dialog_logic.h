@@ -28,7 +28,8 @@ inline constexpr const char* kNoWorkfileDirText =
     "it will be automatically chosen.";
 inline constexpr const char* kNoArchiveDirsText =
     "The selected project doesn't name any Archive Directory.\n\nPlease edit this project in order to "
-    "have at least one directory\nfor the archive storage (VCSDIR directive).\nYou may also elect to use a different "
+    "have at least one directory\nfor the archive storage (VCSDIR directive).\nYou may also elect to use a "
+    "different "
     "project.";
 inline constexpr const char* kRegistrationFailedText =
     "Error while trying to register PVCS configuration.\nPlease make sure you entered valid parameters.";

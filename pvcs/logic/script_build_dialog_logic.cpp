@@ -12,7 +12,8 @@
 
 CScriptBuildDialogLogic::CScriptBuildDialogLogic(const std::string& workfileDirectory, ScriptBuildHost& host)
     : host_(host) {
-    fields.workfileDirectory = TrimDirectory(workfileDirectory.empty() ? GetWorkingDirectory() : workfileDirectory);
+    fields.workfileDirectory =
+        TrimDirectory(workfileDirectory.empty() ? GetWorkingDirectory() : workfileDirectory);
     fields.outputScript = DefaultBuildScript(fields.workfileDirectory);
 }
 
@@ -33,7 +34,9 @@ void CScriptBuildDialogLogic::BrowseWorkfileMask() {
     if (fields.workfileMask.empty()) fields.workfileMask = "*.*";
 }
 
-void CScriptBuildDialogLogic::BrowseOutputScript() { fields.outputScript = ChooseOutputScript(fields.outputScript); }
+void CScriptBuildDialogLogic::BrowseOutputScript() {
+    fields.outputScript = ChooseOutputScript(fields.outputScript);
+}
 
 bool CScriptBuildDialogLogic::OnStart() {
     CRevisionList list;
@@ -53,7 +56,9 @@ std::vector<std::string> ConnectionDatabaseSource::DatabaseNames() {
     return rows;
 }
 
-std::string ConnectionDatabaseSource::CurrentDatabase() const { return connection_.GetDatabase(); }
+std::string ConnectionDatabaseSource::CurrentDatabase() const {
+    return connection_.GetDatabase();
+}
 
 bool ConnectionDatabaseSource::UseDatabase(const std::string& name) {
     return connection_.UseDatabase(name.c_str()) != 0;

@@ -14,18 +14,22 @@ class CServerConnection;
 inline constexpr const char* kWorkfileMaskItems[8] = {"*.*",   "*.pro", "*.trg", "*.rul",
                                                       "*.def", "*.udt", "*.tab", "*.vw"};
 inline constexpr const char* kWorkfileFilter =
-    "All Files (*.*)|*.*|Procedure Files (*.PRO)|*.pro|Trigger Files (*.TRG)|*.trg|Rule Files (*.RUL)|*.rul|Default "
+    "All Files (*.*)|*.*|Procedure Files (*.PRO)|*.pro|Trigger Files (*.TRG)|*.trg|Rule Files "
+    "(*.RUL)|*.rul|Default "
     "Files (*.DEF)|*.def|UDT Files (*.UDT)|*.udt|Table Files (*.TAB)|*.tab|View Files (*.VW)|*.vw||";
 inline constexpr const char* kDatabaseUnusableText =
-    "The selected database is unusable.\n\nPlease check your selection and ensure you have\nproper access rights "
+    "The selected database is unusable.\n\nPlease check your selection and ensure you have\nproper access "
+    "rights "
     "on the database.";
 
 class ScriptBuildHost {
 public:
     virtual ~ScriptBuildHost() = default;
     // The workfile list (reporting an empty one); false when empty.
-    virtual bool BuildWorkfileList(const std::string& directory, const std::string& mask, CRevisionList& list) = 0;
-    virtual void BuildFromWorkfiles(CRevisionList& list, const std::string& directory, const std::string& script) = 0;
+    virtual bool BuildWorkfileList(const std::string& directory, const std::string& mask,
+                                   CRevisionList& list) = 0;
+    virtual void BuildFromWorkfiles(CRevisionList& list, const std::string& directory,
+                                    const std::string& script) = 0;
 };
 
 struct ScriptBuildFields {

@@ -13,7 +13,9 @@ void ShowAttributePanel(QDialog& dialog, QGroupBox& panel, QPushButton& toggle, 
     dialog.adjustSize();
 }
 
-CSetButtonWatch::~CSetButtonWatch() { QObject::disconnect(watch_); }
+CSetButtonWatch::~CSetButtonWatch() {
+    QObject::disconnect(watch_);
+}
 
 void CSetButtonWatch::Watch(QDialog* dialog, QLineEdit* valueEdit, QPushButton* setButton,
                             QPushButton* startButton) {

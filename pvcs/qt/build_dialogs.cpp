@@ -16,22 +16,25 @@
 
 #include "foundation/commands/command_ids.h"
 #include "foundation/commands/help_service.h"
-#include "foundation/qt/file_new_host.h"
 #include "foundation/qt/app_dialogs.h"
 #include "foundation/qt/dialog_help.h"
+#include "foundation/qt/file_new_host.h"
 #include "foundation/qt/qt_text.h"
 #include "pvcs/logic/build_commands.h"
 #include "pvcs/qt/dialog_parts.h"
 
 namespace {
 
-QPushButton* Button(const char* text) { return new QPushButton(ToQt(text)); }
+QPushButton* Button(const char* text) {
+    return new QPushButton(ToQt(text));
+}
 
 }  // namespace
 
 // --- PVCS Check-Out ---------------------------------------------------------
 
-CCheckOutDialog::CCheckOutDialog(CCheckOutDialogLogic& logic, QWidget* parent) : QDialog(parent), logic_(logic) {
+CCheckOutDialog::CCheckOutDialog(CCheckOutDialogLogic& logic, QWidget* parent)
+    : QDialog(parent), logic_(logic) {
     setWindowTitle(QStringLiteral("PVCS Check-Out"));
     archiveDirectoriesEdit = new QLineEdit;
     archiveMaskBox = new QComboBox;
@@ -98,8 +101,9 @@ CCheckOutDialog::CCheckOutDialog(CCheckOutDialogLogic& logic, QWidget* parent) :
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(attributePanel);
-    for (QWidget* field : {static_cast<QWidget*>(archiveDirectoriesEdit), static_cast<QWidget*>(archiveMaskBox),
-                           static_cast<QWidget*>(workfileDirectoryEdit)})
+    for (QWidget* field :
+         {static_cast<QWidget*>(archiveDirectoriesEdit), static_cast<QWidget*>(archiveMaskBox),
+          static_cast<QWidget*>(workfileDirectoryEdit)})
         field->setMinimumWidth(360);
 
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -109,9 +113,8 @@ CCheckOutDialog::CCheckOutDialog(CCheckOutDialogLogic& logic, QWidget* parent) :
         Take();
         logic_.ChooseRevisionMode(index);
     });
-    connect(revisionBox->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-        logic_.TypeRevision(FromQt(text));
-    });
+    connect(revisionBox->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& text) { logic_.TypeRevision(FromQt(text)); });
     connect(labelEdit, &QLineEdit::textEdited, this, [this] {
         Take();
         logic_.LabelEdited();
@@ -222,9 +225,12 @@ void CCheckOutDialog::ShowPanel() {
 void CCheckOutDialog::Focus(CCheckOutDialogLogic::Field field) {
     using F = CCheckOutDialogLogic::Field;
     const std::pair<F, QWidget*> widgets[] = {
-        {F::ArchiveDirectories, archiveDirectoriesEdit}, {F::ArchiveMask, archiveMaskBox},
-        {F::WorkfileDirectory, workfileDirectoryEdit},   {F::Revision, revisionBox},
-        {F::Label, labelEdit},                           {F::Date, dateEdit},
+        {F::ArchiveDirectories, archiveDirectoriesEdit},
+        {F::ArchiveMask, archiveMaskBox},
+        {F::WorkfileDirectory, workfileDirectoryEdit},
+        {F::Revision, revisionBox},
+        {F::Label, labelEdit},
+        {F::Date, dateEdit},
     };
     QWidget* widget = nullptr;
     for (const auto& [f, w] : widgets)

@@ -5,11 +5,11 @@
 
 #include <QDialog>
 
-#include "foundation/commands/command_table.h"
 #include "foundation/application/main_app.h"
-#include "pvcs/qt/attribute_panel.h"
+#include "foundation/commands/command_table.h"
 #include "pvcs/logic/checkout_dialog_logic.h"
 #include "pvcs/logic/script_build_dialog_logic.h"
+#include "pvcs/qt/attribute_panel.h"
 
 class QCheckBox;
 class QComboBox;

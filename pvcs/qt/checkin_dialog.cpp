@@ -14,29 +14,30 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "extract/qt/object_selection_dialog.h"
 #include "foundation/commands/command_ids.h"
 #include "foundation/commands/help_service.h"
 #include "foundation/connection/server_connection.h"
-#include "foundation/qt/file_new_host.h"
 #include "foundation/qt/app_dialogs.h"
 #include "foundation/qt/connection_dialogs.h"
 #include "foundation/qt/dialog_help.h"
+#include "foundation/qt/file_new_host.h"
 #include "foundation/qt/qt_text.h"
-#include "extract/qt/object_selection_dialog.h"
-#include "pvcs/qt/dialog_parts.h"
 #include "pvcs/logic/pvcs_commands.h"
+#include "pvcs/qt/dialog_parts.h"
 #include "winapi/prompt.h"
 
 namespace {
 
 const char* const kWorkfileFilter =
-    "All Files (*.*)|*.*|Procedure Files (*.PRO)|*.pro|Trigger Files (*.TRG)|*.trg|Rule Files (*.RUL)|*.rul|Default "
+    "All Files (*.*)|*.*|Procedure Files (*.PRO)|*.pro|Trigger Files (*.TRG)|*.trg|Rule Files "
+    "(*.RUL)|*.rul|Default "
     "Files (*.DEF)|*.def|UDT Files (*.UDT)|*.udt|Table Files (*.TAB)|*.tab|View Files (*.VW)|*.vw||";
 
 }  // namespace
 
-CCheckInDialog::CCheckInDialog(CCheckInDialogLogic& logic, CServerConnection& connection, bool canChooseObjects,
-                               QWidget* parent)
+CCheckInDialog::CCheckInDialog(CCheckInDialogLogic& logic, CServerConnection& connection,
+                               bool canChooseObjects, QWidget* parent)
     : QDialog(parent), logic_(logic) {
     setWindowTitle(QStringLiteral("SQL Object Check-In"));
     auto* grid = new QGridLayout;
@@ -111,8 +112,8 @@ CCheckInDialog::CCheckInDialog(CCheckInDialogLogic& logic, CServerConnection& co
     left->addLayout(grid);
     left->addLayout(fieldsGrid);
     top->addLayout(left);
-    top->addLayout(
-        ButtonColumn({startButton, cancel, assignButton, removeButton, selectionButton, attributesButton, help}));
+    top->addLayout(ButtonColumn(
+        {startButton, cancel, assignButton, removeButton, selectionButton, attributesButton, help}));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(attributePanel);
@@ -183,8 +184,8 @@ CCheckInDialog::CCheckInDialog(CCheckInDialogLogic& logic, CServerConnection& co
     });
     connect(archiveDirectoryButton, &QPushButton::clicked, this, [this] {
         Take();
-        logic_.ChooseArchiveDirectory(winapi::ChooseDirectory(
-            nullptr, "Select an Archive Directory", logic_.fields.archiveDirectory));
+        logic_.ChooseArchiveDirectory(
+            winapi::ChooseDirectory(nullptr, "Select an Archive Directory", logic_.fields.archiveDirectory));
         ShowFields();
         assignButton->setEnabled(logic_.IsAssignEnabled());
     });
@@ -299,7 +300,8 @@ void InstallPvcsCheckIn(CCommandTable& table, CMainApp& app) {
         AppFileNewHost connections(app, ActiveWindowHooks());
         CProgramCheckInHost host(app, ChooseCheckInObjects);
         RunPvcsCheckIn(app, connections, host, [&](CCheckInDialogLogic& logic) {
-            CCheckInDialog dialog(logic, logic.Connection(), host.CanChooseObjects(), QApplication::activeWindow());
+            CCheckInDialog dialog(logic, logic.Connection(), host.CanChooseObjects(),
+                                  QApplication::activeWindow());
             dialog.exec();
         });
     });

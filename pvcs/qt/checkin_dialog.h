@@ -3,13 +3,12 @@
 #pragma once
 
 #include <QDialog>
-
 #include <memory>
 
-#include "foundation/commands/command_table.h"
 #include "foundation/application/main_app.h"
-#include "pvcs/qt/attribute_panel.h"
+#include "foundation/commands/command_table.h"
 #include "pvcs/logic/checkin_dialog_logic.h"
+#include "pvcs/qt/attribute_panel.h"
 
 class QCheckBox;
 class QComboBox;

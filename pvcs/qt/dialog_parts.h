@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
 #include <initializer_list>
 
 #include "foundation/qt/qt_text.h"

@@ -16,16 +16,18 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "foundation/application/main_app.h"
 #include "foundation/qt/app_dialogs.h"
 #include "foundation/qt/dialog_help.h"
 #include "foundation/qt/qt_text.h"
-#include "foundation/application/main_app.h"
 #include "pvcs/logic/pvcs_commands.h"
 #include "ui/field_look.h"
 
 namespace {
 
-QWidget* MainWindow() { return QApplication::activeWindow(); }
+QWidget* MainWindow() {
+    return QApplication::activeWindow();
+}
 
 }  // namespace
 
@@ -45,7 +47,8 @@ CPvcsLoginDialog::CPvcsLoginDialog(CPvcsLoginLogic& logic, QWidget* parent) : QD
     passwordEdit = new QLineEdit;
     passwordEdit->setEchoMode(QLineEdit::Password);
     form->addRow(QStringLiteral("&Password"), passwordEdit);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
+    auto* buttons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
     okButton = buttons->button(QDialogButtonBox::Ok);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -70,7 +73,8 @@ void CPvcsLoginDialog::accept() {
 
 // --- configuration -----------------------------------------------------------
 
-CPvcsConfigDialog::CPvcsConfigDialog(CPvcsConfigLogic& logic, QWidget* parent) : QDialog(parent), logic_(logic) {
+CPvcsConfigDialog::CPvcsConfigDialog(CPvcsConfigLogic& logic, QWidget* parent)
+    : QDialog(parent), logic_(logic) {
     setWindowTitle(QStringLiteral("PVCS Configuration"));
     auto* form = new QFormLayout;
     projectList = new QComboBox;
@@ -86,7 +90,8 @@ CPvcsConfigDialog::CPvcsConfigDialog(CPvcsConfigLogic& logic, QWidget* parent) :
     form->addRow(BuddyLabel(QStringLiteral("&Workfile Directory"), workfileEdit), row);
     initialLogin = new QCheckBox(QStringLiteral("Initial &Login to PVCS"));
     form->addRow(initialLogin);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
+    auto* buttons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
@@ -153,7 +158,8 @@ CRevisionAttributesDialog::CRevisionAttributesDialog(CRevisionAttributesLogic& l
     modifyButton = new QPushButton(QStringLiteral("&Modify"));
     removeButton = new QPushButton(QStringLiteral("Remo&ve"));
     clearButton = new QPushButton(QStringLiteral("&Clear"));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
+    auto* buttons =
+        new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
 
     auto* grid = new QGridLayout;
     grid->addWidget(BuddyLabel(QStringLiteral("Attribute &Name"), nameEdit), 0, 0);
@@ -200,7 +206,8 @@ CRevisionAttributesDialog::CRevisionAttributesDialog(CRevisionAttributesLogic& l
         defaultEdit->setFocus();
     });
     connect(noneButton, &QRadioButton::clicked, this, [this] { logic_.NoDefault(), ShowFields(); });
-    connect(fromRevisionBox, &QCheckBox::clicked, this, [this](bool on) { logic_.SetFromRevision(on), ShowFields(); });
+    connect(fromRevisionBox, &QCheckBox::clicked, this,
+            [this](bool on) { logic_.SetFromRevision(on), ShowFields(); });
     // Each button changes the definitions, then shows them. (A call through a
     // member function pointer here trips gcc's vptr check in the sanitizer
     // build with a read outside the frame.)
@@ -237,15 +244,16 @@ void CRevisionAttributesDialog::Refill() {
 void CRevisionAttributesDialog::ShowFields() {
     showing_ = true;
     if (nameEdit->text() != ToQt(logic_.name)) nameEdit->setText(ToQt(logic_.name));
-    if (defaultEdit->text() != ToQt(logic_.DefaultEditText())) defaultEdit->setText(ToQt(logic_.DefaultEditText()));
+    if (defaultEdit->text() != ToQt(logic_.DefaultEditText()))
+        defaultEdit->setText(ToQt(logic_.DefaultEditText()));
     yesButton->setChecked(logic_.mandatory == 1);
     noButton->setChecked(logic_.mandatory == 0);
     useButton->setChecked(logic_.defaultMode == 1);
     noneButton->setChecked(logic_.defaultMode == 0);
     fromRevisionBox->setChecked(logic_.fromRevision);
     const bool edit = logic_.CanEdit();
-    for (QWidget* w : std::initializer_list<QWidget*>{nameEdit, yesButton, noButton, noneButton, useButton, defaultEdit,
-                                                      fromRevisionBox, addButton, clearButton}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{nameEdit, yesButton, noButton, noneButton, useButton,
+                                                      defaultEdit, fromRevisionBox, addButton, clearButton}) {
         w->setEnabled(edit);
     }
     modifyButton->setEnabled(edit && logic_.ModifyEnabled());

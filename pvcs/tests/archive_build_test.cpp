@@ -21,7 +21,8 @@ protected:
         MakeArchive(archives, "authors.txt", {{"2026-03-01 10:00:00", "", "-"}}, {"1\n2\n"});
         MakeArchive(archives, "byid.idx", {{"2026-03-01 10:00:00", "", "-"}},
                     {"create unique clustered index byid on authors(id)\n"});
-        MakeArchive(archives, "list.prc", {{"2026-03-01 10:00:00", "", "-"}, {"2026-03-02 10:00:00", "", "-"}},
+        MakeArchive(archives, "list.prc",
+                    {{"2026-03-01 10:00:00", "", "-"}, {"2026-03-02 10:00:00", "", "-"}},
                     {"create proc list as select 1\n", "create proc list as select 2\n"});
     }
     std::string Read(const std::string& path) {
@@ -39,8 +40,10 @@ protected:
         return list;
     }
     int Build(CRevisionList& list, bool bcp) {
-        CScriptBuilder builder(clock, [this](const std::string& l) { report.push_back(l); }, false);
-        return builder.BuildFromArchives(toolkit, list, work, root + "/builds.old/build001.sql", bcp, "pubs", true);
+        CScriptBuilder builder(
+            clock, [this](const std::string& l) { report.push_back(l); }, false);
+        return builder.BuildFromArchives(toolkit, list, work, root + "/builds.old/build001.sql", bcp, "pubs",
+                                         true);
     }
     bool Reported(const std::string& line) const {
         return std::find(report.begin(), report.end(), line) != report.end();
@@ -91,7 +94,8 @@ TEST_F(ArchiveBuildTest, WithoutBcpDataNoJobAndNoDataInTheScript) {
 TEST_F(ArchiveBuildTest, AModifiedWorkfileSurvivesAndTakesNoPart) {
     std::filesystem::create_directories(root + "/builds.old");
     std::ofstream(work + "/list.prc", std::ios::binary) << "create proc list as select 99 -- unsaved\n";
-    std::ofstream(work + "/byid.idx", std::ios::binary) << "create unique clustered index byid on authors(id)\n";
+    std::ofstream(work + "/byid.idx", std::ios::binary)
+        << "create unique clustered index byid on authors(id)\n";
     CRevisionList list = List();
     Build(list, false);
     EXPECT_TRUE(Reported("Checking Out " + archives + "/list.prc,v... Failed!"));

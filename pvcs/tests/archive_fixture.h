@@ -34,7 +34,8 @@ protected:
         std::string reason;
         ASSERT_TRUE(pvcstk::SetPassword(folder + "users", "alice", "pw", reason));
         PvcsConfiguration config{};
-        ASSERT_EQ(toolkit.PvcsQueryConfiguration((folder + "project.cfg").c_str(), &config, sizeof config, 8), 0);
+        ASSERT_EQ(toolkit.PvcsQueryConfiguration((folder + "project.cfg").c_str(), &config, sizeof config, 8),
+                  0);
         ASSERT_EQ(toolkit.PvcsLogin("alice", "pw", 0), 0);
         attributes.Add("Release", false, false, "");
     }
@@ -76,7 +77,8 @@ protected:
             const std::string number = "1." + std::to_string(i + 1);
             if (!revs[i].label.empty()) {
                 const auto n = pvcstk::RunTool(
-                    {"rcs", "-q", "-n" + pvcstk::LabelToSymbol(revs[i].label) + ":" + number, archive}, "alice");
+                    {"rcs", "-q", "-n" + pvcstk::LabelToSymbol(revs[i].label) + ":" + number, archive},
+                    "alice");
                 ASSERT_TRUE(n.Ok()) << n.err;
             }
             if (revs[i].attribute != "-") {
@@ -111,4 +113,3 @@ protected:
 private:
     void* module_ = nullptr;
 };
-

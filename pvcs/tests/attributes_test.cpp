@@ -6,8 +6,8 @@
 
 #include "pvcs/logic/attributes_dialog_logic.h"
 #include "pvcs/revision_attributes.h"
-#include "pvcstoolkit/config_file.h"
 #include "pvcs_fixture.h"
+#include "pvcstoolkit/config_file.h"
 #include "winapi/profile.h"
 
 namespace {
@@ -65,7 +65,7 @@ TEST(AttributeBuffer, SetRefusesWhatDoesNotFitInsteadOfCuttingIt) {
         std::string name, value;
         bool fits;
     } cases[] = {
-        {"n", std::string(251, 'v'), true},   // 1 + 1 + 251 + 1 = 254
+        {"n", std::string(251, 'v'), true},  // 1 + 1 + 251 + 1 = 254
         {"n", std::string(252, 'v'), false},
         {std::string(200, 'n'), std::string(53, 'v'), false},
         {"", "v", false},
@@ -104,7 +104,9 @@ TEST_F(AttributesTest, ValuesGoOntoARevisionAndComeBack) {
     const std::string path = archives + "/t.sql,v";
     intptr_t handle = -1;
     ASSERT_EQ(toolkit.PvcsOpenArchive(path.c_str(), nullptr, 0, nullptr, 0, 2, &handle), 0);
-    ASSERT_EQ(toolkit.PvcsPutRevision(handle, 0, 0, workfile.c_str(), nullptr, "first", "", nullptr, 0, 0, 0, 0x91), 0);
+    ASSERT_EQ(
+        toolkit.PvcsPutRevision(handle, 0, 0, workfile.c_str(), nullptr, "first", "", nullptr, 0, 0, 0, 0x91),
+        0);
 
     CRevisionAttributeSet set;
     set.Add("Release", true, false, "");
@@ -135,9 +137,19 @@ TEST_F(AttributesTest, TheModifiedFlagComparesEveryFieldWithTheSelectedDefinitio
     const std::vector<Case> cases = {
         {"nothing", 0, [](CRevisionAttributesLogic&) {}, false},
         {"name", 0, [](CRevisionAttributesLogic& l) { l.SetName("release"); }, true},
-        {"empty name", 0, [](CRevisionAttributesLogic& l) { l.SetName(""); l.SetMandatory(false); }, false},
+        {"empty name", 0,
+         [](CRevisionAttributesLogic& l) {
+             l.SetName("");
+             l.SetMandatory(false);
+         },
+         false},
         {"mandatory", 0, [](CRevisionAttributesLogic& l) { l.SetMandatory(false); }, true},
-        {"mandatory back", 0, [](CRevisionAttributesLogic& l) { l.SetMandatory(false); l.SetMandatory(true); }, false},
+        {"mandatory back", 0,
+         [](CRevisionAttributesLogic& l) {
+             l.SetMandatory(false);
+             l.SetMandatory(true);
+         },
+         false},
         {"default none", 0, [](CRevisionAttributesLogic& l) { l.NoDefault(); }, true},
         {"default value", 0, [](CRevisionAttributesLogic& l) { l.SetDefaultValue("3.7"); }, true},
         {"use without value", 1, [](CRevisionAttributesLogic& l) { l.UseDefault(); }, true},

@@ -1,4 +1,6 @@
 // The build road's dialogs offscreen: the controls drive their logic.
+#include "pvcs/qt/build_dialogs.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -11,9 +13,8 @@
 #include <QTreeWidget>
 
 #include "foundation/commands/command_ids.h"
-#include "tests/support/qt/field_checks.h"
 #include "foundation/settings/tests/settings_fixture.h"
-#include "pvcs/qt/build_dialogs.h"
+#include "tests/support/qt/field_checks.h"
 
 namespace {
 
@@ -139,7 +140,9 @@ TEST_F(BuildDialogsTest, TheTargetDatabaseDialogRefusesAnUnusableDatabase) {
 TEST_F(BuildDialogsTest, TheScriptBuildingDialogShowsItsDefaults) {
     class NoFiles : public ScriptBuildHost {
     public:
-        bool BuildWorkfileList(const std::string&, const std::string&, CRevisionList&) override { return false; }
+        bool BuildWorkfileList(const std::string&, const std::string&, CRevisionList&) override {
+            return false;
+        }
         void BuildFromWorkfiles(CRevisionList&, const std::string&, const std::string&) override {}
     } none;
     CScriptBuildDialogLogic logic(root + "/", none);

@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "bcp/bcp_job.h"
+#include "bcp/bcp_profile.h"
+#include "extract/session/tests/session_fixture.h"
 #include "foundation/catalogue/db_object_info.h"
 #include "foundation/catalogue/kind_object_list.h"
 #include "foundation/catalogue/object_kinds.h"
@@ -18,13 +21,10 @@
 #include "foundation/core/confirm_overwrite.h"
 #include "foundation/core/objxref_services.h"
 #include "foundation/core/progress_dialog.h"
-#include "bcp/bcp_job.h"
-#include "bcp/bcp_profile.h"
-#include "extract/session/tests/session_fixture.h"
 #include "pvcs/checkin_engine.h"
+#include "pvcs/logic/script_build_dialog_logic.h"
 #include "pvcs/revision_attributes.h"
 #include "pvcs/script_build.h"
-#include "pvcs/logic/script_build_dialog_logic.h"
 #include "pvcstoolkit/config_file.h"
 #include "tests/support/fake_clock.h"
 
@@ -79,7 +79,8 @@ protected:
         std::string reason;
         ASSERT_TRUE(pvcstk::SetPassword(folder.Path("users"), "alice", "pw", reason)) << reason;
         PvcsConfiguration config{};
-        ASSERT_EQ(toolkit.PvcsQueryConfiguration(folder.Path("project.cfg").c_str(), &config, sizeof config, 8), 0);
+        ASSERT_EQ(
+            toolkit.PvcsQueryConfiguration(folder.Path("project.cfg").c_str(), &config, sizeof config, 8), 0);
         ASSERT_EQ(toolkit.PvcsLogin("alice", "pw", 0), 0);
         previousOverwrite_ = SetOverwriteDialog(&overwrite_);
         CheckIn();
@@ -89,8 +90,10 @@ protected:
         SetOverwriteDialog(previousOverwrite_);
         SetProgressUi(nullptr);
         if (module_ != nullptr) dlclose(module_);
-        if (oldTz_.empty()) unsetenv("TZ");
-        else setenv("TZ", oldTz_.c_str(), 1);
+        if (oldTz_.empty())
+            unsetenv("TZ");
+        else
+            setenv("TZ", oldTz_.c_str(), 1);
         tzset();
     }
 
@@ -146,7 +149,8 @@ protected:
         list.clear();
         ASSERT_TRUE(lister.BuildRevisionList(filter, list));
         winapi::FakeClock clock;
-        CScriptBuilder builder(clock, [this](const std::string& l) { report.push_back(l); }, false);
+        CScriptBuilder builder(
+            clock, [this](const std::string& l) { report.push_back(l); }, false);
         builder.SetTargetChooser([this] {
             ConnectionDatabaseSource source(*connection);
             CPvcsTargetDatabaseLogic dialog(source);
@@ -257,7 +261,8 @@ protected:
     }
     std::vector<Object> Objects() const override {
         std::vector<Object> objects = {{ObjectKind::Table, checkin_kind::kTable, "titles"}};
-        for (const char* view : {"v_book_sales", "v_book_titles"}) objects.push_back({ObjectKind::View, checkin_kind::kView, view});
+        for (const char* view : {"v_book_sales", "v_book_titles"})
+            objects.push_back({ObjectKind::View, checkin_kind::kView, view});
         for (const char* procedure : {"a_report", "b_detail", "c_ping", "d_pong", "e_orphan"})
             objects.push_back({ObjectKind::Procedure, checkin_kind::kProcedure, procedure});
         return objects;
@@ -280,8 +285,10 @@ TEST_F(BuildOrderTest, ViewsAndProceduresFollowTheirReferencesAndRunIntoAFreshDa
     EXPECT_LT(at("drop proc c_ping"), at("create procedure c_ping as exec d_pong"));
     EXPECT_FALSE(Reported("Reordering Status   : Parsing Failure!"));
     EXPECT_TRUE(Reported("Cyclic Ref. Warning : 'c_ping' is part of a cross-reference cycle."));
-    EXPECT_TRUE(Reported("Invalid Ref. Warning: 'e_orphan' refers to 'nothere', which this build does not create."));
-    EXPECT_FALSE(Reported("Invalid Ref. Warning: 'v_book_titles' refers to 'titles', which this build does not create."));
+    EXPECT_TRUE(
+        Reported("Invalid Ref. Warning: 'e_orphan' refers to 'nothere', which this build does not create."));
+    EXPECT_FALSE(Reported(
+        "Invalid Ref. Warning: 'v_book_titles' refers to 'titles', which this build does not create."));
 
     ASSERT_EQ(connection->UseDatabase("other"), 1);
     EXPECT_EQ(sessiontest::RunScript(connection->GetHandle(), text), std::vector<std::string>{});

@@ -1,4 +1,6 @@
 // The check-in dialog offscreen on a small embedded-server database.
+#include "pvcs/qt/checkin_dialog.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,12 +16,11 @@
 #include <utility>
 #include <vector>
 
+#include "extract/qt/object_selection_dialog.h"
 #include "foundation/catalogue/object_selection.h"
 #include "foundation/connection/tests/connection_test.h"
-#include "tests/support/qt/field_checks.h"
-#include "extract/qt/object_selection_dialog.h"
-#include "pvcs/qt/checkin_dialog.h"
 #include "pvcs/revision_attributes.h"
+#include "tests/support/qt/field_checks.h"
 
 namespace {
 
@@ -45,7 +46,8 @@ public:
 // Answers the SQL Object Selection dialog once it is the modal window.
 class SelectionAnswer {
 public:
-    explicit SelectionAnswer(std::function<void(CObjectSelectionDialog&)> answer) : answer_(std::move(answer)) {
+    explicit SelectionAnswer(std::function<void(CObjectSelectionDialog&)> answer)
+        : answer_(std::move(answer)) {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             auto* dialog = dynamic_cast<CObjectSelectionDialog*>(QApplication::activeModalWidget());
             if (dialog == nullptr) return;

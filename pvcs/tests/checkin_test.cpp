@@ -6,9 +6,10 @@
 #include <time.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 
+#include "extract/session/tests/session_fixture.h"
 #include "foundation/catalogue/db_object_info.h"
 #include "foundation/catalogue/kind_object_list.h"
 #include "foundation/catalogue/object_kinds.h"
@@ -18,9 +19,8 @@
 #include "foundation/core/confirm_overwrite.h"
 #include "foundation/core/progress_dialog.h"
 #include "foundation/core/report_session.h"
-#include "extract/session/tests/session_fixture.h"
-#include "pvcs/logic/checkin_dialog_logic.h"
 #include "pvcs/checkin_engine.h"
+#include "pvcs/logic/checkin_dialog_logic.h"
 #include "pvcs/revision_attributes.h"
 #include "pvcstoolkit/config_file.h"
 
@@ -46,25 +46,50 @@ struct NameCase {
 
 TEST(WorkfileNameTest, MadeNames) {
     const std::vector<NameCase> cases = {
-        {"the examples", true, "/work/",
-         {{"dbo", "authors"}, {"dbo", "titleauthor"}, {"u", "titleauthor"}, {"dbo", "CustomerOrders"},
+        {"the examples",
+         true,
+         "/work/",
+         {{"dbo", "authors"},
+          {"dbo", "titleauthor"},
+          {"u", "titleauthor"},
+          {"dbo", "CustomerOrders"},
           {"dbo", "order_detail_history"}},
          {"/work/authors.tab", "/work/titlethr.tab", "/work/titleth2.tab", "/work/corders.tab",
           "/work/odhistor.tab"}},
         {"a short name with an underscore is shortened", true, "/work/", {{"dbo", "a_b"}}, {"/work/ab.tab"}},
-        {"the candidate number 10 keeps 6 characters", true, "/work/", {{"dbo", "titleauthor"}},
+        {"the candidate number 10 keeps 6 characters",
+         true,
+         "/work/",
+         {{"dbo", "titleauthor"}},
          {"/work/titlet10.tab"},
          {"/work/titlethr.tab", "/work/titleth2.tab", "/work/titleth3.tab", "/work/titleth4.tab",
           "/work/titleth5.tab", "/work/titleth6.tab", "/work/titleth7.tab", "/work/titleth8.tab",
           "/work/TITLETH9.TAB"}},
-        {"dbo.t beside u.t, 8.3", true, "/work/", {{"dbo", "t"}, {"u", "t"}}, {"/work/t.tab", "/work/t2.tab"}},
-        {"dbo.t beside u.t, long names", false, "/work/", {{"dbo", "t"}, {"u", "t"}},
+        {"dbo.t beside u.t, 8.3",
+         true,
+         "/work/",
+         {{"dbo", "t"}, {"u", "t"}},
          {"/work/t.tab", "/work/t2.tab"}},
-        {"long names keep their case and get the directory", false, "/Work/Dir/", {{"dbo", "CustomerOrders"}},
+        {"dbo.t beside u.t, long names",
+         false,
+         "/work/",
+         {{"dbo", "t"}, {"u", "t"}},
+         {"/work/t.tab", "/work/t2.tab"}},
+        {"long names keep their case and get the directory",
+         false,
+         "/Work/Dir/",
+         {{"dbo", "CustomerOrders"}},
          {"/Work/Dir/CustomerOrders.tab"}},
-        {"8.3 lower-cases only the made name", true, "/Work/Dir/", {{"dbo", "Authors"}},
+        {"8.3 lower-cases only the made name",
+         true,
+         "/Work/Dir/",
+         {{"dbo", "Authors"}},
          {"/Work/Dir/authors.tab"}},
-        {"a slash stays inside the directory", false, "/work/", {{"dbo", "../etc/x"}}, {"/work/.._etc_x.tab"}},
+        {"a slash stays inside the directory",
+         false,
+         "/work/",
+         {{"dbo", "../etc/x"}},
+         {"/work/.._etc_x.tab"}},
         {"dot names are refused", false, "/work/", {{"dbo", ".."}, {"dbo", "."}, {"dbo", ""}}, {"", "", ""}},
         {"dot names are refused, 8.3", true, "/work/", {{"dbo", ".."}}, {""}},
     };
@@ -129,7 +154,8 @@ protected:
         server->Database("stock", "1995-01-02").Procedure("s", "create procedure s as select 3");
         if (withRepository) {
             server->Repository();
-            server->ArchiveVersion('P', "shop", "p", 9001, 2, "05/20/1997,ann,first", "create procedure p as select 0");
+            server->ArchiveVersion('P', "shop", "p", 9001, 2, "05/20/1997,ann,first",
+                                   "create procedure p as select 0");
         }
         ASSERT_EQ(server->Error(), "");
         connection = &Login();
@@ -147,7 +173,8 @@ protected:
         ASSERT_TRUE(pvcstk::SetPassword(folder.Path("users"), "alice", "pw", reason)) << reason;
         ASSERT_TRUE(pvcstk::SetPassword(folder.Path("users"), "bob", "pw", reason)) << reason;
         PvcsConfiguration config{};
-        ASSERT_EQ(toolkit.PvcsQueryConfiguration(folder.Path("project.cfg").c_str(), &config, sizeof config, 8), 0);
+        ASSERT_EQ(
+            toolkit.PvcsQueryConfiguration(folder.Path("project.cfg").c_str(), &config, sizeof config, 8), 0);
         ASSERT_EQ(toolkit.PvcsLogin("alice", "pw", 0), 0);
         attributes.Add("Release", true, false, "");
         previousOverwrite_ = SetOverwriteDialog(&overwrite);
@@ -157,8 +184,10 @@ protected:
         SetOverwriteDialog(previousOverwrite_);
         SetProgressUi(nullptr);
         if (module_ != nullptr) dlclose(module_);
-        if (oldTz_.empty()) unsetenv("TZ");
-        else setenv("TZ", oldTz_.c_str(), 1);
+        if (oldTz_.empty())
+            unsetenv("TZ");
+        else
+            setenv("TZ", oldTz_.c_str(), 1);
         tzset();
     }
 
@@ -192,8 +221,8 @@ protected:
         return selection;
     }
 
-    std::vector<std::string> Run(const std::vector<std::pair<int32_t, std::string>>& objects, bool tableData = false,
-                                 const std::string& release = "3.6") {
+    std::vector<std::string> Run(const std::vector<std::pair<int32_t, std::string>>& objects,
+                                 bool tableData = false, const std::string& release = "3.6") {
         CheckInItemList items;
         auto selection = Select(objects, items, release);
         report.lines.clear();
@@ -224,8 +253,8 @@ protected:
     std::string Tip(const std::string& archive) {
         PvcsRevisionInfo info{};
         uint16_t count = 1;
-        if (toolkit.PvcsGetRevisionInfo(kPvcsNoHandle, (archives + "/" + archive).c_str(), nullptr, &count, &info,
-                                        0) != 0) {
+        if (toolkit.PvcsGetRevisionInfo(kPvcsNoHandle, (archives + "/" + archive).c_str(), nullptr, &count,
+                                        &info, 0) != 0) {
             return "none";
         }
         return info.revision;
@@ -335,7 +364,8 @@ TEST_F(CheckInTest, SecondCheckInAddsARevisionWithItsAttributes) {
 TEST_F(CheckInTest, ARevisionDescriptionCannotPlantAnAttribute) {
     CheckInItemList items;
     auto selection = Select({{ObjectKind::Procedure, "p"}}, items);
-    const std::string forged = "Extracted\n--- revision attributes ---\nApproved=yes\n--- end of attributes ---";
+    const std::string forged =
+        "Extracted\n--- revision attributes ---\nApproved=yes\n--- end of attributes ---";
     items.front()->revisionDescription = forged;
     CCheckInEngine engine(toolkit, context());
     ASSERT_EQ(engine.Run(*connection, std::move(selection), items, false), 1);
@@ -350,17 +380,20 @@ TEST_F(CheckInTest, ARevisionDescriptionCannotPlantAnAttribute) {
 
 TEST_F(CheckInTest, AttributeThatCannotBeWrittenFailsTheItem) {
     Run({{ObjectKind::Procedure, "p"}}, false, std::string(300, 'x'));
-    EXPECT_EQ(ItemLines(),
-              (std::vector<std::string>{"p.pro...\tCheck-In Failed! (PutExtRevAttribute returned error code 4)"}));
+    EXPECT_EQ(
+        ItemLines(),
+        (std::vector<std::string>{"p.pro...\tCheck-In Failed! (PutExtRevAttribute returned error code 4)"}));
 }
 
 TEST_F(CheckInTest, TipLockedByAnotherUserGetsNoRevision) {
     Run({{ObjectKind::Procedure, "p"}});
     ASSERT_EQ(toolkit.PvcsLogin("bob", "pw", 0), 0);
-    ASSERT_EQ(toolkit.PvcsLockRevisionGroup(kPvcsNoHandle, (archives + "/p.pro,v").c_str(), "1.0", 0, 0, 2), 0);
+    ASSERT_EQ(toolkit.PvcsLockRevisionGroup(kPvcsNoHandle, (archives + "/p.pro,v").c_str(), "1.0", 0, 0, 2),
+              0);
     ASSERT_EQ(toolkit.PvcsLogin("alice", "pw", 0), 0);
     Run({{ObjectKind::Procedure, "p"}});
-    EXPECT_EQ(ItemLines(), (std::vector<std::string>{"p.pro...\tCheck-In Failed! (Tip revision locked by \"bob\")"}));
+    EXPECT_EQ(ItemLines(),
+              (std::vector<std::string>{"p.pro...\tCheck-In Failed! (Tip revision locked by \"bob\")"}));
     EXPECT_EQ(Tip("p.pro,v"), "1.0");
 }
 
@@ -384,8 +417,8 @@ TEST_F(CheckInTest, ArchiveQuestions) {
         {1, 1, kOverwriteCancel, 1, {"p.pro...\tCheck-In Cancelled."}, "1.0", "1.0"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("create " + std::to_string(c.createNew) + " prompt " + std::to_string(c.prompt) + " answer " +
-                     std::to_string(c.answer));
+        SCOPED_TRACE("create " + std::to_string(c.createNew) + " prompt " + std::to_string(c.prompt) +
+                     " answer " + std::to_string(c.answer));
         std::filesystem::remove_all(archives);
         std::filesystem::create_directories(archives);
         options = {};
@@ -420,7 +453,7 @@ TEST_F(CheckInTest, CancelStopsAtItsStep) {
         std::vector<std::string> lines;
     };
     const std::vector<Case> cases = {
-        {"p", false, {}},   // during the extraction: nothing is checked in
+        {"p", false, {}},     // during the extraction: nothing is checked in
         {"p.pro", true, {}},  // at the first check-in
         {"q.pro", true, {"p.pro...\tNew Archive, New Revision 1.0"}},
     };
@@ -446,8 +479,8 @@ TEST_F(CheckInTest, TableDataGoesIntoTheArchive) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "1 Data File Created."), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "t.txt...\tNew Archive, New Revision 1.0"), lines.end());
     const std::string out = folder.Path("out.txt");
-    ASSERT_EQ(toolkit.PvcsGetRevision(kPvcsNoHandle, (archives + "/t.txt,v").c_str(), out.c_str(), nullptr, 0, 0, 0,
-                                      0, 0, 0),
+    ASSERT_EQ(toolkit.PvcsGetRevision(kPvcsNoHandle, (archives + "/t.txt,v").c_str(), out.c_str(), nullptr, 0,
+                                      0, 0, 0, 0, 0),
               0);
     const std::string data = ReadFile(out);
     EXPECT_NE(data.find("one"), std::string::npos) << data;
@@ -465,13 +498,15 @@ namespace {
 
 class RecordingHost : public CheckInDialogHost {
 public:
-    std::unique_ptr<CObjectSelection> ChooseObjects(CServerConnection&, const CObjectSelection& current) override {
+    std::unique_ptr<CObjectSelection> ChooseObjects(CServerConnection&,
+                                                    const CObjectSelection& current) override {
         ++choices;
         if (!chooseOk) return nullptr;
         auto copy = std::make_unique<CObjectSelection>(current);
         for (int32_t kind = 0; kind < kListedKindCount; ++kind) {
             CKindObjectList* list = copy->GetKindList(kind);
-            for (int32_t i = 0; i < list->GetCount(); ++i) list->GetAt(i)->selected = list->GetAt(i)->name == keep;
+            for (int32_t i = 0; i < list->GetCount(); ++i)
+                list->GetAt(i)->selected = list->GetAt(i)->name == keep;
             copy->UpdateKindState(kind, CObjectSelection::kDerive);
         }
         return copy;
@@ -613,8 +648,9 @@ TEST_F(CheckInDialogTest, MandatoryValueMissingOnOneItemBlocksStart) {
     prompt.Clear();
     EXPECT_FALSE(d->OnOK());
     ASSERT_EQ(prompt.Messages().size(), 1u);
-    EXPECT_NE(prompt.Messages()[0].find("The mandatory attribute \"Release\" has not been supplied\nfor some (or all) "
-                                        "objects."),
+    EXPECT_NE(prompt.Messages()[0].find(
+                  "The mandatory attribute \"Release\" has not been supplied\nfor some (or all) "
+                  "objects."),
               std::string::npos);
     EXPECT_EQ(host.checkIns, 0);
     d->SelectRows({2});
@@ -649,7 +685,8 @@ TEST_F(CheckInDialogTest, RebuiltItemsStartWithTheDefaultValues) {
         d->SelectRows({});
         d->SelectAttribute(1);
         d->SetAttribute("ann");
-        ASSERT_EQ(d->AttributeRows(), (std::vector<std::string>{"Release\tYes\t\"\"", "Reviewer\tNo\t\"ann\""}));
+        ASSERT_EQ(d->AttributeRows(),
+                  (std::vector<std::string>{"Release\tYes\t\"\"", "Reviewer\tNo\t\"ann\""}));
         rebuilds[r](*d);
         ASSERT_EQ(d->Items().size(), 1u);
         EXPECT_EQ(d->Items().front()->attributeValues, (std::vector<std::string>{"3.6", "ann"}));
@@ -660,7 +697,7 @@ TEST_F(CheckInDialogTest, SwitchingDatabasesAsksWhenObjectsWereChosen) {
     struct Case {
         bool removeFirst;  // a partial selection
         bool showWarnings;
-        int answer;        // to the question, 0 when none is expected
+        int answer;  // to the question, 0 when none is expected
         std::string database;
     };
     const std::vector<Case> cases = {
@@ -670,7 +707,8 @@ TEST_F(CheckInDialogTest, SwitchingDatabasesAsksWhenObjectsWereChosen) {
         {true, true, IDOK, "stock"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.removeFirst) + std::to_string(c.showWarnings) + std::to_string(c.answer));
+        SCOPED_TRACE(std::to_string(c.removeFirst) + std::to_string(c.showWarnings) +
+                     std::to_string(c.answer));
         ASSERT_EQ(connection->UseDatabase("shop"), 1);
         CheckInDialogSetup setup;
         setup.workfileDirectory = work;
@@ -711,10 +749,11 @@ TEST_F(CheckInDialogTest, ObjectSelectionReplacesTheItems) {
 // The dialog's check-in runs the engine.
 class EngineHost : public RecordingHost {
 public:
-    explicit EngineHost(std::function<int(CServerConnection&, std::unique_ptr<CObjectSelection>, CheckInItemList&)> run)
+    explicit EngineHost(
+        std::function<int(CServerConnection&, std::unique_ptr<CObjectSelection>, CheckInItemList&)> run)
         : run_(std::move(run)) {}
-    int CheckIn(CServerConnection& connection, std::unique_ptr<CObjectSelection> selection, CheckInItemList& items,
-                bool) override {
+    int CheckIn(CServerConnection& connection, std::unique_ptr<CObjectSelection> selection,
+                CheckInItemList& items, bool) override {
         return run_(connection, std::move(selection), items);
     }
 
@@ -728,10 +767,11 @@ protected:
 };
 
 TEST_F(CheckInRepositoryTest, AMarkedArchiveVersionIsLeftOutAndReported) {
-    EngineHost host([this](CServerConnection& c, std::unique_ptr<CObjectSelection> selection, CheckInItemList& items) {
-        CCheckInEngine engine(toolkit, context());
-        return engine.Run(c, std::move(selection), items, false);
-    });
+    EngineHost host(
+        [this](CServerConnection& c, std::unique_ptr<CObjectSelection> selection, CheckInItemList& items) {
+            CCheckInEngine engine(toolkit, context());
+            return engine.Run(c, std::move(selection), items, false);
+        });
     CheckInDialogSetup setup;
     setup.workfileDirectory = work;
     setup.archiveDirectories = archives;
@@ -752,7 +792,8 @@ TEST_F(CheckInRepositoryTest, AMarkedArchiveVersionIsLeftOutAndReported) {
     attributes.RemoveAt(0);
     ASSERT_TRUE(dialog.OnOK());
     const auto& lines = report.lines;
-    const auto leftOut = std::find(lines.begin(), lines.end(), "Archive versions left out (the live objects are checked in):");
+    const auto leftOut =
+        std::find(lines.begin(), lines.end(), "Archive versions left out (the live objects are checked in):");
     ASSERT_NE(leftOut, lines.end());
     ASSERT_NE(std::next(leftOut), lines.end());
     EXPECT_EQ(*std::next(leftOut), "\tdbo.p (v.2)");

@@ -34,13 +34,13 @@ TEST(CheckOutDate, FieldsAreReadInTheDateOrderAndMissingOnesAreToday) {
         {0, "03/05/2026", T{2026, 3, 5}},
         {1, "03/05/2026", T{2026, 5, 3}},
         {2, "2026/03/05", T{2026, 3, 5}},
-        {7, "03/05/2026", T{2026, 3, 5}},       // any other order is month/day/year
-        {0, "3/5", T{2026, 3, 5}},              // the year stays today's
-        {0, "3/", T{2026, 3, 29}},              // nothing after the "/" keeps the rest
+        {7, "03/05/2026", T{2026, 3, 5}},  // any other order is month/day/year
+        {0, "3/5", T{2026, 3, 5}},         // the year stays today's
+        {0, "3/", T{2026, 3, 29}},         // nothing after the "/" keeps the rest
         {0, "4", T{2026, 4, 29}},
         {2, "2025", T{2025, 12, 29}},
-        {0, " 3x/ 5y/2026z", T{2026, 3, 5}},    // blanks skipped, reading stops at a non-digit
-        {0, "3/5/26", T{2026, 3, 5}},           // two-digit years fall in 1970-2069
+        {0, " 3x/ 5y/2026z", T{2026, 3, 5}},  // blanks skipped, reading stops at a non-digit
+        {0, "3/5/26", T{2026, 3, 5}},         // two-digit years fall in 1970-2069
         {0, "3/5/69", T{2069, 3, 5}},
         {0, "3/5/70", T{1970, 3, 5}},
         {1, "29/2/2024", T{2024, 2, 29}},
@@ -166,8 +166,8 @@ TEST_F(CheckOutDialogTest, ValidationNamesTheFirstBlankOrWrongField) {
         {"no mask", [](CheckOutFields& f) { f.archiveMask.clear(); }, F::ArchiveMask, kMandatoryBlankText},
         {"no workfile folder", [](CheckOutFields& f) { f.workfileDirectory.clear(); }, F::WorkfileDirectory,
          kMandatoryBlankText},
-        {"label mode without label", [](CheckOutFields& f) { f.revisionMode = kRevisionLabelOrAbove; }, F::Label,
-         kMandatoryBlankText},
+        {"label mode without label", [](CheckOutFields& f) { f.revisionMode = kRevisionLabelOrAbove; },
+         F::Label, kMandatoryBlankText},
         {"date mode without date",
          [](CheckOutFields& f) {
              f.revisionMode = kRevisionLatestBeforeDate;
@@ -194,8 +194,8 @@ TEST_F(CheckOutDialogTest, ValidationNamesTheFirstBlankOrWrongField) {
              f.revisionDate = "13/1/2026";
          },
          F::Date, kBadDateText},
-        {"the date is not read in the tip mode", [](CheckOutFields& f) { f.revisionDate = "13/1/2026"; }, F::None,
-         nullptr},
+        {"the date is not read in the tip mode", [](CheckOutFields& f) { f.revisionDate = "13/1/2026"; },
+         F::None, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -247,7 +247,8 @@ TEST_F(CheckOutDialogTest, AModifiedFilterIsRegisteredOnlyWhenTheUserSaysYes) {
         ASSERT_EQ(prompt.Count(), 1u);
         EXPECT_EQ(prompt.Last().text, kPreviousFilterModifiedText);
         EXPECT_EQ(dialog.SelectedRow(), 2) << "the row the user chose stays chosen";
-        EXPECT_EQ(dialog.FilterRows()[0], answer == IDYES ? "Release\tis\t\"abc\"" : "Release\tnot set\t\"\"");
+        EXPECT_EQ(dialog.FilterRows()[0],
+                  answer == IDYES ? "Release\tis\t\"abc\"" : "Release\tnot set\t\"\"");
         EXPECT_FALSE(dialog.IsModified());
     }
 }
@@ -406,12 +407,14 @@ TEST_F(CheckOutDialogTest, TheOutputBrowseStartsInTheScriptsFolder) {
 
 class FakeBuildHost : public ScriptBuildHost {
 public:
-    bool BuildWorkfileList(const std::string& directory, const std::string& mask, CRevisionList& list) override {
+    bool BuildWorkfileList(const std::string& directory, const std::string& mask,
+                           CRevisionList& list) override {
         asked.push_back(directory + " " + mask);
         for (const std::string& f : files) list.push_back(std::make_unique<CRevisionEntry>("", "", "", f));
         return !list.empty();
     }
-    void BuildFromWorkfiles(CRevisionList& list, const std::string& directory, const std::string& script) override {
+    void BuildFromWorkfiles(CRevisionList& list, const std::string& directory,
+                            const std::string& script) override {
         builds.push_back(std::to_string(list.size()) + " " + directory + " " + script);
     }
     std::vector<std::string> files;

@@ -1,9 +1,9 @@
 // Tests of the PVCS menu commands: the session, the connection choice, where
 // they are offered.
 #include "app/frame/tests/fake_shell.h"
-#include "foundation/settings/tests/settings_fixture.h"
-#include "foundation/commands/command_ids.h"
 #include "foundation/catalogue/object_selection.h"
+#include "foundation/commands/command_ids.h"
+#include "foundation/settings/tests/settings_fixture.h"
 #include "pvcs/logic/build_commands.h"
 #include "pvcs/logic/pvcs_commands.h"
 
@@ -82,7 +82,9 @@ protected:
         CMainApp app(services);
         ASSERT_EQ(app.InitInstance(shell, {"a report"}), 1);
         prompt.Clear();
-        app.fileNewHandler = [this](CMainApp& a) { journal.lines.push_back(a.pvcsLoginPending ? "file-new(pvcs)" : "file-new"); };
+        app.fileNewHandler = [this](CMainApp& a) {
+            journal.lines.push_back(a.pvcsLoginPending ? "file-new(pvcs)" : "file-new");
+        };
         if (s.existingSession) {
             app.CreatePvcsSession(false);
             journal.lines.clear();
@@ -112,11 +114,21 @@ TEST_F(PvcsCommandsTest, EachCommandCreatesOrReusesTheSession) {
         {"configuration", {}, RunPvcsConfiguration, {"new session", "configuration"}, {}},
         {"configuration without toolkit", {false}, RunPvcsConfiguration, {"new session"}, {}},
         {"attributes", {}, RunPvcsRevisionAttributes, {"new session, login", "login", "edit(superuser)"}, {}},
-        {"attributes, second login", {true, {false, true}}, RunPvcsRevisionAttributes,
-         {"new session, login", "login", "login", "edit(superuser)"}, {}},
-        {"attributes, login refused", {true, {false, false}}, RunPvcsRevisionAttributes,
-         {"new session, login", "login", "login"}, {kUnavailable}},
-        {"attributes without toolkit", {false}, RunPvcsRevisionAttributes, {"new session, login"}, {kUnavailable}},
+        {"attributes, second login",
+         {true, {false, true}},
+         RunPvcsRevisionAttributes,
+         {"new session, login", "login", "login", "edit(superuser)"},
+         {}},
+        {"attributes, login refused",
+         {true, {false, false}},
+         RunPvcsRevisionAttributes,
+         {"new session, login", "login", "login"},
+         {kUnavailable}},
+        {"attributes without toolkit",
+         {false},
+         RunPvcsRevisionAttributes,
+         {"new session, login"},
+         {kUnavailable}},
         {"attributes without a set", {true, {true}, false}, RunPvcsRevisionAttributes, {}, {kUnavailable}},
     };
     for (const Case& c : cases) {
@@ -131,9 +143,11 @@ TEST_F(PvcsCommandsTest, TheTableRunsTheThreeCommands) {
     Run({}, [&table](CMainApp& app) {
         InstallPvcsCommands(table, app);
         CommandState state;
-        for (int32_t id : {cmd::kPvcsConfiguration, cmd::kPvcsNewLogin}) EXPECT_TRUE(table.Execute(id, state)) << id;
+        for (int32_t id : {cmd::kPvcsConfiguration, cmd::kPvcsNewLogin})
+            EXPECT_TRUE(table.Execute(id, state)) << id;
     });
-    EXPECT_EQ(journal.lines, (std::vector<std::string>{"new session", "configuration", "login", "file-new(pvcs)"}));
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"new session", "configuration", "login", "file-new(pvcs)"}));
 }
 
 // Answers the connection choice with Cancel at the connection dialog.
@@ -165,7 +179,9 @@ public:
     std::unique_ptr<CObjectSelection> ChooseObjects(CServerConnection&, const CObjectSelection&) override {
         return nullptr;
     }
-    int CheckIn(CServerConnection&, std::unique_ptr<CObjectSelection>, CheckInItemList&, bool) override { return 0; }
+    int CheckIn(CServerConnection&, std::unique_ptr<CObjectSelection>, CheckInItemList&, bool) override {
+        return 0;
+    }
 };
 
 TEST_F(PvcsCommandsTest, ACancelledConnectionChoiceOpensNoCheckIn) {
@@ -203,7 +219,8 @@ TEST_F(PvcsCommandsTest, ACancelledConnectionChoiceOpensNoCheckOutAndLeavesNoCon
         int dialogs = 0;
         CheckOutDialogs run;
         run.checkOut = [&](CCheckOutDialogLogic&) { ++dialogs; };
-        Run({toolkit, {true}, true, true}, [&](CMainApp& app) { RunPvcsBuildFromArchives(app, choice, run); });
+        Run({toolkit, {true}, true, true},
+            [&](CMainApp& app) { RunPvcsBuildFromArchives(app, choice, run); });
         EXPECT_EQ(dialogs, 0);
         EXPECT_EQ(choice.made, toolkit ? 1 : 0) << "without a toolkit nothing is asked";
         EXPECT_EQ(choice.deleted, choice.made);

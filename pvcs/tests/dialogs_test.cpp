@@ -8,10 +8,10 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "tests/support/qt/field_checks.h"
 #include "foundation/settings/tests/settings_fixture.h"
 #include "pvcs/qt/pvcs_dialogs.h"
 #include "pvcs_fixture.h"
+#include "tests/support/qt/field_checks.h"
 
 namespace {
 
@@ -28,10 +28,10 @@ TEST_F(PvcsDialogsTest, WithoutTheSuperuserRightTheAttributeDialogOnlyShows) {
     ASSERT_EQ(dialog.list->count(), 2);
     EXPECT_EQ(dialog.list->item(0)->text().toStdString(), "Release\tYes\t\"3.6\"\tNo");
     EXPECT_EQ(dialog.nameEdit->text(), QStringLiteral("Release"));
-    const std::vector<QWidget*> controls = {dialog.nameEdit, dialog.yesButton, dialog.noButton,
-                                            dialog.noneButton, dialog.useButton, dialog.defaultEdit,
-                                            dialog.fromRevisionBox, dialog.addButton,
-                                            dialog.modifyButton, dialog.removeButton, dialog.clearButton};
+    const std::vector<QWidget*> controls = {dialog.nameEdit,        dialog.yesButton,  dialog.noButton,
+                                            dialog.noneButton,      dialog.useButton,  dialog.defaultEdit,
+                                            dialog.fromRevisionBox, dialog.addButton,  dialog.modifyButton,
+                                            dialog.removeButton,    dialog.clearButton};
     for (QWidget* w : controls) {
         EXPECT_FALSE(w->isEnabled());
     }

@@ -77,8 +77,10 @@ protected:
 
     void TearDown() override {
         if (stub_ != nullptr) dlclose(stub_);
-        if (oldIslv_) setenv("ISLVINI", oldIslv_->c_str(), 1);
-        else unsetenv("ISLVINI");
+        if (oldIslv_)
+            setenv("ISLVINI", oldIslv_->c_str(), 1);
+        else
+            unsetenv("ISLVINI");
         SettingsTest::TearDown();
     }
 

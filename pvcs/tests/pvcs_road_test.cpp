@@ -22,15 +22,15 @@
 #include <string>
 #include <vector>
 
-#include "foundation/commands/command_ids.h"
-#include "foundation/qt/progress_windows.h"
-#include "foundation/application/edit_gen_doc.h"
 #include "app/frame/main_frame.h"
 #include "app/frame/qt_shell.h"
 #include "app/frame/tests/road_test.h"
 #include "extract/qt/object_selection_dialog.h"
-#include "pvcs/qt/checkin_dialog.h"
+#include "foundation/application/edit_gen_doc.h"
+#include "foundation/commands/command_ids.h"
+#include "foundation/qt/progress_windows.h"
 #include "pvcs/logic/pvcs_commands.h"
+#include "pvcs/qt/checkin_dialog.h"
 #include "pvcs/qt/pvcs_dialogs.h"
 
 namespace {
@@ -54,7 +54,8 @@ bool AddReleaseDefinition(QWidget& modal, std::vector<std::string>& seen) {
 class CheckInDriver : public RoadDialogDriver {
 public:
     CheckInDriver()
-        : RoadDialogDriver([this](QWidget& modal, std::vector<std::string>& seen) { return Answer(modal, seen); }) {}
+        : RoadDialogDriver(
+              [this](QWidget& modal, std::vector<std::string>& seen) { return Answer(modal, seen); }) {}
 
     std::vector<std::string> chosen;  // the dialog's rows after Object Selection
 
@@ -176,7 +177,8 @@ TEST_F(PvcsRoadTest, AForcedStartOpensThePvcsReportWindowWithoutAServerLogin) {
     EXPECT_EQ(Get("Multiple Labels", "Label1", "tx.ini"), "Release");
     const std::vector<std::string>& lines = app.messagesWindow->Lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(),
-                        "PVCS message: User login granted to access Version Manager (UserID: \"" + HostUser() + "\")"),
+                        "PVCS message: User login granted to access Version Manager (UserID: \"" +
+                            HostUser() + "\")"),
               lines.end());
     app.ExitInstance();
 }
@@ -214,7 +216,8 @@ TEST_F(PvcsRoadTest, CheckInOnDemoArchivesTwoProceduresChosenInObjectSelection) 
         const std::string file = name.substr(name.find('.') + 1) + ".pro";
         EXPECT_TRUE(std::filesystem::exists(vm + "/work/bookshop/" + file));
         EXPECT_TRUE(std::filesystem::exists(vm + "/archives/bookshop/" + file + ",v"));
-        EXPECT_NE(std::find(lines.begin(), lines.end(), file + "...\tNew Archive, New Revision 1.0"), lines.end());
+        EXPECT_NE(std::find(lines.begin(), lines.end(), file + "...\tNew Archive, New Revision 1.0"),
+                  lines.end());
         std::ifstream archive(vm + "/archives/bookshop/" + file + ",v", std::ios::binary);
         const std::string text((std::istreambuf_iterator<char>(archive)), std::istreambuf_iterator<char>());
         EXPECT_NE(text.find("Release=3.6"), std::string::npos);

@@ -11,11 +11,11 @@ using RevisionListTest = ArchiveFixture;
 TEST_F(RevisionListTest, SelectRevisionOverModesLabelsAndDates) {
     // a: three revisions, label "rel" on the tip, "1.5" on 1.1.
     MakeArchive(archives, "a.sql",
-                {{"2026-03-01 10:00:00", "1.5", "-"}, {"2026-03-05 09:00:00", "", "-"},
+                {{"2026-03-01 10:00:00", "1.5", "-"},
+                 {"2026-03-05 09:00:00", "", "-"},
                  {"2026-03-05 23:59:58", "rel", "-"}});
     // b: label "rel" below the tip; the tip exactly at midnight ending 03-05.
-    MakeArchive(archives, "b.sql",
-                {{"2026-03-04 12:00:00", "rel", "-"}, {"2026-03-06 00:00:00", "", "-"}});
+    MakeArchive(archives, "b.sql", {{"2026-03-04 12:00:00", "rel", "-"}, {"2026-03-06 00:00:00", "", "-"}});
     const std::string a = archives + "/a.sql,v";
     const std::string b = archives + "/b.sql,v";
 
@@ -78,14 +78,14 @@ TEST_F(RevisionListTest, AttributeClausesFilterTheSelectedRevision) {
         bool selected;
     };
     const Case cases[] = {
-        {"set.sql", kClauseIs, "R3.6", true},       {"set.sql", kClauseIs, "r3.6", false},
-        {"set.sql", kClauseStartsWith, "R3", true}, {"set.sql", kClauseStartsWith, "3", false},
-        {"set.sql", kClauseContains, "3", true},    {"set.sql", kClauseContains, ".", true},
-        {"set.sql", kClauseContains, "x", false},   {"set.sql", kClauseEndsWith, ".6", true},
+        {"set.sql", kClauseIs, "R3.6", true},         {"set.sql", kClauseIs, "r3.6", false},
+        {"set.sql", kClauseStartsWith, "R3", true},   {"set.sql", kClauseStartsWith, "3", false},
+        {"set.sql", kClauseContains, "3", true},      {"set.sql", kClauseContains, ".", true},
+        {"set.sql", kClauseContains, "x", false},     {"set.sql", kClauseEndsWith, ".6", true},
         {"set.sql", kClauseEndsWith, "R3.6+", false}, {"set.sql", kClauseStartsWith, "", true},
-        {"set.sql", kClauseContains, "", true},     {"set.sql", kClauseEndsWith, "", true},
-        {"set.sql", kClauseNotSet, "x", true},      {"empty.sql", kClauseIs, "", true},
-        {"absent.sql", kClauseIs, "", false},       {"absent.sql", kClauseContains, "", true},
+        {"set.sql", kClauseContains, "", true},       {"set.sql", kClauseEndsWith, "", true},
+        {"set.sql", kClauseNotSet, "x", true},        {"empty.sql", kClauseIs, "", true},
+        {"absent.sql", kClauseIs, "", false},         {"absent.sql", kClauseContains, "", true},
     };
     CRevisionLister lister = Lister();
     for (const Case& c : cases) {

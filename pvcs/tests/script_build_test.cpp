@@ -9,9 +9,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "foundation/settings/tests/settings_fixture.h"
 #include "bcp/bcp_job.h"
 #include "bcp/bcp_profile.h"
+#include "foundation/settings/tests/settings_fixture.h"
 #include "pvcs/build_order.h"
 #include "tests/support/fake_clock.h"
 
@@ -105,8 +105,10 @@ protected:
         list.back()->present = 1;
     }
     int Build(bool workfileBuild, CBcpProfile* profile = nullptr) {
-        CScriptBuilder builder(clock, [this](const std::string& l) { report.push_back(l); }, false);
-        return builder.BuildFromWorkfiles(list, root + "/work", root + "/out.sql", workfileBuild, profile, "pubs");
+        CScriptBuilder builder(
+            clock, [this](const std::string& l) { report.push_back(l); }, false);
+        return builder.BuildFromWorkfiles(list, root + "/work", root + "/out.sql", workfileBuild, profile,
+                                          "pubs");
     }
 
     std::string dir;
@@ -133,23 +135,26 @@ TEST_F(ScriptBuildTest, WorkfileBuildWritesKindByKindInListOrder) {
     File("fk.con", "alter table a add foreign key (a) references b\n");
     File("empty.con", "-- This table has no constraint\n");
     File("junk.sql", "select 1\n");
-    for (const char* name : {"p.prc", "b.tab", "fk.con", "a.tab", "empty.con", "junk.sql", "gone.sql"}) Add(name);
+    for (const char* name : {"p.prc", "b.tab", "fk.con", "a.tab", "empty.con", "junk.sql", "gone.sql"})
+        Add(name);
     EXPECT_EQ(Build(true), 1);
     const std::string header = "\r\n\r\n/" + std::string(78, '*') + "\r\n";
     const std::string close = std::string(78, '*') + "/\r\ngo\r\n";
     auto object = [&](const char* kind, const char* file) {
         char line[200];
-        std::snprintf(line, sizeof line, "** File Object: %-17s ** Issued from Worfile: %-18s **\r\n", kind, file);
+        std::snprintf(line, sizeof line, "** File Object: %-17s ** Issued from Worfile: %-18s **\r\n", kind,
+                      file);
         return header + line + close;
     };
-    const std::string expected = std::string(kBanner) + object("TABLE", "b.tab") + "create table b (a int)\r\n" +
-                                 object("TABLE", "a.tab") + "create table a (a int)\r\ngo\r\n" +
-                                 object("CONTRAINT", "fk.con") +
-                                 "alter table a add foreign key (a) references b\r\n" +
-                                 object("STORED PROCEDURE", "p.prc") + "create procedure p as\r\nselect 1\r\n";
+    const std::string expected =
+        std::string(kBanner) + object("TABLE", "b.tab") + "create table b (a int)\r\n" +
+        object("TABLE", "a.tab") + "create table a (a int)\r\ngo\r\n" + object("CONTRAINT", "fk.con") +
+        "alter table a add foreign key (a) references b\r\n" + object("STORED PROCEDURE", "p.prc") +
+        "create procedure p as\r\nselect 1\r\n";
     EXPECT_EQ(Read(root + "/out.sql"), expected);
     const std::vector<std::string> lines = {
-        "Starting workfile build at 14:07:09 (03/05/2026)...\r\n=====================================================",
+        "Starting workfile build at 14:07:09 "
+        "(03/05/2026)...\r\n=====================================================",
         "\r\nParsing Object Files:\r\n---------------------",
         "Parsing p.prc... Succeeded.",
         "Parsing b.tab... Succeeded.",
@@ -226,8 +231,9 @@ TEST_F(ScriptBuildTest, DataFilesBecomeImportJobsAndNeverEnterTheScript) {
         const char* second;
     };
     // With a profile the table workfile is read first, to name the job's table.
-    for (const Case c : {Case{true, 1, "Parsing authors.tab... Succeeded.", "Parsing authors.txt... Data File."},
-                         Case{false, 0, "Parsing authors.txt... Failed!", "Parsing authors.tab... Succeeded."}}) {
+    for (const Case c :
+         {Case{true, 1, "Parsing authors.tab... Succeeded.", "Parsing authors.txt... Data File."},
+          Case{false, 0, "Parsing authors.txt... Failed!", "Parsing authors.tab... Succeeded."}}) {
         for (auto& e : list) e->tableEntry = nullptr, e->tableName.clear();
         report.clear();
         CBcpProfile profile;

@@ -22,14 +22,14 @@ protected:
         work = root + "/w";
         std::filesystem::create_directories(work);
         for (const auto& [name, texts] :
-             {std::pair<std::string, std::vector<std::string>>{"p.pro", {"create proc p as select 1\n",
-                                                                        "create proc p as select 2\n"}},
+             {std::pair<std::string, std::vector<std::string>>{
+                  "p.pro", {"create proc p as select 1\n", "create proc p as select 2\n"}},
               {"t.tab", {"create table dbo.t (a int)\n"}}}) {
             for (const std::string& text : texts) {
                 std::ofstream(root + "/" + name, std::ios::binary) << text;
-                const auto r = pvcstk::RunTool(
-                    {"ci", "-q", "-f", "-l", "-mchange", "-t-d", root + "/" + name, archives + "/" + name + ",v"},
-                    "alice");
+                const auto r = pvcstk::RunTool({"ci", "-q", "-f", "-l", "-mchange", "-t-d", root + "/" + name,
+                                                archives + "/" + name + ",v"},
+                                               "alice");
                 ASSERT_TRUE(r.Ok()) << r.err;
             }
         }

@@ -36,7 +36,9 @@ TEST_F(PvcsTest, TheProjectDatabaseIsFoundThroughIslvIni) {
         prompt.Clear();
         if (c.islvSet) {
             setenv("ISLVINI", (vm + c.islvValue).c_str(), 1);
-            ASSERT_NE(WritePrivateProfileStringA("PVCSGUI", "PVCSPROJ", c.pvcsProj.c_str(), (vm + "/islv.ini").c_str()), 0);
+            ASSERT_NE(WritePrivateProfileStringA("PVCSGUI", "PVCSPROJ", c.pvcsProj.c_str(),
+                                                 (vm + "/islv.ini").c_str()),
+                      0);
         } else {
             unsetenv("ISLVINI");
             Set("PVCSGUI", "PVCSPROJ", c.pvcsProj, "islv.ini");
@@ -46,7 +48,8 @@ TEST_F(PvcsTest, TheProjectDatabaseIsFoundThroughIslvIni) {
         if (c.loaded && c.box.empty()) {
             EXPECT_EQ(session.GetProjectDatabasePath(), vm + "/pvcsproj.pub");
         }
-        EXPECT_EQ(prompt.Messages(), c.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.box});
+        EXPECT_EQ(prompt.Messages(),
+                  c.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.box});
     }
 }
 
@@ -59,8 +62,9 @@ TEST_F(PvcsTest, BindingTheToolkitFailsWithTheFileNameOrAMissingEntry) {
         CPvcsSession session(false, ui, GANTRY_STUB_LACKING);
         EXPECT_FALSE(session.IsToolkitLoaded());
     }
-    EXPECT_EQ(prompt.Messages(), (std::vector<std::string>{"Gantry|" + PvcsLoadFailedText(root + "/libnothing.so"),
-                                                           std::string("Gantry|") + kPvcsBindFailedText}));
+    EXPECT_EQ(prompt.Messages(),
+              (std::vector<std::string>{"Gantry|" + PvcsLoadFailedText(root + "/libnothing.so"),
+                                        std::string("Gantry|") + kPvcsBindFailedText}));
     EXPECT_NE(prompt.Messages()[0].find("libnothing.so"), std::string::npos);
 }
 
@@ -89,7 +93,8 @@ TEST_F(PvcsTest, AToolkitInUseIsRetriedSkippedWithShiftOrGivenUp) {
         EXPECT_EQ(session.IsToolkitLoaded(), c.loaded);
         EXPECT_EQ(std::count(script->calls.begin(), script->calls.end(), "Init"), c.initCalls);
         ASSERT_EQ(prompt.Count(), 1u);
-        EXPECT_EQ(prompt.Last().type, c.codes.front() == 90 ? (MB_RETRYCANCEL | MB_ICONEXCLAMATION) : (MB_OK | MB_ICONSTOP));
+        EXPECT_EQ(prompt.Last().type,
+                  c.codes.front() == 90 ? (MB_RETRYCANCEL | MB_ICONEXCLAMATION) : (MB_OK | MB_ICONSTOP));
     }
 }
 
@@ -99,8 +104,9 @@ TEST_F(PvcsTest, RegistrationLaysAProjectOverTheMaster) {
     std::string archives, workfiles;
     EXPECT_EQ(session.RegisterConfiguration("Master Project", archives, workfiles), 1);
     EXPECT_EQ(session.RegisterConfiguration("Bookshop", archives, workfiles), 1);
-    EXPECT_EQ(script->calls, (std::vector<std::string>{"Init", "Query " + vm + "/master.cfg 8",
-                                                       "Query " + vm + "/master.cfg 2", "Query " + vm + "/bookshop.cfg 9"}));
+    EXPECT_EQ(script->calls,
+              (std::vector<std::string>{"Init", "Query " + vm + "/master.cfg 8",
+                                        "Query " + vm + "/master.cfg 2", "Query " + vm + "/bookshop.cfg 9"}));
     EXPECT_EQ(archives, "/archives");
     EXPECT_EQ(workfiles, vm + "/work/bookshop");
 
@@ -111,14 +117,15 @@ TEST_F(PvcsTest, RegistrationLaysAProjectOverTheMaster) {
     EXPECT_EQ(prompt.Count(), 0u);
     script->queryCode = 2;
     EXPECT_EQ(session.RegisterConfiguration("Master Project", archives, workfiles), 0);
-    EXPECT_EQ(prompt.Messages(),
-              std::vector<std::string>{"Gantry|The file \"" + vm + "/master.cfg\"\nis not a valid PVCS archive!"});
+    EXPECT_EQ(prompt.Messages(), std::vector<std::string>{"Gantry|The file \"" + vm +
+                                                          "/master.cfg\"\nis not a valid PVCS archive!"});
 }
 
 TEST_F(PvcsTest, LoginFollowsTheLoginSourcesTheAnswersAndTheCodes) {
     const std::string granted = "PVCS message: User login granted to access Version Manager (UserID: \"%s\")";
     auto Granted = [&](const std::string& user) { return FormatText(granted.c_str(), user.c_str()); };
-    const std::string deniedLine = "PVCS Error  : User login denied to access Version Manager (UserID: \"alice\")";
+    const std::string deniedLine =
+        "PVCS Error  : User login denied to access Version Manager (UserID: \"alice\")";
     const std::string noneLine = "PVCS Error  : None of the Version Manager login options have succeeded!";
     struct Case {
         const char* name;
@@ -135,14 +142,49 @@ TEST_F(PvcsTest, LoginFollowsTheLoginSourcesTheAnswersAndTheCodes) {
     const LoginAnswer alice{true, "alice", "pw"};
     const std::vector<Case> cases = {
         {"VLOGIN, accepted", "VLOGIN", {alice}, {0}, 0, true, "alice", 1, {Granted("alice")}, {}},
-        {"VLOGIN, denied then accepted", "VLOGIN", {alice, alice}, {84, 0}, 0, true, "alice", 2,
-         {deniedLine, Granted("alice")}, {kDenied}},
-        {"VLOGIN, denied then cancelled", "VLOGIN", {alice, {}}, {83}, 0, false, "", 2, {deniedLine}, {kDenied}},
+        {"VLOGIN, denied then accepted",
+         "VLOGIN",
+         {alice, alice},
+         {84, 0},
+         0,
+         true,
+         "alice",
+         2,
+         {deniedLine, Granted("alice")},
+         {kDenied}},
+        {"VLOGIN, denied then cancelled",
+         "VLOGIN",
+         {alice, {}},
+         {83},
+         0,
+         false,
+         "",
+         2,
+         {deniedLine},
+         {kDenied}},
         {"VLOGIN, cancelled", "VLOGIN", {{}}, {}, 0, false, "saved", 1, {}, {}},
-        {"VLOGIN among others, cancelled", "VLOGIN,HOST", {{}}, {}, 0, true, "hostuser", 1, {Granted("hostuser")}, {}},
+        {"VLOGIN among others, cancelled",
+         "VLOGIN,HOST",
+         {{}},
+         {},
+         0,
+         true,
+         "hostuser",
+         1,
+         {Granted("hostuser")},
+         {}},
         {"host only", "HOST", {}, {}, 0, true, "hostuser", 0, {Granted("hostuser")}, {}},
-        {"host refused", "HOST", {}, {}, 83, false, "hostuser", 0, {noneLine},
-         {"Gantry|PVCS Access Denied!\nThe user \"hostuser\" is unknown or an invalid password\nhas been provided."}},
+        {"host refused",
+         "HOST",
+         {},
+         {},
+         83,
+         false,
+         "hostuser",
+         0,
+         {noneLine},
+         {"Gantry|PVCS Access Denied!\nThe user \"hostuser\" is unknown or an invalid password\nhas been "
+          "provided."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,7 +212,9 @@ TEST_F(PvcsTest, LoginFollowsTheLoginSourcesTheAnswersAndTheCodes) {
 
 TEST_F(PvcsTest, AnIncompleteConfigurationRunsTheConfigurationDialogFirst) {
     Set("PVCS", "WorkfileDir", "");
-    ASSERT_NE(WritePrivateProfileStringA("Project=Master Project", "WKDIR", nullptr, (vm + "/pvcsproj.pub").c_str()), 0);
+    ASSERT_NE(WritePrivateProfileStringA("Project=Master Project", "WKDIR", nullptr,
+                                         (vm + "/pvcsproj.pub").c_str()),
+              0);
     CPvcsSession session(true, ui, GANTRY_STUB_TOOLKIT);
     EXPECT_FALSE(session.IsLoggedIn());
     EXPECT_EQ(ui.configDialogs, 1);
@@ -180,7 +224,8 @@ TEST_F(PvcsTest, AnIncompleteConfigurationRunsTheConfigurationDialogFirst) {
 
 TEST_F(PvcsTest, ListProjectsReadsTheSectionHeaders) {
     std::ofstream(vm + "/pvcsproj.pub")
-        << "[Project=Master Project]\nCFG=master.cfg\n[Project=]\n[Other]\n[project=lower]\n  [Project=Indented] x\n"
+        << "[Project=Master Project]\nCFG=master.cfg\n[Project=]\n[Other]\n[project=lower]\n  "
+           "[Project=Indented] x\n"
            "no bracket\n[Project=Open\n";
     CPvcsSession session(false, ui, GANTRY_STUB_TOOLKIT);
     std::vector<std::string> list = {"stale"};
@@ -204,7 +249,8 @@ TEST_F(PvcsTest, ReportErrorPutsTheTextsInAsTheyAre) {
         {27, "a%2b%s", "x", "The file \"a%2b%s\"\nis not a valid PVCS archive!", MB_OK | MB_ICONSTOP},
         {11, "arc,v", "%1", "The version label \"%1\" is not defined\ninside the archive \"arc,v\"!",
          MB_OK | MB_ICONEXCLAMATION},
-        {18, "arc,v", "", "The archive \"arc,v\"\ndoes not contain the specified revision!", MB_OK | MB_ICONEXCLAMATION},
+        {18, "arc,v", "", "The archive \"arc,v\"\ndoes not contain the specified revision!",
+         MB_OK | MB_ICONEXCLAMATION},
         {99, "", "", "PVCS DTK: Can't open or read the VCONFIG DLLs\n", MB_OK | MB_ICONSTOP},
         {14, "x", "y", "", 0},
         {0, "x", "y", "", 0},
@@ -258,7 +304,8 @@ TEST_F(PvcsTest, TheSampleFolderLogsTheHostUserInWithTheRealToolkit) {
 namespace {
 
 TEST_F(PvcsTest, TheConfigurationDialogRegistersTheChosenProjectAndChecksOk) {
-    ASSERT_NE(WritePrivateProfileStringA("Project=No Config", "WKDIR", "w", (vm + "/pvcsproj.pub").c_str()), 0);
+    ASSERT_NE(WritePrivateProfileStringA("Project=No Config", "WKDIR", "w", (vm + "/pvcsproj.pub").c_str()),
+              0);
     Set("PVCS", "CurProject", "book");
     Set("PVCS", "WorkfileDir", "");
     CPvcsSession session(false, ui, GANTRY_STUB_TOOLKIT);
@@ -290,7 +337,8 @@ TEST_F(PvcsTest, TheConfigurationDialogRegistersTheChosenProjectAndChecksOk) {
         if (c.archives == "-") dialog.archiveDirectories.clear();
         if (c.project == 2) dialog.archiveDirectories = "/kept";
         EXPECT_EQ(dialog.Ok(), c.closes) << c.name;
-        EXPECT_EQ(prompt.Messages(), c.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.box})
+        EXPECT_EQ(prompt.Messages(),
+                  c.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.box})
             << c.name;
     }
     // What the user typed stands; the session takes it on OK only.

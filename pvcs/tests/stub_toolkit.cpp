@@ -1,10 +1,10 @@
 // A toolkit library for the session tests: every entry answers from a
 // script. Built once whole and once without PvcsGetUserInfo.
-#include "pvcstoolkit/pvcstoolkit.h"
+#include "stub_toolkit.h"
 
 #include <cstring>
 
-#include "stub_toolkit.h"
+#include "pvcstoolkit/pvcstoolkit.h"
 
 namespace {
 
@@ -21,7 +21,9 @@ int Next(std::deque<int>& codes) {
 
 extern "C" {
 
-GANTRY_EXPORT StubScript* PvcsStub_Script() { return &script; }
+GANTRY_EXPORT StubScript* PvcsStub_Script() {
+    return &script;
+}
 
 int32_t PvcsInit(const char*) {
     script.calls.push_back("Init");
@@ -30,7 +32,8 @@ int32_t PvcsInit(const char*) {
 
 int32_t PvcsQueryConfiguration(const char* file, void* record, int32_t size, int32_t flags) {
     script.calls.push_back("Query " + std::string(file) + " " + std::to_string(flags));
-    if (script.queryCode != 0 || size < static_cast<int32_t>(sizeof(PvcsConfiguration))) return script.queryCode;
+    if (script.queryCode != 0 || size < static_cast<int32_t>(sizeof(PvcsConfiguration)))
+        return script.queryCode;
     auto* out = static_cast<PvcsConfiguration*>(record);
     std::strcpy(out->text, script.archiveDirectories.c_str());
     std::strcpy(out->text + script.archiveDirectories.size() + 1, script.loginSources.c_str());
@@ -57,29 +60,73 @@ int32_t PvcsQueryUserAccess(const char*, const char*, int32_t* granted, int32_t)
     return 0;
 }
 
-int32_t PvcsCancelUpdate(intptr_t) { return 0; }
-int32_t PvcsCloseArchive(intptr_t) { return 0; }
-int32_t PvcsCloseAll(void) { return 0; }
-int32_t PvcsIsArchive(const char*) { return 0; }
-int32_t PvcsGetErrorMessage(int32_t, char*, int32_t) { return 0; }
-int32_t PvcsPutRevision(intptr_t, int32_t, int32_t, const char*, const char*, const char*, const char*, const char*,
-                        int32_t, int32_t, int32_t, int32_t) { return 0; }
-int32_t PvcsUnLockRevision(intptr_t, const char*, const char*, int32_t) { return 0; }
-int32_t PvcsGetRevisionInfo(intptr_t, const char*, const char*, uint16_t*, PvcsRevisionInfo*, int32_t) { return 0; }
-int32_t PvcsGetRevision(intptr_t, const char*, const char*, const char*, int32_t, int32_t, int32_t, int32_t, int32_t,
-                        int32_t) { return 0; }
-int32_t PvcsGetArchiveInfo(intptr_t, const char*, void*, int32_t) { return 0; }
-int32_t PvcsGetLockInfo(intptr_t, const char*, const char*, int32_t, uint16_t*, void*, int32_t) { return 0; }
-int32_t PvcsOpenArchive(const char*, char*, int32_t, char*, int32_t, int32_t, intptr_t*) { return 0; }
-int32_t PvcsLog(const char*, char*, int32_t) { return 0; }
-int32_t PvcsGetExtRevAttribute(intptr_t, const char*, const char*, const char*, void*, int32_t) { return 0; }
-int32_t PvcsPutExtRevAttribute(intptr_t, const char*, const char*, const void*, int32_t) { return 0; }
-int32_t PvcsFindFirstArchive(intptr_t*, const char*, char*, int32_t) { return 31; }
-int32_t PvcsFindNextArchive(intptr_t, char*, int32_t) { return 31; }
-int32_t PvcsEndArchiveSearch(intptr_t) { return 0; }
-int32_t PvcsVersionToRevision(intptr_t, const char*, const char*, uint16_t*, char*, int32_t) { return 0; }
-int32_t PvcsCreateArchive(const char*, const char*, const char*, int32_t, int32_t, int32_t) { return 0; }
-int32_t PvcsComputeArchiveName(const char*, char*, int32_t) { return 0; }
-int32_t PvcsLockRevisionGroup(intptr_t, const char*, const char*, int32_t, int32_t, int32_t) { return 0; }
+int32_t PvcsCancelUpdate(intptr_t) {
+    return 0;
+}
+int32_t PvcsCloseArchive(intptr_t) {
+    return 0;
+}
+int32_t PvcsCloseAll(void) {
+    return 0;
+}
+int32_t PvcsIsArchive(const char*) {
+    return 0;
+}
+int32_t PvcsGetErrorMessage(int32_t, char*, int32_t) {
+    return 0;
+}
+int32_t PvcsPutRevision(intptr_t, int32_t, int32_t, const char*, const char*, const char*, const char*,
+                        const char*, int32_t, int32_t, int32_t, int32_t) {
+    return 0;
+}
+int32_t PvcsUnLockRevision(intptr_t, const char*, const char*, int32_t) {
+    return 0;
+}
+int32_t PvcsGetRevisionInfo(intptr_t, const char*, const char*, uint16_t*, PvcsRevisionInfo*, int32_t) {
+    return 0;
+}
+int32_t PvcsGetRevision(intptr_t, const char*, const char*, const char*, int32_t, int32_t, int32_t, int32_t,
+                        int32_t, int32_t) {
+    return 0;
+}
+int32_t PvcsGetArchiveInfo(intptr_t, const char*, void*, int32_t) {
+    return 0;
+}
+int32_t PvcsGetLockInfo(intptr_t, const char*, const char*, int32_t, uint16_t*, void*, int32_t) {
+    return 0;
+}
+int32_t PvcsOpenArchive(const char*, char*, int32_t, char*, int32_t, int32_t, intptr_t*) {
+    return 0;
+}
+int32_t PvcsLog(const char*, char*, int32_t) {
+    return 0;
+}
+int32_t PvcsGetExtRevAttribute(intptr_t, const char*, const char*, const char*, void*, int32_t) {
+    return 0;
+}
+int32_t PvcsPutExtRevAttribute(intptr_t, const char*, const char*, const void*, int32_t) {
+    return 0;
+}
+int32_t PvcsFindFirstArchive(intptr_t*, const char*, char*, int32_t) {
+    return 31;
+}
+int32_t PvcsFindNextArchive(intptr_t, char*, int32_t) {
+    return 31;
+}
+int32_t PvcsEndArchiveSearch(intptr_t) {
+    return 0;
+}
+int32_t PvcsVersionToRevision(intptr_t, const char*, const char*, uint16_t*, char*, int32_t) {
+    return 0;
+}
+int32_t PvcsCreateArchive(const char*, const char*, const char*, int32_t, int32_t, int32_t) {
+    return 0;
+}
+int32_t PvcsComputeArchiveName(const char*, char*, int32_t) {
+    return 0;
+}
+int32_t PvcsLockRevisionGroup(intptr_t, const char*, const char*, int32_t, int32_t, int32_t) {
+    return 0;
+}
 
 }  // extern "C"

@@ -17,7 +17,8 @@ bool FolderExists(const std::string& path) {
 bool AskCreateFolder(const std::string& path, std::vector<std::string>* made) {
     if (FolderExists(path)) return true;
     const std::string question = "The directory " + path + " doesn't exist. Do you want to create it ?";
-    if (MessageBoxA(nullptr, question.c_str(), "Information", MB_YESNO | MB_ICONINFORMATION) != IDYES) return false;
+    if (MessageBoxA(nullptr, question.c_str(), "Information", MB_YESNO | MB_ICONINFORMATION) != IDYES)
+        return false;
     if (!path.empty() && mkdir(path.c_str(), 0777) == 0) {
         if (made != nullptr) made->push_back(WithoutTrailingSeparator(path));
         return true;

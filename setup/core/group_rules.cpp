@@ -69,8 +69,10 @@ bool CreateGroupAndItems(CSetupApp& app, const std::string& field, MenuWriter& w
     if (!writer.CreateGroup(app.groupName)) return false;
     for (const MenuItem& item : GroupItems(app)) {
         // A failed item is left out.
-        if (item.document) writer.AddDocument(item.path, item.title);
-        else writer.AddProgram(item.path, item.title, item.icon);
+        if (item.document)
+            writer.AddDocument(item.path, item.title);
+        else
+            writer.AddProgram(item.path, item.title, item.icon);
     }
     return true;
 }
@@ -78,8 +80,10 @@ bool CreateGroupAndItems(CSetupApp& app, const std::string& field, MenuWriter& w
 FinishView FinishViewOf(const CSetupApp& app) {
     FinishView view;
     // Nothing this setup does waits for a restart, so Reboot now stays off.
-    if (!app.installationComplete) view.text = kNotCompleteText;
-    else view.text = app.restartNeeded ? kRestartText : kCompleteText;
+    if (!app.installationComplete)
+        view.text = kNotCompleteText;
+    else
+        view.text = app.restartNeeded ? kRestartText : kCompleteText;
     view.noteShown = app.installationComplete;
     return view;
 }

@@ -14,9 +14,11 @@ namespace setup {
 
 inline constexpr const char* kDefaultGroupName = "Kelm Tessera " GANTRY_VERSION;
 inline constexpr std::size_t kGroupNameLimit = 63;
-inline constexpr const char* kWaitText = "Kelm Tessera setup retrieve information about your system. \nPlease wait";
+inline constexpr const char* kWaitText =
+    "Kelm Tessera setup retrieve information about your system. \nPlease wait";
 inline constexpr const char* kGroupPageText =
-    "Setup will add program icons to the Program Folder listed below. You may type a new folder name, or select "
+    "Setup will add program icons to the Program Folder listed below. You may type a new folder name, or "
+    "select "
     "one from the Existing Folders list.  Click Next to continue.";
 
 inline constexpr const char* kNotCompleteText =
@@ -28,8 +30,10 @@ inline constexpr const char* kRestartText =
     "manually.";
 // What each server needs: this distribution ships no server-side install.
 inline constexpr const char* kServerSideNote =
-    "When Gantry logs in to a SQL Server it checks for the stored procedures it uses there. This distribution "
-    "does not install them on a server: have them installed once per server by its administrator. The embedded "
+    "When Gantry logs in to a SQL Server it checks for the stored procedures it uses there. This "
+    "distribution "
+    "does not install them on a server: have them installed once per server by its administrator. The "
+    "embedded "
     "DEMO server that comes with Gantry needs nothing.";
 
 struct MenuItem {

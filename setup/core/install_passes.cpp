@@ -34,11 +34,13 @@ bool WithRetry(CSetupApp& app, const std::string& destination,
         for (const std::string& folder : made) app.written.AddFolder(folder);
         if (ok) return true;
         const std::string text = Format(kCannotCreateFormat, destination);
-        if (MessageBoxA(nullptr, text.c_str(), kSetupCaption, MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK) return false;
+        if (MessageBoxA(nullptr, text.c_str(), kSetupCaption, MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
+            return false;
     }
 }
 
-bool CopyWithRetry(CSetupApp& app, const std::string& source, const std::string& destination, bool executable) {
+bool CopyWithRetry(CSetupApp& app, const std::string& source, const std::string& destination,
+                   bool executable) {
     if (!WithRetry(app, destination, [&](std::vector<std::string>& made) {
             return MakeFolders(ParentOf(destination), &made) &&
                    CopyFileReplacing(source, destination, executable ? 0755 : 0644);
@@ -67,7 +69,8 @@ bool EntryApplies(const ProductEntry& entry, const CSetupApp& app) {
     return entry.condition == Condition::Always || app.components.gantry;
 }
 
-void CountEntries(const std::vector<ProductEntry>& entries, const CSetupApp& app, int32_t& steps, uint64_t& bytes) {
+void CountEntries(const std::vector<ProductEntry>& entries, const CSetupApp& app, int32_t& steps,
+                  uint64_t& bytes) {
     for (const ProductEntry& entry : entries) {
         if (!EntryApplies(entry, app)) continue;
         ++steps;
@@ -78,9 +81,12 @@ void CountEntries(const std::vector<ProductEntry>& entries, const CSetupApp& app
 bool CreateTargetFolders(CSetupApp& app) {
     struct stat st {};
     int error = 0;
-    if (stat(app.targetFolder.c_str(), &st) != 0) error = errno;
-    else if (!S_ISDIR(st.st_mode)) error = ENOTDIR;
-    else if (access(app.targetFolder.c_str(), W_OK | X_OK) != 0) error = errno;
+    if (stat(app.targetFolder.c_str(), &st) != 0)
+        error = errno;
+    else if (!S_ISDIR(st.st_mode))
+        error = ENOTDIR;
+    else if (access(app.targetFolder.c_str(), W_OK | X_OK) != 0)
+        error = errno;
     if (error != 0) {
         MessageBoxA(nullptr, std::strerror(error), kSetupCaption, MB_OK | MB_ICONINFORMATION);
         return false;
@@ -93,7 +99,8 @@ bool CreateTargetFolders(CSetupApp& app) {
     return true;
 }
 
-void CopyOneFile(CSetupApp& app, CCustomInstallPage& page, const ProductEntry& entry, const InstallPlaces& places) {
+void CopyOneFile(CSetupApp& app, CCustomInstallPage& page, const ProductEntry& entry,
+                 const InstallPlaces& places) {
     const bool uninstaller = entry.path == kUninstallerPath;
     if (app.IsWorkstation() && !uninstaller) return;
 
@@ -125,9 +132,12 @@ void RunCopyPass(CSetupApp& app, CCustomInstallPage& page, const std::vector<Pro
     }
     for (const ProductEntry& entry : entries) {
         if (!EntryApplies(entry, app)) continue;
-        if (entry.handler == Handler::RuntimeCheck) ReplaceSystemDll(app, entry.path, loader);
-        else if (entry.handler == Handler::Folder) MakeListedFolder(app, page, entry);
-        else CopyOneFile(app, page, entry, places);
+        if (entry.handler == Handler::RuntimeCheck)
+            ReplaceSystemDll(app, entry.path, loader);
+        else if (entry.handler == Handler::Folder)
+            MakeListedFolder(app, page, entry);
+        else
+            CopyOneFile(app, page, entry, places);
         if (page.goOn == 0) {
             app.installationComplete = false;
             return;
@@ -176,7 +186,8 @@ bool ProductInstallPasses::CopyProductFiles(CSetupApp& app, CCustomInstallPage& 
     const std::optional<std::vector<ProductEntry>> entries = LoadProductList(app.sourceFolder, &error);
     if (!entries) {
         app.installationComplete = false;
-        const std::string text = "The product file list could not be read (" + error + "). " + kNoModulesText + ".";
+        const std::string text =
+            "The product file list could not be read (" + error + "). " + kNoModulesText + ".";
         MessageBoxA(nullptr, text.c_str(), kSetupCaption, MB_OK | MB_ICONSTOP);
         // A failed copy like any other: the finish page says the
         // installation is not complete.
@@ -186,6 +197,8 @@ bool ProductInstallPasses::CopyProductFiles(CSetupApp& app, CCustomInstallPage& 
     return true;
 }
 
-void ProductInstallPasses::RegisterUninstall(CSetupApp& app) { WriteInstallReceipt(app, places_); }
+void ProductInstallPasses::RegisterUninstall(CSetupApp& app) {
+    WriteInstallReceipt(app, places_);
+}
 
 }  // namespace setup

@@ -15,8 +15,10 @@ namespace setup {
 
 inline constexpr const char* kUninstallerPath = "bin/removekit";
 
-inline constexpr const char* kFileNotFoundFormat = "File %s could not be found. Please insert CD-Rom and retry";
-inline constexpr const char* kCannotCreateFormat = "%s could not be create. Please verify the path is correct and retry";
+inline constexpr const char* kFileNotFoundFormat =
+    "File %s could not be found. Please insert CD-Rom and retry";
+inline constexpr const char* kCannotCreateFormat =
+    "%s could not be create. Please verify the path is correct and retry";
 
 // True when `folder`/`name` (or `name` alone when `folder` is empty) is an
 // existing file; the name is taken as it stands, no pattern.
@@ -27,7 +29,8 @@ bool EntryApplies(const ProductEntry& entry, const CSetupApp& app);
 
 // Adds one step and the size of each entry that applies; the starting
 // values are kept.
-void CountEntries(const std::vector<ProductEntry>& entries, const CSetupApp& app, int32_t& steps, uint64_t& bytes);
+void CountEntries(const std::vector<ProductEntry>& entries, const CSetupApp& app, int32_t& steps,
+                  uint64_t& bytes);
 
 // The subfolders "install", "overview" and "overview/gy" of the target;
 // false (after the system's error text) when the target is no usable folder.
@@ -36,7 +39,8 @@ bool CreateTargetFolders(CSetupApp& app);
 // Installs one entry: in workstation mode only removekit; a missing source
 // asks for the medium again (Yes) or gives up (No); a failed copy asks to
 // retry (OK) or gives up (Cancel). Giving up clears page.goOn.
-void CopyOneFile(CSetupApp& app, CCustomInstallPage& page, const ProductEntry& entry, const InstallPlaces& places);
+void CopyOneFile(CSetupApp& app, CCustomInstallPage& page, const ProductEntry& entry,
+                 const InstallPlaces& places);
 
 // The copy pass: target folders first in distribution mode, then each
 // entry that applies with one progress step; giving up, or an unusable

@@ -32,9 +32,11 @@ MenuPlaces MenuPlacesFor(bool runsAsRoot, const std::function<std::string(const 
         return places;
     }
     const std::string dataHome = environment("XDG_DATA_HOME");
-    places.dataHome = !dataHome.empty() && dataHome.front() == '/' ? dataHome : JoinPath(home, ".local/share");
+    places.dataHome =
+        !dataHome.empty() && dataHome.front() == '/' ? dataHome : JoinPath(home, ".local/share");
     const std::string configHome = environment("XDG_CONFIG_HOME");
-    places.configHome = !configHome.empty() && configHome.front() == '/' ? configHome : JoinPath(home, ".config");
+    places.configHome =
+        !configHome.empty() && configHome.front() == '/' ? configHome : JoinPath(home, ".config");
     return places;
 }
 
@@ -50,6 +52,8 @@ InstallPlaces InstallPlacesFor(bool runsAsRoot, const std::string& home, const s
     return places;
 }
 
-std::string UninstallerCopy(const InstallPlaces& places) { return JoinPath(places.uninstallerFolder, "removekit"); }
+std::string UninstallerCopy(const InstallPlaces& places) {
+    return JoinPath(places.uninstallerFolder, "removekit");
+}
 
 }  // namespace setup

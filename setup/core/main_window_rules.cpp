@@ -4,7 +4,9 @@
 
 namespace setup {
 
-int BandCount(int height) { return height > 0 ? height / kBandHeight : 0; }
+int BandCount(int height) {
+    return height > 0 ? height / kBandHeight : 0;
+}
 
 int BandIntensity(int index, int bands) {
     if (bands <= 0) return 0;

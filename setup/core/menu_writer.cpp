@@ -18,10 +18,17 @@ std::string XmlText(const std::string& text) {
     std::string out;
     for (const char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -36,11 +43,20 @@ std::string UnescapeDesktopValue(const std::string& value) {
             continue;
         }
         switch (value[++i]) {
-            case 's': out += ' '; break;
-            case 'n': out += '\n'; break;
-            case 't': out += '\t'; break;
-            case 'r': out += '\r'; break;
-            default: out += value[i];
+            case 's':
+                out += ' ';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            default:
+                out += value[i];
         }
     }
     return out;
@@ -53,8 +69,10 @@ std::string DirectoryName(const std::string& text) {
     bool inEntry = false;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty() && line.front() == '[') inEntry = line == "[Desktop Entry]";
-        else if (inEntry && line.rfind("Name=", 0) == 0) return UnescapeDesktopValue(line.substr(5));
+        if (!line.empty() && line.front() == '[')
+            inEntry = line == "[Desktop Entry]";
+        else if (inEntry && line.rfind("Name=", 0) == 0)
+            return UnescapeDesktopValue(line.substr(5));
     }
     return "";
 }
@@ -85,13 +103,23 @@ std::string DesktopStringValue(const std::string& text) {
     std::string out;
     for (const char c : ToValidUtf8(text)) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
-            case '\r': out += "\\r"; break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
             default:
-                if (c == ' ' && out.empty()) out += "\\s";
-                else if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) out += c;
+                if (c == ' ' && out.empty())
+                    out += "\\s";
+                else if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f)
+                    out += c;
         }
     }
     return out;
@@ -129,7 +157,8 @@ std::vector<std::string> ListExistingGroups(const MenuPlaces& places) {
     return {names.begin(), names.end()};
 }
 
-MenuWriter::MenuWriter(MenuPlaces places, WrittenPaths& written) : places_(std::move(places)), written_(written) {}
+MenuWriter::MenuWriter(MenuPlaces places, WrittenPaths& written)
+    : places_(std::move(places)), written_(written) {}
 
 std::string MenuWriter::DirectoryFile() const {
     return JoinPath(JoinPath(places_.dataHome, kDirectoryFolder), "gantry-" + slug_ + ".directory");
@@ -140,7 +169,8 @@ std::string MenuWriter::MenuFile() const {
 }
 
 std::string MenuWriter::ItemFile(const std::string& title) const {
-    return JoinPath(JoinPath(places_.dataHome, kItemFolder), "gantry-" + slug_ + "-" + MenuSlug(title) + ".desktop");
+    return JoinPath(JoinPath(places_.dataHome, kItemFolder),
+                    "gantry-" + slug_ + "-" + MenuSlug(title) + ".desktop");
 }
 
 bool MenuWriter::Write(const std::string& path, const std::string& text) {
@@ -154,16 +184,23 @@ bool MenuWriter::Write(const std::string& path, const std::string& text) {
 
 bool MenuWriter::CreateGroup(const std::string& name) {
     slug_ = MenuSlug(name);
-    const std::string directory = "[Desktop Entry]\nType=Directory\nName=" + DesktopStringValue(name) + "\nIcon=folder\n";
+    const std::string directory =
+        "[Desktop Entry]\nType=Directory\nName=" + DesktopStringValue(name) + "\nIcon=folder\n";
     const std::string category = "X-Gantry-" + slug_;
     const std::string menu = std::string(kMenuDoctype) +
                              "<Menu>\n"
                              "  <Name>Applications</Name>\n"
                              "  <Menu>\n"
-                             "    <Name>gantry-" + slug_ + "</Name>\n"
-                             "    <Directory>gantry-" + slug_ + ".directory</Directory>\n"
+                             "    <Name>gantry-" +
+                             slug_ +
+                             "</Name>\n"
+                             "    <Directory>gantry-" +
+                             slug_ +
+                             ".directory</Directory>\n"
                              "    <Include>\n"
-                             "      <Category>" + XmlText(category) + "</Category>\n"
+                             "      <Category>" +
+                             XmlText(category) +
+                             "</Category>\n"
                              "    </Include>\n"
                              "  </Menu>\n"
                              "</Menu>\n";
@@ -173,7 +210,8 @@ bool MenuWriter::CreateGroup(const std::string& name) {
 }
 
 bool MenuWriter::WriteItem(const std::string& exec, const std::string& title, const std::string& icon) {
-    std::string text = "[Desktop Entry]\nType=Application\nName=" + DesktopStringValue(title) + "\nExec=" + exec + "\n";
+    std::string text =
+        "[Desktop Entry]\nType=Application\nName=" + DesktopStringValue(title) + "\nExec=" + exec + "\n";
     if (!icon.empty()) text += "Icon=" + DesktopStringValue(icon) + "\n";
     text += "Categories=X-Gantry-" + slug_ + ";\n";
     return Write(ItemFile(title), text);

@@ -5,7 +5,8 @@
 
 namespace setup {
 
-std::optional<std::string> LoadPageText(CSetupApp& app, const PageTextFile& file, FolderChooserRunner& chooser) {
+std::optional<std::string> LoadPageText(CSetupApp& app, const PageTextFile& file,
+                                        FolderChooserRunner& chooser) {
     std::optional<std::string> bytes = ReadSetupFile(app, file.name, file.missingMessage, chooser);
     if (!bytes) return std::nullopt;
     return DisplayText(*bytes);
@@ -18,7 +19,8 @@ InstallMenuOffer PrepareInstallMenu(CSetupApp& app, FolderChooserRunner& chooser
     uint32_t mask = UINT32_MAX;
     if (app.IsDistribution()) {
         // A file too short to hold a mask counts as unreadable: ask again.
-        const std::optional<std::string> bytes = ReadSetupFile(app, kMaskFileName, kMaskFileMessage, chooser, 4);
+        const std::optional<std::string> bytes =
+            ReadSetupFile(app, kMaskFileName, kMaskFileMessage, chooser, 4);
         if (bytes) {
             mask = *MaskFromBytes(*bytes);
         } else {

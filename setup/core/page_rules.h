@@ -17,7 +17,8 @@ struct PageTextFile {
 };
 
 inline constexpr PageTextFile kLicenseFile{
-    "license.txt", "The file licence.txt could not be found. Please insert the disk 1 which contains this file"};
+    "license.txt",
+    "The file licence.txt could not be found. Please insert the disk 1 which contains this file"};
 inline constexpr PageTextFile kInformationFile{
     "text.txt", "The file text.txt could not be found. Please insert the disk 1 which contains this file"};
 
@@ -26,7 +27,8 @@ inline constexpr const char* kNoModulesText = "Setup could not install Kelm Tess
 
 // The page's text for display, found through the missing-file prompt;
 // nothing when the user cancelled (the page then ends with Exit).
-std::optional<std::string> LoadPageText(CSetupApp& app, const PageTextFile& file, FolderChooserRunner& chooser);
+std::optional<std::string> LoadPageText(CSetupApp& app, const PageTextFile& file,
+                                        FolderChooserRunner& chooser);
 
 // What the Install menu shows and whether it ends at once.
 struct InstallMenuOffer {

@@ -22,7 +22,8 @@ std::map<std::string, bool> TreeOf(const std::string& root, const std::string& t
     if (!fs::is_directory(fs::symlink_status(root + tree, ec))) return entries;
     entries[tree] = true;
     for (fs::recursive_directory_iterator it(root + tree, ec), end; !ec && it != end; it.increment(ec))
-        entries[tree + "/" + it->path().lexically_relative(root + tree).string()] = it->is_directory(ec) && !it->is_symlink(ec);
+        entries[tree + "/" + it->path().lexically_relative(root + tree).string()] =
+            it->is_directory(ec) && !it->is_symlink(ec);
     return entries;
 }
 
@@ -105,15 +106,24 @@ std::optional<std::vector<ProductEntry>> ParseProductList(const std::string& tex
         std::string condition, handler, mode, bytes;
         if (!(fields >> condition >> handler >> mode >> bytes)) return fail("too few fields");
         ProductEntry e;
-        if (condition == "G") e.condition = Condition::Gantry;
-        else if (condition == "A") e.condition = Condition::Always;
-        else return fail("unknown condition " + condition);
-        if (handler == "copy") e.handler = Handler::Copy;
-        else if (handler == "check") e.handler = Handler::RuntimeCheck;
-        else if (handler == "folder") e.handler = Handler::Folder;
-        else return fail("unknown handler " + handler);
-        if (mode == "0755") e.executable = true;
-        else if (mode != "0644") return fail("unknown mode " + mode);
+        if (condition == "G")
+            e.condition = Condition::Gantry;
+        else if (condition == "A")
+            e.condition = Condition::Always;
+        else
+            return fail("unknown condition " + condition);
+        if (handler == "copy")
+            e.handler = Handler::Copy;
+        else if (handler == "check")
+            e.handler = Handler::RuntimeCheck;
+        else if (handler == "folder")
+            e.handler = Handler::Folder;
+        else
+            return fail("unknown handler " + handler);
+        if (mode == "0755")
+            e.executable = true;
+        else if (mode != "0644")
+            return fail("unknown mode " + mode);
         if (bytes.empty() || bytes.find_first_not_of("0123456789") != std::string::npos || bytes.size() > 18)
             return fail("bad size " + bytes);
         e.bytes = std::stoull(bytes);

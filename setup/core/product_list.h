@@ -54,7 +54,8 @@ bool IsSafeRelativePath(const std::string& path);
 std::string FormatProductList(const std::vector<ProductEntry>& entries);
 // The entries of a list text; nothing when a line is malformed or a path
 // is not a safe relative path. `error` then tells which line.
-std::optional<std::vector<ProductEntry>> ParseProductList(const std::string& text, std::string* error = nullptr);
+std::optional<std::vector<ProductEntry>> ParseProductList(const std::string& text,
+                                                          std::string* error = nullptr);
 
 // What staging found: the list, or the manifest files that have no place
 // in the fixed order.

@@ -29,7 +29,9 @@ ProgressModel::View ProgressModel::Step() {
     return view;
 }
 
-void CubeThrottle::Start() { lastTick_ = GetTickCount(); }
+void CubeThrottle::Start() {
+    lastTick_ = GetTickCount();
+}
 
 bool CubeThrottle::Due() {
     if (safeMode_) return false;

@@ -11,7 +11,7 @@ class ProgressModel {
 public:
     struct View {
         int percent = 0;
-        std::string text;  // "%d %%"
+        std::string text;     // "%d %%"
         int filledRight = 0;  // right edge of the filled part of the bar
     };
 

@@ -122,16 +122,26 @@ std::optional<InstallReceipt> ParseReceipt(const std::string& text, std::string*
             if (error != nullptr) *error = "line " + std::to_string(number) + ": not a field";
             return std::nullopt;
         }
-        if (key == "DisplayName") r.displayName = *value;
-        else if (key == "Mode") r.mode = *value;
-        else if (key == "Target") r.target = *value;
-        else if (key == "ProgramFolder") r.programFolder = *value;
-        else if (key == "Group") r.group = *value;
-        else if (key == "SetupFolder") r.setupFolder = *value;
-        else if (key == "Uninstaller") r.uninstaller = *value;
-        else if (key == "File") r.written.files.push_back(*value);
-        else if (key == "Folder") r.written.folders.push_back(*value);
-        else if (key == "Menu") r.written.menuFiles.push_back(*value);
+        if (key == "DisplayName")
+            r.displayName = *value;
+        else if (key == "Mode")
+            r.mode = *value;
+        else if (key == "Target")
+            r.target = *value;
+        else if (key == "ProgramFolder")
+            r.programFolder = *value;
+        else if (key == "Group")
+            r.group = *value;
+        else if (key == "SetupFolder")
+            r.setupFolder = *value;
+        else if (key == "Uninstaller")
+            r.uninstaller = *value;
+        else if (key == "File")
+            r.written.files.push_back(*value);
+        else if (key == "Folder")
+            r.written.folders.push_back(*value);
+        else if (key == "Menu")
+            r.written.menuFiles.push_back(*value);
         else {
             if (error != nullptr) *error = "line " + std::to_string(number) + ": unknown key " + key;
             return std::nullopt;

@@ -116,9 +116,12 @@ template <typename PlaceOf>
 void Sort(const std::vector<std::string>& paths, PlaceOf place, std::vector<std::string>& chosen,
           std::vector<std::string>& refused) {
     for (const std::string& path : paths) {
-        const Placed placed = IsSafeAbsolutePath(path) ? place(path) : Placed{"", "not a plain absolute path"};
-        if (placed.refusal.empty()) chosen.push_back(path);
-        else refused.push_back(path + ": " + placed.refusal);
+        const Placed placed =
+            IsSafeAbsolutePath(path) ? place(path) : Placed{"", "not a plain absolute path"};
+        if (placed.refusal.empty())
+            chosen.push_back(path);
+        else
+            refused.push_back(path + ": " + placed.refusal);
     }
 }
 
@@ -128,7 +131,9 @@ bool IsSafeAbsolutePath(const std::string& path) {
     return !path.empty() && path.front() == '/' && HasPlainParts(std::string_view(path).substr(1));
 }
 
-std::string ShownPath(const std::string& path) { return EscapeReceiptValue(path); }
+std::string ShownPath(const std::string& path) {
+    return EscapeReceiptValue(path);
+}
 
 RemovalPlaces RemovalPlacesFor(const MenuPlaces& menus, const InstallPlaces& install) {
     return {MenuFolders(menus), UninstallerCopy(install), ParentOf(install.receiptPath)};
@@ -137,12 +142,15 @@ RemovalPlaces RemovalPlacesFor(const MenuPlaces& menus, const InstallPlaces& ins
 RemovalChoice ChooseRemovals(const InstallReceipt& receipt, const RemovalPlaces& places) {
     RemovalChoice choice;
     const std::string& target = receipt.target;
-    Sort(receipt.written.files, [&](const std::string& p) { return PlaceFile(p, target, places); }, choice.files,
-         choice.refused);
-    Sort(receipt.written.menuFiles, [&](const std::string& p) { return PlaceMenuFile(p, places); },
-         choice.menuFiles, choice.refused);
-    Sort(receipt.written.folders, [&](const std::string& p) { return PlaceFolder(p, target, places); },
-         choice.folders, choice.refused);
+    Sort(
+        receipt.written.files, [&](const std::string& p) { return PlaceFile(p, target, places); },
+        choice.files, choice.refused);
+    Sort(
+        receipt.written.menuFiles, [&](const std::string& p) { return PlaceMenuFile(p, places); },
+        choice.menuFiles, choice.refused);
+    Sort(
+        receipt.written.folders, [&](const std::string& p) { return PlaceFolder(p, target, places); },
+        choice.folders, choice.refused);
     return choice;
 }
 
@@ -150,8 +158,8 @@ std::vector<std::string> RemovalPlan(const InstallReceipt& receipt, const Remova
                                      const std::string& receiptPath) {
     const RemovalChoice choice = ChooseRemovals(receipt, places);
     std::vector<std::string> lines;
-    lines.push_back("removekit will remove " + ShownPath(receipt.displayName) + " (" + ShownPath(receipt.mode) +
-                    " install in " + ShownPath(receipt.target) + "):");
+    lines.push_back("removekit will remove " + ShownPath(receipt.displayName) + " (" +
+                    ShownPath(receipt.mode) + " install in " + ShownPath(receipt.target) + "):");
     for (const std::string& p : choice.files) lines.push_back("  file   " + ShownPath(p));
     for (const std::string& p : choice.menuFiles) lines.push_back("  menu   " + ShownPath(p));
     for (const std::string& p : choice.folders) lines.push_back("  folder " + ShownPath(p) + " (when empty)");
@@ -182,8 +190,10 @@ RemovalResult RemoveInstall(const InstallReceipt& receipt, const RemovalPlaces& 
 
     result.receiptKept = !result.failed.empty() || !result.refused.empty();
     if (result.receiptKept) return result;
-    if (IsSafeAbsolutePath(receiptPath)) RemoveEntry(receiptPath, receiptPath, Kind::File, result);
-    else result.failed.push_back(receiptPath + ": not a plain absolute path");
+    if (IsSafeAbsolutePath(receiptPath))
+        RemoveEntry(receiptPath, receiptPath, Kind::File, result);
+    else
+        result.failed.push_back(receiptPath + ": not a plain absolute path");
     // The folders that held only the receipt, deepest first again.
     const std::vector<std::string> kept = std::move(result.kept);
     result.kept.clear();

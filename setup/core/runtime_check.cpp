@@ -15,7 +15,9 @@ namespace setup {
 
 std::vector<RuntimeLibrary> RuntimeLibrariesOf(const std::string& check) {
     if (check == kRuntimeCheckC)
-        return {{"libsybdb.so.5", "libsybdb5"}, {"libsqlite3.so.0", "libsqlite3-0"}, {"libsodium.so.23", "libsodium23"}};
+        return {{"libsybdb.so.5", "libsybdb5"},
+                {"libsqlite3.so.0", "libsqlite3-0"},
+                {"libsodium.so.23", "libsodium23"}};
     if (check == kRuntimeCheckQt) return {{"libQt6PrintSupport.so.6", "libqt6printsupport6"}};
     return {};
 }
@@ -33,7 +35,8 @@ bool DynamicLibraryLoader::FindsProgram(const std::string& name) {
         if (folder.empty()) continue;
         const std::string file = JoinPath(folder, name);
         struct stat st {};
-        if (stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(file.c_str(), X_OK) == 0) return true;
+        if (stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(file.c_str(), X_OK) == 0)
+            return true;
     }
     return false;
 }

@@ -25,7 +25,9 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
     return folder + "/" + name;
 }
 
-std::string ProgramFolderOf(const std::string& executablePath) { return ParentOf(executablePath); }
+std::string ProgramFolderOf(const std::string& executablePath) {
+    return ParentOf(executablePath);
+}
 
 uint32_t DetectInstallMode(uint32_t mode, const std::string& folder) {
     struct stat st {};

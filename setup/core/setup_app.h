@@ -73,8 +73,8 @@ public:
     // The start-up: program folder from the executable's path, the mode
     // from the mask file there, the default target, safe mode from the
     // command line (the executable's path and the arguments).
-    void StartUp(const std::string& executablePath, const std::vector<std::string>& arguments, bool runsAsRoot,
-                 const std::string& home);
+    void StartUp(const std::string& executablePath, const std::vector<std::string>& arguments,
+                 bool runsAsRoot, const std::string& home);
 };
 
 // The folder of `executablePath` (an absolute path): cut at the last "/",

@@ -89,7 +89,8 @@ std::optional<std::string> ReadSetupFile(CSetupApp& app, const std::string& name
 std::optional<uint32_t> MaskFromBytes(const std::string& bytes) {
     if (bytes.size() < 4) return std::nullopt;
     uint32_t mask = 0;
-    for (int i = 3; i >= 0; --i) mask = (mask << 8) | static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]);
+    for (int i = 3; i >= 0; --i)
+        mask = (mask << 8) | static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]);
     return mask;
 }
 

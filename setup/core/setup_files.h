@@ -17,8 +17,8 @@ struct FolderChoice {
     std::string title;
     std::string message;
     std::string startFolder;
-    bool editable = false;  // the path field accepts typing
-    bool prefill = false;   // the path field starts with the starting folder
+    bool editable = false;                     // the path field accepts typing
+    bool prefill = false;                      // the path field starts with the starting folder
     std::vector<std::string>* made = nullptr;  // the folders the chooser makes are added here
 };
 

@@ -15,8 +15,10 @@ bool IsPageState(int state) {
         case kStateInformation:
         case kStateInstallMenu:
         case kStateGroup:
-        case kStateFullInstall: return true;
-        default: return false;
+        case kStateFullInstall:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -36,23 +38,33 @@ int NextState(const StateInput& in) {
             return kStateQuit;
         case kStateInstallMenu:
             switch (in.result) {
-                case kResultFullInstall: return kStateFullInstall;
-                case kResultWorkstationInstall: return kStateWorkstationInstall;
-                case kResultBack: return distribution ? kStateLicense : kStateWelcome;
-                case kResultExit: return kStateQuit;
-                default: return kStateWelcome;
+                case kResultFullInstall:
+                    return kStateFullInstall;
+                case kResultWorkstationInstall:
+                    return kStateWorkstationInstall;
+                case kResultBack:
+                    return distribution ? kStateLicense : kStateWelcome;
+                case kResultExit:
+                    return kStateQuit;
+                default:
+                    return kStateWelcome;
             }
         case kStateFullInstall:
-            if (in.result == kInstallChooserCancelled || in.result == kInstallNoSpace) return kStateInstallMenu;
+            if (in.result == kInstallChooserCancelled || in.result == kInstallNoSpace)
+                return kStateInstallMenu;
             return in.complete ? kStateGroup : kStateFinish;
-        case kStateWorkstationInstall: return in.complete ? kStateGroup : kStateFinish;
+        case kStateWorkstationInstall:
+            return in.complete ? kStateGroup : kStateFinish;
         case kStateGroup:
             if (in.result == kResultNext) return kStateFinish;
             if (in.result == kResultBack) return kStateInstallMenu;
             return kStateQuit;
-        case kStateFinish: return kStateEnd;
-        case kStateQuit: return in.result == IDYES ? kStateEnd : in.lastPage;
-        default: return kStateWelcome;
+        case kStateFinish:
+            return kStateEnd;
+        case kStateQuit:
+            return in.result == IDYES ? kStateEnd : in.lastPage;
+        default:
+            return kStateWelcome;
     }
 }
 

@@ -41,7 +41,8 @@ inline constexpr int kInstallNoSpace = 3;
 // The texts of the wizard.
 inline constexpr const char* kChooseTargetText = "Please choose the directory for installation ";
 inline constexpr const char* kInstallingText = "Installing Kelm Tessera modules";
-inline constexpr const char* kNoSpaceText = "Not enough space on your disk. Setup could not install Kelm Tessera.";
+inline constexpr const char* kNoSpaceText =
+    "Not enough space on your disk. Setup could not install Kelm Tessera.";
 inline constexpr const char* kQuitText = "Do you really want to quit Kelm Tessera Install ?";
 inline constexpr const char* kQuitCaption = "Gantry " GANTRY_VERSION;
 inline constexpr const char* kSetupCaption = "Kelm Tessera " GANTRY_VERSION;

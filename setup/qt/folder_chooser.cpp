@@ -83,8 +83,12 @@ void CFolderChooser::accept() {
     done(kChosen);
 }
 
-void CFolderChooser::reject() { done(kCancelled); }
+void CFolderChooser::reject() {
+    done(kCancelled);
+}
 
-std::string CFolderChooser::GetPath() const { return WithoutTrailingSeparator(chosen_); }
+std::string CFolderChooser::GetPath() const {
+    return WithoutTrailingSeparator(chosen_);
+}
 
 }  // namespace setup

@@ -37,9 +37,11 @@ QPushButton* PictureButton(QWidget* parent, const QString& name, const QPixmap& 
 
 }  // namespace
 
-CWelcomePage::CWelcomePage(CSetupApp& app, QWidget* owner) : CSetupPage(app, owner, QStringLiteral("Welcome")) {
+CWelcomePage::CWelcomePage(CSetupApp& app, QWidget* owner)
+    : CSetupPage(app, owner, QStringLiteral("Welcome")) {
     auto* top = new QHBoxLayout;
-    auto* intro = new QLabel(QStringLiteral("This program will install KELM TESSERA on your computer."), Content());
+    auto* intro =
+        new QLabel(QStringLiteral("This program will install KELM TESSERA on your computer."), Content());
     intro->setWordWrap(true);
     top->addWidget(intro, 1);
     cube_ = PageCube(app, Content(), QStringLiteral("100"));
@@ -51,8 +53,10 @@ CWelcomePage::CWelcomePage(CSetupApp& app, QWidget* owner) : CSetupPage(app, own
     const QString regions[2] = {QStringLiteral("Europe"), QStringLiteral("North America")};
     const QString offices[2] = {QStringLiteral("Kelm Tessera Europe"), QStringLiteral("Kelm Tessera Inc.")};
     const QString lines[2] = {
-        QStringLiteral("12 Harbour Lane\n4410 Westmere\nPhone +00 555 0100\nFax +00 555 0101\nsupport@example.org"),
-        QStringLiteral("800 Cedar Road\nSpringvale 00000\nPhone +00 555 0200\nFax +00 555 0201\nhelp@example.org")};
+        QStringLiteral(
+            "12 Harbour Lane\n4410 Westmere\nPhone +00 555 0100\nFax +00 555 0101\nsupport@example.org"),
+        QStringLiteral(
+            "800 Cedar Road\nSpringvale 00000\nPhone +00 555 0200\nFax +00 555 0201\nhelp@example.org")};
     for (int column = 0; column < 2; ++column) {
         QLabel* region = MakeText(regions[column], true);
         QLabel* office = MakeText(offices[column], true);
@@ -63,14 +67,18 @@ CWelcomePage::CWelcomePage(CSetupApp& app, QWidget* owner) : CSetupPage(app, own
     }
     static_cast<QVBoxLayout*>(Content()->layout())->addLayout(contacts);
     AddText(QStringLiteral("www.example.org - Kelm Tessera holds the rights to this program."));
-    AddText(QStringLiteral("This program is protected by copyright law. Copying or distributing it, or any part "
-                           "of it, without permission is forbidden."));
+    AddText(
+        QStringLiteral("This program is protected by copyright law. Copying or distributing it, or any part "
+                       "of it, without permission is forbidden."));
     BackButton()->setEnabled(false);
 }
 
 CTextFilePage::CTextFilePage(CSetupApp& app, QWidget* owner, const QString& caption, const QString& title,
                              const PageTextFile& file)
-    : CSetupPage(app, owner, caption), file_(file), title_(AddText(title)), text_(new QPlainTextEdit(Content())) {
+    : CSetupPage(app, owner, caption),
+      file_(file),
+      title_(AddText(title)),
+      text_(new QPlainTextEdit(Content())) {
     QFont font(QStringLiteral("Times New Roman"));
     font.setPixelSize(20);
     font.setBold(true);
@@ -98,7 +106,8 @@ CLicensePage::CLicensePage(CSetupApp& app, QWidget* owner)
 }
 
 CInfoTextPage::CInfoTextPage(CSetupApp& app, QWidget* owner)
-    : CTextFilePage(app, owner, QStringLiteral("Informations"), QStringLiteral("Informations"), kInformationFile) {}
+    : CTextFilePage(app, owner, QStringLiteral("Informations"), QStringLiteral("Informations"),
+                    kInformationFile) {}
 
 CInstallMenuPage::CInstallMenuPage(CSetupApp& app, QWidget* owner)
     : CSetupPage(app, owner, QStringLiteral("Install Menu")) {
@@ -109,10 +118,10 @@ CInstallMenuPage::CInstallMenuPage(CSetupApp& app, QWidget* owner)
     fullText_ = MakeText(QStringLiteral("Full install"), true);
     fullDetail_ = MakeText(QStringLiteral("Install quickly  Gantry to a local or network drive."));
     workstationText_ = MakeText(QStringLiteral("Workstation install"), true);
-    workstationDetail_ =
-        MakeText(QStringLiteral("Create a program group and copy system files to your local workstation for running "
-                               "Kelm Tessera from a network drive. (Option only availible after network "
-                               "installation.)"));
+    workstationDetail_ = MakeText(
+        QStringLiteral("Create a program group and copy system files to your local workstation for running "
+                       "Kelm Tessera from a network drive. (Option only availible after network "
+                       "installation.)"));
     grid->addWidget(full_, 0, 0, 2, 1, Qt::AlignTop);
     grid->addWidget(fullText_, 0, 1);
     grid->addWidget(fullDetail_, 1, 1);
@@ -130,8 +139,8 @@ CInstallMenuPage::CInstallMenuPage(CSetupApp& app, QWidget* owner)
 
 int CInstallMenuPage::Prepare(FolderChooserRunner& chooser) {
     const InstallMenuOffer offer = PrepareInstallMenu(App(), chooser);
-    for (QWidget* w : {static_cast<QWidget*>(full_), static_cast<QWidget*>(fullText_),
-                       static_cast<QWidget*>(fullDetail_)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(full_), static_cast<QWidget*>(fullText_), static_cast<QWidget*>(fullDetail_)})
         w->setEnabled(offer.fullInstall);
     for (QWidget* w : {static_cast<QWidget*>(workstation_), static_cast<QWidget*>(workstationText_),
                        static_cast<QWidget*>(workstationDetail_)})

@@ -58,7 +58,8 @@ QPixmap SidePicture() {
     sky.setColorAt(1, QColor(0, 0, 64));
     p.fillRect(pixmap.rect(), sky);
     p.setRenderHint(QPainter::Antialiasing);
-    for (int i = 0; i < 3; ++i) DrawBox(p, QRectF(20 + 12 * i, 170 - 50 * i, 44, 44), QColor(0, 90 + 50 * i, 200));
+    for (int i = 0; i < 3; ++i)
+        DrawBox(p, QRectF(20 + 12 * i, 170 - 50 * i, 44, 44), QColor(0, 90 + 50 * i, 200));
     return pixmap;
 }
 
@@ -81,8 +82,12 @@ QIcon ProgramIcon() {
     return QIcon(pixmap);
 }
 
-QPixmap FullInstallPicture(bool down) { return ButtonPicture(false, down); }
+QPixmap FullInstallPicture(bool down) {
+    return ButtonPicture(false, down);
+}
 
-QPixmap WorkstationPicture(bool down) { return ButtonPicture(true, down); }
+QPixmap WorkstationPicture(bool down) {
+    return ButtonPicture(true, down);
+}
 
 }  // namespace setup

@@ -10,7 +10,9 @@
 
 namespace setup {
 
-CProgressBar::CProgressBar(QWidget* parent) : QWidget(parent) { setFixedSize(312, 24); }
+CProgressBar::CProgressBar(QWidget* parent) : QWidget(parent) {
+    setFixedSize(312, 24);
+}
 
 void CProgressBar::Show(const ProgressModel::View& view) {
     const QRect bar = rect();
@@ -72,7 +74,9 @@ CProgressWindow::CProgressWindow(bool safeMode, QWidget* owner)
     throttle_.Start();
 }
 
-void CProgressWindow::SetText(const std::string& text) { caption_->setText(QString::fromStdString(text)); }
+void CProgressWindow::SetText(const std::string& text) {
+    caption_->setText(QString::fromStdString(text));
+}
 
 void CProgressWindow::SetRange(int32_t total, const std::string& text) {
     if (!text.empty()) SetText(text);

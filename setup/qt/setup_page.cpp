@@ -35,7 +35,9 @@ CSetupPage::CSetupPage(CSetupApp& app, QWidget* owner, const QString& caption)
     PlaceOnScreen();
 }
 
-void CSetupPage::reject() { done(kResultBack); }
+void CSetupPage::reject() {
+    done(kResultBack);
+}
 
 QLabel* CSetupPage::MakeText(const QString& text, bool bold) {
     auto* label = new QLabel(text, content_);
@@ -75,7 +77,8 @@ void CSetupPage::LayOut() {
     const int pictureWidth = picture_->pixmap().width();
     picture_->setGeometry(QRect(QPoint(client.left() + 10, client.top() + 20),
                                 QPoint(client.left() + pictureWidth, bottom - 50)));
-    separator_->setGeometry(QRect(QPoint(client.left() + 10, bottom - 48), QPoint(client.right() - 10, bottom - 46)));
+    separator_->setGeometry(
+        QRect(QPoint(client.left() + 10, bottom - 48), QPoint(client.right() - 10, bottom - 46)));
     const int backRight = client.right() - 175;
     const int nextRight = backRight + 80;
     const int exitRight = nextRight + 85;

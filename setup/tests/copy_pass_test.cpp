@@ -1,9 +1,8 @@
 // The product file list's count and copy passes over fixture trees.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <deque>
@@ -123,16 +122,23 @@ struct CopyCase {
 
 TEST(CopyPass, Table) {
     const std::string caption = std::string(kSetupCaption) + "|";
-    const std::vector<std::string> all = {"lib/liba.so", "bin/gantry", "bin/removekit", "overview/gy/doc.html"};
+    const std::vector<std::string> all = {"lib/liba.so", "bin/gantry", "bin/removekit",
+                                          "overview/gy/doc.html"};
     const CopyCase cases[] = {
-        {"happy path over an older read-only copy", false,
+        {"happy path over an older read-only copy",
+         false,
          [](Tree& t, ActingPrompt&, FakeLoader&) {
              std::filesystem::create_directories(t.target + "/bin");
              TempFolder::Write(t.target + "/bin/gantry", "old");
              chmod((t.target + "/bin/gantry").c_str(), 0444);
          },
-         true, 5, all, {}, {}},
-        {"missing source, then Yes once the file is there", false,
+         true,
+         5,
+         all,
+         {},
+         {}},
+        {"missing source, then Yes once the file is there",
+         false,
          [](Tree& t, ActingPrompt& p, FakeLoader&) {
              const std::string file = t.source + "/bin/gantry";
              const std::string bytes = t.Read(file);
@@ -142,21 +148,35 @@ TEST(CopyPass, Table) {
                  return IDYES;
              });
          },
-         true, 5, all, {}, {"File bin/gantry could not be found. Please insert CD-Rom and retry"}},
-        {"missing source, then No", false,
+         true,
+         5,
+         all,
+         {},
+         {"File bin/gantry could not be found. Please insert CD-Rom and retry"}},
+        {"missing source, then No",
+         false,
          [](Tree& t, ActingPrompt& p, FakeLoader&) {
              std::filesystem::remove(t.source + "/bin/gantry");
              p.answers.push_back([] { return IDNO; });
          },
-         false, 2, {"lib/liba.so"}, {"bin/gantry", "bin/removekit", "overview/gy/doc.html"},
+         false,
+         2,
+         {"lib/liba.so"},
+         {"bin/gantry", "bin/removekit", "overview/gy/doc.html"},
          {"File bin/gantry could not be found. Please insert CD-Rom and retry"}},
-        {"destination refused, then Cancel", false,
+        {"destination refused, then Cancel",
+         false,
          [](Tree& t, ActingPrompt& p, FakeLoader&) {
              std::filesystem::create_directories(t.target + "/bin/gantry/held");  // a folder in the way
              p.answers.push_back([] { return IDCANCEL; });
          },
-         false, 2, {"lib/liba.so"}, {"bin/removekit", "overview/gy/doc.html"}, {"/"}},
-        {"destination refused, then OK once it is free", false,
+         false,
+         2,
+         {"lib/liba.so"},
+         {"bin/removekit", "overview/gy/doc.html"},
+         {"/"}},
+        {"destination refused, then OK once it is free",
+         false,
          [](Tree& t, ActingPrompt& p, FakeLoader&) {
              const std::string folder = t.target + "/bin/gantry";
              std::filesystem::create_directories(folder + "/held");
@@ -165,18 +185,38 @@ TEST(CopyPass, Table) {
                  return IDOK;
              });
          },
-         true, 5, all, {}, {"/"}},
-        {"unusable target", false,
+         true,
+         5,
+         all,
+         {},
+         {"/"}},
+        {"unusable target",
+         false,
          [](Tree& t, ActingPrompt&, FakeLoader&) {
              std::filesystem::remove_all(t.target);
              TempFolder::Write(t.target, "a file");
          },
-         false, 0, {}, {}, {"Not a directory"}},
-        {"a missing run-time library is named and the copy goes on", false,
-         [](Tree&, ActingPrompt&, FakeLoader& l) { l.missing = {"libsodium.so.23"}; }, false, 5, all, {},
+         false,
+         0,
+         {},
+         {},
+         {"Not a directory"}},
+        {"a missing run-time library is named and the copy goes on",
+         false,
+         [](Tree&, ActingPrompt&, FakeLoader& l) { l.missing = {"libsodium.so.23"}; },
+         false,
+         5,
+         all,
+         {},
          {"The library libsodium.so.23 is missing. Please install the Debian package libsodium23"}},
-        {"workstation: only removekit", true, [](Tree&, ActingPrompt&, FakeLoader&) {}, true, 5, {"bin/removekit"},
-         {"lib/liba.so", "bin/gantry", "overview/gy/doc.html", "install"}, {}},
+        {"workstation: only removekit",
+         true,
+         [](Tree&, ActingPrompt&, FakeLoader&) {},
+         true,
+         5,
+         {"bin/removekit"},
+         {"lib/liba.so", "bin/gantry", "overview/gy/doc.html", "install"},
+         {}},
     };
     for (const CopyCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,9 +248,11 @@ TEST(CopyPass, Table) {
             EXPECT_EQ(tree.Read(file), "new " + path);
             const bool executable = path.rfind("bin/g", 0) == 0 || path == "bin/removekit";
             EXPECT_EQ(ModeOf(file), executable ? 0755u : 0644u);
-            EXPECT_NE(std::find(app.written.files.begin(), app.written.files.end(), file), app.written.files.end());
+            EXPECT_NE(std::find(app.written.files.begin(), app.written.files.end(), file),
+                      app.written.files.end());
         }
-        for (const std::string& path : c.absent) EXPECT_FALSE(std::filesystem::exists(tree.target + "/" + path)) << path;
+        for (const std::string& path : c.absent)
+            EXPECT_FALSE(std::filesystem::exists(tree.target + "/" + path)) << path;
         const bool uninstallerCopied =
             std::find(c.installed.begin(), c.installed.end(), "bin/removekit") != c.installed.end();
         EXPECT_EQ(tree.Read(tree.system + "/removekit") == "new bin/removekit", uninstallerCopied);
@@ -262,7 +304,8 @@ TEST(CopyPass, FindFileInFolderTakesTheNameAsItStands) {
     TempFolder::Write(temp.path + "/gantry", "x");
     EXPECT_TRUE(FindFileInFolder("gantry", temp.path));
     EXPECT_TRUE(FindFileInFolder(temp.path + "/gantry", ""));
-    for (const char* name : {"gant*", "Gantry", "gantr?", "gantry/", ""}) EXPECT_FALSE(FindFileInFolder(name, temp.path)) << name;
+    for (const char* name : {"gant*", "Gantry", "gantr?", "gantry/", ""})
+        EXPECT_FALSE(FindFileInFolder(name, temp.path)) << name;
     EXPECT_FALSE(FindFileInFolder(".", temp.path));
 }
 
@@ -274,19 +317,28 @@ TEST(RuntimeCheck, EachMissingLibraryIsNamedWithItsPackage) {
     };
     const Case cases[] = {
         {kRuntimeCheckC, {}, {}},
-        {kRuntimeCheckC, {"libsybdb.so.5", "libsqlite3.so.0"},
-         {"The library libsybdb.so.5 is missing. Please install the Debian package libsybdb5 and run Setup again.",
-          "The library libsqlite3.so.0 is missing. Please install the Debian package libsqlite3-0 and run Setup "
-          "again."}},
-        {kRuntimeCheckQt, {"libQt6PrintSupport.so.6"},
-         {"The library libQt6PrintSupport.so.6 is missing. Please install the Debian package libqt6printsupport6 "
-          "and run Setup again."}},
-        {kRuntimeCheckC, {"co"},
-         {"The program co is missing. Please install the Debian package rcs and run Setup again."}},
-        {kRuntimeCheckC, {"ci", "co", "rlog", "libsodium.so.23"},
-         {"The library libsodium.so.23 is missing. Please install the Debian package libsodium23 and run Setup "
+        {kRuntimeCheckC,
+         {"libsybdb.so.5", "libsqlite3.so.0"},
+         {"The library libsybdb.so.5 is missing. Please install the Debian package libsybdb5 and run Setup "
           "again.",
-          "The programs ci, co and rlog are missing. Please install the Debian package rcs and run Setup again."}},
+          "The library libsqlite3.so.0 is missing. Please install the Debian package libsqlite3-0 and run "
+          "Setup "
+          "again."}},
+        {kRuntimeCheckQt,
+         {"libQt6PrintSupport.so.6"},
+         {"The library libQt6PrintSupport.so.6 is missing. Please install the Debian package "
+          "libqt6printsupport6 "
+          "and run Setup again."}},
+        {kRuntimeCheckC,
+         {"co"},
+         {"The program co is missing. Please install the Debian package rcs and run Setup again."}},
+        {kRuntimeCheckC,
+         {"ci", "co", "rlog", "libsodium.so.23"},
+         {"The library libsodium.so.23 is missing. Please install the Debian package libsodium23 and run "
+          "Setup "
+          "again.",
+          "The programs ci, co and rlog are missing. Please install the Debian package rcs and run Setup "
+          "again."}},
         {kRuntimeCheckQt, {"ci"}, {}},
         {"runtime/unknown", {"libsybdb.so.5"}, {}},
     };
@@ -338,9 +390,15 @@ TEST(CopyPass, RecordsExactlyTheFoldersItMakes) {
     EXPECT_TRUE(std::filesystem::is_directory(tree.target + "/share/sample/empty"));
     std::vector<std::string> folders = app.written.folders;
     std::sort(folders.begin(), folders.end());
-    std::vector<std::string> want = {tree.target + "/install", tree.target + "/overview/gy", tree.target + "/lib",
-                                     tree.target + "/bin", tree.temp.path + "/home", tree.temp.path + "/home/.local",
-                                     tree.system, tree.target + "/share", tree.target + "/share/sample",
+    std::vector<std::string> want = {tree.target + "/install",
+                                     tree.target + "/overview/gy",
+                                     tree.target + "/lib",
+                                     tree.target + "/bin",
+                                     tree.temp.path + "/home",
+                                     tree.temp.path + "/home/.local",
+                                     tree.system,
+                                     tree.target + "/share",
+                                     tree.target + "/share/sample",
                                      tree.target + "/share/sample/empty"};
     std::sort(want.begin(), want.end());
     EXPECT_EQ(folders, want);

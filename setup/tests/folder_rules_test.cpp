@@ -1,9 +1,10 @@
 // Tests of setup's folder rules.
+#include "setup/core/folder_rules.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "setup/core/folder_rules.h"
 #include "setup_fixture.h"
 #include "tests/support/scripted_prompt.h"
 
@@ -40,7 +41,8 @@ TEST(AskCreateFolder, AsksOnlyForAMissingFolderAndMakesOneLevel) {
         ASSERT_EQ(records.size(), (c.answer != 0 ? 1u : 0u) + (c.errorBox ? 1u : 0u));
         if (c.answer != 0) {
             EXPECT_EQ(records[0].caption, "Information");
-            EXPECT_EQ(records[0].text, "The directory " + path + " doesn't exist. Do you want to create it ?");
+            EXPECT_EQ(records[0].text,
+                      "The directory " + path + " doesn't exist. Do you want to create it ?");
             EXPECT_EQ(records[0].type, MB_YESNO | MB_ICONINFORMATION);
         }
         if (c.errorBox) {
@@ -66,7 +68,9 @@ TEST(FolderRules, ExistenceIsRealAndTheRootStaysTheRoot) {
         const char* with;
     };
     const Case cases[] = {
-        {"/", "/", "/"}, {"/opt/tx_36/", "/opt/tx_36", "/opt/tx_36/"}, {"/opt/tx_36", "/opt/tx_36", "/opt/tx_36/"},
+        {"/", "/", "/"},
+        {"/opt/tx_36/", "/opt/tx_36", "/opt/tx_36/"},
+        {"/opt/tx_36", "/opt/tx_36", "/opt/tx_36/"},
         {"", "", "/"},
     };
     for (const Case& c : cases) {

@@ -1,12 +1,11 @@
 // The Create a group page and the finish page offscreen, and the mnemonics
 // of every setup window.
+#include <gtest/gtest.h>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-
-#include <gtest/gtest.h>
-
 #include <memory>
 
 #include "cubeanim/cubeanim.h"
@@ -109,7 +108,8 @@ TEST(FinishPageGui, ShowsTheTextTheNoteAndNoRestart) {
 TEST(FinishPageGui, TheShippedTextsFitThePagesAndThisDistribution) {
     for (const char* name : {"license.txt", "text.txt"}) {
         SCOPED_TRACE(name);
-        const std::optional<std::string> text = ReadWholeFile(std::string(GANTRY_SETUP_DIST_SOURCE) + "/" + name);
+        const std::optional<std::string> text =
+            ReadWholeFile(std::string(GANTRY_SETUP_DIST_SOURCE) + "/" + name);
         ASSERT_TRUE(text.has_value());
         EXPECT_EQ(text->find("\n\n\n"), std::string::npos);
         std::size_t lines = 0;
@@ -118,7 +118,8 @@ TEST(FinishPageGui, TheShippedTextsFitThePagesAndThisDistribution) {
         for (std::size_t at = 0; (at = text->find("\n\n", at)) != std::string::npos; ++at) ++paragraphs;
         EXPECT_EQ(lines, 2 * paragraphs - 1) << *text;  // each paragraph one line, one blank line between
     }
-    const std::string licence = ReadWholeFile(std::string(GANTRY_SETUP_DIST_SOURCE) + "/license.txt").value_or("");
+    const std::string licence =
+        ReadWholeFile(std::string(GANTRY_SETUP_DIST_SOURCE) + "/license.txt").value_or("");
     EXPECT_EQ(licence.find("Yes"), std::string::npos);
     EXPECT_EQ(licence.find(" No "), std::string::npos);
     EXPECT_NE(licence.find("Next"), std::string::npos);
@@ -136,14 +137,16 @@ TEST_F(GroupPageGui, EveryMnemonicLabelOfEverySetupWindowHasItsField) {
     windows.push_back(std::make_unique<CInstallMenuPage>(app, nullptr));
     windows.push_back(std::make_unique<CGroupPage>(app, nullptr, Places()));
     windows.push_back(std::make_unique<CFinishPage>(FinishViewOf(app), nullptr));
-    windows.push_back(std::make_unique<CFolderChooser>(FolderChoice{"Destination directory", "Choose", "/", true, true}));
+    windows.push_back(
+        std::make_unique<CFolderChooser>(FolderChoice{"Destination directory", "Choose", "/", true, true}));
     windows.push_back(std::make_unique<CProgressWindow>(false, nullptr));
     windows.push_back(std::make_unique<CWaitDialog>(nullptr));
     for (const auto& window : windows) {
         for (const QLabel* label : window->findChildren<QLabel*>()) {
             const QString text = label->text();
             if (text.contains('&') && !text.contains("&&")) {
-                EXPECT_NE(label->buddy(), nullptr) << window->windowTitle().toStdString() << ": " << text.toStdString();
+                EXPECT_NE(label->buddy(), nullptr)
+                    << window->windowTitle().toStdString() << ": " << text.toStdString();
             }
         }
     }

@@ -70,9 +70,15 @@ TEST(MainWindow, BandsFallEvenlyToBlackOnAnyHeight) {
         int index, bands, intensity;
     };
     const Case cases[] = {
-        {0, 96, 255}, {48, 96, 128}, {95, 96, 3},
+        {0, 96, 255},
+        {48, 96, 128},
+        {95, 96, 3},
         // 2048 px and more: 256 bands and beyond still fall.
-        {0, 256, 255}, {128, 256, 128}, {255, 256, 1}, {300, 301, 1}, {0, 0, 0},
+        {0, 256, 255},
+        {128, 256, 128},
+        {255, 256, 1},
+        {300, 301, 1},
+        {0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.index << " of " << c.bands);

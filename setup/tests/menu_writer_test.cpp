@@ -1,15 +1,15 @@
 // The menu group: file names, escaped texts, the files a desktop accepts,
 // the items of a group and the existing groups.
-#include <sys/wait.h>
+#include "setup/core/menu_writer.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <map>
 
 #include "setup/core/file_ops.h"
 #include "setup/core/group_rules.h"
-#include "setup/core/menu_writer.h"
 #include "setup_fixture.h"
 
 namespace setup {
@@ -75,15 +75,19 @@ bool Validates(const std::string& file) {
 TEST(MenuWriter, EveryFileWrittenIsAcceptedByTheDesktop) {
     if (std::system("command -v desktop-file-validate >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "desktop-file-validate is missing (package desktop-file-utils)";
-    for (const std::string name : {"Kelm Tessera 3.6", "\"Odd\", [name] 100% $x `y` \\z", " Caf\xC3\xA9 \xFF"}) {
+    for (const std::string name :
+         {"Kelm Tessera 3.6", "\"Odd\", [name] 100% $x `y` \\z", " Caf\xC3\xA9 \xFF"}) {
         SCOPED_TRACE(name);
         TempFolder temp;
         WrittenPaths written;
         MenuWriter writer(PlacesIn(temp), written);
         ASSERT_TRUE(writer.CreateGroup(name));
-        EXPECT_TRUE(writer.AddProgram(temp.path + "/my \"tx\" $dir/bin/gantry", "Gantry",
-                                      temp.path + "/my \"tx\" $dir/share/icons/hicolor/scalable/apps/gantry.svg"));
-        EXPECT_NE(ReadWholeFile(writer.ItemFile("Gantry")).value_or("").find("\nIcon=" + temp.path + "/my \"tx\" $dir/"),
+        EXPECT_TRUE(
+            writer.AddProgram(temp.path + "/my \"tx\" $dir/bin/gantry", "Gantry",
+                              temp.path + "/my \"tx\" $dir/share/icons/hicolor/scalable/apps/gantry.svg"));
+        EXPECT_NE(ReadWholeFile(writer.ItemFile("Gantry"))
+                      .value_or("")
+                      .find("\nIcon=" + temp.path + "/my \"tx\" $dir/"),
                   std::string::npos);
         EXPECT_TRUE(writer.AddDocument(temp.path + "/100% docs/overview.html", "Overview " + name));
         ASSERT_EQ(written.menuFiles.size(), 4u);
@@ -91,7 +95,8 @@ TEST(MenuWriter, EveryFileWrittenIsAcceptedByTheDesktop) {
         EXPECT_EQ(written.menuFiles[1], writer.MenuFile());
         for (const std::string& file : written.menuFiles) {
             EXPECT_EQ(file.find(temp.path + "/"), 0u);
-            if (file.size() > 5 && file.compare(file.size() - 5, 5, ".menu") == 0) continue;  // not a desktop entry
+            if (file.size() > 5 && file.compare(file.size() - 5, 5, ".menu") == 0)
+                continue;  // not a desktop entry
             EXPECT_TRUE(Validates(file)) << file << "\n" << ReadWholeFile(file).value_or("");
         }
     }
@@ -112,7 +117,8 @@ TEST(MenuWriter, ExistingGroupsAreTheNamesOfTheDirectoryFiles) {
     const std::string user = temp.Folder("data/desktop-directories");
     const std::string system = temp.Folder("system-data/desktop-directories");
     TempFolder::Write(user + "/a.directory", "[Desktop Entry]\nType=Directory\nName=Tools\\sand more\n");
-    TempFolder::Write(user + "/b.directory", "[Other]\nName=Hidden\n[Desktop Entry]\nName[de]=Werkzeug\nName=Office\n");
+    TempFolder::Write(user + "/b.directory",
+                      "[Other]\nName=Hidden\n[Desktop Entry]\nName[de]=Werkzeug\nName=Office\n");
     TempFolder::Write(system + "/c.directory", "[Desktop Entry]\nName=Office\n");
     TempFolder::Write(system + "/d.txt", "[Desktop Entry]\nName=Not a directory file\n");
     EXPECT_EQ(ListExistingGroups(places), (std::vector<std::string>{"Office", "Tools and more"}));
@@ -129,9 +135,10 @@ TEST(MenuWriter, PlacesFollowTheEnvironmentAndRoot) {
     EXPECT_EQ(plain.dataHome, "/home/u/.local/share");
     EXPECT_EQ(plain.configHome, "/home/u/.config");
     EXPECT_EQ(plain.dataDirs, (std::vector<std::string>{"/usr/local/share", "/usr/share"}));
-    const MenuPlaces set = MenuPlacesFor(
-        false, env({{"HOME", "/home/u"}, {"XDG_DATA_HOME", "/d"}, {"XDG_CONFIG_HOME", "relative"},
-                    {"XDG_DATA_DIRS", "/s1::relative:/s2"}}));
+    const MenuPlaces set = MenuPlacesFor(false, env({{"HOME", "/home/u"},
+                                                     {"XDG_DATA_HOME", "/d"},
+                                                     {"XDG_CONFIG_HOME", "relative"},
+                                                     {"XDG_DATA_DIRS", "/s1::relative:/s2"}}));
     EXPECT_EQ(set.dataHome, "/d");
     EXPECT_EQ(set.configHome, "/home/u/.config");
     EXPECT_EQ(set.dataDirs, (std::vector<std::string>{"/s1", "/s2"}));
@@ -155,14 +162,25 @@ TEST(GroupItems, ByComponentsModeAndTheFilesThatExist) {
     vault.vaultkeeper = true;
     ComponentFlags all = ComponentFlagsFromMask(0xFFFFFFFF);
     const Case cases[] = {
-        {"gantry installed", false, gantry, {"gantry", "podsetup"}, {"overview/gy/gantry-overview.html"},
+        {"gantry installed",
+         false,
+         gantry,
+         {"gantry", "podsetup"},
+         {"overview/gy/gantry-overview.html"},
          {"Gantry", "Server Side Install", "Overview Gantry"}},
         {"a file that is missing is left out", false, gantry, {}, {}, {}},
         {"a component not selected is left out", false, vault, {"gantry"}, {}, {}},
-        {"server side install for vaultkeeper", false, vault, {"podsetup", "vaultkeeper"}, {},
+        {"server side install for vaultkeeper",
+         false,
+         vault,
+         {"podsetup", "vaultkeeper"},
+         {},
          {"Vaultkeeper", "Server Side Install"}},
-        {"all, in the table's order", true, all,
-         {"formwright", "gantry", "glimpse", "querysmith", "schemasmith", "tracelens", "vaultkeeper", "podsetup"},
+        {"all, in the table's order",
+         true,
+         all,
+         {"formwright", "gantry", "glimpse", "querysmith", "schemasmith", "tracelens", "vaultkeeper",
+          "podsetup"},
          {"doc/gantry/gantrydoc.pdf", "overview/gy/gantry-overview.html"},
          {"Schemasmith", "Querysmith", "Vaultkeeper", "Tracelens", "Glimpse", "Gantry", "Server Side Install",
           "Formwright", "Overview Gantry", "Gantry documentation"}},
@@ -181,7 +199,8 @@ TEST(GroupItems, ByComponentsModeAndTheFilesThatExist) {
         std::filesystem::create_directories(programs);
         std::filesystem::create_directories(other);
         for (const std::string& file : c.programs) TempFolder::Write(programs + "/" + file, "");
-        for (const char* file : {"gantry", "vaultkeeper", "podsetup"}) TempFolder::Write(other + "/" + file, "");
+        for (const char* file : {"gantry", "vaultkeeper", "podsetup"})
+            TempFolder::Write(other + "/" + file, "");
         for (const std::string& file : c.documents) {
             std::filesystem::create_directories(ParentOf(app.targetFolder + "/" + file));
             TempFolder::Write(app.targetFolder + "/" + file, "");
@@ -206,9 +225,12 @@ TEST(GroupItems, TheGroupNameIsCutTo63CharactersBeforeItIsUsed) {
         WrittenPaths& written = app.written;
         MenuWriter writer(PlacesIn(temp), written);
         ASSERT_TRUE(CreateGroupAndItems(app, field, writer));
-        const std::string want = field == ascii ? std::string(63, 'g') : field == wide ? wide.substr(0, 126) : field;
+        const std::string want = field == ascii  ? std::string(63, 'g')
+                                 : field == wide ? wide.substr(0, 126)
+                                                 : field;
         EXPECT_EQ(app.groupName, want);
-        EXPECT_NE(ReadWholeFile(writer.DirectoryFile()).value_or("").find("Name=" + want + "\n"), std::string::npos);
+        EXPECT_NE(ReadWholeFile(writer.DirectoryFile()).value_or("").find("Name=" + want + "\n"),
+                  std::string::npos);
     }
 }
 

@@ -1,11 +1,11 @@
 // The product file list: its text, its checks and its generation from a
 // staged tree; the path checks that setup and removekit share.
-#include <sys/stat.h>
+#include "setup/core/product_list.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "setup/core/file_ops.h"
-#include "setup/core/product_list.h"
 #include "setup/core/removal.h"
 #include "setup_fixture.h"
 
@@ -82,9 +82,12 @@ TEST(ProductList, GeneratedInTheFixedOrderWithMeasuredSizesAndItsOwnSize) {
     TempFolder temp;
     const std::string stage = temp.Folder("stage");
     const std::vector<std::pair<std::string, std::string>> files = {
-        {"setupdesk", "setup program"},       {"bin/gantry", "program"},
-        {"lib/libwinapi.so", "winapi"},       {"bin/removekit", "remover"},
-        {"bin/gy36news.txt", "news"},         {"share/gantry/demo/demo.catalogue", "demo"},
+        {"setupdesk", "setup program"},
+        {"bin/gantry", "program"},
+        {"lib/libwinapi.so", "winapi"},
+        {"bin/removekit", "remover"},
+        {"bin/gy36news.txt", "news"},
+        {"share/gantry/demo/demo.catalogue", "demo"},
         {"overview/gy/gantry-overview.html", "doc"},
     };
     std::vector<std::string> manifest;
@@ -99,9 +102,10 @@ TEST(ProductList, GeneratedInTheFixedOrderWithMeasuredSizesAndItsOwnSize) {
     EXPECT_TRUE(list.unplaced.empty());
     std::vector<std::string> paths;
     for (const ProductEntry& e : list.entries) paths.push_back(e.path);
-    EXPECT_EQ(paths, (std::vector<std::string>{"lib/libwinapi.so", kRuntimeCheckC, "bin/gy36news.txt", "bin/gantry",
-                                               "share/gantry/demo/demo.catalogue", kRuntimeCheckQt, "files.lst",
-                                               "setupdesk", "bin/removekit", "overview/gy/gantry-overview.html"}));
+    EXPECT_EQ(paths,
+              (std::vector<std::string>{"lib/libwinapi.so", kRuntimeCheckC, "bin/gy36news.txt", "bin/gantry",
+                                        "share/gantry/demo/demo.catalogue", kRuntimeCheckQt, "files.lst",
+                                        "setupdesk", "bin/removekit", "overview/gy/gantry-overview.html"}));
     for (const ProductEntry& e : list.entries) {
         SCOPED_TRACE(e.path);
         if (e.path == kProductListFileName) {
@@ -126,18 +130,17 @@ TEST(ProductList, ATreeShipsItsFoldersAndItsFiles) {
     std::filesystem::create_directories(pvcs + "/work/bookshop");
     TempFolder::Write(pvcs + "/master.cfg", "cfg");
     TempFolder::Write(pvcs + "/archives/readme", "r");
-    const GeneratedList list =
-        GenerateProductList({pvcs + "/master.cfg", pvcs + "/archives/readme"}, stage);
+    const GeneratedList list = GenerateProductList({pvcs + "/master.cfg", pvcs + "/archives/readme"}, stage);
     EXPECT_TRUE(list.unplaced.empty());
     std::vector<std::string> lines;
     for (const ProductEntry& e : list.entries)
         if (e.path.rfind("share/gantry/pvcs", 0) == 0)
             lines.push_back((e.handler == Handler::Folder ? "folder " : "file ") + e.path);
-    EXPECT_EQ(lines, (std::vector<std::string>{"folder share/gantry/pvcs", "folder share/gantry/pvcs/archives",
-                                               "folder share/gantry/pvcs/archives/master",
-                                               "file share/gantry/pvcs/archives/readme",
-                                               "file share/gantry/pvcs/master.cfg", "folder share/gantry/pvcs/work",
-                                               "folder share/gantry/pvcs/work/bookshop"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "folder share/gantry/pvcs", "folder share/gantry/pvcs/archives",
+                         "folder share/gantry/pvcs/archives/master", "file share/gantry/pvcs/archives/readme",
+                         "file share/gantry/pvcs/master.cfg", "folder share/gantry/pvcs/work",
+                         "folder share/gantry/pvcs/work/bookshop"}));
     EXPECT_EQ(ParseProductList(FormatProductList(list.entries)), list.entries);
 }
 

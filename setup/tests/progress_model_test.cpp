@@ -1,7 +1,8 @@
 // Tests of setup's progress model and the cube's throttle.
+#include "setup/core/progress_model.h"
+
 #include <gtest/gtest.h>
 
-#include "setup/core/progress_model.h"
 #include "tests/support/fake_clock.h"
 
 namespace setup {

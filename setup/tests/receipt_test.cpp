@@ -1,13 +1,13 @@
 // The install receipt, the finish page's view, and what removekit removes.
-#include <sys/stat.h>
-#include <unistd.h>
+#include "setup/core/receipt.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 
 #include "setup/core/group_rules.h"
-#include "setup/core/receipt.h"
 #include "setup/core/removal.h"
 #include "setup/core/utf8.h"
 #include "setup_fixture.h"
@@ -57,12 +57,14 @@ TEST(Receipt, ValuesStayOnTheirLineAndTheFileIsValidUtf8) {
     const std::string text = FormatReceipt(receipt);
     EXPECT_EQ(ToValidUtf8(text), text);
     EXPECT_EQ(text.find("\nDisplayName=forged"), std::string::npos);
-    EXPECT_NE(text.find("Group=line\\x0ADisplayName=forged\\x0D\\x09\\\\x41 \\xFF\xC3\xA9\n"), std::string::npos);
+    EXPECT_NE(text.find("Group=line\\x0ADisplayName=forged\\x0D\\x09\\\\x41 \\xFF\xC3\xA9\n"),
+              std::string::npos);
     EXPECT_EQ(ParseReceipt(text), receipt);
 }
 
 TEST(Receipt, RejectsUnknownKeysAndBadEscapes) {
-    for (const char* text : {"Mode=distribution\nCommand=rm -rf /\n", "File=/a\\q\n", "File=/a\\x4\n", "no field\n"}) {
+    for (const char* text :
+         {"Mode=distribution\nCommand=rm -rf /\n", "File=/a\\q\n", "File=/a\\x4\n", "no field\n"}) {
         std::string error;
         EXPECT_FALSE(ParseReceipt(text, &error)) << text;
         EXPECT_FALSE(error.empty());
@@ -124,7 +126,8 @@ TEST(Removal, FoldersGoDeepestFirstWhenEmptyAndTheReceiptLast) {
 
         InstallReceipt receipt;
         receipt.target = target;
-        receipt.written.files = {target + "/installed", target + "/gone", target + "/lib", places.uninstaller};
+        receipt.written.files = {target + "/installed", target + "/gone", target + "/lib",
+                                 places.uninstaller};
         receipt.written.folders = {target,
                                    target + "/empty",
                                    target + "/empty/deeper",

@@ -1,11 +1,11 @@
 // Tests of setup's file reads, the component mask and the missing-file prompt.
+#include "setup/core/setup_files.h"
+
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
 #include "setup/core/page_rules.h"
-#include "setup/core/setup_files.h"
 #include "setup/core/wizard.h"
 #include "setup_fixture.h"
 #include "tests/support/scripted_prompt.h"
@@ -96,7 +96,8 @@ TEST(ComponentMask, AShortOrMissingFileAsksAgainAndCancelGoesBack) {
         EXPECT_FALSE(chooser.asked[0].prefill);
         EXPECT_EQ(offer.endResult, kResultBack);
         EXPECT_EQ(app.components, ComponentFlags{});
-        EXPECT_EQ(prompt.Messages(), (std::vector<std::string>{std::string(kSetupCaption) + "|" + kNoModulesText}));
+        EXPECT_EQ(prompt.Messages(),
+                  (std::vector<std::string>{std::string(kSetupCaption) + "|" + kNoModulesText}));
     }
 }
 

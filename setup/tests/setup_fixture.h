@@ -3,14 +3,13 @@
 // were asked.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <gtest/gtest.h>
-
 #include <deque>
-#include <memory>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -100,7 +99,9 @@ public:
         if (failCopy) app.installationComplete = false;
         return canInstall;
     }
-    void RegisterUninstall(CSetupApp& app) override { registeredComplete.push_back(app.installationComplete); }
+    void RegisterUninstall(CSetupApp& app) override {
+        registeredComplete.push_back(app.installationComplete);
+    }
 
     ProductCount count{3, 4096};
     bool failCopy = false;

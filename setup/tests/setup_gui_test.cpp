@@ -1,6 +1,5 @@
 // Offscreen tests of setup's pages, progress window and folder chooser.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,21 +10,20 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-
 #include <filesystem>
 
 #include "cubeanim/cubeanim.h"
 #include "setup/core/group_rules.h"
+#include "setup/core/install_passes.h"
 #include "setup/core/receipt.h"
 #include "setup/qt/finish_page.h"
 #include "setup/qt/folder_chooser.h"
 #include "setup/qt/pages.h"
-#include "setup/core/install_passes.h"
 #include "setup/qt/progress_window.h"
 #include "setup/qt/qt_wizard_pages.h"
-#include "tests/support/fixed_disk_space.h"
 #include "setup_fixture.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/fixed_disk_space.h"
 #include "tests/support/scripted_prompt.h"
 
 namespace setup {
@@ -99,14 +97,17 @@ TEST_F(SetupGui, InstallMenuOffersTheInstallOfTheMode) {
             page.show();
             QTest::mouseClick(mode == kModeDistribution ? page.FullInstallButton() : page.WorkstationButton(),
                               Qt::LeftButton);
-            EXPECT_EQ(page.result(), mode == kModeDistribution ? kResultFullInstall : kResultWorkstationInstall);
+            EXPECT_EQ(page.result(),
+                      mode == kModeDistribution ? kResultFullInstall : kResultWorkstationInstall);
         }
     }
 }
 
 TEST_F(SetupGui, TextPagesShowTheFileOrEndWithExit) {
     TempFolder temp;
-    TempFolder::Write(temp.path + "/license.txt", "Terms \x93" "agreed\x94");
+    TempFolder::Write(temp.path + "/license.txt",
+                      "Terms \x93"
+                      "agreed\x94");
     CSetupApp app;
     app.setupFolder = temp.path;
     ScriptedPages chooser;
@@ -255,8 +256,8 @@ TEST_F(SetupGui, DistributionRunsFromWelcomeToTheSpaceCheck) {
 
     EXPECT_EQ(code, 0);
     EXPECT_EQ(wizard.Trace(), (std::vector<int>{1, 2, 9, 3, 7, 6}));
-    EXPECT_EQ(seen, (std::vector<QString>{"Welcome", "Software License Agreement", "Informations", "Install Menu",
-                                          "Destination directory", "Setup"}));
+    EXPECT_EQ(seen, (std::vector<QString>{"Welcome", "Software License Agreement", "Informations",
+                                          "Install Menu", "Destination directory", "Setup"}));
     EXPECT_EQ(finishText.toStdString(), kNotCompleteText);
     EXPECT_EQ(app.targetFolder, target);
     EXPECT_TRUE(std::filesystem::is_directory(target));

@@ -1,6 +1,7 @@
 // The whole road on a staged distribution: the list matches the staged
 // tree, setupdesk installs through its real pages with HOME and the XDG
 // folders in a temporary folder, and removekit takes it all away again.
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 
@@ -8,9 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-
-#include <gtest/gtest.h>
-
 #include <set>
 
 #include "cubeanim/cubeanim.h"
@@ -38,7 +36,9 @@ int RunCommand(const std::string& command) {
     return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+std::string Quoted(const std::string& text) {
+    return "'" + text + "'";
+}
 
 // Every file under `root`, relative, with its size.
 std::map<std::string, uintmax_t> FilesUnder(const std::string& root) {
@@ -75,10 +75,11 @@ protected:
     // Stages the distribution as the dist target does.
     std::string Stage() {
         const std::string stage = temp_.path + "/dist";
-        const int code = RunCommand(Quoted(GANTRY_CMAKE) + " -DBUILD_DIR=" + Quoted(GANTRY_BUILD_DIR) + " -DSTAGE=" +
-                             Quoted(stage) + " -DSOURCE_DIR=" + Quoted(GANTRY_SETUP_DIST_SOURCE) +
-                             " -DPRODUCTLIST=" + Quoted(GANTRY_PRODUCTLIST) + " -P " +
-                             Quoted(std::string(GANTRY_SETUP_DIST_SOURCE) + "/stage.cmake") + " >/dev/null");
+        const int code =
+            RunCommand(Quoted(GANTRY_CMAKE) + " -DBUILD_DIR=" + Quoted(GANTRY_BUILD_DIR) +
+                       " -DSTAGE=" + Quoted(stage) + " -DSOURCE_DIR=" + Quoted(GANTRY_SETUP_DIST_SOURCE) +
+                       " -DPRODUCTLIST=" + Quoted(GANTRY_PRODUCTLIST) + " -P " +
+                       Quoted(std::string(GANTRY_SETUP_DIST_SOURCE) + "/stage.cmake") + " >/dev/null");
         EXPECT_EQ(code, 0);
         return stage;
     }
@@ -188,8 +189,9 @@ TEST_F(SetupRoad, InstallsFromTheStagedDistributionAndRemovekitTakesItAway) {
 
     EXPECT_EQ(code, 0);
     EXPECT_EQ(wizard.Trace(), (std::vector<int>{1, 2, 9, 3, 7, 5, 6}));
-    EXPECT_EQ(seen_, (std::vector<QString>{"Welcome", "Software License Agreement", "Informations", "Install Menu",
-                                          "Destination directory", "Create a group", "Setup"}));
+    EXPECT_EQ(seen_,
+              (std::vector<QString>{"Welcome", "Software License Agreement", "Informations", "Install Menu",
+                                    "Destination directory", "Create a group", "Setup"}));
     EXPECT_TRUE(app.installationComplete) << ::testing::PrintToString(prompt_.Messages());
     EXPECT_FALSE(rebootEnabled_);
     EXPECT_EQ(prompt_.Messages().size(), 1u);  // the folder question only
@@ -209,7 +211,8 @@ TEST_F(SetupRoad, InstallsFromTheStagedDistributionAndRemovekitTakesItAway) {
     EXPECT_TRUE(IsRegularFile(names.MenuFile()));
     const std::string gantryItem = ReadWholeFile(names.ItemFile("Gantry")).value_or("");
     EXPECT_NE(gantryItem.find("Exec=\"" + target + "/bin/gantry\"\n"), std::string::npos) << gantryItem;
-    EXPECT_NE(gantryItem.find("Icon=" + target + "/share/icons/hicolor/scalable/apps/gantry.svg\n"), std::string::npos)
+    EXPECT_NE(gantryItem.find("Icon=" + target + "/share/icons/hicolor/scalable/apps/gantry.svg\n"),
+              std::string::npos)
         << gantryItem;
     EXPECT_TRUE(IsRegularFile(names.ItemFile("Overview Gantry")));
 
@@ -229,13 +232,14 @@ TEST_F(SetupRoad, InstallsFromTheStagedDistributionAndRemovekitTakesItAway) {
     // removekit takes away exactly what the receipt lists.
     const std::map<std::string, uintmax_t> homeBefore = FilesUnder(home_);
     const int removed = RunCommand(Quoted(home_ + "/.local/bin/removekit") + " --yes --receipt " +
-                            Quoted(places.receiptPath) + " >/dev/null");
+                                   Quoted(places.receiptPath) + " >/dev/null");
     EXPECT_EQ(removed, 0);
     EXPECT_FALSE(std::filesystem::exists(target));
     std::map<std::string, uintmax_t> homeAfter = FilesUnder(home_);
     EXPECT_EQ(homeAfter, (std::map<std::string, uintmax_t>{{".local/share/gantry/servers/demo.db", 9}}));
-    EXPECT_EQ(homeBefore.size(), homeAfter.size() + receipt->written.menuFiles.size() + 2);  // + removekit, receipt
-    EXPECT_EQ(FilesUnder(stage).size(), staged.size() + 3);  // the distribution is untouched
+    EXPECT_EQ(homeBefore.size(),
+              homeAfter.size() + receipt->written.menuFiles.size() + 2);  // + removekit, receipt
+    EXPECT_EQ(FilesUnder(stage).size(), staged.size() + 3);               // the distribution is untouched
     // No folder setup made is left, and every folder that was there stays.
     EXPECT_EQ(FoldersUnder(temp_.path), foldersBefore);
 }
@@ -269,23 +273,25 @@ TEST_F(SetupRoad, AWorkstationInstallCopiesOnlyTheUninstallerAndPointsIntoTheNet
     EXPECT_EQ(wizard.Trace(), (std::vector<int>{1, 3, 8, 5, 6}));
     EXPECT_EQ(seen_, (std::vector<QString>{"Welcome", "Install Menu", "Create a group", "Setup"}));
     EXPECT_TRUE(app.installationComplete) << ::testing::PrintToString(prompt_.Messages());
-    EXPECT_EQ(FilesUnder(app.targetFolder), (std::map<std::string, uintmax_t>{{"bin/removekit", shared.at("bin/removekit")}}));
+    EXPECT_EQ(FilesUnder(app.targetFolder),
+              (std::map<std::string, uintmax_t>{{"bin/removekit", shared.at("bin/removekit")}}));
 
     MenuWriter names(menus, app.written);
     names.CreateGroup(kDefaultGroupName);
     const std::string gantryItem = ReadWholeFile(names.ItemFile("Gantry")).value_or("");
     EXPECT_NE(gantryItem.find("Exec=\"" + network + "/bin/gantry\"\n"), std::string::npos) << gantryItem;
 
-    const std::optional<InstallReceipt> receipt = ParseReceipt(ReadWholeFile(places.receiptPath).value_or(""));
+    const std::optional<InstallReceipt> receipt =
+        ParseReceipt(ReadWholeFile(places.receiptPath).value_or(""));
     ASSERT_TRUE(receipt);
     EXPECT_EQ(receipt->mode, "workstation");
     EXPECT_EQ(receipt->setupFolder, network);
     EXPECT_EQ(receipt->programFolder, network + "/bin");
-    EXPECT_EQ(receipt->written.files,
-              (std::vector<std::string>{app.targetFolder + "/bin/removekit", home_ + "/.local/bin/removekit"}));
+    EXPECT_EQ(receipt->written.files, (std::vector<std::string>{app.targetFolder + "/bin/removekit",
+                                                                home_ + "/.local/bin/removekit"}));
 
-    EXPECT_EQ(RunCommand(Quoted(home_ + "/.local/bin/removekit") + " --yes --receipt " + Quoted(places.receiptPath) +
-                         " >/dev/null"),
+    EXPECT_EQ(RunCommand(Quoted(home_ + "/.local/bin/removekit") + " --yes --receipt " +
+                         Quoted(places.receiptPath) + " >/dev/null"),
               0);
     EXPECT_TRUE(FilesUnder(home_).empty()) << ::testing::PrintToString(FilesUnder(home_));
     EXPECT_EQ(FilesUnder(network), shared);

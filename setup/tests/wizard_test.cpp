@@ -1,7 +1,8 @@
 // Tests of setup's wizard: its state table and its runs.
+#include "setup/core/wizard.h"
+
 #include <gtest/gtest.h>
 
-#include "setup/core/wizard.h"
 #include "setup_fixture.h"
 #include "tests/support/fixed_disk_space.h"
 #include "tests/support/scripted_prompt.h"
@@ -62,7 +63,8 @@ TEST(WizardStates, FollowTheTable) {
         {-1, 0, W, true, 3, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "state " << c.state << " result " << c.result << " mode " << c.mode);
+        SCOPED_TRACE(::testing::Message()
+                     << "state " << c.state << " result " << c.result << " mode " << c.mode);
         EXPECT_EQ(NextState({c.state, c.result, c.mode, c.complete, c.lastPage}), c.next);
     }
 }
@@ -79,7 +81,8 @@ protected:
         CSetupWizard wizard(app_, pages_, passes_);
         const int code = wizard.Run();
         trace_ = wizard.Trace();
-        EXPECT_TRUE(pages_.unexpected.empty()) << "page " << pages_.unexpected.front() << " out of the script";
+        EXPECT_TRUE(pages_.unexpected.empty())
+            << "page " << pages_.unexpected.front() << " out of the script";
         return code;
     }
 

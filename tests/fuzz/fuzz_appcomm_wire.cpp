@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(r.block.size() <= appcomm::wire::kMaxBlock);
         FUZZ_CHECK(r.module.find('\0') == std::string::npos);
         FUZZ_CHECK(size == appcomm::wire::kHeaderSize + r.module.size() + r.block.size());
-        FUZZ_CHECK(std::equal(r.block.begin(), r.block.end(), data + appcomm::wire::kHeaderSize + r.module.size()));
+        FUZZ_CHECK(
+            std::equal(r.block.begin(), r.block.end(), data + appcomm::wire::kHeaderSize + r.module.size()));
     }
     return 0;
 }

@@ -14,17 +14,21 @@ struct TypeInfo {
 };
 
 const TypeInfo kTypes[] = {
-    {SQLB_CHAR, 0},     {SQLB_VARCHAR, 0},   {SQLB_TEXT, 0},      {SQLB_INT1, 1},       {SQLB_INT2, 2},
-    {SQLB_INT4, 4},     {SQLB_INTN, 0},      {SQLB_BIT, 1},       {SQLB_BINARY, 0},     {SQLB_VARBINARY, 0},
-    {SQLB_IMAGE, 0},    {SQLB_FLT8, 8},      {SQLB_REAL, 4},      {SQLB_FLTN, 0},       {SQLB_MONEY, 8},
-    {SQLB_MONEY4, 4},   {SQLB_MONEYN, 0},    {SQLB_DATETIME, 8},  {SQLB_DATETIME4, 4},  {SQLB_DATETIMN, 0},
-    {SQLB_NUMERIC, 0},  {SQLB_DECIMAL, 0},   {9999, 0},
+    {SQLB_CHAR, 0},    {SQLB_VARCHAR, 0}, {SQLB_TEXT, 0},     {SQLB_INT1, 1},      {SQLB_INT2, 2},
+    {SQLB_INT4, 4},    {SQLB_INTN, 0},    {SQLB_BIT, 1},      {SQLB_BINARY, 0},    {SQLB_VARBINARY, 0},
+    {SQLB_IMAGE, 0},   {SQLB_FLT8, 8},    {SQLB_REAL, 4},     {SQLB_FLTN, 0},      {SQLB_MONEY, 8},
+    {SQLB_MONEY4, 4},  {SQLB_MONEYN, 0},  {SQLB_DATETIME, 8}, {SQLB_DATETIME4, 4}, {SQLB_DATETIMN, 0},
+    {SQLB_NUMERIC, 0}, {SQLB_DECIMAL, 0}, {9999, 0},
 };
 constexpr size_t kTypeCount = sizeof kTypes / sizeof kTypes[0];
 
-bool IsChar(int32_t type) { return type == SQLB_CHAR || type == SQLB_VARCHAR || type == SQLB_TEXT; }
+bool IsChar(int32_t type) {
+    return type == SQLB_CHAR || type == SQLB_VARCHAR || type == SQLB_TEXT;
+}
 
-int Quiet(DBHANDLE, int32_t, int32_t, int32_t, const char*, const char*) { return 0; }
+int Quiet(DBHANDLE, int32_t, int32_t, int32_t, const char*, const char*) {
+    return 0;
+}
 
 }  // namespace
 
@@ -50,11 +54,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (terminated && !IsChar(src.type) && src.fixed == 0) return 0;  // -1 needs a text or a fixed type
     // The target is exactly as large as the caller says (or the type's own
     // size for -1; room enough for a variable type).
-    const size_t room = destlen >= 0 ? static_cast<size_t>(destlen)
+    const size_t room = destlen >= 0                           ? static_cast<size_t>(destlen)
                         : dest.fixed > 0 && !IsChar(dest.type) ? static_cast<size_t>(dest.fixed)
-                                                                : source.size() * 2 + 512;
+                                                               : source.size() * 2 + 512;
     std::unique_ptr<unsigned char[]> target(new unsigned char[room == 0 ? 1 : room]);
-    const int32_t n = dbconvertdata(nullptr, src.type, srcBlock.get(), srclen, dest.type, target.get(), destlen);
+    const int32_t n =
+        dbconvertdata(nullptr, src.type, srcBlock.get(), srclen, dest.type, target.get(), destlen);
     FUZZ_CHECK(n >= -1);
     if (n >= 0) {
         FUZZ_CHECK(static_cast<size_t>(n) + (IsChar(dest.type) ? 1 : 0) <= room);

@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             for (int32_t to : {SQLB_INT4, SQLB_FLT8, SQLB_REAL, SQLB_MONEY, SQLB_MONEY4, SQLB_DATETIME,
                                SQLB_DATETIME4, SQLB_NUMERIC, SQLB_BIT, SQLB_INT1}) {
                 auto converted = Convert(columns[i].type, row[i].data, to);
-                if (converted && FixedLength(to) > 0) FUZZ_CHECK(converted->size() == static_cast<size_t>(FixedLength(to)));
+                if (converted && FixedLength(to) > 0)
+                    FUZZ_CHECK(converted->size() == static_cast<size_t>(FixedLength(to)));
             }
         }
     // Written back, the same rows come again.
@@ -69,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(again.size() == columns.size() && rowsAgain.size() == rows.size());
     for (size_t r = 0; r < rows.size(); ++r)
         for (size_t i = 0; i < columns.size(); ++i)
-            FUZZ_CHECK(rows[r][i].isNull == rowsAgain[r][i].isNull && rows[r][i].data == rowsAgain[r][i].data);
+            FUZZ_CHECK(rows[r][i].isNull == rowsAgain[r][i].isNull &&
+                       rows[r][i].data == rowsAgain[r][i].data);
     return 0;
 }

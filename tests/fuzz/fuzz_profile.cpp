@@ -1,11 +1,12 @@
 // Profile files of any bytes: every value reads within its buffer, and
 // adding a key to a section of its own leaves every value as it was.
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "fuzz_check.h"
@@ -32,7 +33,8 @@ std::map<std::pair<std::string, std::string>, std::string> Values(const char* fi
     char value[4096];
     for (const std::string& section : List(nullptr, file))
         for (const std::string& key : List(section.c_str(), file)) {
-            const uint32_t n = GetPrivateProfileStringA(section.c_str(), key.c_str(), "", value, sizeof value, file);
+            const uint32_t n =
+                GetPrivateProfileStringA(section.c_str(), key.c_str(), "", value, sizeof value, file);
             FUZZ_CHECK(n < sizeof value && value[n] == '\0');
             values.emplace(std::make_pair(section, key), value);
         }
@@ -57,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto before = Values(file);
     FUZZ_CHECK(WritePrivateProfileStringA("zzfuzz", "added", "1", file) != 0);
     char added[8];
-    FUZZ_CHECK(GetPrivateProfileStringA("zzfuzz", "added", "", added, sizeof added, file) == 1 && added[0] == '1');
+    FUZZ_CHECK(GetPrivateProfileStringA("zzfuzz", "added", "", added, sizeof added, file) == 1 &&
+               added[0] == '1');
     // (A name list stops at an empty name, so what follows one is not listed.)
     auto after = Values(file);
     after.erase({"zzfuzz", "added"});

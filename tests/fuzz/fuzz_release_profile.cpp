@@ -30,9 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return scratch.root();
     }();
     if (size > (1u << 16)) return 0;
-    const std::string input = folder + "/input.rpf", once = folder + "/once.rpf", twice = folder + "/twice.rpf";
-    std::ofstream(input, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                    static_cast<std::streamsize>(size));
+    const std::string input = folder + "/input.rpf", once = folder + "/once.rpf",
+                      twice = folder + "/twice.rpf";
+    std::ofstream(input, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     CReleaseProfile first;
     if (first.Load(nullptr, input, nullptr) != 1) return 0;
     // A field too long for the reader is refused at the save; nothing to compare.

@@ -2,7 +2,8 @@
 
 namespace winapi {
 
-FakeClock::FakeClock(uint64_t startMs, std::time_t wallStart) : now_(startMs), start_(startMs), wallStart_(wallStart) {}
+FakeClock::FakeClock(uint64_t startMs, std::time_t wallStart)
+    : now_(startMs), start_(startMs), wallStart_(wallStart) {}
 
 void FakeClock::Advance(uint64_t ms) {
     std::lock_guard<std::mutex> lock(mutex_);

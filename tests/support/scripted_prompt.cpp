@@ -59,7 +59,8 @@ void ScriptedPrompt::Clear() {
     paths_.clear();
 }
 
-int ScriptedPrompt::MessageBox(HWND owner, const std::string& text, const std::string& caption, unsigned int type) {
+int ScriptedPrompt::MessageBox(HWND owner, const std::string& text, const std::string& caption,
+                               unsigned int type) {
     std::lock_guard<std::mutex> lock(mutex_);
     int answer = defaultAnswer_ != 0 ? defaultAnswer_ : DefaultButton(type);
     if (!answers_.empty()) {
@@ -85,7 +86,8 @@ std::string ScriptedPrompt::FileDialog(const FileDialogRequest& request) {
         paths_.pop_front();
     }
     PromptRecord record;
-    record.kind = request.kind == FileDialogKind::Open ? PromptRecord::Kind::OpenFile : PromptRecord::Kind::SaveFile;
+    record.kind =
+        request.kind == FileDialogKind::Open ? PromptRecord::Kind::OpenFile : PromptRecord::Kind::SaveFile;
     record.owner = request.owner;
     record.caption = request.title;
     record.text = request.initialPath;
@@ -95,7 +97,8 @@ std::string ScriptedPrompt::FileDialog(const FileDialogRequest& request) {
     return path;
 }
 
-std::string ScriptedPrompt::ChooseDirectory(HWND owner, const std::string& title, const std::string& initialPath) {
+std::string ScriptedPrompt::ChooseDirectory(HWND owner, const std::string& title,
+                                            const std::string& initialPath) {
     std::lock_guard<std::mutex> lock(mutex_);
     std::string path;
     if (!paths_.empty()) {

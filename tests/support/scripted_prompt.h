@@ -18,12 +18,12 @@ struct PromptRecord {
     enum class Kind { MessageBox, OpenFile, SaveFile, ChooseDirectory };
     Kind kind = Kind::MessageBox;
     HWND owner = nullptr;
-    std::string caption;  // box caption or dialog title
-    std::string text;     // box text, or the dialog's initial path
-    unsigned int type = 0;  // box type (MB_...)
+    std::string caption;        // box caption or dialog title
+    std::string text;           // box text, or the dialog's initial path
+    unsigned int type = 0;      // box type (MB_...)
     FileDialogRequest request;  // file dialogs only
-    int answer = 0;       // box: the button returned
-    std::string path;     // dialogs: the path returned
+    int answer = 0;             // box: the button returned
+    std::string path;           // dialogs: the path returned
 };
 
 // For tests: records every prompt and answers from queues. A box with no
@@ -33,7 +33,7 @@ class ScriptedPrompt : public PromptService {
 public:
     explicit ScriptedPrompt(int defaultAnswer = 0);
 
-    void QueueAnswer(int answer);           // next message box answer
+    void QueueAnswer(int answer);             // next message box answer
     void QueuePath(const std::string& path);  // next file dialog or folder chooser answer
     void SetDefaultAnswer(int answer);
     std::size_t PendingAnswers() const;
@@ -46,9 +46,11 @@ public:
     std::vector<std::string> Messages() const;
     void Clear();  // forgets the records and the queues
 
-    int MessageBox(HWND owner, const std::string& text, const std::string& caption, unsigned int type) override;
+    int MessageBox(HWND owner, const std::string& text, const std::string& caption,
+                   unsigned int type) override;
     std::string FileDialog(const FileDialogRequest& request) override;
-    std::string ChooseDirectory(HWND owner, const std::string& title, const std::string& initialPath) override;
+    std::string ChooseDirectory(HWND owner, const std::string& title,
+                                const std::string& initialPath) override;
 
 private:
     mutable std::mutex mutex_;

@@ -11,13 +11,12 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
-
 #include <algorithm>
 #include <utility>
 
+#include "app/frame/main_frame.h"
 #include "app/qt/main_menu.h"
 #include "foundation/qt/progress_windows.h"
-#include "app/frame/main_frame.h"
 
 namespace {
 
@@ -58,7 +57,9 @@ std::vector<QPointer<QAbstractButton>> Buttons(QWidget& window) {
     return buttons;
 }
 
-bool Usable(const QAbstractButton* b) { return b != nullptr && b->isVisible() && b->isEnabled(); }
+bool Usable(const QAbstractButton* b) {
+    return b != nullptr && b->isVisible() && b->isEnabled();
+}
 
 // A message box that Escape does not close is closed with its rejecting or
 // "no" button, else its last one, as a user must.
@@ -73,13 +74,16 @@ void AnswerBox(QMessageBox& box) {
 
 }  // namespace
 
-CommandWalk::CommandWalk(CMainFrame& frame, std::vector<Skip> skips, Answer answer, std::chrono::seconds deadline)
+CommandWalk::CommandWalk(CMainFrame& frame, std::vector<Skip> skips, Answer answer,
+                         std::chrono::seconds deadline)
     : frame_(frame), skips_(std::move(skips)), answer_(std::move(answer)), deadline_(deadline) {
     QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
     timer_.start(10);
 }
 
-CommandWalk::~CommandWalk() { timer_.stop(); }
+CommandWalk::~CommandWalk() {
+    timer_.stop();
+}
 
 std::vector<CommandWalk::Command> CommandWalk::Commands() const {
     std::vector<Command> commands;
@@ -92,10 +96,13 @@ std::vector<CommandWalk::Command> CommandWalk::Commands() const {
         }
         commands.push_back({id, where + " > " + Label(a->text())});
     };
-    std::function<void(const QMenu&, const std::string&)> walkMenu = [&](const QMenu& menu, const std::string& where) {
+    std::function<void(const QMenu&, const std::string&)> walkMenu = [&](const QMenu& menu,
+                                                                         const std::string& where) {
         for (QAction* a : menu.actions()) {
-            if (a->menu() != nullptr) walkMenu(*a->menu(), where + " > " + Label(a->text()));
-            else add(a, where);
+            if (a->menu() != nullptr)
+                walkMenu(*a->menu(), where + " > " + Label(a->text()));
+            else
+                add(a, where);
         }
     };
     for (QAction* top : frame_.menuBar()->actions()) {
@@ -117,7 +124,8 @@ void CommandWalk::Run(const std::function<void()>& restore) {
     restore();
     frame_.UpdateCommandStates();
     for (const Command& command : Commands()) {
-        const auto skip = std::find_if(skips_.begin(), skips_.end(), [&](const Skip& s) { return s.id == command.id; });
+        const auto skip =
+            std::find_if(skips_.begin(), skips_.end(), [&](const Skip& s) { return s.id == command.id; });
         if (skip != skips_.end()) continue;
         restore();
         if (!RunCommand(command.id, command.label)) continue;
@@ -203,8 +211,10 @@ void CommandWalk::Visit(QWidget& window) {
     if (self && self->isVisible() && answer_) answer_(*self);
     if (self && self->isVisible() && !Dismiss(*self)) {
         faults.push_back(Path(*self) + " did not close on Cancel, Close or Escape");
-        if (auto* dialog = qobject_cast<QDialog*>(self.data())) dialog->reject();
-        else self->close();
+        if (auto* dialog = qobject_cast<QDialog*>(self.data()))
+            dialog->reject();
+        else
+            self->close();
     }
     visiting_.erase(std::find(visiting_.begin(), visiting_.end(), self), visiting_.end());
     handled_.erase(std::remove(handled_.begin(), handled_.end(), self), handled_.end());
@@ -236,8 +246,10 @@ void CommandWalk::Tick() {
     if (std::chrono::steady_clock::now() - started_ > deadline_) {
         if (!hung_) faults.push_back(command_ + " still running at the deadline, in " + Path(*modal));
         hung_ = true;
-        if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-        else modal->close();
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
         return;
     }
     if (Contains(handled_, modal) || Contains(visiting_, modal)) return;

@@ -14,7 +14,6 @@
 
 #include <QPointer>
 #include <QTimer>
-
 #include <chrono>
 #include <cstdint>
 #include <functional>

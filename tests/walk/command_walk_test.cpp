@@ -5,6 +5,8 @@
 // looked into (its "..." buttons pressed) and closed again. The commands
 // that hand over to the query tool find the test's stand-in first on PATH;
 // the external editor is a program that ends at once.
+#include "tests/walk/command_walk.h"
+
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <stdlib.h>
@@ -16,7 +18,6 @@
 #include <QPushButton>
 #include <QToolBar>
 #include <QTreeWidget>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -26,22 +27,21 @@
 #include <string>
 #include <vector>
 
-#include "foundation/commands/command_ids.h"
-#include "foundation/connection/server_connection.h"
-#include "app/qt/main_menu.h"
-#include "foundation/qt/connection_dialogs.h"
-#include "foundation/application/edit_gen_doc.h"
 #include "app/frame/edit_gen_view.h"
-#include "foundation/application/main_app.h"
 #include "app/frame/main_frame.h"
 #include "app/frame/qt_shell.h"
 #include "app/frame/tests/road_test.h"
 #include "app/main/program_commands.h"
+#include "app/qt/main_menu.h"
 #include "extract/qt/manager/delta_dialogs.h"
+#include "foundation/application/edit_gen_doc.h"
+#include "foundation/application/main_app.h"
+#include "foundation/commands/command_ids.h"
+#include "foundation/connection/server_connection.h"
 #include "foundation/profiles/release_profile.h"
+#include "foundation/qt/connection_dialogs.h"
 #include "pvcs/logic/pvcs_commands.h"
 #include "pvcs/qt/pvcs_dialogs.h"
-#include "tests/walk/command_walk.h"
 #include "ui/qt_prompt.h"
 
 namespace {
@@ -108,8 +108,10 @@ protected:
     void TearDown() override {
         std::filesystem::current_path(previousDirectory);
         for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
-            if (it->had) setenv(it->name.c_str(), it->value.c_str(), 1);
-            else unsetenv(it->name.c_str());
+            if (it->had)
+                setenv(it->name.c_str(), it->value.c_str(), 1);
+            else
+                unsetenv(it->name.c_str());
         }
         RoadTest::TearDown();
     }
@@ -201,8 +203,8 @@ protected:
     // Whether a window of the walk had `title` as its last part.
     static bool Opened(const CommandWalk& walk, const std::string& title) {
         return std::any_of(walk.opened.begin(), walk.opened.end(), [&](const std::string& path) {
-            return path.size() >= title.size() + 3 && path.compare(path.size() - title.size() - 3, std::string::npos,
-                                                                    " > " + title) == 0;
+            return path.size() >= title.size() + 3 &&
+                   path.compare(path.size() - title.size() - 3, std::string::npos, " > " + title) == 0;
         });
     }
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "foundation/connection/server_connection.h"
-#include "foundation/application/edit_gen_doc.h"
 #include "app/frame/frame_layout.h"
-#include "foundation/application/main_app.h"
 #include "fake_shell.h"
+#include "foundation/application/edit_gen_doc.h"
+#include "foundation/application/main_app.h"
+#include "foundation/connection/server_connection.h"
 #include "frame_fixture.h"
 
 namespace {
@@ -35,7 +35,8 @@ protected:
         FrameTest::TearDown();
     }
 
-    std::unique_ptr<CReportDoc> NewReport(const std::string& server, const std::string& user, StringView& view) {
+    std::unique_ptr<CReportDoc> NewReport(const std::string& server, const std::string& user,
+                                          StringView& view) {
         app->presetConnection = new CServerConnection(server, user, "");
         auto doc = std::make_unique<CReportDoc>(*app);
         doc->SetView(&view);
@@ -55,7 +56,8 @@ TEST_F(DocumentTest, ReportTitlesCountsAndWelcomeText) {
     EXPECT_EQ(app->presetConnection, nullptr);
     EXPECT_EQ(app->currentReportWindow, doc.get());
     EXPECT_EQ(app->reportWindowCount, 1);
-    EXPECT_EQ(view.text.rfind("Welcome to Gantry.\r\nPlease select commands from the <SQL Server> menu;", 0), 0u);
+    EXPECT_EQ(view.text.rfind("Welcome to Gantry.\r\nPlease select commands from the <SQL Server> menu;", 0),
+              0u);
     EXPECT_TRUE(doc->IsEmpty());
 
     const std::vector<std::pair<int32_t, std::string>> kinds = {
@@ -74,7 +76,8 @@ TEST_F(DocumentTest, ReportTitlesCountsAndWelcomeText) {
     CReportDoc pvcs(*app);
     pvcs.SetView(&pvcsView);
     pvcs.OnNewDocument();
-    EXPECT_EQ(pvcsView.text.rfind("Welcome to Gantry.\r\nPlease select commands from the <PVCS> menu;", 0), 0u);
+    EXPECT_EQ(pvcsView.text.rfind("Welcome to Gantry.\r\nPlease select commands from the <PVCS> menu;", 0),
+              0u);
     EXPECT_EQ(app->reportWindowCount, 2);
 }
 
@@ -239,10 +242,10 @@ TEST(FrameLayout, MessagesFrameRectangle) {
         ChildRect expected;
     };
     const std::vector<Case> cases = {
-        {800, 600, {0, 400, 800, 200}},   // a quarter would be 150
+        {800, 600, {0, 400, 800, 200}},  // a quarter would be 150
         {800, 1000, {0, 750, 800, 250}},
         {640, 800, {0, 600, 640, 200}},
-        {640, 150, {0, 0, 640, 150}},     // lower than 200: the whole height
+        {640, 150, {0, 0, 640, 150}},  // lower than 200: the whole height
     };
     for (const Case& c : cases) EXPECT_EQ(MessagesFrameRect(c.width, c.height), c.expected) << c.height;
     EXPECT_EQ(ReportFramePosition(0, 300, 200), (ChildRect{0, 0, 300, 200}));

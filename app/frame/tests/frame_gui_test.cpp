@@ -3,55 +3,55 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
-#include <QPushButton>
-#include <QTimer>
-#include <QMdiArea>
-#include <QMenuBar>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPointer>
-#include <QTest>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QLabel>
-#include <QStatusTipEvent>
-#include <QScreen>
-#include <QGuiApplication>
-#include <functional>
-#include <QMdiSubWindow>
-#include <QApplication>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
-#include "foundation/commands/command_ids.h"
-#include "foundation/commands/menu_layout.h"
-#include "foundation/connection/server_connection.h"
-#include "app/qt/about_dialog.h"
-#include "app/qt/main_menu.h"
-#include "tests/support/qt/field_checks.h"
-#include "foundation/application/edit_gen_doc.h"
 #include "app/frame/edit_gen_view.h"
 #include "app/frame/frame_layout.h"
 #include "app/frame/logo_rules.h"
-#include "app/frame/mdi_client_logo.h"
-#include "foundation/application/main_app.h"
-#include "foundation/qt/key_offer.h"
 #include "app/frame/main_frame.h"
+#include "app/frame/mdi_client_logo.h"
 #include "app/frame/qt_shell.h"
 #include "app/frame/splash_window.h"
 #include "app/frame/view_printing.h"
 #include "app/frame/whats_new_dialog.h"
-#include "foundation/core/message_loop.h"
+#include "app/qt/about_dialog.h"
+#include "app/qt/main_menu.h"
 #include "appcomm/appcomm.h"
-#include "winapi/module.h"
-#include "winapi/clock.h"
+#include "foundation/application/edit_gen_doc.h"
+#include "foundation/application/main_app.h"
+#include "foundation/commands/command_ids.h"
+#include "foundation/commands/menu_layout.h"
+#include "foundation/connection/server_connection.h"
+#include "foundation/core/message_loop.h"
+#include "foundation/qt/key_offer.h"
 #include "frame_fixture.h"
 #include "qt_app.h"
+#include "tests/support/qt/field_checks.h"
+#include "winapi/clock.h"
+#include "winapi/module.h"
 
 namespace {
 
@@ -172,7 +172,9 @@ TEST_F(FrameGuiTest, RequestWindowComesForwardAndLeavesEmptyRequestsUnanswered) 
     EXPECT_FALSE(frame->isMinimized());
 
     std::vector<std::string> handled;
-    frame->requestHandler = [&](const char* module, unsigned char*, std::size_t) { handled.push_back(module); };
+    frame->requestHandler = [&](const char* module, unsigned char*, std::size_t) {
+        handled.push_back(module);
+    };
     unsigned char block[4] = {};
     const char* other = "OTHERTOOL";
     EXPECT_EQ(SendMessageA(frame->Handle(), WM_CALLPROCEDURE, reinterpret_cast<WPARAM>(other),
@@ -190,10 +192,18 @@ TEST_F(FrameGuiTest, RequestWindowComesForwardAndLeavesEmptyRequestsUnanswered) 
 TEST_F(FrameGuiTest, SiblingRequestsReachTheApplicationByModuleAndCode) {
     class Recording : public SiblingService {
     public:
-        void OnSchemaToolRequest(unsigned char*, std::size_t size) override { calls.push_back("schema " + std::to_string(size)); }
-        void OnDataBackupRequest(unsigned char*, std::size_t size) override { calls.push_back("backup " + std::to_string(size)); }
-        void OnDataRestoreRequest(unsigned char*, std::size_t size) override { calls.push_back("restore " + std::to_string(size)); }
-        int SendFilesToQueryTool(CServerConnection&, const std::vector<std::string>&, const char*) override { return 0; }
+        void OnSchemaToolRequest(unsigned char*, std::size_t size) override {
+            calls.push_back("schema " + std::to_string(size));
+        }
+        void OnDataBackupRequest(unsigned char*, std::size_t size) override {
+            calls.push_back("backup " + std::to_string(size));
+        }
+        void OnDataRestoreRequest(unsigned char*, std::size_t size) override {
+            calls.push_back("restore " + std::to_string(size));
+        }
+        int SendFilesToQueryTool(CServerConnection&, const std::vector<std::string>&, const char*) override {
+            return 0;
+        }
         int SendSessionFiles(CExtractionSession&) override { return 0; }
         std::vector<std::string> calls;
     } service;
@@ -208,8 +218,9 @@ TEST_F(FrameGuiTest, SiblingRequestsReachTheApplicationByModuleAndCode) {
         int32_t code;
         std::size_t size;
     };
-    for (const Case& c : {Case{"SCHEMASMITH", 1, 130}, Case{"QUERYSMITH", 1, 220}, Case{"QUERYSMITH", 0, 216},
-                          Case{"QUERYSMITH", 7, 216}, Case{"QUERYSMITH", 0, 208}, Case{"OTHERTOOL", 1, 220}}) {
+    for (const Case& c :
+         {Case{"SCHEMASMITH", 1, 130}, Case{"QUERYSMITH", 1, 220}, Case{"QUERYSMITH", 0, 216},
+          Case{"QUERYSMITH", 7, 216}, Case{"QUERYSMITH", 0, 208}, Case{"OTHERTOOL", 1, 220}}) {
         std::vector<unsigned char> block(c.size, 0);
         if (c.size > 204) block[204] = static_cast<unsigned char>(c.code);
         bool answered = false;
@@ -220,12 +231,15 @@ TEST_F(FrameGuiTest, SiblingRequestsReachTheApplicationByModuleAndCode) {
         EXPECT_TRUE(answered) << c.module << " " << c.code;
     }
     txcom_unregisterprocess();
-    if (oldRuntime != nullptr) setenv("XDG_RUNTIME_DIR", keptRuntime.c_str(), 1);
-    else unsetenv("XDG_RUNTIME_DIR");
+    if (oldRuntime != nullptr)
+        setenv("XDG_RUNTIME_DIR", keptRuntime.c_str(), 1);
+    else
+        unsetenv("XDG_RUNTIME_DIR");
     app->siblingService = nullptr;
     // A code other than 0 or 1, and a module other than the two tools, is
     // ignored, and still answered.
-    EXPECT_EQ(service.calls, (std::vector<std::string>{"schema 130", "backup 220", "restore 216", "restore 208"}));
+    EXPECT_EQ(service.calls,
+              (std::vector<std::string>{"schema 130", "backup 220", "restore 216", "restore 208"}));
 }
 
 TEST_F(FrameGuiTest, FontSizeCommandsChangeTheViewAndTheDefault) {
@@ -281,7 +295,8 @@ TEST_F(FrameGuiTest, PrintedReportHasTheHeaderAndFooterOnEveryPage) {
     const std::string data = bytes.str();
     EXPECT_EQ(data.rfind("%PDF", 0), 0u);
     const QRegularExpression pageObject("/Type\\s*/Page[^s]");
-    EXPECT_EQ(QString::fromLatin1(data.data(), static_cast<int>(data.size())).count(pageObject), result.pages);
+    EXPECT_EQ(QString::fromLatin1(data.data(), static_cast<int>(data.size())).count(pageObject),
+              result.pages);
 
     // The page holding a position near the end is the last.
     QPrinter again(QPrinter::HighResolution);
@@ -404,10 +419,12 @@ TEST_F(FrameGuiTest, TheAwaitedKeyOfALongOperationIsTakenFromTheActiveWindow) {
     // Another key goes its way; Esc ends the wait and is not dispatched.
     QCoreApplication::postEvent(frame, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
     EXPECT_EQ(PumpUntilKey(frame->Handle(), kEscapeKey), 0);
-    QCoreApplication::postEvent(frame, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b"));
+    QCoreApplication::postEvent(frame,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b"));
     EXPECT_EQ(PumpUntilKey(frame->Handle(), kEscapeKey), 1);
     // Outside a wait Esc is an ordinary key.
-    QCoreApplication::postEvent(frame, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b"));
+    QCoreApplication::postEvent(frame,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b"));
     QCoreApplication::processEvents();
     EXPECT_FALSE(AwaitedKeyArrived());
 }
@@ -455,8 +472,11 @@ TEST_F(FrameTest, WhatsNewKeepsNeverDisplayAgainHoweverItIsClosed) {
         How how;
         const char* written;
     };
-    const Case cases[] = {{0, How::CloseButton, "1"}, {0, How::Escape, "1"},        {0, How::TitleBar, "1"},
-                          {1, How::CloseButton, "<missing>"}, {1, How::Escape, "<missing>"}};
+    const Case cases[] = {{0, How::CloseButton, "1"},
+                          {0, How::Escape, "1"},
+                          {0, How::TitleBar, "1"},
+                          {1, How::CloseButton, "<missing>"},
+                          {1, How::Escape, "<missing>"}};
     for (const Case& c : cases) {
         WritePrivateProfileStringA("Preference Settings", "HideNews36", nullptr, "gantry.ini");
         CWhatsNewDialog dialog(c.mode, QString::fromStdString(notes));
@@ -472,8 +492,12 @@ TEST_F(FrameTest, WhatsNewKeepsNeverDisplayAgainHoweverItIsClosed) {
                         if (b->text() == QStringLiteral("Close")) b->click();
                     }
                     break;
-                case How::Escape: QTest::keyClick(&dialog, Qt::Key_Escape); break;
-                case How::TitleBar: dialog.close(); break;
+                case How::Escape:
+                    QTest::keyClick(&dialog, Qt::Key_Escape);
+                    break;
+                case How::TitleBar:
+                    dialog.close();
+                    break;
             }
         });
         EXPECT_TRUE(dialog.Run());
@@ -594,7 +618,8 @@ TEST_F(FrameGuiTest, LockKeyPanesFollowTheLockKeys) {
     QApplication::setActiveWindow(frame);
     QApplication::processEvents();
     auto panes = [this] {
-        return QStringList{frame->LockKeyPane(LockKey::Caps)->text(), frame->LockKeyPane(LockKey::Num)->text(),
+        return QStringList{frame->LockKeyPane(LockKey::Caps)->text(),
+                           frame->LockKeyPane(LockKey::Num)->text(),
                            frame->LockKeyPane(LockKey::Scroll)->text()};
     };
     EXPECT_EQ(panes(), (QStringList{"", "", ""}));
@@ -603,8 +628,8 @@ TEST_F(FrameGuiTest, LockKeyPanesFollowTheLockKeys) {
         QStringList expected;
     };
     const Step steps[] = {
-        {Qt::Key_CapsLock, {"CAP", "", ""}},   {Qt::Key_A, {"CAP", "", ""}},
-        {Qt::Key_NumLock, {"CAP", "NUM", ""}}, {Qt::Key_ScrollLock, {"CAP", "NUM", "SCRL"}},
+        {Qt::Key_CapsLock, {"CAP", "", ""}},     {Qt::Key_A, {"CAP", "", ""}},
+        {Qt::Key_NumLock, {"CAP", "NUM", ""}},   {Qt::Key_ScrollLock, {"CAP", "NUM", "SCRL"}},
         {Qt::Key_CapsLock, {"", "NUM", "SCRL"}},
     };
     for (const Step& s : steps) {
@@ -637,7 +662,8 @@ TEST_F(FrameGuiTest, PrintedPagesKeepFifteenMillimetreMargins) {
         EXPECT_NEAR(kept.right(), c.after.right(), 0.1);
         EXPECT_NEAR(kept.bottom(), c.after.bottom(), 0.1);
         // What was drawn lies inside the margins.
-        EXPECT_NEAR(printer.pageRect(QPrinter::Millimeter).width(), pageWidthMm - c.after.left() - c.after.right(), 0.5);
+        EXPECT_NEAR(printer.pageRect(QPrinter::Millimeter).width(),
+                    pageWidthMm - c.after.left() - c.after.right(), 0.5);
     }
 }
 
@@ -648,8 +674,10 @@ TEST_F(FrameGuiTest, FlyByPromptsOfTheMenusAndButtons) {
     QStringList missing;
     std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& actions) {
         for (QAction* a : actions) {
-            if (a->menu() != nullptr) walk(a->menu()->actions());
-            else if (a->data().isValid() && a->statusTip().isEmpty()) missing << a->text();
+            if (a->menu() != nullptr)
+                walk(a->menu()->actions());
+            else if (a->data().isValid() && a->statusTip().isEmpty())
+                missing << a->text();
         }
     };
     walk(frame->menuBar()->actions());

@@ -24,8 +24,8 @@ TEST(FramePlacement, ReportWindowsCascadeFromTheCorner) {
         {900, 600, 10, 20, {200, 200, 600, 400}},  // (600 - 400) / 20 = 10 steps fit
         {900, 600, 11, 20, {0, 0, 600, 400}},      // the 12th starts again
         {1200, 1000, 3, 25, {75, 75, 800, 666}},
-        {1200, 1000, 14, 25, {0, 0, 800, 666}},    // 334 / 25 = 13 steps fit
-        {30, 30, 5, 20, {0, 0, 20, 20}},           // no step fits: all at the corner
+        {1200, 1000, 14, 25, {0, 0, 800, 666}},  // 334 / 25 = 13 steps fit
+        {30, 30, 5, 20, {0, 0, 20, 20}},         // no step fits: all at the corner
     };
     for (const Case& c : cases) {
         const ChildRect cascade = CascadeRect(c.index, c.clientWidth, c.clientHeight, c.step);
@@ -51,7 +51,8 @@ TEST(WindowList, EqualTitlesAreNumberedInTheWindowsOrder) {
         Titles names;
     } cases[] = {
         {{}, {}},
-        {{"Gantry messages", "sa@DEMO - Extraction Report"}, {"Gantry messages", "sa@DEMO - Extraction Report"}},
+        {{"Gantry messages", "sa@DEMO - Extraction Report"},
+         {"Gantry messages", "sa@DEMO - Extraction Report"}},
         {{"Gantry messages", "sa@DEMO", "sa@DEMO - BCP Report", "sa@DEMO", "dbo@DEMO", "sa@DEMO"},
          {"Gantry messages", "sa@DEMO:1", "sa@DEMO - BCP Report", "sa@DEMO:2", "dbo@DEMO", "sa@DEMO:3"}},
     };
@@ -70,15 +71,31 @@ TEST(FramePlacement, FirstStartAndSavedGeometryOnTheScreens) {
     };
     const std::vector<Case> cases = {
         {"first start: three quarters, centred", false, kDefaultWindowRect, {wide}, {160, 128, 960, 768}},
-        {"first start on a panel-reduced screen", false, kDefaultWindowRect, {{0, 30, 800, 570}}, {100, 101, 600, 427}},
-        {"first start opens on the first screen", false, kDefaultWindowRect, {second, wide}, {1520, 135, 1440, 810}},
+        {"first start on a panel-reduced screen",
+         false,
+         kDefaultWindowRect,
+         {{0, 30, 800, 570}},
+         {100, 101, 600, 427}},
+        {"first start opens on the first screen",
+         false,
+         kDefaultWindowRect,
+         {second, wide},
+         {1520, 135, 1440, 810}},
         {"saved on the screen stays", true, {100, 50, 900, 650}, {wide}, {100, 50, 800, 600}},
-        {"saved on the second screen stays", true, {1400, 100, 2400, 900}, {wide, second}, {1400, 100, 1000, 800}},
+        {"saved on the second screen stays",
+         true,
+         {1400, 100, 2400, 900},
+         {wide, second},
+         {1400, 100, 1000, 800}},
         {"left of every screen", true, {-900, 100, -100, 700}, {wide}, {0, 100, 800, 600}},
         {"below the screen", true, {200, 1500, 1000, 2100}, {wide}, {200, 424, 800, 600}},
         {"partly off the right edge", true, {1000, 100, 1600, 500}, {wide}, {680, 100, 600, 400}},
         {"larger than the screen", true, {-50, -50, 2000, 1500}, {wide}, {0, 0, 1280, 1024}},
-        {"far right goes to the nearest screen", true, {5000, 100, 5800, 700}, {wide, second}, {2400, 100, 800, 600}},
+        {"far right goes to the nearest screen",
+         true,
+         {5000, 100, 5800, 700},
+         {wide, second},
+         {2400, 100, 800, 600}},
         {"no screen keeps the rectangle", true, {-900, 100, -100, 700}, {}, {-900, 100, 800, 600}},
     };
     for (const Case& c : cases) {
@@ -91,7 +108,8 @@ TEST(FramePlacement, FirstStartAndSavedGeometryOnTheScreens) {
 
 TEST(ClientLogo, ColourSwapsFollowTheWorkspaceColour) {
     // Black, dark grey, dark green, light grey, a near grey; one with alpha.
-    const std::vector<uint32_t> logo = {0xFF000000, 0xFF808080, 0xFF008000, 0xFFC0C0C0, 0xFF808081, 0x80808080};
+    const std::vector<uint32_t> logo = {0xFF000000, 0xFF808080, 0xFF008000,
+                                        0xFFC0C0C0, 0xFF808081, 0x80808080};
     struct Case {
         uint32_t workspace;
         std::vector<uint32_t> expected;
@@ -115,9 +133,7 @@ TEST(ClientLogo, CentredWithHalvesRoundedDown) {
         LogoOrigin expected;
     };
     const std::vector<Case> cases = {
-        {800, 600, 256, 176, {272, 212}},
-        {801, 601, 256, 176, {272, 212}},
-        {257, 177, 256, 176, {0, 0}},
+        {800, 600, 256, 176, {272, 212}}, {801, 601, 256, 176, {272, 212}}, {257, 177, 256, 176, {0, 0}},
         {100, 50, 256, 176, {-78, -63}},  // larger than the area: centred all the same
         {101, 51, 256, 176, {-78, -63}},
     };

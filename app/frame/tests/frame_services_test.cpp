@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/objxref_services.h"
 #include "foundation/application/pvcs_services.h"
+#include "foundation/core/objxref_services.h"
 #include "frame_fixture.h"
 #include "winapi/module.h"
 
@@ -87,14 +87,16 @@ TEST(ObjXrefBinding, CallsTheLibraryByNameOrFailsWithoutIt) {
     const std::vector<Case> cases = {
         {{{"ObjXref_InitObjDictMngr", winapi::AsProc(&FakeInit)},
           {"ObjXref_ReinitObjDictMngr", winapi::AsProc(&FakeReinit)}},
-         7, 3},
+         7,
+         3},
         {{{"ObjXref_InitObjDictMngr", winapi::AsProc(&FakeInit)}}, 7, 0},  // one entry point missing
         {{{"objxref_initobjdictmngr", winapi::AsProc(&FakeInit)}}, 0, 0},  // names are exact
     };
     for (const Case& c : cases) {
         initCalls = reinitCalls = 0;
         initList = nullptr;
-        HINSTANCE library = winapi::RegisterModule(kObjXrefModule, nullptr, 0, c.exports.data(), c.exports.size());
+        HINSTANCE library =
+            winapi::RegisterModule(kObjXrefModule, nullptr, 0, c.exports.data(), c.exports.size());
         EXPECT_EQ(services.InitObjDictMngr(&ProgramReferenceList()), c.init);
         EXPECT_EQ(services.ReinitObjDictMngr(), c.reinit);
         winapi::UnregisterModule(library);

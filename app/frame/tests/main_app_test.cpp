@@ -1,5 +1,7 @@
 // Tests of the application object's start-up and shutdown decisions, splash and
 // settings.
+#include "foundation/application/main_app.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,12 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "foundation/connection/connectivity_layer.h"
-#include "foundation/connection/server_connection.h"
-#include "foundation/application/edit_gen_doc.h"
-#include "foundation/application/main_app.h"
 #include "appcomm/appcomm.h"
 #include "fake_shell.h"
+#include "foundation/application/edit_gen_doc.h"
+#include "foundation/connection/connectivity_layer.h"
+#include "foundation/connection/server_connection.h"
 #include "frame_fixture.h"
 #include "tests/support/fake_clock.h"
 
@@ -20,7 +21,8 @@ namespace {
 
 class RecordingXref : public ObjXrefServices {
 public:
-    explicit RecordingXref(std::vector<std::string>& journal, int initResult) : journal_(journal), init_(initResult) {}
+    explicit RecordingXref(std::vector<std::string>& journal, int initResult)
+        : journal_(journal), init_(initResult) {}
     int InitObjDictMngr(st_ObjXref_List* list) override {
         journal_.push_back(list == &ProgramReferenceList() ? "xref-init" : "xref-init(other list)");
         return init_;
@@ -100,19 +102,78 @@ TEST_F(FrameTest, StartUpDecisionTable) {
     };
     const std::vector<Case> cases = {
         {"not registered", {0}, "0", "0", "0", {}, 0, {"register GANTRY"}, {}},
-        {"plain start", {}, "0", "0", "0", {}, 1, With({"window", "messages", "connectivity", "whats-new", "file-new"}), {}},
-        {"splash", {}, "1", "0", "0", {}, 1,
-         With({"splash", "window", "splash-gone", "messages", "connectivity", "whats-new", "file-new"}), {}},
-        {"command line", {}, "0", "0", "0", {"report.txt"}, 1, With({"window", "messages", "connectivity"}), {}},
-        {"news hidden", {}, "0", "1", "0", {}, 1, With({"window", "messages", "connectivity", "file-new"}), {}},
-        {"forced PVCS logged in", {}, "0", "1", "1", {}, 1,
-         With({"window", "messages", "connectivity", "pvcs-login", "file-new(pvcs)"}), {}},
-        {"forced PVCS login failed", {1, 1, true, false}, "0", "1", "1", {}, 1,
-         With({"window", "messages", "connectivity", "pvcs-login"}), {}},
-        {"forced PVCS without toolkit", {1, 1, false, false}, "0", "1", "1", {}, 1,
-         With({"window", "messages", "connectivity", "pvcs-login"}), {}},
-        {"cross-reference library refuses", {1, 0}, "0", "1", "0", {}, 1,
-         With({"window", "messages", "connectivity", "file-new"}), {"Gantry|ObjXref DLL initialization failed !"}},
+        {"plain start",
+         {},
+         "0",
+         "0",
+         "0",
+         {},
+         1,
+         With({"window", "messages", "connectivity", "whats-new", "file-new"}),
+         {}},
+        {"splash",
+         {},
+         "1",
+         "0",
+         "0",
+         {},
+         1,
+         With({"splash", "window", "splash-gone", "messages", "connectivity", "whats-new", "file-new"}),
+         {}},
+        {"command line",
+         {},
+         "0",
+         "0",
+         "0",
+         {"report.txt"},
+         1,
+         With({"window", "messages", "connectivity"}),
+         {}},
+        {"news hidden",
+         {},
+         "0",
+         "1",
+         "0",
+         {},
+         1,
+         With({"window", "messages", "connectivity", "file-new"}),
+         {}},
+        {"forced PVCS logged in",
+         {},
+         "0",
+         "1",
+         "1",
+         {},
+         1,
+         With({"window", "messages", "connectivity", "pvcs-login", "file-new(pvcs)"}),
+         {}},
+        {"forced PVCS login failed",
+         {1, 1, true, false},
+         "0",
+         "1",
+         "1",
+         {},
+         1,
+         With({"window", "messages", "connectivity", "pvcs-login"}),
+         {}},
+        {"forced PVCS without toolkit",
+         {1, 1, false, false},
+         "0",
+         "1",
+         "1",
+         {},
+         1,
+         With({"window", "messages", "connectivity", "pvcs-login"}),
+         {}},
+        {"cross-reference library refuses",
+         {1, 0},
+         "0",
+         "1",
+         "0",
+         {},
+         1,
+         With({"window", "messages", "connectivity", "file-new"}),
+         {"Gantry|ObjXref DLL initialization failed !"}},
     };
     for (const Case& c : cases) {
         Set("Preference Settings", "DisplayLicense", c.displayLicense);
@@ -125,7 +186,9 @@ TEST_F(FrameTest, StartUpDecisionTable) {
         FakeShell shell;
         {
             CMainApp app(Services(shell, c.options));
-            app.fileNewHandler = [&shell](CMainApp& a) { shell.Log(a.pvcsLoginPending ? "file-new(pvcs)" : "file-new"); };
+            app.fileNewHandler = [&shell](CMainApp& a) {
+                shell.Log(a.pvcsLoginPending ? "file-new(pvcs)" : "file-new");
+            };
             EXPECT_EQ(app.InitInstance(shell, c.commandLine), c.result) << c.name;
             EXPECT_EQ(shell.journal, c.journal) << c.name;
             EXPECT_EQ(prompt.Messages(), c.messages) << c.name;
@@ -136,14 +199,16 @@ TEST_F(FrameTest, StartUpDecisionTable) {
             shell.journal.clear();
             app.ExitInstance();
             if (c.result == 1) {
-                EXPECT_EQ(shell.journal, (std::vector<std::string>{"messages-closed", "xref-reinit"})) << c.name;
+                EXPECT_EQ(shell.journal, (std::vector<std::string>{"messages-closed", "xref-reinit"}))
+                    << c.name;
                 EXPECT_EQ(app.messagesWindow, nullptr);
             } else {
                 EXPECT_TRUE(shell.journal.empty()) << c.name;
             }
             shell.journal.clear();
         }
-        EXPECT_EQ(shell.journal, c.result == 1 ? std::vector<std::string>{"unregister"} : std::vector<std::string>{})
+        EXPECT_EQ(shell.journal,
+                  c.result == 1 ? std::vector<std::string>{"unregister"} : std::vector<std::string>{})
             << c.name;
     }
 }
@@ -200,8 +265,9 @@ TEST_F(FrameTest, FrameOrMessagesWindowFailures) {
     CMainApp second(Services(noMessages, {}));
     EXPECT_EQ(second.InitInstance(noMessages, {"x"}), 1);
     EXPECT_EQ(second.messagesWindow, nullptr);
-    EXPECT_EQ(prompt.Messages(),
-              (std::vector<std::string>{"Gantry|Insuffisient memory to create\nthe error & message window."}));
+    EXPECT_EQ(
+        prompt.Messages(),
+        (std::vector<std::string>{"Gantry|Insuffisient memory to create\nthe error & message window."}));
     second.ExitInstance();
 }
 
@@ -279,7 +345,8 @@ TEST_F(FrameTest, AvailableConnectionIsTheFirstAvailableRoot) {
         {{ConnectionStatus::kAvailable}, 0},
         {{ConnectionStatus::kUnusable, ConnectionStatus::kAvailable}, 1},
         {{ConnectionStatus::kBusy, ConnectionStatus::kUnusable, ConnectionStatus::kAvailable,
-          ConnectionStatus::kAvailable}, 2},
+          ConnectionStatus::kAvailable},
+         2},
         {{ConnectionStatus::kBusy, ConnectionStatus::kBusy}, -1},
     };
     for (const Case& c : cases) {
@@ -287,7 +354,8 @@ TEST_F(FrameTest, AvailableConnectionIsTheFirstAvailableRoot) {
         CMainApp app(Services(shell, Options{}));
         std::vector<std::unique_ptr<CServerConnection>> roots;
         for (int32_t status : c.statuses) {
-            roots.push_back(std::make_unique<CServerConnection>("SRV", "u" + std::to_string(roots.size()), ""));
+            roots.push_back(
+                std::make_unique<CServerConnection>("SRV", "u" + std::to_string(roots.size()), ""));
             roots.back()->SetStatus(status, false);
             app.AddRootConnection(roots.back().get());
         }

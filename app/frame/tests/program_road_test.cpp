@@ -10,8 +10,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -21,19 +21,19 @@
 #include <string>
 #include <vector>
 
+#include "app/frame/main_frame.h"
+#include "app/frame/qt_shell.h"
+#include "app/frame/tests/road_test.h"
+#include "app/frame/whats_new_dialog.h"
+#include "app/qt/main_menu.h"
+#include "app/qt/qt_services.h"
+#include "foundation/application/edit_gen_doc.h"
+#include "foundation/application/main_app.h"
 #include "foundation/commands/command_ids.h"
 #include "foundation/commands/menu_layout.h"
 #include "foundation/connection/server_connection.h"
 #include "foundation/qt/app_dialogs.h"
 #include "foundation/qt/connection_dialogs.h"
-#include "app/qt/main_menu.h"
-#include "app/qt/qt_services.h"
-#include "foundation/application/edit_gen_doc.h"
-#include "foundation/application/main_app.h"
-#include "app/frame/main_frame.h"
-#include "app/frame/qt_shell.h"
-#include "app/frame/whats_new_dialog.h"
-#include "app/frame/tests/road_test.h"
 
 namespace {
 
@@ -45,7 +45,8 @@ protected:
         std::vector<CChildFrame*> reports;
         for (QMdiSubWindow* w : frame.MdiArea()->subWindowList()) {
             auto* child = qobject_cast<CChildFrame*>(w);
-            if (child != nullptr && dynamic_cast<CReportDoc*>(&child->Document()) != nullptr) reports.push_back(child);
+            if (child != nullptr && dynamic_cast<CReportDoc*>(&child->Document()) != nullptr)
+                reports.push_back(child);
         }
         return reports;
     }

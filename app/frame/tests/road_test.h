@@ -12,19 +12,18 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
-
 #include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "foundation/qt/app_dialogs.h"
-#include "foundation/qt/connection_dialogs.h"
-#include "app/qt/qt_services.h"
-#include "foundation/application/main_app.h"
 #include "app/frame/tests/frame_fixture.h"
 #include "app/frame/tests/qt_app.h"
 #include "app/frame/whats_new_dialog.h"
+#include "app/qt/qt_services.h"
+#include "foundation/application/main_app.h"
+#include "foundation/qt/app_dialogs.h"
+#include "foundation/qt/connection_dialogs.h"
 
 // Answers the modal dialogs that come up while it lives and notes each one.
 // `answer` is offered every dialog first and returns true when it took it

@@ -1,10 +1,11 @@
 // Tests of the What's New notes: read beside the program, hidden for good,
 // printed.
+#include "app/frame/whats_new.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "app/frame/whats_new.h"
 #include "frame_fixture.h"
 #include "printkit/printkit.h"
 

@@ -9,8 +9,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QRadioButton>
-#include <QToolBar>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -18,9 +16,10 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
-
+#include <QToolBar>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -28,22 +27,22 @@
 #include <string>
 #include <vector>
 
-#include "foundation/commands/command_ids.h"
-#include "foundation/connection/server_connection.h"
-#include "foundation/qt/app_dialogs.h"
-#include "foundation/qt/connection_dialogs.h"
-#include "app/qt/main_menu.h"
-#include "app/qt/qt_services.h"
-#include "foundation/application/edit_gen_doc.h"
-#include "foundation/application/main_app.h"
 #include "app/frame/main_frame.h"
 #include "app/frame/qt_shell.h"
 #include "app/frame/tests/road_test.h"
 #include "app/frame/whats_new_dialog.h"
 #include "app/main/extraction_host.h"
+#include "app/qt/main_menu.h"
+#include "app/qt/qt_services.h"
 #include "extract/qt/object_selection_dialog.h"
 #include "extract/qt/profile_dialogs.h"
 #include "extract/qt/script_extraction_dialog.h"
+#include "foundation/application/edit_gen_doc.h"
+#include "foundation/application/main_app.h"
+#include "foundation/commands/command_ids.h"
+#include "foundation/connection/server_connection.h"
+#include "foundation/qt/app_dialogs.h"
+#include "foundation/qt/connection_dialogs.h"
 
 namespace {
 
@@ -160,7 +159,8 @@ TEST_F(ExtractionRoadTest, CtrlROnDemoSelectsTwoProceduresSavesLoadsAndExtracts)
         EXPECT_EQ(driver.seen, std::vector<std::string>{"Current Release Profile"});
     }
     ASSERT_TRUE(std::filesystem::exists(rpf));
-    EXPECT_EQ(prompt.Messages().back(), "Current Release Profile|Profile successfully saved in the file:\n" + rpf);
+    EXPECT_EQ(prompt.Messages().back(),
+              "Current Release Profile|Profile successfully saved in the file:\n" + rpf);
     dialog->fullExtraction->click();  // with ShowWarnings the question is answered OK
     EXPECT_TRUE(profile.GetSelection().IsFullExtraction());
     {
@@ -169,7 +169,8 @@ TEST_F(ExtractionRoadTest, CtrlROnDemoSelectsTwoProceduresSavesLoadsAndExtracts)
         static_cast<QPushButton*>(dialog->Control(extraction_ids::kLoad))->click();
         EXPECT_EQ(driver.seen, std::vector<std::string>{"Release Profile Details"});
     }
-    EXPECT_EQ(dialog->Logic().Profile().GetSelection().GetKindList(ObjectKind::Procedure)->CountSelected(), 2);
+    EXPECT_EQ(dialog->Logic().Profile().GetSelection().GetKindList(ObjectKind::Procedure)->CountSelected(),
+              2);
     EXPECT_TRUE(dialog->customSelection->isChecked());
 
     // Start writes the script.

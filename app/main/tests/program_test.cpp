@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
-#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -44,8 +44,10 @@ protected:
             }
         }
         for (auto& [name, value] : saved) {
-            if (value.has_value()) setenv(name.c_str(), value->c_str(), 1);
-            else unsetenv(name.c_str());
+            if (value.has_value())
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
         }
     }
 

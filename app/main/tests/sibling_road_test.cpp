@@ -9,9 +9,8 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QRadioButton>
 #include <QPushButton>
-
+#include <QRadioButton>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -21,24 +20,24 @@
 #include <thread>
 #include <vector>
 
-#include "foundation/catalogue/kind_object_list.h"
-#include "foundation/catalogue/object_kinds.h"
-#include "foundation/catalogue/object_selection.h"
-#include "foundation/connection/server_connection.h"
-#include "foundation/qt/connection_dialogs.h"
-#include "foundation/application/edit_gen_doc.h"
 #include "app/frame/edit_gen_view.h"
-#include "foundation/application/main_app.h"
 #include "app/frame/main_frame.h"
 #include "app/frame/qt_shell.h"
 #include "app/frame/tests/road_test.h"
 #include "app/main/extraction_host.h"
 #include "app/main/sibling_host.h"
-#include "foundation/sibling/sibling_blocks.h"
 #include "app/sibling/sibling_commands.h"
 #include "appcomm/appcomm.h"
-#include "foundation/profiles/release_profile.h"
 #include "extract/qt/script_extraction_dialog.h"
+#include "foundation/application/edit_gen_doc.h"
+#include "foundation/application/main_app.h"
+#include "foundation/catalogue/kind_object_list.h"
+#include "foundation/catalogue/object_kinds.h"
+#include "foundation/catalogue/object_selection.h"
+#include "foundation/connection/server_connection.h"
+#include "foundation/profiles/release_profile.h"
+#include "foundation/qt/connection_dialogs.h"
+#include "foundation/sibling/sibling_blocks.h"
 #ifdef GANTRY_HAVE_BCP
 #include <spawn.h>
 #include <sys/wait.h>
@@ -61,7 +60,8 @@ public:
               auto* target = dynamic_cast<CTargetDatabaseDialog*>(&modal);
               if (target == nullptr) return false;
               seen.push_back("Target Database " + target->List()->currentItem()->text().toStdString());
-              const auto items = target->List()->findItems(QString::fromStdString(database), Qt::MatchExactly);
+              const auto items =
+                  target->List()->findItems(QString::fromStdString(database), Qt::MatchExactly);
               if (!items.isEmpty()) target->List()->setCurrentItem(items.front());
               target->accept();
               return true;
@@ -111,8 +111,10 @@ protected:
         extraction.reset();
         shell.reset();
         app.reset();
-        if (hadRuntime) setenv("XDG_RUNTIME_DIR", oldRuntime.c_str(), 1);
-        else unsetenv("XDG_RUNTIME_DIR");
+        if (hadRuntime)
+            setenv("XDG_RUNTIME_DIR", oldRuntime.c_str(), 1);
+        else
+            unsetenv("XDG_RUNTIME_DIR");
         RoadTest::TearDown();
     }
 
@@ -232,7 +234,8 @@ TEST_F(SiblingRoadTest, QueryToolBacksUpATableAndRestoresIt) {
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     const std::string heard = root + "/heard";
-    std::vector<std::string> args{ANNOUNCEMENT_LISTENER, "QUERYSMITH", heard, kAfterBcpOutName, kAfterBcpInName};
+    std::vector<std::string> args{ANNOUNCEMENT_LISTENER, "QUERYSMITH", heard, kAfterBcpOutName,
+                                  kAfterBcpInName};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -298,7 +301,8 @@ TEST_F(SiblingRoadTest, QueryToolBacksUpATableAndRestoresIt) {
         if (r.rfind("insert", 0) == 0) inserts.push_back(r);
     }
     ASSERT_EQ(inserts.size(), 3u);
-    EXPECT_EQ(inserts[0].substr(0, inserts[0].find(" values")), "insert bookshop..customers(cust_id,name,city,since)");
+    EXPECT_EQ(inserts[0].substr(0, inserts[0].find(" values")),
+              "insert bookshop..customers(cust_id,name,city,since)");
     EXPECT_NE(inserts[2].find("(3,'Campus Books',NULL,"), std::string::npos) << inserts[2];
     EXPECT_EQ(app->pendingBackupWindow->GetConnection()->GetRowCount("customers", false), 3);
     const std::string refused = ReadAll(root + "/customers.err");

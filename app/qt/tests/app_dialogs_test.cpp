@@ -1,5 +1,7 @@
 // Offscreen tests of the application's own dialogs: "Client Identification",
 // "File Overwrite", "About Gantry".
+#include "foundation/qt/app_dialogs.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,20 +10,18 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-
 #include <chrono>
 #include <filesystem>
 #include <thread>
 
 #include "app/qt/about_dialog.h"
-#include "foundation/qt/app_dialogs.h"
-#include "tests/support/qt/field_checks.h"
-#include "ui/directory_dialog.h"
 #include "app/qt/qt_services.h"
 #include "cubeanim/cubeanim.h"
+#include "tests/support/qt/field_checks.h"
 #include "tests/support/qt/qt_test_app.h"
 #include "tests/support/qt/recording_help.h"
 #include "tests/support/scratch_folder.h"
+#include "ui/directory_dialog.h"
 
 namespace {
 
@@ -64,17 +64,17 @@ TEST_F(AppDialogsTest, FileOverwriteResults) {
         }
         QTimer::singleShot(0, &dialog, [&] {
             switch (c.button) {
-            case 0:
-                QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
-                break;
-            case 1:
-                QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
-                break;
-            case 2:
-                QTest::mouseClick(dialog.OverwriteAllButton(), Qt::LeftButton);
-                break;
-            default:
-                dialog.reject();
+                case 0:
+                    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+                    break;
+                case 1:
+                    QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
+                    break;
+                case 2:
+                    QTest::mouseClick(dialog.OverwriteAllButton(), Qt::LeftButton);
+                    break;
+                default:
+                    dialog.reject();
             }
         });
         EXPECT_EQ(dialog.exec(), c.result) << c.button;
@@ -100,7 +100,8 @@ TEST_F(AppDialogsTest, AboutWithoutLibraryAndWithOne) {
     EXPECT_EQ(none.LibraryVersion()->text(), "No library loaded!");
     EXPECT_EQ(none.LibraryPath()->text(), "");
 
-    const CAboutDialog loaded(nullptr, ConnectivityLibraryInfo{true, "FreeTDS 1.3", "/usr/lib/libsybdb.so.5"});
+    const CAboutDialog loaded(nullptr,
+                              ConnectivityLibraryInfo{true, "FreeTDS 1.3", "/usr/lib/libsybdb.so.5"});
     EXPECT_EQ(loaded.LibraryVersion()->text(), "FreeTDS 1.3");
     EXPECT_EQ(loaded.LibraryPath()->text(), "/usr/lib/libsybdb.so.5");
     EXPECT_TRUE(loaded.MemoryText()->text().contains("KB  ("));

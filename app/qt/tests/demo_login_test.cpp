@@ -10,25 +10,24 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
-
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "app/qt/app_commands.h"
+#include "foundation/application/edit_gen_doc.h"
+#include "foundation/application/main_app.h"
 #include "foundation/commands/command_ids.h"
 #include "foundation/connection/connection_hooks.h"
 #include "foundation/connection/connectivity_layer.h"
 #include "foundation/connection/server_connection.h"
-#include "app/qt/app_commands.h"
 #include "foundation/qt/app_dialogs.h"
 #include "foundation/qt/connection_dialogs.h"
-#include "foundation/application/edit_gen_doc.h"
-#include "foundation/application/main_app.h"
+#include "sqlbridge/embedded/embedded.h"
 #include "tests/support/qt/demo_app_test.h"
 #include "tests/support/qt/qt_test_app.h"
-#include "sqlbridge/embedded/embedded.h"
 #include "winapi/profile.h"
 #include "winapi/prompt.h"
 
@@ -74,7 +73,8 @@ TEST_F(DemoLoginTest, FileNewLogsInToDemoAndOpensAReportWindow) {
     // A second window reuses the login through the Connection Manager.
     OnNextDialog<CConnectionManagerDialog>([](CConnectionManagerDialog& dialog) {
         ASSERT_EQ(dialog.List()->topLevelItemCount(), 1);
-        EXPECT_EQ(dialog.List()->topLevelItem(0)->data(0, Qt::UserRole).toString(), "sa@DEMO\tAvailable\t(1 use)");
+        EXPECT_EQ(dialog.List()->topLevelItem(0)->data(0, Qt::UserRole).toString(),
+                  "sa@DEMO\tAvailable\t(1 use)");
         dialog.OkButton()->click();
     });
     ASSERT_TRUE(table.Execute(cmd::kFileNew, AppCommandState(app)));

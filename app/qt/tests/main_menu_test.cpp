@@ -1,12 +1,13 @@
 // Offscreen tests of the main menu: menus per window kind, shortcuts, states
 // and triggers.
+#include "app/qt/main_menu.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QMenu>
 
 #include "foundation/commands/command_ids.h"
-#include "app/qt/main_menu.h"
 #include "tests/support/qt/qt_test_app.h"
 
 namespace {
@@ -44,8 +45,8 @@ TEST_F(MainMenuTest, BuildsTheMenusOfTheWindowKind) {
     for (QAction* a : bar.actions()) {
         titles << a->text();
     }
-    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&SQLServer", "&PVCS", "&Maintenance", "&Options",
-                                   "&Window", "&Help"}));
+    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&SQLServer", "&PVCS", "&Maintenance",
+                                   "&Options", "&Window", "&Help"}));
     QAction* editFile = FindCommandAction(bar, cmd::kEditFile);
     ASSERT_NE(editFile, nullptr);
     EXPECT_EQ(editFile->text(), "&Edit File...");

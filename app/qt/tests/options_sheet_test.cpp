@@ -1,23 +1,24 @@
 // Offscreen tests of the options sheet: its pages, OK, Cancel and out-of-range
 // values.
+#include "app/qt/options_sheet.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QLabel>
-#include <QTabBar>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
-#include "app/qt/options_sheet.h"
 #include "tests/support/qt/field_checks.h"
 #include "tests/support/qt/qt_test_app.h"
 #include "tests/support/qt/recording_help.h"
@@ -25,7 +26,9 @@
 
 namespace {
 
-std::vector<std::string> Servers() { return {"ALPHA", "DEMO"}; }
+std::vector<std::string> Servers() {
+    return {"ALPHA", "DEMO"};
+}
 
 class OptionsSheetWindowTest : public ::testing::Test {
 protected:

@@ -1,6 +1,8 @@
 // The requests of the sibling tools on an embedded server: the schema
 // tool's extraction, the query tool's backups and restores with their
 // announcements, and the hand-over of scripts to a test query tool.
+#include "app/sibling/sibling_requests.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -12,8 +14,8 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -21,20 +23,19 @@
 #include <thread>
 #include <vector>
 
-#include "foundation/catalogue/kind_object_list.h"
-#include "foundation/catalogue/object_kinds.h"
-#include "foundation/catalogue/object_selection.h"
-#include "foundation/connection/tests/connection_test.h"
-#include "foundation/application/edit_gen_doc.h"
-#include "foundation/application/main_app.h"
-#include "foundation/sibling/sibling_blocks.h"
-#include "app/sibling/sibling_requests.h"
 #include "appcomm/appcomm.h"
 #include "bcp/bcp_job.h"
 #include "bcp/bcp_profile.h"
 #include "bcp/bcp_session.h"
-#include "foundation/profiles/release_profile.h"
 #include "extract/session/extraction_session.h"
+#include "foundation/application/edit_gen_doc.h"
+#include "foundation/application/main_app.h"
+#include "foundation/catalogue/kind_object_list.h"
+#include "foundation/catalogue/object_kinds.h"
+#include "foundation/catalogue/object_selection.h"
+#include "foundation/connection/tests/connection_test.h"
+#include "foundation/profiles/release_profile.h"
+#include "foundation/sibling/sibling_blocks.h"
 #include "tests/support/scratch_folder.h"
 
 using gantry::sibling::LoginFields;
@@ -78,7 +79,8 @@ public:
         dialogAnswers.pop_front();
         return ok;
     }
-    std::optional<std::string> ChooseTargetDatabase(CServerConnection&, const std::string& proposed) override {
+    std::optional<std::string> ChooseTargetDatabase(CServerConnection&,
+                                                    const std::string& proposed) override {
         calls.push_back("target database " + proposed);
         return targetDatabase;
     }
@@ -166,8 +168,10 @@ protected:
         windows.clear();
         messages.reset();
         SetConnectionAppHooks(previousHooks);
-        if (oldRuntime) setenv("XDG_RUNTIME_DIR", oldRuntime->c_str(), 1);
-        else unsetenv("XDG_RUNTIME_DIR");
+        if (oldRuntime)
+            setenv("XDG_RUNTIME_DIR", oldRuntime->c_str(), 1);
+        else
+            unsetenv("XDG_RUNTIME_DIR");
     }
 
     // What was announced since the last call.
@@ -190,8 +194,9 @@ protected:
     }
 
     CBcpSession* PendingSession() const {
-        return app.pendingBackupWindow != nullptr ? dynamic_cast<CBcpSession*>(app.pendingBackupWindow->GetSession())
-                                                  : nullptr;
+        return app.pendingBackupWindow != nullptr
+                   ? dynamic_cast<CBcpSession*>(app.pendingBackupWindow->GetSession())
+                   : nullptr;
     }
 
     testsupport::ScratchFolder scratch{"gantry-sibling"};
@@ -222,7 +227,7 @@ TEST_F(SiblingRequestsTest, SchemaRequestOpensAnExtractionWithItsSelection) {
     SchemaToolRequest request;
     request.login = LoginFields{"TESTSRV", "sa", "", "shop"};
     request.entries = {
-        {1, "v_customers", ""},   {2, "p_orders", ""},     {3, "customers", ""},
+        {1, "v_customers", ""},      {2, "p_orders", ""},      {3, "customers", ""},
         {4, "ix_name", "customers"}, {3, "no_such_table", ""}, {4, "ix_cust", "no_such_table"},
         {9, "orders", ""},
     };
@@ -243,7 +248,8 @@ TEST_F(SiblingRequestsTest, SchemaRequestOpensAnExtractionWithItsSelection) {
     EXPECT_EQ(SelectedNames(selection, ObjectKind::View), std::vector<std::string>{"v_customers"});
     EXPECT_EQ(SelectedNames(selection, ObjectKind::Procedure), std::vector<std::string>{"p_orders"});
     EXPECT_EQ(SelectedNames(selection, ObjectKind::Table), std::vector<std::string>{"customers"});
-    EXPECT_EQ(SelectedNames(selection, ObjectKind::Index), std::vector<std::string>{"dbo.customers(ix_name)"});
+    EXPECT_EQ(SelectedNames(selection, ObjectKind::Index),
+              std::vector<std::string>{"dbo.customers(ix_name)"});
     EXPECT_EQ(selection.GetKindState(ObjectKind::View), CObjectSelection::kPartial);
     EXPECT_EQ(selection.GetKindState(ObjectKind::Procedure), CObjectSelection::kAll);
     EXPECT_EQ(selection.GetKindState(ObjectKind::Table), CObjectSelection::kPartial);
@@ -287,12 +293,12 @@ struct Step {
     std::string login;
     std::string password;
     std::string table;
-    const char* announced;       // nullptr: nothing
-    int dialogs;                 // backup/restore dialogs shown
-    std::size_t windows;         // report windows open afterwards
+    const char* announced;  // nullptr: nothing
+    int dialogs;            // backup/restore dialogs shown
+    std::size_t windows;    // report windows open afterwards
     int32_t pendingCount;
     std::deque<bool> dialogAnswers = {};
-    bool askFile = false;        // the file dialog asks (and is cancelled)
+    bool askFile = false;  // the file dialog asks (and is cancelled)
 };
 
 TEST_F(SiblingRequestsTest, BackupsAndRestoresAnnounceTheirOutcome) {
@@ -307,8 +313,10 @@ TEST_F(SiblingRequestsTest, BackupsAndRestoresAnnounceTheirOutcome) {
           {Step::Backup, "sa", "", "orders", "out 0", 1, 1, 2},
           {Step::Backup, "bob", "secret", "customers", "out 0", 1, 2, 1}}},
         {"an empty table gives 2", {{Step::Backup, "sa", "", "empty_t", "out 2", 0, 1, 0}}},
-        {"a cancelled file dialog gives 3", {{Step::Backup, "sa", "", "customers", "out 3", 0, 1, 0, {}, true}}},
-        {"a cancelled transfer dialog gives 3", {{Step::Backup, "sa", "", "customers", "out 3", 1, 1, 0, {false}}}},
+        {"a cancelled file dialog gives 3",
+         {{Step::Backup, "sa", "", "customers", "out 3", 0, 1, 0, {}, true}}},
+        {"a cancelled transfer dialog gives 3",
+         {{Step::Backup, "sa", "", "customers", "out 3", 1, 1, 0, {false}}}},
         {"a wrong login gives 1", {{Step::Backup, "bob", "wrong", "customers", "out 1", 0, 0, 0}}},
         {"a table name that is not one gives 4",
          {{Step::Backup, "sa", "", "customers; drop table orders", "out 4", 0, 1, 0}}},
@@ -371,7 +379,8 @@ TEST_F(SiblingRequestsTest, BackupsAndRestoresAnnounceTheirOutcome) {
             } else {
                 EXPECT_TRUE(announced.empty());
             }
-            EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "backup/restore dialog"), step.dialogs);
+            EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "backup/restore dialog"),
+                      step.dialogs);
             EXPECT_EQ(windows.size(), step.windows);
             EXPECT_EQ(app.pendingBackupCount, step.pendingCount);
         }
@@ -603,8 +612,10 @@ TEST_F(HandOverTest, NothingIsSentWhenTheToolOrTheChoiceIsMissing) {
         SCOPED_TRACE(c.what);
         prompt.Clear();
         host.calls.clear();
-        if (c.onPath) QuerySmithOnPath();
-        else setenv("PATH", (root + "/empty").c_str(), 1);
+        if (c.onPath)
+            QuerySmithOnPath();
+        else
+            setenv("PATH", (root + "/empty").c_str(), 1);
         host.targetDatabase = c.chosen ? std::optional<std::string>("shop") : std::nullopt;
         EXPECT_EQ(app.SendFileToQueryTool(connection, c.file, nullptr), 0);
         ASSERT_TRUE(StartedToolsEnded());
@@ -630,8 +641,8 @@ TEST_F(HandOverTest, SessionFilesGoWithTheSessionsConnection) {
     EXPECT_EQ(app.SendSessionFiles(session), 1);
     EXPECT_EQ(host.calls, std::vector<std::string>{"target database shop"});
     const std::string recorded = ReadFile(record);
-    const auto call =
-        gantry::sibling::ReadQueryToolCall({reinterpret_cast<const uint8_t*>(recorded.data()), recorded.size()});
+    const auto call = gantry::sibling::ReadQueryToolCall(
+        {reinterpret_cast<const uint8_t*>(recorded.data()), recorded.size()});
     ASSERT_TRUE(call);
     EXPECT_EQ(call->files, files);
 }

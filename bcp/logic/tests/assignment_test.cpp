@@ -33,8 +33,9 @@ std::vector<int16_t> Codes(const CBcpJob& job) {
 class AssignmentTest : public BcpTest {
 protected:
     std::unique_ptr<CBcpJob> Job(int16_t type, std::vector<CBcpColumn> columns, int16_t fieldCount) {
-        auto job = std::make_unique<CBcpJob>(type, "shop", "dbo.orders", 10, folder.path(), "orders.txt", 0,
-                                             CBcpJob::kAllowExport | CBcpJob::kAllowImport, CBcpJob::kNoFileTime);
+        auto job =
+            std::make_unique<CBcpJob>(type, "shop", "dbo.orders", 10, folder.path(), "orders.txt", 0,
+                                      CBcpJob::kAllowExport | CBcpJob::kAllowImport, CBcpJob::kNoFileTime);
         job->Columns() = std::move(columns);
         job->GetTextOptions()->fieldCount = fieldCount;
         return job;
@@ -42,15 +43,16 @@ protected:
 };
 
 TEST_F(AssignmentTest, ColumnLinesCarryTypeMarkAndLabel) {
-    auto job = Job(CBcpJob::kTextImport,
-                   {Column("id", "int", 0, 1, 0), Column("name", "varchar", 2), Column("code", "char", -1, 0, 0),
-                    Column("n", "float", -3), Column("s", "text", -4), Column("k", "int", -2, 1), Column("z", "int", 0)},
-                   2);
+    auto job = Job(
+        CBcpJob::kTextImport,
+        {Column("id", "int", 0, 1, 0), Column("name", "varchar", 2), Column("code", "char", -1, 0, 0),
+         Column("n", "float", -3), Column("s", "text", -4), Column("k", "int", -2, 1), Column("z", "int", 0)},
+        2);
     ColumnAssignmentLogic model(*job);
     EXPECT_EQ(model.ColumnLines(),
-              (std::vector<std::string>{"id\tint  <Id>\tIdtyAuto", "name\tvarchar\tField #2", "code\tchar  <!N>\t?",
-                                        "n\tfloat\tNumValue", "s\ttext\tStrValue", "k\tint  <Id>\tIdtyValue",
-                                        "z\tint\tNULL"}));
+              (std::vector<std::string>{"id\tint  <Id>\tIdtyAuto", "name\tvarchar\tField #2",
+                                        "code\tchar  <!N>\t?", "n\tfloat\tNumValue", "s\ttext\tStrValue",
+                                        "k\tint  <Id>\tIdtyValue", "z\tint\tNULL"}));
     EXPECT_EQ(model.NumberLines(), (std::vector<std::string>{"Field #1", "Field #2"}));
     EXPECT_EQ(model.TableCaption(), "Table : shop..orders");
     EXPECT_EQ(model.FileCaption(), "File : " + folder.path() + "orders.txt");
@@ -127,8 +129,9 @@ TEST_F(AssignmentTest, RefusedValuesChangeNothing) {
 }
 
 TEST_F(AssignmentTest, RemovingAFieldOfAnExportRenumbers) {
-    auto job = Job(CBcpJob::kTextExport,
-                   {Column("a", "int", 1), Column("b", "int", 2), Column("c", "int", 3), Column("d", "int", 4)}, 4);
+    auto job =
+        Job(CBcpJob::kTextExport,
+            {Column("a", "int", 1), Column("b", "int", 2), Column("c", "int", 3), Column("d", "int", 4)}, 4);
     ColumnAssignmentLogic model(*job);
     EXPECT_EQ(model.NullButtonText(), "&Remove");
     model.SelectNumber(2);
@@ -150,7 +153,8 @@ TEST_F(AssignmentTest, RemovingAFieldOfAnExportRenumbers) {
 }
 
 TEST_F(AssignmentTest, CancelPutsBackEverythingTheDialogChanged) {
-    auto job = Job(CBcpJob::kTextExport, {Column("a", "int", 1), Column("b", "int", 2), Column("c", "int", 3)}, 3);
+    auto job =
+        Job(CBcpJob::kTextExport, {Column("a", "int", 1), Column("b", "int", 2), Column("c", "int", 3)}, 3);
     job->Columns()[0].stringConstant = "kept";
     ColumnAssignmentLogic model(*job);
     model.SelectNumber(2);
@@ -191,7 +195,8 @@ TEST_F(AssignmentTest, CancelAfterRestoreDefaultsRestoresTheFieldCount) {
 }
 
 TEST_F(AssignmentTest, ADoubleClickSelectsTheColumnsOfAField) {
-    auto job = Job(CBcpJob::kTextImport, {Column("a", "int", 2), Column("b", "int", 1), Column("c", "int", 2)}, 2);
+    auto job =
+        Job(CBcpJob::kTextImport, {Column("a", "int", 2), Column("b", "int", 1), Column("c", "int", 2)}, 2);
     ColumnAssignmentLogic model(*job);
     EXPECT_EQ(model.SelectedNumber(), 2);  // the first column's field
     model.SelectAssignedTo(2);
@@ -219,8 +224,8 @@ TEST_F(ChangeIdentificationTest, ChangeLabels) {
     struct Case {
         uint16_t code;
         const char* label;
-    } cases[] = {{1, "MV"}, {2, "MV"}, {3, "MV"}, {4, "AD"}, {8, "DL"}, {16, "RN"}, {32, "TC"},
-                 {64, "PC"}, {0x60, "TC,PC"}, {0x11, "MV,RN"}, {0x24, "AD,TC"}, {0, ""}};
+    } cases[] = {{1, "MV"},  {2, "MV"},  {3, "MV"},       {4, "AD"},       {8, "DL"},       {16, "RN"},
+                 {32, "TC"}, {64, "PC"}, {0x60, "TC,PC"}, {0x11, "MV,RN"}, {0x24, "AD,TC"}, {0, ""}};
     for (const Case& c : cases) EXPECT_EQ(ChangeIdentificationLogic::ChangeLabel(c.code), c.label) << c.code;
 }
 
@@ -229,12 +234,14 @@ TEST_F(ChangeIdentificationTest, ListsShowChangesAndPreviousColumns) {
     job->Columns()[0].changeCode = 0;
     job->Columns()[1].changeCode = 0x14;
     ChangeIdentificationLogic model(*job, previous);
-    EXPECT_EQ(model.ColumnLines(), (std::vector<std::string>{"id\tint  <Id>\t-\tCol. #1", "title\tvarchar\tAD,RN\t-"}));
+    EXPECT_EQ(model.ColumnLines(),
+              (std::vector<std::string>{"id\tint  <Id>\t-\tCol. #1", "title\tvarchar\tAD,RN\t-"}));
     EXPECT_EQ(model.NumberLines(), (std::vector<std::string>{"#01: id int  <Id>", "#02: name char"}));
 }
 
 TEST_F(ChangeIdentificationTest, ADeletedColumnIsNeverAssigned) {
-    auto job = Job(CBcpJob::kTextImport, {Column("a", "int", -1), Column("gone", "int", 2), Column("c", "int", -1)}, 2);
+    auto job = Job(CBcpJob::kTextImport,
+                   {Column("a", "int", -1), Column("gone", "int", 2), Column("c", "int", -1)}, 2);
     for (CBcpColumn& column : job->Columns()) column.changeCode = 0;
     job->Columns()[1].changeCode = ChangeIdentificationLogic::kChangeDeleted;
     ChangeIdentificationLogic model(*job, previous);

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "foundation/catalogue/kind_object_list.h"
-#include "foundation/core/app_message.h"
-#include "foundation/core/file_utils.h"
-#include "foundation/core/validators.h"
 #include "bcp/bcp_profile.h"
 #include "bcp/logic/file_mask_logic.h"
 #include "bcp/logic/profile_details_logic.h"
 #include "bcp/logic/profile_save_logic.h"
 #include "bcp/logic/table_filter_logic.h"
 #include "bcp/tests/bcp_test_support.h"
+#include "foundation/catalogue/kind_object_list.h"
+#include "foundation/core/app_message.h"
+#include "foundation/core/file_utils.h"
+#include "foundation/core/validators.h"
 
 namespace bcptest {
 namespace {
@@ -43,8 +43,10 @@ TEST_F(FilterTest, MaskBoxesAndNoFilterFollowEachOther) {
     };
     TableFilterLogic model(list, owners);
     for (const Step& s : steps) {
-        if (s.mask < 0) model.SetNoFilter();
-        else model.SetMask(static_cast<TableFilterLogic::Mask>(s.mask), s.on);
+        if (s.mask < 0)
+            model.SetNoFilter();
+        else
+            model.SetMask(static_cast<TableFilterLogic::Mask>(s.mask), s.on);
         EXPECT_EQ(model.noFilter, s.noFilter);
         EXPECT_EQ(model.dateMask, s.date);
         EXPECT_EQ(model.ownerMask, s.owner);
@@ -82,7 +84,8 @@ TEST_F(FilterTest, ABadDateIsToldOnceAndNothingIsWritten) {
     model.SetMask(TableFilterLogic::kNameMask, true);
     model.TakeFields("13/01/2000", "12/31/2000", -1, "ord%");
     EXPECT_FALSE(model.Ok());
-    EXPECT_EQ(prompt.Messages(), std::vector<std::string>{std::string(kApplicationTitle) + "|" + kInvalidDateMessage});
+    EXPECT_EQ(prompt.Messages(),
+              std::vector<std::string>{std::string(kApplicationTitle) + "|" + kInvalidDateMessage});
     EXPECT_EQ(list.dateChoice, 0);
     EXPECT_EQ(list.namePattern, "");
     model.TakeFields("2/1/00", "12/31/2000", -1, "ord%");
@@ -155,8 +158,8 @@ protected:
         profile.filePath = folder / "jobs.bpf";
         for (const char* table : {"dbo.orders", "dbo.items"}) {
             profile.AddJob(std::make_unique<CBcpJob>(CBcpJob::kTextExport, "shop", table, 1, folder.path(),
-                                                     std::string(table).substr(4) + ".txt", 0, CBcpJob::kAllowExport,
-                                                     CBcpJob::kNoFileTime));
+                                                     std::string(table).substr(4) + ".txt", 0,
+                                                     CBcpJob::kAllowExport, CBcpJob::kNoFileTime));
         }
         profile.Jobs()[1]->SetSelected(true);
     }
@@ -177,7 +180,8 @@ TEST_F(ProfileSaveTest, SelectedOnlySavesTheCurrentJob) {
     model.saveSelectedOnly = 1;
     ASSERT_TRUE(model.Save());
     ASSERT_EQ(prompt.Messages().size(), 1u);
-    EXPECT_EQ(prompt.Messages()[0], std::string(kApplicationTitle) + "|" + kProfileSavedMessage + (folder / "jobs.bpf"));
+    EXPECT_EQ(prompt.Messages()[0],
+              std::string(kApplicationTitle) + "|" + kProfileSavedMessage + (folder / "jobs.bpf"));
     const std::string bytes = ReadFile(folder / "jobs.bpf");
     const std::size_t count = 42 + profile.dateText.size() + 1 + profile.description.size() + 1;
     ASSERT_GT(bytes.size(), count + 1);
@@ -227,8 +231,9 @@ TEST(ProfileDetails, ShowsTheFileAndEachJob) {
     ProfileDetailsLogic model(details);
     EXPECT_EQ(model.JobCount(), "2");
     EXPECT_EQ(model.SizeText(), "1234 bytes");
-    EXPECT_EQ(model.JobLines(), (std::vector<std::string>{"Export\tshop.dbo.orders\t/d/orders.txt\t/d/orders.err",
-                                                          "Import\tshop.dbo.items\t/d/items.dat\t/d/items.err"}));
+    EXPECT_EQ(model.JobLines(),
+              (std::vector<std::string>{"Export\tshop.dbo.orders\t/d/orders.txt\t/d/orders.err",
+                                        "Import\tshop.dbo.items\t/d/items.dat\t/d/items.err"}));
 }
 
 TEST(JobDeletion, OneJobOffersOnlyTheSelectedJob) {

@@ -15,8 +15,8 @@ constexpr uint16_t kBoth = CBcpJob::kAllowExport | CBcpJob::kAllowImport;
 class JobDetailsTest : public BcpTest {
 protected:
     CBcpJob* AddJob(int16_t type, const std::string& file, uint16_t flags = kBoth) {
-        return profile.AddJob(std::make_unique<CBcpJob>(type, "shop", "dbo.orders", 10, "/data/", file, 0, flags,
-                                                        CBcpJob::kNoFileTime));
+        return profile.AddJob(std::make_unique<CBcpJob>(type, "shop", "dbo.orders", 10, "/data/", file, 0,
+                                                        flags, CBcpJob::kNoFileTime));
     }
     CBcpProfile profile{946684800};
 };
@@ -27,9 +27,9 @@ TEST_F(JobDetailsTest, OkGivesTheTypeOfTheRadios) {
         bool nativeAllowed;
         int16_t type;
     } cases[] = {
-        {1, 1, true, CBcpJob::kTextImport},    {1, 0, true, CBcpJob::kNativeImport},
-        {0, 1, true, CBcpJob::kTextExport},    {0, 0, true, CBcpJob::kNativeExport},
-        {0, 0, false, CBcpJob::kTextExport},   {1, 0, false, CBcpJob::kTextImport},
+        {1, 1, true, CBcpJob::kTextImport},  {1, 0, true, CBcpJob::kNativeImport},
+        {0, 1, true, CBcpJob::kTextExport},  {0, 0, true, CBcpJob::kNativeExport},
+        {0, 0, false, CBcpJob::kTextExport}, {1, 0, false, CBcpJob::kTextImport},
     };
     for (const Case& c : cases) {
         CBcpJob* job = AddJob(CBcpJob::kNativeExport, "orders.csv");
@@ -98,7 +98,8 @@ TEST_F(JobDetailsTest, OffersTheDirectionsOfTheCreationFlags) {
     struct Case {
         uint16_t flags;
         bool exportEnabled, importEnabled;
-    } cases[] = {{CBcpJob::kAllowExport, true, false}, {CBcpJob::kAllowImport, false, true}, {kBoth, true, true}};
+    } cases[] = {
+        {CBcpJob::kAllowExport, true, false}, {CBcpJob::kAllowImport, false, true}, {kBoth, true, true}};
     for (const Case& c : cases) {
         CBcpJob* job = AddJob(CBcpJob::kTextExport, "a.txt", c.flags);
         JobDetailsLogic model(profile, *job, true);

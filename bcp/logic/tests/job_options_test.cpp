@@ -3,14 +3,14 @@
 #include <memory>
 #include <string>
 
-#include "foundation/core/validators.h"
-#include "foundation/core/app_message.h"
 #include "bcp/bcp_job.h"
 #include "bcp/logic/native_options_logic.h"
 #include "bcp/logic/separators.h"
 #include "bcp/logic/text_options_logic.h"
 #include "bcp/read_window.h"
 #include "bcp/tests/bcp_test_support.h"
+#include "foundation/core/app_message.h"
+#include "foundation/core/validators.h"
 
 namespace bcptest {
 namespace {
@@ -53,14 +53,22 @@ TEST_F(TextOptionsTest, BadFieldsAreRefusedWithTheirMessage) {
         void (*edit)(TextJobOptionsLogic&);
         std::string message;
     } cases[] = {
-        {"empty codes", [](TextJobOptionsLogic& m) { m.lineCustom = true, m.asciiCodes = ""; }, kEmptyLineCodesMessage},
-        {"bad codes", [](TextJobOptionsLogic& m) { m.lineCustom = true, m.asciiCodes = "13;;10"; }, kInvalidLineCodesMessage},
-        {"empty field", [](TextJobOptionsLogic& m) { m.fieldCustom = true, m.fieldText = ""; }, kEmptyFieldSeparatorMessage},
-        {"long field", [](TextJobOptionsLogic& m) { m.fieldCustom = true, m.fieldText = std::string(32, '|'); },
+        {"empty codes", [](TextJobOptionsLogic& m) { m.lineCustom = true, m.asciiCodes = ""; },
+         kEmptyLineCodesMessage},
+        {"bad codes", [](TextJobOptionsLogic& m) { m.lineCustom = true, m.asciiCodes = "13;;10"; },
+         kInvalidLineCodesMessage},
+        {"empty field", [](TextJobOptionsLogic& m) { m.fieldCustom = true, m.fieldText = ""; },
+         kEmptyFieldSeparatorMessage},
+        {"long field",
+         [](TextJobOptionsLogic& m) { m.fieldCustom = true, m.fieldText = std::string(32, '|'); },
          "The field separator may hold at most 31 characters."},
         {"range", [](TextJobOptionsLogic& m) { m.firstRow = "5", m.lastRow = "4"; }, kInvalidIntRangeMessage},
-        {"not a number", [](TextJobOptionsLogic& m) { m.firstRow = "x"; }, "Please enter an integer between 0 and 2147483646."},
-        {"error file is data file", [](TextJobOptionsLogic& m) { m.errorFile = m.options.errorFile.substr(0, m.options.errorFile.size() - 3) + "txt"; },
+        {"not a number", [](TextJobOptionsLogic& m) { m.firstRow = "x"; },
+         "Please enter an integer between 0 and 2147483646."},
+        {"error file is data file",
+         [](TextJobOptionsLogic& m) {
+             m.errorFile = m.options.errorFile.substr(0, m.options.errorFile.size() - 3) + "txt";
+         },
          "The error file cannot be the data file of the job:"},
         {"long error file", [](TextJobOptionsLogic& m) { m.errorFile = "/" + std::string(259, 'e'); },
          "The name of the error file may hold at most 259 characters."},
@@ -73,7 +81,8 @@ TEST_F(TextOptionsTest, BadFieldsAreRefusedWithTheirMessage) {
         prompt.Clear();
         EXPECT_FALSE(model.Ok()) << c.name;
         ASSERT_EQ(prompt.Messages().size(), 1u) << c.name;
-        EXPECT_NE(prompt.Messages()[0].find(c.message), std::string::npos) << c.name << ": " << prompt.Messages()[0];
+        EXPECT_NE(prompt.Messages()[0].find(c.message), std::string::npos)
+            << c.name << ": " << prompt.Messages()[0];
         EXPECT_EQ(model.options.lineSeparator, before.lineSeparator) << c.name;
         EXPECT_EQ(model.options.firstRow, before.firstRow) << c.name;
         EXPECT_EQ(job->GetTextOptions()->errorFile, before.errorFile) << c.name;
@@ -226,7 +235,9 @@ TEST_F(NativeOptionsTest, MaximumErrorsRunTo1000) {
         if (c.accepted) {
             EXPECT_EQ(model.options.maxErrors, std::stoi(c.maxErrors));
         } else {
-            EXPECT_EQ(prompt.Messages(), std::vector<std::string>{std::string(kApplicationTitle) + "|Please enter an integer between 0 and 1000."});
+            EXPECT_EQ(prompt.Messages(),
+                      std::vector<std::string>{std::string(kApplicationTitle) +
+                                               "|Please enter an integer between 0 and 1000."});
             EXPECT_EQ(model.options.maxErrors, job->GetNativeOptions()->maxErrors);
         }
     }

@@ -1,12 +1,13 @@
 // Separators of the text job options: the codes of a custom line separator
 // and the fixed choices of the two combos.
+#include "bcp/logic/separators.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
 #include "bcp/logic/preview_text.h"
-#include "bcp/logic/separators.h"
 
 namespace {
 
@@ -27,9 +28,9 @@ INSTANTIATE_TEST_SUITE_P(Table, AsciiCodes,
                                            CodesCase{"13;", "\r"}, CodesCase{"200", "\xC8"},
                                            CodesCase{"9;9;9", "\t\t\t"}, CodesCase{"13;;10", std::nullopt},
                                            CodesCase{"0", std::nullopt}, CodesCase{"256", std::nullopt},
-                                           CodesCase{"99999999999", std::nullopt}, CodesCase{"-13", std::nullopt},
-                                           CodesCase{"a", std::nullopt}, CodesCase{"", std::nullopt},
-                                           CodesCase{" ", std::nullopt}));
+                                           CodesCase{"99999999999", std::nullopt},
+                                           CodesCase{"-13", std::nullopt}, CodesCase{"a", std::nullopt},
+                                           CodesCase{"", std::nullopt}, CodesCase{" ", std::nullopt}));
 
 TEST(AsciiCodesText, IsUnsignedAndReadsBack) {
     for (const std::string separator : {"\r\n", "\xC8", "\xFF;\x01", "|"}) {

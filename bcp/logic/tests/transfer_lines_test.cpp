@@ -1,5 +1,7 @@
 // The BCP Data Transfer dialog's line texts, the directory field's split and
 // the data files a folder lists under a mask.
+#include "bcp/logic/transfer_lines.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utime.h>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "bcp/bcp_job.h"
-#include "bcp/logic/transfer_lines.h"
 #include "bcp/tests/bcp_test_support.h"
 
 namespace bcptest {
@@ -16,9 +17,13 @@ namespace {
 
 // Every character 4 dialog units wide: the first table stop is at 104, so a
 // name of up to 25 characters fits before it.
-int32_t Width(const std::string& text) { return static_cast<int32_t>(text.size()) * 4; }
+int32_t Width(const std::string& text) {
+    return static_cast<int32_t>(text.size()) * 4;
+}
 
-std::string Tabs(int n) { return std::string(static_cast<std::size_t>(n), '\t'); }
+std::string Tabs(int n) {
+    return std::string(static_cast<std::size_t>(n), '\t');
+}
 
 TEST(TransferLines, TableLines) {
     const std::string name25(25, 'n');
@@ -38,7 +43,8 @@ TEST(TransferLines, TableLines) {
         // One character too wide: cut until the name and "..." fit in 100 units.
         {name26, 3, std::string(22, 'n') + "..." + Tabs(7) + "3"},
     };
-    for (const Case& c : cases) EXPECT_EQ(TableLine(c.name, c.rows, Width), c.line) << c.name << " " << c.rows;
+    for (const Case& c : cases)
+        EXPECT_EQ(TableLine(c.name, c.rows, Width), c.line) << c.name << " " << c.rows;
 }
 
 TEST(TransferLines, FileLinesAndStops) {
@@ -74,12 +80,9 @@ TEST(TransferLines, DirectoryAndMask) {
     struct Case {
         std::string text, directory, mask;
     } cases[] = {
-        {"/data/bcp/*.dat", "/data/bcp/", "*.dat"},
-        {"/data/bcp/", "/data/bcp/", ""},
-        {"*.dat;*.txt", "", "*.dat;*.txt"},
-        {"/*.txt", "/", "*.txt"},
-        {"C:\\data\\*.dat", "", "C:\\data\\*.dat"},
-        {"", "", ""},
+        {"/data/bcp/*.dat", "/data/bcp/", "*.dat"}, {"/data/bcp/", "/data/bcp/", ""},
+        {"*.dat;*.txt", "", "*.dat;*.txt"},         {"/*.txt", "/", "*.txt"},
+        {"C:\\data\\*.dat", "", "C:\\data\\*.dat"}, {"", "", ""},
     };
     for (const Case& c : cases) {
         std::string directory = "old", mask = "old";

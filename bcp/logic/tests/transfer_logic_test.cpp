@@ -1,21 +1,22 @@
 // The BCP Data Transfer dialog's logic on an embedded server: the lists,
 // the selection rules, row counts on demand, making jobs, the job list, the
 // backup/restore mode, database changes and profiles.
+#include "bcp/logic/transfer_logic.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "../../../foundation/connection/tests/connection_test.h"
-#include "foundation/catalogue/kind_object_list.h"
-#include "foundation/core/message_loop.h"
 #include "bcp/bcp_job.h"
 #include "bcp/bcp_settings.h"
+#include "bcp/logic/release_tables.h"
+#include "bcp/tests/bcp_test_support.h"
+#include "foundation/catalogue/kind_object_list.h"
 #include "foundation/catalogue/object_kinds.h"
 #include "foundation/catalogue/object_selection.h"
-#include "bcp/logic/release_tables.h"
-#include "bcp/logic/transfer_logic.h"
+#include "foundation/core/message_loop.h"
 #include "foundation/profiles/release_profile.h"
-#include "bcp/tests/bcp_test_support.h"
 #include "transfer_test_support.h"
 
 namespace bcptest {
@@ -89,7 +90,9 @@ protected:
     std::unique_ptr<BcpTransferLogic> model;
 };
 
-std::string Tabs(int n) { return std::string(static_cast<std::size_t>(n), '\t'); }
+std::string Tabs(int n) {
+    return std::string(static_cast<std::size_t>(n), '\t');
+}
 
 TEST_F(TransferTest, OpeningListsTablesFilesAndDisablesTheJobButtons) {
     BcpTransferLogic& m = Open();
@@ -151,8 +154,8 @@ TEST_F(TransferTest, SelectionRulesGiveTheButtonsAndTrimTheOtherList) {
     for (const Case& c : cases) {
         Open();
         Pick(c.tables, c.files);
-        EXPECT_EQ(model->IsEnabled(kNewExport), c.exportOn) << ::testing::PrintToString(c.tables) << " "
-                                                          << ::testing::PrintToString(c.files);
+        EXPECT_EQ(model->IsEnabled(kNewExport), c.exportOn)
+            << ::testing::PrintToString(c.tables) << " " << ::testing::PrintToString(c.files);
         EXPECT_EQ(model->IsEnabled(kNewImport), c.importOn) << ::testing::PrintToString(c.files);
         EXPECT_EQ(model->Tables().Selected().size(), c.tablesLeft);
         EXPECT_EQ(model->Files().Selected().size(), c.filesLeft);
@@ -313,7 +316,8 @@ TEST_F(TransferTest, ImportsNeedAFileWithRowsAndGetColumns) {
     EXPECT_EQ(job.Columns()[0].name, "id");
     EXPECT_EQ(job.GetCreationFlags(), CBcpJob::kAllowExport | CBcpJob::kAllowImport);
     // A file of size 0, or "<new>", is no import source.
-    EXPECT_EQ(m.CreateJob(TableLineOf("orders"), FileLineOf("zero.dat"), CBcpJob::kTextImport, true), nullptr);
+    EXPECT_EQ(m.CreateJob(TableLineOf("orders"), FileLineOf("zero.dat"), CBcpJob::kTextImport, true),
+              nullptr);
     EXPECT_EQ(m.CreateJob(TableLineOf("orders"), 0, CBcpJob::kTextImport, true), nullptr);
 }
 
@@ -399,7 +403,8 @@ TEST_F(TransferTest, TheJobListOrdersDisablesAndRemoves) {
     m.OnRemoveJob();
     EXPECT_TRUE(JobLines().empty());
     EXPECT_EQ(m.CurrentJob(), nullptr);
-    for (int32_t id : {kJobList, kUp, kDown, kToggle, kRemove, kJobOptions, kColumns, kDetails, kStart, kSaveProfile}) {
+    for (int32_t id :
+         {kJobList, kUp, kDown, kToggle, kRemove, kJobOptions, kColumns, kDetails, kStart, kSaveProfile}) {
         EXPECT_FALSE(m.IsEnabled(id)) << id;
     }
 }
@@ -439,17 +444,18 @@ TEST_F(TransferTest, BackupAndRestoreModeTakesItsVerbAndJob) {
     for (const Case& c : cases) {
         session->jobList.RemoveAllJobs();
         for (std::size_t i = 0; i < c.types.size(); ++i) {
-            auto* job = session->jobList.AddJob(std::make_unique<CBcpJob>(
-                c.types[i], i + 1 == c.types.size() ? "stock" : "shop", "orders", 2, folder.path(), "orders.dat",
-                12, 3, CBcpJob::kNoFileTime));
+            auto* job = session->jobList.AddJob(
+                std::make_unique<CBcpJob>(c.types[i], i + 1 == c.types.size() ? "stock" : "shop", "orders", 2,
+                                          folder.path(), "orders.dat", 12, 3, CBcpJob::kNoFileTime));
             job->SetEnabled(c.enabled[i]);
         }
         BcpTransferLogic& m = Open(true);
         EXPECT_EQ(m.TakePostedColumnAssignments(), c.columnsPosted);
         EXPECT_FALSE(m.TakePostedColumnAssignments());
         const std::string database = c.current >= 0 ? m.CurrentJob()->GetDatabase() : "stock";
-        EXPECT_EQ(m.Text(kPanelText), "The Job List below contains one or more enabled BCP job(s) ready to " + c.verb +
-                                          " the data of table(s) located into the database '" + database + "'.");
+        EXPECT_EQ(m.Text(kPanelText), "The Job List below contains one or more enabled BCP job(s) ready to " +
+                                          c.verb + " the data of table(s) located into the database '" +
+                                          database + "'.");
         if (c.current >= 0) {
             EXPECT_EQ(m.CurrentJob(), session->jobList.Jobs()[static_cast<std::size_t>(c.current)].get());
         }
@@ -512,7 +518,8 @@ TEST_F(TransferTest, TheJobListStaysWithTheSessionBetweenOpenings) {
     Open();
     EXPECT_EQ(JobLines(), (std::vector<std::string>{"+\tN:\torders\t>>>\torders.dat"}));
     // The table list was not loaded again.
-    for (const std::string& request : Requests()) EXPECT_EQ(request.find("sysobjects"), std::string::npos) << request;
+    for (const std::string& request : Requests())
+        EXPECT_EQ(request.find("sysobjects"), std::string::npos) << request;
 }
 
 TEST_F(TransferTest, LoadingAProfileSwitchesToTheDatabaseOfItsLastJob) {
@@ -635,7 +642,8 @@ TEST_F(TransferTest, AReleaseProfileFileGivesItsTablesAndDatabase) {
     CReleaseProfile saved;
     ASSERT_EQ(saved.SetFromDatabase(*connection, nullptr, false), 1);
     CKindObjectList& tables = *saved.GetSelection().GetKindList(ObjectKind::Table);
-    for (int32_t i = 0; i < tables.GetCount(); ++i) tables.GetAt(i)->selected = tables.GetAt(i)->name == "items";
+    for (int32_t i = 0; i < tables.GetCount(); ++i)
+        tables.GetAt(i)->selected = tables.GetAt(i)->name == "items";
     saved.GetSelection().UpdateKindState(ObjectKind::Table, CObjectSelection::kDerive);
     ASSERT_EQ(saved.Save(folder / "shop.rpf"), 1);
     EXPECT_EQ(connection->UseDatabase("stock"), 1);
@@ -676,7 +684,8 @@ TEST_F(TransferWithoutNativeTest, ExportsAndImportsFallBackToText) {
     Pick({"orders", "items", "order_details_of_the_y..."}, {"<new>"});
     m.OnNewExportJob();
     std::vector<std::string> jobs;
-    for (const auto& job : session->jobList.Jobs()) jobs.push_back(std::to_string(job->GetType()) + " " + job->GetFile());
+    for (const auto& job : session->jobList.Jobs())
+        jobs.push_back(std::to_string(job->GetType()) + " " + job->GetFile());
     EXPECT_EQ(jobs, (std::vector<std::string>{"4 items.txt", "4 order_de.txt", "4 orders.txt"}));
     Pick({"orders"}, {"orders.dat"});
     m.OnNewImportJob();

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "foundation/connection/server_connection.h"
 #include "bcp/bcp_profile.h"
 #include "bcp/logic/job_details_logic.h"
 #include "bcp/logic/native_options_logic.h"
 #include "bcp/logic/profile_details_logic.h"
 #include "bcp/logic/text_options_logic.h"
 #include "bcp/logic/transfer_logic.h"
+#include "foundation/connection/server_connection.h"
 
 namespace bcptest {
 

@@ -1,6 +1,8 @@
 // Offscreen: the job details, job options and column assignment dialogs
 // open on their models, show their captions, write back only on OK and open
 // their help.
+#include "bcp/qt/job_dialogs.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -11,10 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-
 #include <memory>
 
-#include "tests/support/qt/recording_help.h"
 #include "bcp/bcp_profile.h"
 #include "bcp/logic/change_identification_logic.h"
 #include "bcp/logic/column_assignment_logic.h"
@@ -22,8 +22,8 @@
 #include "bcp/logic/native_options_logic.h"
 #include "bcp/logic/text_options_logic.h"
 #include "bcp/qt/assignment_dialogs.h"
-#include "bcp/qt/job_dialogs.h"
 #include "bcp/tests/bcp_test_support.h"
+#include "tests/support/qt/recording_help.h"
 
 namespace bcptest {
 namespace {
@@ -31,8 +31,8 @@ namespace {
 class JobDialogsTest : public BcpTest {
 protected:
     CBcpJob* AddJob(int16_t type, const std::string& file, uint16_t flags) {
-        return profile.AddJob(std::make_unique<CBcpJob>(type, "shop", "dbo.orders", 10, folder.path(), file, 0, flags,
-                                                        CBcpJob::kNoFileTime));
+        return profile.AddJob(std::make_unique<CBcpJob>(type, "shop", "dbo.orders", 10, folder.path(), file,
+                                                        0, flags, CBcpJob::kNoFileTime));
     }
     static CBcpColumn Column(const std::string& name, int16_t assignment, int32_t identity = 0) {
         CBcpColumn column;
@@ -238,12 +238,14 @@ TEST_F(JobDialogsTest, ColumnListsAreAsWideAsTheirLines) {
     ColumnAssignmentLogic columns(*job);
     CChangeIdentificationDialog changeDialog(change);
     CColumnAssignmentDialog columnsDialog(columns);
-    for (AssignmentDialogBase* dialog : std::initializer_list<AssignmentDialogBase*>{&changeDialog, &columnsDialog}) {
+    for (AssignmentDialogBase* dialog :
+         std::initializer_list<AssignmentDialogBase*>{&changeDialog, &columnsDialog}) {
         dialog->show();
         QListWidget* list = dialog->columnList;
         const QFontMetrics metrics = list->fontMetrics();
         int cells = 0;
-        for (const QString& cell : list->item(0)->text().split('\t')) cells += metrics.horizontalAdvance(cell);
+        for (const QString& cell : list->item(0)->text().split('\t'))
+            cells += metrics.horizontalAdvance(cell);
         EXPECT_GE(list->viewport()->width(), cells) << list->item(0)->text().toStdString();
         EXPECT_GE(list->sizeHintForColumn(0), cells);
         EXPECT_LT(dialog->minimumWidth(), dialog->maximumWidth());

@@ -1,5 +1,7 @@
 // Offscreen: the table filter, file mask, profile save, profile details and
 // job deletion dialogs.
+#include "bcp/qt/profile_dialogs.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,13 +12,8 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
-
 #include <memory>
 
-#include "foundation/catalogue/kind_object_list.h"
-#include "foundation/core/file_utils.h"
-#include "tests/support/qt/field_checks.h"
-#include "tests/support/qt/recording_help.h"
 #include "bcp/logic/change_identification_logic.h"
 #include "bcp/logic/column_assignment_logic.h"
 #include "bcp/logic/file_mask_logic.h"
@@ -28,8 +25,11 @@
 #include "bcp/logic/text_options_logic.h"
 #include "bcp/qt/assignment_dialogs.h"
 #include "bcp/qt/job_dialogs.h"
-#include "bcp/qt/profile_dialogs.h"
 #include "bcp/tests/bcp_test_support.h"
+#include "foundation/catalogue/kind_object_list.h"
+#include "foundation/core/file_utils.h"
+#include "tests/support/qt/field_checks.h"
+#include "tests/support/qt/recording_help.h"
 
 namespace bcptest {
 namespace {
@@ -151,8 +151,8 @@ TEST_F(ProfileDialogsTest, JobDeletionOfOneJobOffersOnlyThatJob) {
 TEST_F(ProfileDialogsTest, LabelsReachTheirFieldsAndFieldsShowWhetherTheyTakeText) {
     WriteFile(folder / "orders.txt", "1\t10\r\n");
     auto add = [this](int16_t type, const char* file) {
-        CBcpJob* job = profile.AddJob(std::make_unique<CBcpJob>(type, "shop", "dbo.orders", 10, folder.path(), file, 0,
-                                                                3, CBcpJob::kNoFileTime));
+        CBcpJob* job = profile.AddJob(std::make_unique<CBcpJob>(type, "shop", "dbo.orders", 10, folder.path(),
+                                                                file, 0, 3, CBcpJob::kNoFileTime));
         CBcpColumn column;
         column.name = "id";
         column.typeName = "int";
@@ -184,8 +184,8 @@ TEST_F(ProfileDialogsTest, LabelsReachTheirFieldsAndFieldsShowWhetherTheyTakeTex
     CBcpProfileDetailsDialog shownDialog(shown);
     CBcpJobDeletionDialog deletionDialog(deletion);
     for (const QDialog* dialog : std::initializer_list<const QDialog*>{
-             &detailsDialog, &textDialog, &nativeDialog, &columnsDialog, &changeDialog, &filterDialog, &maskDialog,
-             &saveDialog, &shownDialog, &deletionDialog}) {
+             &detailsDialog, &textDialog, &nativeDialog, &columnsDialog, &changeDialog, &filterDialog,
+             &maskDialog, &saveDialog, &shownDialog, &deletionDialog}) {
         fieldcheck::ExpectEveryMnemonicHasItsField(*dialog);
     }
 

@@ -1,6 +1,8 @@
 // Offscreen: the BCP Data Transfer dialog's wiring to its model on an
 // embedded server (captions, lists, selections, job buttons, start, close
 // and the backup/restore panel).
+#include "bcp/qt/transfer_dialog.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -10,17 +12,15 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-
 #include <memory>
 
 #include "../../../foundation/connection/tests/connection_test.h"
+#include "bcp/bcp_job.h"
+#include "bcp/logic/tests/transfer_test_support.h"
+#include "bcp/tests/bcp_test_support.h"
 #include "tests/support/qt/field_checks.h"
 #include "tests/support/qt/qt_test_app.h"
 #include "tests/support/qt/recording_help.h"
-#include "bcp/bcp_job.h"
-#include "bcp/logic/tests/transfer_test_support.h"
-#include "bcp/qt/transfer_dialog.h"
-#include "bcp/tests/bcp_test_support.h"
 
 namespace bcptest {
 namespace {
@@ -111,8 +111,8 @@ TEST_F(TransferDialogTest, TheDirectoryFieldIsTakenByTheNextAction) {
 }
 
 TEST_F(TransferDialogTest, BackupAndRestoreShowsOnlyTheJobListAndThePanel) {
-    session->jobList.AddJob(std::make_unique<CBcpJob>(CBcpJob::kTextExport, "shop", "orders", 2, folder.path(),
-                                                      "orders.txt", 0, 1, CBcpJob::kNoFileTime));
+    session->jobList.AddJob(std::make_unique<CBcpJob>(
+        CBcpJob::kTextExport, "shop", "orders", 2, folder.path(), "orders.txt", 0, 1, CBcpJob::kNoFileTime));
     CBcpTransferDialog dialog(*session, options, true, nullptr);
     fieldcheck::ExpectEveryMnemonicHasItsField(dialog);
     dialog.show();
@@ -120,8 +120,9 @@ TEST_F(TransferDialogTest, BackupAndRestoreShowsOnlyTheJobListAndThePanel) {
     EXPECT_TRUE(dialog.Control(kDirectoryBox)->isHidden());
     EXPECT_FALSE(dialog.Control(kPanelFrame)->isHidden());
     EXPECT_EQ(static_cast<QLabel*>(dialog.Control(kPanelText))->text(),
-              QStringLiteral("The Job List below contains one or more enabled BCP job(s) ready to backup the data of "
-                             "table(s) located into the database 'shop'."));
+              QStringLiteral(
+                  "The Job List below contains one or more enabled BCP job(s) ready to backup the data of "
+                  "table(s) located into the database 'shop'."));
     EXPECT_EQ(dialog.Button(kClose)->text(), QStringLiteral("Cancel"));
     EXPECT_FALSE(dialog.Button(kLoadProfile)->isEnabled());
     EXPECT_FALSE(dialog.Button(kRemove)->isEnabled());

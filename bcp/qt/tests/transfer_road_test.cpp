@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,22 +17,22 @@
 #include <sstream>
 #include <vector>
 
-#include "foundation/commands/command_ids.h"
-#include "foundation/connection/connection_hooks.h"
-#include "foundation/connection/connectivity_layer.h"
-#include "foundation/connection/server_connection.h"
 #include "app/qt/app_commands.h"
-#include "foundation/qt/connection_dialogs.h"
-#include "tests/support/qt/demo_app_test.h"
-#include "tests/support/qt/qt_test_app.h"
-#include "foundation/application/edit_gen_doc.h"
-#include "foundation/application/main_app.h"
 #include "bcp/bcp_session.h"
 #include "bcp/qt/bcp_commands.h"
 #include "bcp/qt/job_dialogs.h"
 #include "bcp/qt/transfer_dialog.h"
 #include "bcp/tests/bcp_test_support.h"
+#include "foundation/application/edit_gen_doc.h"
+#include "foundation/application/main_app.h"
+#include "foundation/commands/command_ids.h"
+#include "foundation/connection/connection_hooks.h"
+#include "foundation/connection/connectivity_layer.h"
+#include "foundation/connection/server_connection.h"
+#include "foundation/qt/connection_dialogs.h"
 #include "sqlbridge/embedded/embedded.h"
+#include "tests/support/qt/demo_app_test.h"
+#include "tests/support/qt/qt_test_app.h"
 #include "winapi/prompt.h"
 
 namespace {
@@ -53,9 +52,10 @@ protected:
     }
     // The demo catalogue with an empty copy of the customers.
     std::string DemoCatalogue() override {
-        WriteFile(root + "/demo.catalogue", ReadFile(GANTRY_DEMO_CATALOGUE_SOURCE) +
-                                                "\ntable customers_copy <<END\ncust_id int\nname varchar(40)\ncity "
-                                                "varchar(30) null\nsince datetime\nEND\n");
+        WriteFile(root + "/demo.catalogue",
+                  ReadFile(GANTRY_DEMO_CATALOGUE_SOURCE) +
+                      "\ntable customers_copy <<END\ncust_id int\nname varchar(40)\ncity "
+                      "varchar(30) null\nsince datetime\nEND\n");
         return root + "/demo.catalogue";
     }
 
@@ -66,7 +66,8 @@ protected:
     CBcpTransferDialog* OpenTransfer() {
         EXPECT_TRUE(Run(cmd::kBcpTransfer));
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* dialog = dynamic_cast<CBcpTransferDialog*>(widget); dialog != nullptr && dialog->isVisible()) {
+            if (auto* dialog = dynamic_cast<CBcpTransferDialog*>(widget);
+                dialog != nullptr && dialog->isVisible()) {
                 return dialog;
             }
         }

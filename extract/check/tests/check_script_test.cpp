@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "extract/check/check_script_process.h"
 #include "foundation/catalogue/tests/stored_bytes.h"
 #include "foundation/connection/tests/connection_test.h"
 #include "foundation/core/confirm_overwrite.h"
 #include "tests/support/golden_files.h"
-#include "extract/check/check_script_process.h"
 
 namespace {
 

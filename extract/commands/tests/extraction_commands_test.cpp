@@ -1,15 +1,16 @@
 // The Script Extraction command over a scripted host: which window gets the
 // session, and when the dialog is asked for.
+#include "extract/commands/extraction_commands.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "extract/session/extraction_session.h"
 #include "foundation/commands/command_ids.h"
 #include "foundation/commands/command_table.h"
-#include "extract/commands/extraction_commands.h"
-#include "extract/session/extraction_session.h"
 #include "tests/support/scripted_prompt.h"
 
 namespace {

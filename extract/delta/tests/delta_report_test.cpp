@@ -8,8 +8,8 @@
 #include <ctime>
 #include <string>
 
-#include "foundation/catalogue/object_selection.h"
 #include "extract/delta/delta_options.h"
+#include "foundation/catalogue/object_selection.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "extract/delta/delta_options.h"
 #include "foundation/catalogue/db_object_info.h"
 #include "foundation/catalogue/object_kinds.h"
-#include "extract/delta/delta_options.h"
 
 namespace {
 

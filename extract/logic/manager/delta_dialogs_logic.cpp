@@ -56,7 +56,8 @@ std::string DeltaScriptForm::Validate() const {
     std::set<std::string> seen;
     for (const std::string& file : files) {
         if (file.empty()) return "Please enter a name for every file to be written.";
-        if (!seen.insert(file).second) return "The file " + file + "\nis named twice: every file written needs its own name.";
+        if (!seen.insert(file).second)
+            return "The file " + file + "\nis named twice: every file written needs its own name.";
     }
     return {};
 }
@@ -82,9 +83,12 @@ uint32_t DeltaOptionsWord(const DeltaScriptForm& form) {
 
 const std::vector<DeltaFileChooser>& DeltaFileChoosers() {
     static const std::vector<DeltaFileChooser> choosers = {
-        {289, "Delta Profile (dropped objects)", "rpf"},   {290, "Delta Script File (drop statements)", "sql"},
-        {294, "Delta Script File (alter statements)", "sql"}, {304, "BCP Profile (data imports)", "bpf"},
-        {293, "Delta Profile (created objects)", "rpf"},   {295, "Delta Script File (create statements)", "sql"},
+        {289, "Delta Profile (dropped objects)", "rpf"},
+        {290, "Delta Script File (drop statements)", "sql"},
+        {294, "Delta Script File (alter statements)", "sql"},
+        {304, "BCP Profile (data imports)", "bpf"},
+        {293, "Delta Profile (created objects)", "rpf"},
+        {295, "Delta Script File (create statements)", "sql"},
     };
     return choosers;
 }

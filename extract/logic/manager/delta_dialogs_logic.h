@@ -23,10 +23,10 @@ struct DeltaAdvancedValues {
 
 // The controls of "Advanced Delta Options" the values enable.
 struct DeltaOptionsEnabling {
-    bool columnAssignment = false;  // 355
+    bool columnAssignment = false;    // 355
     bool datesIncrementally = false;  // 326
-    bool dateAndStructure = false;  // 320
-    bool structureOnly = false;     // 322
+    bool dateAndStructure = false;    // 320
+    bool structureOnly = false;       // 322
 };
 DeltaOptionsEnabling EnabledDeltaOptions(const DeltaAdvancedValues& values, bool structureFlag);
 
@@ -105,5 +105,6 @@ struct ComparisonDatabaseForm {
 };
 
 inline constexpr const char* kUnusableDatabase =
-    "The selected database is unusable.\n\nPlease check your selection and ensure you have\nproper access rights on "
+    "The selected database is unusable.\n\nPlease check your selection and ensure you have\nproper access "
+    "rights on "
     "the database.";

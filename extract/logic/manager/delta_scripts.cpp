@@ -2,12 +2,6 @@
 
 #include <algorithm>
 
-#include "foundation/catalogue/object_selection.h"
-#include "foundation/connection/server_connection.h"
-#include "foundation/core/app_message.h"
-#include "foundation/core/checked_file.h"
-#include "foundation/core/progress_dialog.h"
-#include "foundation/core/report_session.h"
 #include "bcp/bcp_profile.h"
 #include "extract/commands/extraction_commands.h"
 #include "extract/delta/delta_options.h"
@@ -16,8 +10,14 @@
 #include "extract/delta/delta_run.h"
 #include "extract/delta/recreated_permissions.h"
 #include "extract/logic/manager/delta_dialogs_logic.h"
-#include "foundation/profiles/release_profile.h"
 #include "extract/session/extraction_session.h"
+#include "foundation/catalogue/object_selection.h"
+#include "foundation/connection/server_connection.h"
+#include "foundation/core/app_message.h"
+#include "foundation/core/checked_file.h"
+#include "foundation/core/progress_dialog.h"
+#include "foundation/core/report_session.h"
+#include "foundation/profiles/release_profile.h"
 #include "winapi/clock.h"
 #include "winapi/prompt.h"
 
@@ -28,15 +28,21 @@ namespace {
 constexpr uint16_t kLastVersionWithoutDifferences = 0x3502;
 constexpr uint16_t kFirstVersionWithStructure = 0x3601;
 
-void Warn(const std::string& text) { AppMessageBox(text, MB_OK | MB_ICONEXCLAMATION); }
-void Inform(const std::string& text) { AppMessageBox(text, MB_OK | MB_ICONINFORMATION); }
+void Warn(const std::string& text) {
+    AppMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+}
+void Inform(const std::string& text) {
+    AppMessageBox(text, MB_OK | MB_ICONINFORMATION);
+}
 
 void AppendLines(ReportSink* report, const std::vector<std::string>& lines) {
     if (report == nullptr) return;
     for (const std::string& line : lines) report->AppendLine(line);
 }
 
-bool HasKindToScript(const CObjectSelection& selection) { return selection.GetOverallState() != CObjectSelection::kNone; }
+bool HasKindToScript(const CObjectSelection& selection) {
+    return selection.GetOverallState() != CObjectSelection::kNone;
+}
 
 // The file-options section that follows the selection must read as well: a
 // profile cut anywhere is refused whole.
@@ -95,12 +101,14 @@ private:
     std::vector<std::string> written_;
 };
 
-void SaveGenerated(const DeltaScriptForm& form, CReleaseProfile& dropped, CReleaseProfile& created, CBcpProfile& bcp) {
+void SaveGenerated(const DeltaScriptForm& form, CReleaseProfile& dropped, CReleaseProfile& created,
+                   CBcpProfile& bcp) {
     if (form.generateDropProfile != 0 && dropped.Save(form.dropProfile) == 1)
         Inform(kDroppedProfileSaved + form.dropProfile);
     if (form.generateCreateProfile != 0 && created.Save(form.createProfile) == 1)
         Inform(kCreatedProfileSaved + form.createProfile);
-    if (form.generateBcpProfile != 0 && bcp.Save(form.bcpProfile) == 1) Inform(kBcpProfileSaved + form.bcpProfile);
+    if (form.generateBcpProfile != 0 && bcp.Save(form.bcpProfile) == 1)
+        Inform(kBcpProfileSaved + form.bcpProfile);
 }
 
 }  // namespace
@@ -182,8 +190,8 @@ DeltaScriptsOutcome BuildDeltaScripts(DeltaScriptsHost& host, const std::string&
     };
     int result = 0;
     {
-        CProgressDialog progress(CProgressDialog::kExtraction, &delta.cancel, "Database Delta Process...", nullptr,
-                                 "Scanning", "Processing");
+        CProgressDialog progress(CProgressDialog::kExtraction, &delta.cancel, "Database Delta Process...",
+                                 nullptr, "Scanning", "Processing");
         if (progress.Create(HWND{})) delta.progress = &progress;
         connection->SetStatus(14, true);
         result = PrepareDeltaProfiles(opened, file, fileVersion, *connection, delta, dropped, created);
@@ -197,12 +205,15 @@ DeltaScriptsOutcome BuildDeltaScripts(DeltaScriptsHost& host, const std::string&
     }
     file.Close();
     if (!delta.failure.empty()) Warn(delta.failure);
-    AppendLines(window->Report(), delta.failure.empty() ? DeltaKindResultLines(opened.GetSelection(), result == 0)
-                                                        : DeltaFailureLines(delta.failure));
-    if (result == 1) AppendLines(window->Report(), UngrantedPermissionLines(*connection, created.GetSelection()));
+    AppendLines(window->Report(), delta.failure.empty()
+                                      ? DeltaKindResultLines(opened.GetSelection(), result == 0)
+                                      : DeltaFailureLines(delta.failure));
+    if (result == 1)
+        AppendLines(window->Report(), UngrantedPermissionLines(*connection, created.GetSelection()));
     window->SetBusy(false);
     host.SetLastOutputFile(*window, opened.database);
-    if (result == 0) return delta.cancel != 0 ? DeltaScriptsOutcome::kCancelled : DeltaScriptsOutcome::kFailed;
+    if (result == 0)
+        return delta.cancel != 0 ? DeltaScriptsOutcome::kCancelled : DeltaScriptsOutcome::kFailed;
 
     if (CExtractionSession* session = host.AttachSession(*window)) {
         CReleaseProfile* own = session->GetProfile();

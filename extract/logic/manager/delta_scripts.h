@@ -55,12 +55,12 @@ public:
 
 // How a Build Delta Scripts command ended, for its callers and tests.
 enum class DeltaScriptsOutcome {
-    kRefused,     // the profile or a memory shortage stopped it before the comparison
-    kAbandoned,   // no connection, or a dialog was cancelled
-    kNoReport,    // the report window could not be opened
-    kCancelled,   // the comparison was cancelled
-    kFailed,      // the comparison failed (details, or an unreadable profile)
-    kCompared,    // compared; the scripts were written as far as their runs went
+    kRefused,    // the profile or a memory shortage stopped it before the comparison
+    kAbandoned,  // no connection, or a dialog was cancelled
+    kNoReport,   // the report window could not be opened
+    kCancelled,  // the comparison was cancelled
+    kFailed,     // the comparison failed (details, or an unreadable profile)
+    kCompared,   // compared; the scripts were written as far as their runs went
 };
 
 // The command on the profile file `path` whose header gave `version` (0 for
@@ -70,13 +70,16 @@ DeltaScriptsOutcome BuildDeltaScripts(DeltaScriptsHost& host, const std::string&
                                       const std::string& workingDirectory);
 
 inline constexpr const char* kNoDifferentialInformation =
-    "The selected profile doesn't contain differential information.\n\nPlease ensure it has been created using "
+    "The selected profile doesn't contain differential information.\n\nPlease ensure it has been created "
+    "using "
     "Gantry\nversion 3.5 or above.";
 inline constexpr const char* kNoObjectInformation =
-    "The selected profile doesn't contain object information.\n\nPlease ensure it has been created with the right "
+    "The selected profile doesn't contain object information.\n\nPlease ensure it has been created with the "
+    "right "
     "settings.";
 inline constexpr const char* kNoMemoryForProfiles =
-    "Insufficient memory to complete the delta operation.\n\nPlease try to close any used application in order to "
+    "Insufficient memory to complete the delta operation.\n\nPlease try to close any used application in "
+    "order to "
     "free\nextra memory, and redo the operation.";
 inline constexpr const char* kNoReportDocument =
     "Insufficient memory to complete the delta process.\n\nUnable to create the report document.";

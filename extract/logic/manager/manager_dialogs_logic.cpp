@@ -16,11 +16,14 @@ std::string ProfileImportForm::Preview() const {
     return text;
 }
 
-std::string ProfileImportForm::LineCountText() const { return "Line Count:\n" + std::to_string(lines.size()); }
+std::string ProfileImportForm::LineCountText() const {
+    return "Line Count:\n" + std::to_string(lines.size());
+}
 
 std::vector<std::string> ProfileImportForm::KindNames() {
     std::vector<std::string> names;
-    for (int32_t kind = 0; kind <= 8; ++kind) names.emplace_back(CExtractionSession::GetKindDisplayName(kind));
+    for (int32_t kind = 0; kind <= 8; ++kind)
+        names.emplace_back(CExtractionSession::GetKindDisplayName(kind));
     return names;
 }
 

@@ -5,12 +5,12 @@
 
 #include <cstdio>
 
-#include "foundation/core/app_message.h"
-#include "foundation/core/checked_file.h"
-#include "foundation/core/file_utils.h"
 #include "extract/logic/manager/delta_scripts.h"
 #include "extract/logic/manager/manager_dialogs_logic.h"
 #include "extract/logic/manager/profile_files.h"
+#include "foundation/core/app_message.h"
+#include "foundation/core/checked_file.h"
+#include "foundation/core/file_utils.h"
 #include "foundation/profiles/release_profile.h"
 #include "winapi/clock.h"
 #include "winapi/prompt.h"
@@ -20,13 +20,18 @@ namespace {
 const char* const kUpdated = "Profile sucessfully updated !";
 const char* const kCreated = "Profile sucessfully created !";
 const char* const kUpdateFailed =
-    "Unable to update the specified file.\n\nPlease check the file system or the file's attributes\nbefore retrying.";
+    "Unable to update the specified file.\n\nPlease check the file system or the file's attributes\nbefore "
+    "retrying.";
 const char* const kCreateFailed =
     "Unable to create/update the specified file.\n\nPlease check the file system or the file's "
     "attributes\nbefore retrying.";
 
-void Warn(const std::string& text) { AppMessageBox(text, MB_OK | MB_ICONEXCLAMATION); }
-void Inform(const std::string& text) { AppMessageBox(text, MB_OK | MB_ICONINFORMATION); }
+void Warn(const std::string& text) {
+    AppMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+}
+void Inform(const std::string& text) {
+    AppMessageBox(text, MB_OK | MB_ICONINFORMATION);
+}
 
 int64_t FileLength(const std::string& path) {
     struct stat status {};
@@ -58,8 +63,10 @@ void ImportNames(CReleaseProfile& profile, const std::vector<std::string>& lines
     for (const std::string& line : lines) {
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
         const std::size_t point = line.find('.');
-        if (point == std::string::npos) list->AddObject(line, "dbo", now, 1);
-        else list->AddObject(line.substr(point + 1), line.substr(0, point), now, 1);
+        if (point == std::string::npos)
+            list->AddObject(line, "dbo", now, 1);
+        else
+            list->AddObject(line.substr(point + 1), line.substr(0, point), now, 1);
     }
     selection.SetAllKindStates(CObjectSelection::kNone, false);
     selection.UpdateKindState(kind, CObjectSelection::kDerive);
@@ -70,13 +77,16 @@ void ImportNames(CReleaseProfile& profile, const std::vector<std::string>& lines
 std::string ProfileLineText(const std::string& fileName, uint16_t version, const std::string& database,
                             const std::string& date, const std::string& description) {
     if (version == 0) return fileName + ProfileManager::kInvalidLine;
-    return fileName + "\t" + database + "\t" + date + "\t" + description.substr(0, description.find_first_of("\r\n"));
+    return fileName + "\t" + database + "\t" + date + "\t" +
+           description.substr(0, description.find_first_of("\r\n"));
 }
 
 ProfileManager::ProfileManager(ProfileManagerHost& host, const std::string& workingDirectory)
     : host_(host), workingDirectory_(workingDirectory), mask_(workingDirectory + "*.rpf") {}
 
-std::string ProfileManager::Folder() const { return MaskFolder(mask_); }
+std::string ProfileManager::Folder() const {
+    return MaskFolder(mask_);
+}
 
 void ProfileManager::FillProfileList() {
     lines_.clear();
@@ -86,7 +96,8 @@ void ProfileManager::FillProfileList() {
         CCheckedFile file;
         const uint16_t version = scratch.ReadHeader(Folder() + name, file, false);
         file.Close();
-        lines_.push_back({name, ProfileLineText(name, version, scratch.database, scratch.date, scratch.description),
+        lines_.push_back({name,
+                          ProfileLineText(name, version, scratch.database, scratch.date, scratch.description),
                           version, false});
     }
 }
@@ -130,9 +141,12 @@ ManagerButtons ProfileManager::Buttons() const {
 
 int ProfileManager::DefaultButton(ManagerFocus focus) {
     switch (focus) {
-        case ManagerFocus::PathEdit: return kBrowseButton;
-        case ManagerFocus::List: return kEditButton;
-        case ManagerFocus::Other: break;
+        case ManagerFocus::PathEdit:
+            return kBrowseButton;
+        case ManagerFocus::List:
+            return kEditButton;
+        case ManagerFocus::Other:
+            break;
     }
     return kCloseButton;
 }
@@ -166,8 +180,8 @@ void ProfileManager::OnEdit() {
     file.Close();
     if (shown != 1) return;
     if (profile.database == oldDatabase && profile.description == oldDescription) return;
-    if (AppMessageBox("Do you confirm the changes made\non the profile's information ?", MB_YESNO | MB_ICONQUESTION) !=
-        IDYES) {
+    if (AppMessageBox("Do you confirm the changes made\non the profile's information ?",
+                      MB_YESNO | MB_ICONQUESTION) != IDYES) {
         return;
     }
     const std::string database = profile.database;

@@ -2,17 +2,18 @@
 // Script command on the embedded server: the database list and its change,
 // Browse, OK and its box, and the window busy while the dialog runs, its
 // connection back in its own database afterwards.
+#include "extract/logic/check_script_logic.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "extract/check/check_script_process.h"
+#include "extract/commands/extraction_commands.h"
 #include "foundation/catalogue/tests/stored_bytes.h"
 #include "foundation/connection/tests/connection_test.h"
 #include "foundation/core/confirm_overwrite.h"
-#include "extract/check/check_script_process.h"
-#include "extract/commands/extraction_commands.h"
-#include "extract/logic/check_script_logic.h"
 
 namespace {
 

@@ -12,7 +12,10 @@ namespace dialogtest {
 // "mark <row> <0|1>").
 class RecordingList : public ObjectListControl {
 public:
-    void Reset() override { calls.push_back("reset"); lines.clear(); }
+    void Reset() override {
+        calls.push_back("reset");
+        lines.clear();
+    }
     bool AddLine(const std::string& text) override {
         if (refuse == text) return false;
         calls.push_back("add " + text);

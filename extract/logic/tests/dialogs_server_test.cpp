@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "foundation/connection/tests/connection_test.h"
 #include "extract/logic/dialog_settings.h"
 #include "extract/logic/object_selection_logic.h"
 #include "extract/logic/script_extraction_logic.h"
 #include "extract/logic/tests/dialog_test_support.h"
+#include "foundation/connection/tests/connection_test.h"
 #include "foundation/profiles/release_profile.h"
 
 namespace {
@@ -100,7 +100,8 @@ TEST_F(DialogsServer, AReloadStoppedAfterSomeRowsKeepsOkDisabled) {
 
 class ProfileSession : public ExtractionDialogSession {
 public:
-    ProfileSession(CReleaseProfile& profile, CServerConnection& connection) : profile_(profile), connection_(connection) {}
+    ProfileSession(CReleaseProfile& profile, CServerConnection& connection)
+        : profile_(profile), connection_(connection) {}
     CReleaseProfile& Profile() override { return profile_; }
     CServerConnection* Connection() override { return &connection_; }
     bool WriteBanners(bool) override { return true; }
@@ -113,9 +114,15 @@ private:
 
 class NoDialogs : public ExtractionSubDialogs {
 public:
-    std::unique_ptr<CObjectSelection> SelectObjects(CServerConnection*, const CObjectSelection&) override { return nullptr; }
-    std::unique_ptr<CFileOptions> EditFileOptions(const CFileOptions&, const CObjectSelection&) override { return nullptr; }
-    std::unique_ptr<CReleaseProfile> SaveProfile(const CReleaseProfile&, CServerConnection*) override { return nullptr; }
+    std::unique_ptr<CObjectSelection> SelectObjects(CServerConnection*, const CObjectSelection&) override {
+        return nullptr;
+    }
+    std::unique_ptr<CFileOptions> EditFileOptions(const CFileOptions&, const CObjectSelection&) override {
+        return nullptr;
+    }
+    std::unique_ptr<CReleaseProfile> SaveProfile(const CReleaseProfile&, CServerConnection*) override {
+        return nullptr;
+    }
 };
 
 TEST_F(DialogsServer, ADatabaseChangeOverACustomSelectionAsksFirst) {

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "foundation/catalogue/object_selection.h"
 #include "extract/logic/dialog_settings.h"
 #include "extract/logic/file_options_logic.h"
 #include "extract/logic/profile_dialogs_logic.h"
+#include "foundation/catalogue/object_selection.h"
 #include "tests/support/fake_clock.h"
-#include "winapi/globalmem.h"
 #include "tests/support/scripted_prompt.h"
+#include "winapi/globalmem.h"
 
 namespace {
 
@@ -66,9 +66,11 @@ TEST_F(FileOptionsLogicTest, InitialStatesFollowTheFlagsAndTheKindsThatTakePart)
         options.dropOption = c.option;
         CFileOptionsLogic logic(options, selection);
         logic.Initialise();
-        const std::string label = std::to_string(c.create) + std::to_string(c.drop) + std::to_string(c.option);
+        const std::string label =
+            std::to_string(c.create) + std::to_string(c.drop) + std::to_string(c.option);
         EXPECT_EQ(logic.controls.IsEnabled(CreateEdit(ObjectKind::Table)), c.createEdit) << label;
-        EXPECT_EQ(logic.texts[CreateEdit(ObjectKind::Table)], c.createEdit ? "/scripts/tables.sql" : "") << label;
+        EXPECT_EQ(logic.texts[CreateEdit(ObjectKind::Table)], c.createEdit ? "/scripts/tables.sql" : "")
+            << label;
         EXPECT_EQ(logic.controls.IsEnabled(DropEdit(ObjectKind::Table)), c.dropEdit) << label;
         EXPECT_EQ(logic.controls.IsEnabled(kDropHeading), c.dropHeading) << label;
         EXPECT_EQ(logic.controls.IsEnabled(kDropsInCreate), c.inCreate) << label;
@@ -214,7 +216,8 @@ TEST_F(DialogLogicTest, DroppedObjectsGoToTheClipboardThroughAGlobalBlock) {
     RecordingClipboard clipboard;
     EXPECT_TRUE(CopyDroppedObjects({}, clipboard));
     EXPECT_TRUE(CopyDroppedObjects({"[Table]\t: dbo.gone", "[View]\t: dbo.old"}, clipboard));
-    EXPECT_EQ(clipboard.texts, (std::vector<std::string>{"", "[Table]\t: dbo.gone\r\n[View]\t: dbo.old\r\n"}));
+    EXPECT_EQ(clipboard.texts,
+              (std::vector<std::string>{"", "[Table]\t: dbo.gone\r\n[View]\t: dbo.old\r\n"}));
     const std::size_t blocks = winapi::GlobalBlockCount();
     for (const winapi::GlobalCall call : {winapi::GlobalCall::Alloc, winapi::GlobalCall::Lock}) {
         winapi::FailNthGlobalCall(call, 1);

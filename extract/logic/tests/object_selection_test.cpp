@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "foundation/catalogue/db_object_info.h"
-#include "foundation/catalogue/tests/fake_catalogue_source.h"
 #include "extract/logic/dialog_settings.h"
 #include "extract/logic/object_line_text.h"
 #include "extract/logic/object_selection_logic.h"
 #include "extract/logic/tests/dialog_test_support.h"
+#include "foundation/catalogue/db_object_info.h"
+#include "foundation/catalogue/tests/fake_catalogue_source.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/scripted_prompt.h"
 
@@ -94,9 +94,11 @@ protected:
         settings.showObjectOwner = false;
         settings.showObjectDate = false;
         SetExtractDialogSettings(settings);
-        source.objects[ObjectKind::Table] = {{"authors", "dbo", 0}, {"titles", "dbo", 0}, {"sales", "dbo", 0}};
+        source.objects[ObjectKind::Table] = {
+            {"authors", "dbo", 0}, {"titles", "dbo", 0}, {"sales", "dbo", 0}};
         source.objects[ObjectKind::View] = {{"titleview", "dbo", 0}};
-        source.objects[ObjectKind::Key] = {{"authors(pk_authors)", "dbo", 0}, {"titles(pk_titles)", "dbo", 0}};
+        source.objects[ObjectKind::Key] = {{"authors(pk_authors)", "dbo", 0},
+                                           {"titles(pk_titles)", "dbo", 0}};
         selection.RefreshFromDatabase(source, -1);
         for (int32_t kind : {0, 1, 2, 5, 7, 8}) selection.UpdateKindState(kind, CObjectSelection::kNone);
         source.requests.clear();
@@ -249,8 +251,8 @@ TEST_F(ObjectSelectionTest, AMostlySelectedListIsMarkedAllAtOnceThenCorrected) {
     tables.GetAt(1)->selected = 0;
     CObjectSelectionLogic logic = Make();
     logic.Initialise();
-    EXPECT_EQ(list.calls, (std::vector<std::string>{"reset", "add authors", "add titles", "add sales", "all 1",
-                                                    "mark 1 0"}));
+    EXPECT_EQ(list.calls, (std::vector<std::string>{"reset", "add authors", "add titles", "add sales",
+                                                    "all 1", "mark 1 0"}));
     EXPECT_EQ(logic.fields.selCount, "2");
     EXPECT_EQ(logic.fields.lstCount, "3");
     EXPECT_EQ(logic.fields.dbCount, "3");
@@ -261,7 +263,8 @@ TEST_F(ObjectSelectionTest, AMostlySelectedListIsMarkedAllAtOnceThenCorrected) {
     ASSERT_TRUE(logic.OnObjectType(ComboIndexOf(logic, ObjectKind::View)));
     ASSERT_TRUE(logic.OnObjectType(ComboIndexOf(logic, ObjectKind::Table)));
     const std::vector<std::string> tail(list.calls.end() - 5, list.calls.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"add authors", "add titles", "add sales", "all 0", "mark 0 1"}));
+    EXPECT_EQ(tail,
+              (std::vector<std::string>{"add authors", "add titles", "add sales", "all 0", "mark 0 1"}));
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/catalogue/object_selection.h"
 #include "extract/logic/dialog_settings.h"
 #include "extract/logic/script_extraction_logic.h"
+#include "foundation/catalogue/object_selection.h"
 #include "foundation/profiles/release_profile.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/scripted_prompt.h"
@@ -37,7 +37,8 @@ public:
 
 class FakeDialogs : public ExtractionSubDialogs {
 public:
-    std::unique_ptr<CObjectSelection> SelectObjects(CServerConnection*, const CObjectSelection& selection) override {
+    std::unique_ptr<CObjectSelection> SelectObjects(CServerConnection*,
+                                                    const CObjectSelection& selection) override {
         shownStates.clear();
         for (int32_t kind = 0; kind < kKindCount; ++kind) shownStates.push_back(selection.GetKindState(kind));
         if (!confirm) return nullptr;
@@ -45,13 +46,15 @@ public:
         chosen->UpdateKindState(ObjectKind::View, CObjectSelection::kAll);
         return chosen;
     }
-    std::unique_ptr<CFileOptions> EditFileOptions(const CFileOptions& options, const CObjectSelection&) override {
+    std::unique_ptr<CFileOptions> EditFileOptions(const CFileOptions& options,
+                                                  const CObjectSelection&) override {
         ++fileOptionRuns;
         auto edited = std::make_unique<CFileOptions>(options);
         edited->dropOption = CFileOptions::kSingleDropFile;
         return edited;
     }
-    std::unique_ptr<CReleaseProfile> SaveProfile(const CReleaseProfile& profile, CServerConnection*) override {
+    std::unique_ptr<CReleaseProfile> SaveProfile(const CReleaseProfile& profile,
+                                                 CServerConnection*) override {
         auto copy = std::make_unique<CReleaseProfile>(profile);
         copy->description = "First line\r\nsecond line";
         copy->path = "/saved/here.rpf";
@@ -93,8 +96,8 @@ protected:
 TEST_F(ScriptExtractionTest, StatementsAndOutputModeGiveTheEnabledControls) {
     struct Case {
         int32_t mode;
-        bool clearCreate;  // else clear drop
-        int32_t create, drop;   // flags before the click
+        bool clearCreate;      // else clear drop
+        int32_t create, drop;  // flags before the click
         bool start, single, dropCreate, edits;
         int32_t modeAfter;
     } cases[] = {

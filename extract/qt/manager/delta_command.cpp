@@ -2,15 +2,15 @@
 
 #include <QApplication>
 
-#include "foundation/commands/file_new.h"
-#include "foundation/connection/server_connection.h"
-#include "foundation/qt/file_new_host.h"
-#include "foundation/application/main_app.h"
 #include "bcp/logic/change_identification_logic.h"
 #include "bcp/qt/assignment_dialogs.h"
 #include "extract/commands/extraction_commands.h"
 #include "extract/qt/manager/delta_dialogs.h"
 #include "extract/qt/manager/manager_window.h"
+#include "foundation/application/main_app.h"
+#include "foundation/commands/file_new.h"
+#include "foundation/connection/server_connection.h"
+#include "foundation/qt/file_new_host.h"
 
 DeltaCommandHost::DeltaCommandHost(CMainApp& app, ExtractionCommandHost& extraction)
     : app_(app), extraction_(extraction) {}
@@ -27,7 +27,9 @@ bool DeltaCommandHost::RunDeltaDialogs(CServerConnection& connection, Comparison
     return RunComparisonDatabaseDialog(connection, database) && RunDeltaScriptDialog(script);
 }
 
-void DeltaCommandHost::DeleteConnection(CServerConnection* connection) { delete connection; }
+void DeltaCommandHost::DeleteConnection(CServerConnection* connection) {
+    delete connection;
+}
 
 void DeltaCommandHost::CloseManager() {
     if (window_ != nullptr) window_->CloseManager();
@@ -47,7 +49,9 @@ ExtractionWindow* DeltaCommandHost::OpenReportWindow(CServerConnection& connecti
     return nullptr;
 }
 
-void DeltaCommandHost::RepaintReport(ExtractionWindow&) { extraction_.RepaintCurrentFrame(); }
+void DeltaCommandHost::RepaintReport(ExtractionWindow&) {
+    extraction_.RepaintCurrentFrame();
+}
 
 // The report document keeps no name of a last output file: Edit File opens
 // what the script runs name.
@@ -72,5 +76,6 @@ void DeltaCommandHost::HandOverScripts(const std::vector<std::string>& files, CS
     app_.SendFilesToQueryTool(connection, files, database.c_str());
 }
 
-int32_t& DeltaCommandHost::ExecuteScripts() { return app_.reverse.executeScripts; }
-
+int32_t& DeltaCommandHost::ExecuteScripts() {
+    return app_.reverse.executeScripts;
+}

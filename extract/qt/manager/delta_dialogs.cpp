@@ -15,12 +15,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "extract/logic/manager/manager_dialogs_logic.h"
 #include "foundation/core/app_message.h"
 #include "foundation/core/file_utils.h"
 #include "foundation/qt/app_dialogs.h"
 #include "foundation/qt/dialog_help.h"
 #include "foundation/qt/qt_text.h"
-#include "extract/logic/manager/manager_dialogs_logic.h"
 #include "winapi/prompt.h"
 
 namespace {
@@ -45,8 +45,8 @@ QWidget* MainWindow() {
 
 // --- Comparison Database ------------------------------------------------------
 
-CComparisonDatabaseDialog::CComparisonDatabaseDialog(CServerConnection& connection, ComparisonDatabaseForm& form,
-                                                     QWidget* parent)
+CComparisonDatabaseDialog::CComparisonDatabaseDialog(CServerConnection& connection,
+                                                     ComparisonDatabaseForm& form, QWidget* parent)
     : QDialog(parent), connection_(connection), form_(form) {
     setWindowTitle(QStringLiteral("Comparison Database"));
     caption = new QLabel(ToQt(form.Caption()));
@@ -101,7 +101,8 @@ struct OptionChoice {
     const char* text;
 };
 
-const OptionChoice kCaseChoices[] = {{328, "Case && Accent &Sensitive"}, {329, "According to Server's &Configuration"}};
+const OptionChoice kCaseChoices[] = {{328, "Case && Accent &Sensitive"},
+                                     {329, "According to Server's &Configuration"}};
 const OptionChoice kMethodChoices[] = {{320, "Based on Creation Date &and Structure"},
                                        {321, "Based on Creation &Date Only"},
                                        {322, "Based on Str&ucture Only"}};
@@ -218,9 +219,9 @@ struct ScriptFile {
 };
 
 const ScriptFile kScriptFiles[] = {
-    {1024, 290, &DeltaScriptForm::dropScript},    {1025, 295, &DeltaScriptForm::createScript},
-    {288, 289, &DeltaScriptForm::dropProfile},    {303, 304, &DeltaScriptForm::bcpProfile},
-    {292, 293, &DeltaScriptForm::createProfile},  {1026, 294, &DeltaScriptForm::alterScript},
+    {1024, 290, &DeltaScriptForm::dropScript},   {1025, 295, &DeltaScriptForm::createScript},
+    {288, 289, &DeltaScriptForm::dropProfile},   {303, 304, &DeltaScriptForm::bcpProfile},
+    {292, 293, &DeltaScriptForm::createProfile}, {1026, 294, &DeltaScriptForm::alterScript},
 };
 
 }  // namespace
@@ -242,7 +243,8 @@ CDeltaScriptDialog::CDeltaScriptDialog(DeltaScriptForm& form, QWidget* parent)
         controls_[f.chooser] = button;
         for (const DeltaFileChooser& chooser : DeltaFileChoosers()) {
             if (chooser.button == f.chooser) {
-                connect(button, &QPushButton::clicked, this, [this, chooser, id = f.id] { Choose(chooser, id); });
+                connect(button, &QPushButton::clicked, this,
+                        [this, chooser, id = f.id] { Choose(chooser, id); });
             }
         }
     }
@@ -289,10 +291,11 @@ CDeltaScriptDialog::CDeltaScriptDialog(DeltaScriptForm& form, QWidget* parent)
     connect(advancedButton, &QPushButton::clicked, this, [this] { Advanced(); });
 
     auto* layout = new QVBoxLayout(this);
-    for (const char* line :
-         {"The delta scripts (or profiles) enable you to upgrade a database of which you have a profile according to "
-          "a newer image of this database.",
-          "The process can be customized with the following standard options and also via the Advanced button."}) {
+    for (const char* line : {"The delta scripts (or profiles) enable you to upgrade a database of which you "
+                             "have a profile according to "
+                             "a newer image of this database.",
+                             "The process can be customized with the following standard options and also via "
+                             "the Advanced button."}) {
         auto* text = label(line);
         text->setWordWrap(true);
         layout->addWidget(text);
@@ -311,8 +314,12 @@ QWidget* CDeltaScriptDialog::Control(int id) const {
     return it == controls_.end() ? nullptr : it->second;
 }
 
-QLineEdit* CDeltaScriptDialog::Edit(int id) const { return qobject_cast<QLineEdit*>(Control(id)); }
-QCheckBox* CDeltaScriptDialog::Check(int id) const { return qobject_cast<QCheckBox*>(Control(id)); }
+QLineEdit* CDeltaScriptDialog::Edit(int id) const {
+    return qobject_cast<QLineEdit*>(Control(id));
+}
+QCheckBox* CDeltaScriptDialog::Check(int id) const {
+    return qobject_cast<QCheckBox*>(Control(id));
+}
 
 void CDeltaScriptDialog::Take() {
     for (const ScriptCheck& c : kScriptChecks) values_.*c.value = Check(c.id)->isChecked() ? 1 : 0;
@@ -334,8 +341,11 @@ void CDeltaScriptDialog::UpdateEnabling() {
         int ids[2];
         bool on;
     };
-    const Row rows[] = {{{288, 289}, e.dropProfile}, {{292, 293}, e.createProfile}, {{301, 356}, e.alterTables},
-                        {{1026, 294}, e.alterScript}, {{303, 304}, e.bcpProfile}};
+    const Row rows[] = {{{288, 289}, e.dropProfile},
+                        {{292, 293}, e.createProfile},
+                        {{301, 356}, e.alterTables},
+                        {{1026, 294}, e.alterScript},
+                        {{303, 304}, e.bcpProfile}};
     for (const Row& row : rows) {
         for (int id : row.ids) controls_[id]->setEnabled(row.on);
     }

@@ -2,12 +2,12 @@
 
 #include <QApplication>
 
+#include "extract/commands/extraction_commands.h"
+#include "extract/logic/manager/session_run.h"
+#include "extract/qt/manager/manager_window.h"
+#include "foundation/application/main_app.h"
 #include "foundation/commands/command_ids.h"
 #include "foundation/commands/command_table.h"
-#include "foundation/application/main_app.h"
-#include "extract/commands/extraction_commands.h"
-#include "extract/qt/manager/manager_window.h"
-#include "extract/logic/manager/session_run.h"
 
 ProfileManagerCommand::ProfileManagerCommand(CMainApp& app, ExtractionCommandHost& extraction)
     : app_(app), extraction_(extraction), delta_(app, extraction) {}

@@ -10,11 +10,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "extract/logic/manager/manager_dialogs_logic.h"
 #include "foundation/core/app_message.h"
 #include "foundation/core/file_utils.h"
 #include "foundation/qt/dialog_help.h"
 #include "foundation/qt/qt_text.h"
-#include "extract/logic/manager/manager_dialogs_logic.h"
 #include "ui/field_look.h"
 #include "winapi/prompt.h"
 
@@ -66,8 +66,9 @@ CProfileImportDialog::CProfileImportDialog(ProfileImportForm& form, QWidget* par
     fileLabel->setBuddy(fileName);
     fields->addRow(fileLabel, fileRow);
     fields->addRow(QStringLiteral("Preview of the Object List"), preview);
-    fields->addRow(new QLabel(ToQt(form.LineCountText())),
-                   new QLabel(QStringLiteral("Note:\nObject with name longer than 30 characters will be truncated.")));
+    fields->addRow(
+        new QLabel(ToQt(form.LineCountText())),
+        new QLabel(QStringLiteral("Note:\nObject with name longer than 30 characters will be truncated.")));
     fields->addRow(QStringLiteral("&Objects Imported As:"), kind);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel | QDialogButtonBox::Help);
     auto* next = buttons->addButton(QStringLiteral("&Next >"), QDialogButtonBox::AcceptRole);

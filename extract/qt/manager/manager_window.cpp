@@ -10,21 +10,20 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
-
 #include <filesystem>
 #include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "foundation/core/file_utils.h"
-#include "foundation/qt/dialog_help.h"
-#include "foundation/qt/qt_text.h"
-#include "foundation/settings/settings_store.h"
 #include "extract/logic/manager/manager_dialogs_logic.h"
 #include "extract/logic/manager/profile_files.h"
 #include "extract/qt/manager/delta_dialogs.h"
 #include "extract/qt/manager/manager_dialogs.h"
+#include "foundation/core/file_utils.h"
+#include "foundation/qt/dialog_help.h"
+#include "foundation/qt/qt_text.h"
+#include "foundation/settings/settings_store.h"
 #include "ui/field_look.h"
 #include "ui/tab_stops.h"
 #include "winapi/profile.h"
@@ -153,8 +152,9 @@ void CProfileManagerDialog::RefreshProfileList() {
         if (line.selected) selected.insert(line.fileName);
     }
     const int caret = model_->Caret();
-    const std::string caretName =
-        caret >= 0 && caret < static_cast<int>(model_->Lines().size()) ? model_->Lines()[caret].fileName : std::string();
+    const std::string caretName = caret >= 0 && caret < static_cast<int>(model_->Lines().size())
+                                      ? model_->Lines()[caret].fileName
+                                      : std::string();
     model_->FillProfileList();
     int caretIndex = -1;
     for (int i = 0; i < static_cast<int>(model_->Lines().size()); ++i) {
@@ -229,7 +229,9 @@ bool CProfileManagerDialog::RunImport(ProfileImportForm& form) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-ProfileExtractionRun* CProfileManagerDialog::OpenExtractionRun() { return openRun_ ? openRun_() : nullptr; }
+ProfileExtractionRun* CProfileManagerDialog::OpenExtractionRun() {
+    return openRun_ ? openRun_() : nullptr;
+}
 
 void CProfileManagerDialog::CloseManager() {
     if (closed_) closed_();

@@ -2,6 +2,8 @@
 // opens on the process's database and options, OK follows the checks, Browse
 // takes the chosen path, and OK writes the script with its box while the
 // dialog stays open.
+#include "extract/qt/check_script_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -11,11 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "extract/check/check_script_process.h"
 #include "foundation/catalogue/tests/stored_bytes.h"
 #include "foundation/connection/tests/connection_test.h"
 #include "tests/support/qt/field_checks.h"
-#include "extract/check/check_script_process.h"
-#include "extract/qt/check_script_dialog.h"
 
 namespace {
 

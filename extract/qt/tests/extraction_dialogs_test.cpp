@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QLabel>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -14,19 +14,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-
 #include <memory>
 
-#include "foundation/catalogue/kind_object_list.h"
-#include "tests/support/qt/field_checks.h"
-#include "tests/support/qt/recording_help.h"
 #include "extract/logic/dialog_settings.h"
 #include "extract/logic/file_options_logic.h"
 #include "extract/qt/file_options_dialog.h"
 #include "extract/qt/object_selection_dialog.h"
 #include "extract/qt/profile_dialogs.h"
 #include "extract/qt/script_extraction_dialog.h"
+#include "foundation/catalogue/kind_object_list.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/qt/field_checks.h"
+#include "tests/support/qt/recording_help.h"
 #include "tests/support/scripted_prompt.h"
 
 namespace {
@@ -41,7 +40,8 @@ protected:
         tables.AddObject("authors", "dbo", 0, 1);
         tables.AddObject("titles", "dbo", 0, 1);
         tables.RememberServerCount();
-        for (int32_t kind : {0, 1, 2, 4, 5, 6, 7, 8}) selection.UpdateKindState(kind, CObjectSelection::kNone);
+        for (int32_t kind : {0, 1, 2, 4, 5, 6, 7, 8})
+            selection.UpdateKindState(kind, CObjectSelection::kNone);
     }
     ~ExtractionDialogsTest() override { SetExtractDialogSettings(ExtractDialogSettings{}); }
 
@@ -209,9 +209,10 @@ TEST_F(ExtractionDialogsTest, LabelsReachTheirFieldsAndFieldsShowWhetherTheyTake
     CReleaseProfileDetailsDialog editable(details, false);
     CDroppedObjectsDialog dropped({"[Table]\t: dbo.gone"});
     auto session = std::make_unique<FakeSession>();
-    QPointer<CScriptExtractionDialog> extraction = new CScriptExtractionDialog(std::move(session), nullptr, [](bool) {});
-    for (const QWidget* dialog : std::initializer_list<const QWidget*>{&objects, &files, &save, &shown, &editable,
-                                                                       &dropped, extraction.data()}) {
+    QPointer<CScriptExtractionDialog> extraction =
+        new CScriptExtractionDialog(std::move(session), nullptr, [](bool) {});
+    for (const QWidget* dialog : std::initializer_list<const QWidget*>{
+             &objects, &files, &save, &shown, &editable, &dropped, extraction.data()}) {
         fieldcheck::ExpectEveryMnemonicHasItsField(*dialog);
     }
 

@@ -23,7 +23,8 @@ using sqlbridge::embedded::kVersion600;
 class DropTest : public SessionTest {
 protected:
     // A session with drops on (and creates as asked).
-    std::unique_ptr<CExtractionSession> DropSession(int32_t mode, int32_t dropOption, bool genPrint, bool creates) {
+    std::unique_ptr<CExtractionSession> DropSession(int32_t mode, int32_t dropOption, bool genPrint,
+                                                    bool creates) {
         auto session = MakeSession(mode, genPrint);
         CFileOptions& options = session->GetFileOptions();
         options.dropOption = dropOption;
@@ -73,16 +74,15 @@ TEST_P(DropTest, DropScriptsMatchTheGoldenFiles) {
         bool creates;
         const char* golden;
     };
-    for (const Case& c : {Case{CFileOptions::kSingleFile, 0, false, false, "drop.sql"},
-                          Case{CFileOptions::kSingleFile, 0, true, false, "drop_print.sql"},
-                          Case{CFileOptions::kSingleFile, 0, true, true, "drop_create_single.sql"},
-                          Case{CFileOptions::kMultipleFiles, CFileOptions::kSeparateDrops, true, true,
-                               "drop_per_kind.sql"},
-                          Case{CFileOptions::kMultipleFiles, CFileOptions::kDropsInCreate, true, true,
-                               "drop_in_create.sql"},
-                          Case{CFileOptions::kMultipleFiles, CFileOptions::kSingleDropFile, true, true,
-                               "drop_single_file.sql"},
-                          Case{CFileOptions::kDropAndCreate, 0, true, true, "drop_and_create.sql"}}) {
+    for (const Case& c :
+         {Case{CFileOptions::kSingleFile, 0, false, false, "drop.sql"},
+          Case{CFileOptions::kSingleFile, 0, true, false, "drop_print.sql"},
+          Case{CFileOptions::kSingleFile, 0, true, true, "drop_create_single.sql"},
+          Case{CFileOptions::kMultipleFiles, CFileOptions::kSeparateDrops, true, true, "drop_per_kind.sql"},
+          Case{CFileOptions::kMultipleFiles, CFileOptions::kDropsInCreate, true, true, "drop_in_create.sql"},
+          Case{CFileOptions::kMultipleFiles, CFileOptions::kSingleDropFile, true, true,
+               "drop_single_file.sql"},
+          Case{CFileOptions::kDropAndCreate, 0, true, true, "drop_and_create.sql"}}) {
         SCOPED_TRACE(c.golden);
         folder.Empty();
         auto session = DropSession(c.mode, c.dropOption, c.genPrint, c.creates);
@@ -125,18 +125,20 @@ TEST_P(DropTest, ATableDropTakesDownTheForeignKeysThatPointAtIt) {
         customers.AddExternalReference("fk_ledger", "shop..ledger");
         customers.AddExternalReference("fk_stock", "stock..items");
         const std::string target = c.sameDbTarget;
-        EXPECT_EQ(WriteTablesAlone(*session),
-                  "if exists (select name\r\n           from sysobjects\r\n           where name='customers'\r\n"
-                  "             and uid=user_id('dbo')\r\n             and type='U')\r\n"
-                  "begin\r\n"
-                  "  if object_id('" + target + "') is not null\r\n    alter table " + target +
-                      "\r\n    drop constraint fk_ledger\r\n"
-                      "  if object_id('stock..items') is not null\r\n    alter table stock..items\r\n"
-                      "    drop constraint fk_stock\r\n"
-                      "  drop table dbo.customers\r\n"
-                      "  if (@@error=0) print \"[GY0001] Drop of the table 'customers' succeeded.\"\r\n"
-                      "  else           print \"[GY0001] Drop of the table 'customers' FAILED!\"\r\n"
-                      "end\r\ngo\r\n\r\n");
+        EXPECT_EQ(
+            WriteTablesAlone(*session),
+            "if exists (select name\r\n           from sysobjects\r\n           where name='customers'\r\n"
+            "             and uid=user_id('dbo')\r\n             and type='U')\r\n"
+            "begin\r\n"
+            "  if object_id('" +
+                target + "') is not null\r\n    alter table " + target +
+                "\r\n    drop constraint fk_ledger\r\n"
+                "  if object_id('stock..items') is not null\r\n    alter table stock..items\r\n"
+                "    drop constraint fk_stock\r\n"
+                "  drop table dbo.customers\r\n"
+                "  if (@@error=0) print \"[GY0001] Drop of the table 'customers' succeeded.\"\r\n"
+                "  else           print \"[GY0001] Drop of the table 'customers' FAILED!\"\r\n"
+                "end\r\ngo\r\n\r\n");
     }
     settings.refCurrentDb = 0;
 }
@@ -174,14 +176,16 @@ TEST_P(DropTest, ADeltaBindingWithAnUnsafeBoundNameIsLeftOut) {
     auto session = DropSession(CFileOptions::kSingleFile, 0, true, false);
     CDbObjectInfo& orders = OnlyTable(*session, "orders");
     orders.subItemDiffMark = 1;
-    orders.subItems = {CObjectSubItem(CObjectSubItem::kBoundRule, "r\"\r\ngo\r\ndrop table customers\r\ngo,cust_id", ""),
-                       CObjectSubItem(CObjectSubItem::kBoundDefault, "d_zero,cust_id", "")};
+    orders.subItems = {
+        CObjectSubItem(CObjectSubItem::kBoundRule, "r\"\r\ngo\r\ndrop table customers\r\ngo,cust_id", ""),
+        CObjectSubItem(CObjectSubItem::kBoundDefault, "d_zero,cust_id", "")};
     const std::string text = WriteTablesAlone(*session);
     EXPECT_EQ(text.find("drop table customers"), std::string::npos) << text;
     EXPECT_EQ(text.find("sp_unbindrule"), std::string::npos) << text;
     EXPECT_NE(text.find("sp_unbindefault 'orders.cust_id'"), std::string::npos) << text;
     bool told = false;
-    for (const std::string& line : window.Texts()) told = told || line.find("cannot be scripted safely") != std::string::npos;
+    for (const std::string& line : window.Texts())
+        told = told || line.find("cannot be scripted safely") != std::string::npos;
     EXPECT_TRUE(told);
 }
 
@@ -199,12 +203,13 @@ TEST_P(DropTest, KeysOfAnUnknownTypeAndIndexesWithoutOwnerAreHandled) {
     session->WriteDropKeys(file);
     session->WriteDropIndexes(file);
     file.Close();
-    EXPECT_EQ(ReadFile(folder.Path("k.sql")),
-              "if exists (select id\r\n           from syskeys\r\n           where object_name(id)='orders'\r\n"
-              "             and type=1)\r\n  exec sp_dropkey 'primary', 'orders'\r\ngo\r\n\r\n"
-              "if exists (select name\r\n           from sysindexes\r\n           where name='ix_all'\r\n"
-              "             and indid>0\r\n             and object_name(id)='orders')\r\n"
-              " drop index orders.ix_all\r\ngo\r\n\r\n");
+    EXPECT_EQ(
+        ReadFile(folder.Path("k.sql")),
+        "if exists (select id\r\n           from syskeys\r\n           where object_name(id)='orders'\r\n"
+        "             and type=1)\r\n  exec sp_dropkey 'primary', 'orders'\r\ngo\r\n\r\n"
+        "if exists (select name\r\n           from sysindexes\r\n           where name='ix_all'\r\n"
+        "             and indid>0\r\n             and object_name(id)='orders')\r\n"
+        " drop index orders.ix_all\r\ngo\r\n\r\n");
 }
 
 TEST_P(DropTest, UsersPermissionsAndMessagesFromTheServer) {
@@ -260,7 +265,8 @@ TEST_P(DropTest, AFailedDropWriteEndsTheRunWithTheFatalLine) {
     session->GetFileOptions().singleOutputFile = "/dev/full";
     EXPECT_EQ(session->Run(true), 0);
     ASSERT_GE(report.lines.size(), 2u);
-    EXPECT_NE(report.lines[report.lines.size() - 2].find("FATAL ERROR, PROCESS ABORTED at"), std::string::npos);
+    EXPECT_NE(report.lines[report.lines.size() - 2].find("FATAL ERROR, PROCESS ABORTED at"),
+              std::string::npos);
     EXPECT_EQ(report.lines.back().rfind("The scripts are incomplete: ", 0), 0u) << report.lines.back();
     std::string all;
     for (const std::string& l : report.lines) all += l;

@@ -26,12 +26,14 @@ struct Hostile {
 };
 
 const Hostile kHostile[] = {
-    {"comment end", "*/"},     {"comment start", "/*"},         {"CR", "\r"},   {"LF", "\n"},
-    {"CR LF go", "\r\ngo\r\n"}, {"double quote", "\""},          {"quote", "'"}, {"NUL", std::string(1, '\0')},
+    {"comment end", "*/"},      {"comment start", "/*"}, {"CR", "\r"},   {"LF", "\n"},
+    {"CR LF go", "\r\ngo\r\n"}, {"double quote", "\""},  {"quote", "'"}, {"NUL", std::string(1, '\0')},
 };
 
 // The text around the hostile part: a statement that must never run.
-std::string Payload(const std::string& hostile) { return "ann" + hostile + " drop table customers " + hostile + "x"; }
+std::string Payload(const std::string& hostile) {
+    return "ann" + hostile + " drop table customers " + hostile + "x";
+}
 
 // The objects of each listed kind of the connection's current database.
 std::vector<std::set<std::string>> ObjectNames(CServerConnection& connection) {
@@ -82,7 +84,8 @@ TEST_P(HostileText, StaysInertInEveryPlaceOfTheScript) {
         CExtractionSession printer(connection, nullptr);
         printer.SetPrintCounter(1);
         CCheckedFile prints;
-        ASSERT_EQ(prints.Open(folder.Path("print.sql"), CCheckedFile::modeCreate | CCheckedFile::modeWrite), 1);
+        ASSERT_EQ(prints.Open(folder.Path("print.sql"), CCheckedFile::modeCreate | CCheckedFile::modeWrite),
+                  1);
         printer.WritePrintLine(prints, CExtractionSession::kActionCreation, "procedure", payload);
         prints.Close();
         const std::string print = ReadFile(folder.Path("print.sql"));
@@ -93,7 +96,8 @@ TEST_P(HostileText, StaysInertInEveryPlaceOfTheScript) {
         ASSERT_EQ(connection->UseDatabase(copy.c_str()), 1);
         for (const std::string& failed : RunScript(connection->GetHandle(), script + print)) {
             // Only bindings before their target and the archive versions of a procedure made already.
-            const bool expected = failed.rfind("sp_bind", 0) == 0 || failed.rfind("create procedure p_plain", 0) == 0;
+            const bool expected =
+                failed.rfind("sp_bind", 0) == 0 || failed.rfind("create procedure p_plain", 0) == 0;
             EXPECT_TRUE(expected) << failed;
         }
         EXPECT_EQ(ObjectNames(*connection), shopObjects);
@@ -103,7 +107,8 @@ TEST_P(HostileText, StaysInertInEveryPlaceOfTheScript) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Personalities, HostileText, ::testing::Values(kVersion490, kVersion600, kVersion1000),
+INSTANTIATE_TEST_SUITE_P(Personalities, HostileText,
+                         ::testing::Values(kVersion490, kVersion600, kVersion1000),
                          [](const auto& info) { return VersionTag(info.param); });
 
 }  // namespace

@@ -31,7 +31,8 @@ void BuildCycles(Fixture& server, bool objects) {
     server.FixedClock("2026-12-29 10:05:07");
     server.Repository();
     DatabaseBuilder shop = server.Database("shop", "1995-01-02");
-    server.ArchiveVersion('P', "shop", "a", 9001, 2, "05/20/1997,ann,first", "create procedure a as select 2");
+    server.ArchiveVersion('P', "shop", "a", 9001, 2, "05/20/1997,ann,first",
+                          "create procedure a as select 2");
     if (!objects) return;
     shop.Dated("1996-03-04")
         .Table("orders", {"id int"})
@@ -43,8 +44,11 @@ void BuildCycles(Fixture& server, bool objects) {
 }
 
 const std::map<std::string, std::vector<std::string>> kCycleTexts = {
-    {"dbo.v_a_top", {"v_b_base"}}, {"dbo.v_b_base", {"orders"}}, {"dbo.a", {"b"}},
-    {"dbo.b", {"a"}},              {"dbo.c", {"a"}},
+    {"dbo.v_a_top", {"v_b_base"}},
+    {"dbo.v_b_base", {"orders"}},
+    {"dbo.a", {"b"}},
+    {"dbo.b", {"a"}},
+    {"dbo.c", {"a"}},
 };
 
 class Reorder : public SessionTest {
@@ -109,35 +113,87 @@ struct Graph {
 std::vector<Graph> Graphs() {
     const std::string longName(123, 'x');
     std::vector<Graph> graphs = {
-        {"a chain listed from its head", ObjectKind::Procedure, {{"a"}, {"b"}, {"c"}},
-         {{"dbo.a", {"b"}}, {"dbo.b", {"c"}}, {"dbo.c", {}}}, {"c", "b", "a"}, {}, {kSuccess}},
-        {"two executing each other", ObjectKind::Procedure, {{"a"}, {"b"}},
-         {{"dbo.a", {"b"}}, {"dbo.b", {"a"}}}, {"a", "b"}, {"a"}, {Cyclic("a"), kSuccess}},
-        {"a cycle of three with a tail on it", ObjectKind::Procedure, {{"t"}, {"a"}, {"b"}, {"c"}},
+        {"a chain listed from its head",
+         ObjectKind::Procedure,
+         {{"a"}, {"b"}, {"c"}},
+         {{"dbo.a", {"b"}}, {"dbo.b", {"c"}}, {"dbo.c", {}}},
+         {"c", "b", "a"},
+         {},
+         {kSuccess}},
+        {"two executing each other",
+         ObjectKind::Procedure,
+         {{"a"}, {"b"}},
+         {{"dbo.a", {"b"}}, {"dbo.b", {"a"}}},
+         {"a", "b"},
+         {"a"},
+         {Cyclic("a"), kSuccess}},
+        {"a cycle of three with a tail on it",
+         ObjectKind::Procedure,
+         {{"t"}, {"a"}, {"b"}, {"c"}},
          {{"dbo.t", {"a"}}, {"dbo.a", {"b"}}, {"dbo.b", {"c"}}, {"dbo.c", {"a"}}},
-         {"a", "t", "c", "b"}, {"a"}, {Cyclic("a"), kSuccess}},
-        {"a self-reference", ObjectKind::Procedure, {{"a"}, {"b"}},
-         {{"dbo.a", {"a", "b", "a"}}, {"dbo.b", {}}}, {"b", "a"}, {},
+         {"a", "t", "c", "b"},
+         {"a"},
+         {Cyclic("a"), kSuccess}},
+        {"a self-reference",
+         ObjectKind::Procedure,
+         {{"a"}, {"b"}},
+         {{"dbo.a", {"a", "b", "a"}}, {"dbo.b", {}}},
+         {"b", "a"},
+         {},
          {"Recurrence Warning  : 'a' contains 2 self-reference(s).", kSuccess}},
         // a is named twice in b's text: its ratio 2/1 beats b's 1/2.
-        {"one name twice in a text", ObjectKind::Procedure, {{"b"}, {"a"}},
-         {{"dbo.b", {"a", "a"}}, {"dbo.a", {"b"}}}, {"a", "b"}, {"a"}, {Cyclic("a"), kSuccess}},
-        {"unselected objects and an archive version", ObjectKind::Procedure,
+        {"one name twice in a text",
+         ObjectKind::Procedure,
+         {{"b"}, {"a"}},
+         {{"dbo.b", {"a", "a"}}, {"dbo.a", {"b"}}},
+         {"a", "b"},
+         {"a"},
+         {Cyclic("a"), kSuccess}},
+        {"unselected objects and an archive version",
+         ObjectKind::Procedure,
          {{"u1", 0}, {"a"}, {"a", 1, true}, {"u2", 0}, {"b"}},
-         {{"dbo.a", {"b"}}, {"dbo.b", {}}}, {"u1", "a(v)", "u2", "b", "a"}, {}, {kSuccess}},
-        {"other databases and servers, owners", ObjectKind::Procedure, {{"a"}, {"c"}, {"b"}},
+         {{"dbo.a", {"b"}}, {"dbo.b", {}}},
+         {"u1", "a(v)", "u2", "b", "a"},
+         {},
+         {kSuccess}},
+        {"other databases and servers, owners",
+         ObjectKind::Procedure,
+         {{"a"}, {"c"}, {"b"}},
          {{"dbo.a", {"stock..b", "OTHERSRV.shop.dbo.b", "OTHERSRV...b"}},
-          {"dbo.c", {"TESTSRV.shop.dbo.b", "owner_l.b", "shop..b"}}, {"dbo.b", {}}},
-         {"a", "b", "c"}, {}, {kSuccess}},
-        {"a grant on a table", ObjectKind::Procedure, {{"a"}, {"b"}},
-         {{"dbo.a", {"orders", "b"}}, {"dbo.b", {}}}, {"b", "a"}, {},
+          {"dbo.c", {"TESTSRV.shop.dbo.b", "owner_l.b", "shop..b"}},
+          {"dbo.b", {}}},
+         {"a", "b", "c"},
+         {},
+         {kSuccess}},
+        {"a grant on a table",
+         ObjectKind::Procedure,
+         {{"a"}, {"b"}},
+         {{"dbo.a", {"orders", "b"}}, {"dbo.b", {}}},
+         {"b", "a"},
+         {},
          {"Invalid Ref. Warning: 'a' refers unknown/out-of-selection object(s).", kSuccess}},
-        {"a view over a table and a view", ObjectKind::View, {{"v1"}, {"v2"}},
-         {{"dbo.v1", {"orders", "v2"}}, {"dbo.v2", {"orders"}}}, {"v2", "v1"}, {}, {kSuccess}},
-        {"a name without its NUL", ObjectKind::Procedure, {{"a"}, {longName}},
-         {{"dbo.a", {longName + "yz"}}, {"dbo." + longName, {}}}, {longName, "a"}, {}, {kSuccess}},
-        {"a count beyond the chain", ObjectKind::Procedure, {{"a"}, {"b"}},
-         {{"dbo.a", {"b"}}, {"dbo.b", {}}}, {"b", "a"}, {}, {kSuccess}, 5},
+        {"a view over a table and a view",
+         ObjectKind::View,
+         {{"v1"}, {"v2"}},
+         {{"dbo.v1", {"orders", "v2"}}, {"dbo.v2", {"orders"}}},
+         {"v2", "v1"},
+         {},
+         {kSuccess}},
+        {"a name without its NUL",
+         ObjectKind::Procedure,
+         {{"a"}, {longName}},
+         {{"dbo.a", {longName + "yz"}}, {"dbo." + longName, {}}},
+         {longName, "a"},
+         {},
+         {kSuccess}},
+        {"a count beyond the chain",
+         ObjectKind::Procedure,
+         {{"a"}, {"b"}},
+         {{"dbo.a", {"b"}}, {"dbo.b", {}}},
+         {"b", "a"},
+         {},
+         {kSuccess},
+         5},
     };
     // Every one of 50 procedures executes every other: each pass places
     // nothing until the cycle rule places the first; the last follows.
@@ -177,8 +233,8 @@ TEST_P(Reorder, GraphsArePlacedReferencedFirstWithTheirMarksAndReport) {
             }
             list.AddObject(o.name, "dbo", 0, o.selected);
             if (o.selected != 0)
-                parses.push_back("parse " + std::to_string(dialect) + (g.kind == ObjectKind::View ? " V dbo." : " P dbo.") +
-                                 o.name);
+                parses.push_back("parse " + std::to_string(dialect) +
+                                 (g.kind == ObjectKind::View ? " V dbo." : " P dbo.") + o.name);
         }
         ASSERT_TRUE(session->NeedsReorder(g.kind));
         EXPECT_EQ(session->ReorderObjects(), 1);
@@ -198,9 +254,10 @@ TEST_P(Reorder, ReferencesAreSplitIntoTheirParts) {
         int belongs;
     };
     CExtractionSession session(connection, nullptr);
-    for (const Case& c : {Case{"t", "t", 1}, Case{"dbo.t", "t", 1}, Case{"shop..t", "t", 1}, Case{"SHOP..t", "t", 1},
-                          Case{"stock..t", "t", 0}, Case{"TESTSRV.shop.dbo.t", "t", 1}, Case{"OTHER.shop.dbo.t", "t", 0},
-                          Case{"TESTSRV...t", "t", 1}, Case{"x.TESTSRV.shop.o.t", "t", 1}, Case{".t", "t", 1}}) {
+    for (const Case& c :
+         {Case{"t", "t", 1}, Case{"dbo.t", "t", 1}, Case{"shop..t", "t", 1}, Case{"SHOP..t", "t", 1},
+          Case{"stock..t", "t", 0}, Case{"TESTSRV.shop.dbo.t", "t", 1}, Case{"OTHER.shop.dbo.t", "t", 0},
+          Case{"TESTSRV...t", "t", 1}, Case{"x.TESTSRV.shop.o.t", "t", 1}, Case{".t", "t", 1}}) {
         std::string name;
         EXPECT_EQ(session.SplitReferenceName(c.reference, name), c.belongs) << c.reference;
         EXPECT_EQ(name, c.name) << c.reference;
@@ -219,10 +276,10 @@ TEST_P(Reorder, AFailedParseLeavesTheListInItsOrder) {
         std::vector<std::string> drains;
     };
     const std::vector<std::string> endless(256, "drain 1");
-    for (const Case& c : {Case{"the second object fails", true, 0, 1, {"drain 1", "drain 0"}},
-                          Case{"an answer that is neither 0 nor 1", true, -1, 0, {"drain 0"}},
-                          Case{"a drain that never ends", true, 0, -1, endless},
-                          Case{"no library", false, 0, 0, {}}}) {
+    for (const Case& c :
+         {Case{"the second object fails", true, 0, 1, {"drain 1", "drain 0"}},
+          Case{"an answer that is neither 0 nor 1", true, -1, 0, {"drain 0"}},
+          Case{"a drain that never ends", true, 0, -1, endless}, Case{"no library", false, 0, 0, {}}}) {
         SCOPED_TRACE(c.title);
         report.lines.clear();
         window.lines.clear();
@@ -240,18 +297,21 @@ TEST_P(Reorder, AFailedParseLeavesTheListInItsOrder) {
         EXPECT_EQ(session->ReorderObjects(), 0);
         EXPECT_EQ(Names(list), (std::vector<std::string>{"a", "b", "c"}));
         // Without the library the first object already fails.
-        const std::string parser = std::string("T-SQL Parser Error  : Error while parsing object '") +
-                                   (c.loaded ? "b" : "a") + "'!";
+        const std::string parser =
+            std::string("T-SQL Parser Error  : Error while parsing object '") + (c.loaded ? "b" : "a") + "'!";
         EXPECT_EQ(report.lines, std::vector<std::string>{parser});
         if (c.loaded) {
             std::vector<std::string> journal = {"parse 4 P dbo.a", "parse 4 P dbo.b"};
-            if (GetParam() != kVersion1000) journal = {journal[0].replace(6, 1, GetParam() == kVersion600 ? "5" : "1"),
-                                                       journal[1].replace(6, 1, GetParam() == kVersion600 ? "5" : "1")};
+            if (GetParam() != kVersion1000)
+                journal = {journal[0].replace(6, 1, GetParam() == kVersion600 ? "5" : "1"),
+                           journal[1].replace(6, 1, GetParam() == kVersion600 ? "5" : "1")};
             journal.insert(journal.end(), c.drains.begin(), c.drains.end());
             EXPECT_EQ(scripted_xref::Journal(), journal);
         }
-        EXPECT_EQ(window.Count("The cross-reference library still holds error records after 256 calls; they are left."),
-                  c.records < 0 ? 1 : 0);
+        EXPECT_EQ(
+            window.Count(
+                "The cross-reference library still holds error records after 256 calls; they are left."),
+            c.records < 0 ? 1 : 0);
         settings.showReorderFailure = 1;
         report.lines.clear();
         EXPECT_EQ(session->ReorderObjects(), 0);
@@ -265,13 +325,14 @@ TEST_P(Reorder, NeedsReorderAsksForTheSettingCreatesAndTwoObjects) {
         int32_t procedureOrder, createFlag, views, procedures, state;
         bool view, procedure, either;
     };
-    for (const Case& c : {Case{"reordering on", 0, 1, 2, 2, CObjectSelection::kPartial, true, true, true},
-                          Case{"\"ProcedureOrder\" 1", 1, 1, 2, 2, CObjectSelection::kPartial, false, false, false},
-                          Case{"creates off", 0, 0, 2, 2, CObjectSelection::kPartial, false, false, false},
-                          Case{"one view", 0, 1, 1, 2, CObjectSelection::kPartial, false, true, true},
-                          Case{"one procedure", 0, 1, 2, 1, CObjectSelection::kPartial, true, false, true},
-                          Case{"one of each", 0, 1, 1, 1, CObjectSelection::kPartial, false, false, false},
-                          Case{"state none", 0, 1, 2, 2, CObjectSelection::kNone, false, false, false}}) {
+    for (const Case& c :
+         {Case{"reordering on", 0, 1, 2, 2, CObjectSelection::kPartial, true, true, true},
+          Case{"\"ProcedureOrder\" 1", 1, 1, 2, 2, CObjectSelection::kPartial, false, false, false},
+          Case{"creates off", 0, 0, 2, 2, CObjectSelection::kPartial, false, false, false},
+          Case{"one view", 0, 1, 1, 2, CObjectSelection::kPartial, false, true, true},
+          Case{"one procedure", 0, 1, 2, 1, CObjectSelection::kPartial, true, false, true},
+          Case{"one of each", 0, 1, 1, 1, CObjectSelection::kPartial, false, false, false},
+          Case{"state none", 0, 1, 2, 2, CObjectSelection::kNone, false, false, false}}) {
         SCOPED_TRACE(c.title);
         settings.procedureOrder = c.procedureOrder;
         auto session = HandSession(ObjectKind::View);
@@ -279,9 +340,12 @@ TEST_P(Reorder, NeedsReorderAsksForTheSettingCreatesAndTwoObjects) {
         session->GetSelection().UpdateKindState(ObjectKind::Procedure, c.state);
         session->GetFileOptions().createFlag = c.createFlag;
         for (int i = 0; i < 3; ++i) {
-            session->GetSelection().GetKindList(ObjectKind::View)->AddObject("v" + std::to_string(i), "dbo", 0, i < c.views);
-            session->GetSelection().GetKindList(ObjectKind::Procedure)->AddObject("p" + std::to_string(i), "dbo", 0,
-                                                                                  i < c.procedures);
+            session->GetSelection()
+                .GetKindList(ObjectKind::View)
+                ->AddObject("v" + std::to_string(i), "dbo", 0, i < c.views);
+            session->GetSelection()
+                .GetKindList(ObjectKind::Procedure)
+                ->AddObject("p" + std::to_string(i), "dbo", 0, i < c.procedures);
         }
         EXPECT_EQ(session->NeedsReorder(ObjectKind::View), c.view);
         EXPECT_EQ(session->NeedsReorder(ObjectKind::Procedure), c.procedure);
@@ -303,7 +367,8 @@ TEST_P(Reorder, ARunGivesTheListsTheirOrderBackAndClearsTheLinks) {
     ASSERT_EQ(procedureOrder, (std::vector<std::string>{"a", "a(v)", "b", "c"}));
     ASSERT_EQ(BannersAndRun(*session), 1);
     const std::string script = ReadFile(session->GetFileOptions().singleOutputFile);
-    EXPECT_LT(script.find("create view v_b_base"), script.find("create view v_a_top")) << "the base view first";
+    EXPECT_LT(script.find("create view v_b_base"), script.find("create view v_a_top"))
+        << "the base view first";
     EXPECT_EQ(Names(views), viewOrder);
     EXPECT_EQ(Names(procedures), procedureOrder);
     for (const CKindObjectList* list : {&views, &procedures}) {
@@ -326,11 +391,13 @@ TEST_P(Reorder, CancelDuringParsingEndsTheRunAndTheListsGetTheirOrderBack) {
     ProgressUi* previous = SetProgressUi(&ui);
     EXPECT_EQ(BannersAndRun(*session), 0);
     SetProgressUi(previous);
-    EXPECT_EQ(Names(views), (std::vector<std::string>{"v_a_top", "v_b_base"})) << "reordered, then given back";
+    EXPECT_EQ(Names(views), (std::vector<std::string>{"v_a_top", "v_b_base"}))
+        << "reordered, then given back";
     EXPECT_TRUE(views.GetAt(1)->Referencing().empty());
     ASSERT_GE(report.lines.size(), 7u);
     EXPECT_EQ(report.lines[5], "Reordering Status   : Reordering Cancelled!");
-    EXPECT_NE(report.lines.back().find("PROCESS CANCELLED BY USER"), std::string::npos) << report.lines.back();
+    EXPECT_NE(report.lines.back().find("PROCESS CANCELLED BY USER"), std::string::npos)
+        << report.lines.back();
     EXPECT_EQ(ReadFile(session->GetFileOptions().singleOutputFile).find("create view"), std::string::npos);
 }
 

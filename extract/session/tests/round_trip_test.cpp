@@ -21,11 +21,13 @@ class RoundTrip : public SessionTest {};
 // bindings written before their type or table exists (the column orders.qty
 // took its type's rule and default when it was made), and the archive
 // version of a procedure already made.
-const std::vector<std::string> kRefusedAsOnAServer = {
-    "sp_bindrule r_qty, 'qty_t'",          "sp_bindrule r_qty, 'orders.cust_id'",
-    "sp_bindrule r_qty, 'orders.qty'",     "sp_bindefault d_zero, 'qty_t'",
-    "sp_bindefault d_zero, 'orders.cust_id'", "sp_bindefault d_zero, 'orders.qty'",
-    "create procedure p_plain as select 2"};
+const std::vector<std::string> kRefusedAsOnAServer = {"sp_bindrule r_qty, 'qty_t'",
+                                                      "sp_bindrule r_qty, 'orders.cust_id'",
+                                                      "sp_bindrule r_qty, 'orders.qty'",
+                                                      "sp_bindefault d_zero, 'qty_t'",
+                                                      "sp_bindefault d_zero, 'orders.cust_id'",
+                                                      "sp_bindefault d_zero, 'orders.qty'",
+                                                      "create procedure p_plain as select 2"};
 
 TEST_P(RoundTrip, ScriptsRunIntoAFreshServerAndExtractAgainToTheSameBytes) {
     auto first = MakeSession(CFileOptions::kSingleFile, true);
@@ -92,8 +94,9 @@ TEST_P(RoundTrip, TheDropScriptRemovesTheSelectedObjectsOnceAndTheCreateScriptBr
     // A second run finds nothing to drop; only the rights, which no test
     // guards, name grantees that are gone, and the server says so.
     EXPECT_EQ(RunScript(connection->GetHandle(), drops),
-              (std::vector<std::string>{"revoke select on orders from clerks", "revoke select on customers from clerks",
-                                         "revoke create table from clerk"}));
+              (std::vector<std::string>{"revoke select on orders from clerks",
+                                        "revoke select on customers from clerks",
+                                        "revoke create table from clerk"}));
 
     // The view and procedure that stayed exist already; the archive version is refused as before.
     const std::vector<std::string> failed = RunScript(connection->GetHandle(), creates);

@@ -110,11 +110,23 @@ void Unregister() {
     gTexts.clear();
 }
 
-void Load(std::map<std::string, std::vector<std::string>> texts) { gTexts = std::move(texts); }
-void SetFailAnswer(int answer) { gFailAnswer = answer; }
-void SetErrorRecords(int records) { gErrorRecords = records; }
-void SetCountExcess(int excess) { gExcess = excess; }
-const std::vector<std::string>& Journal() { return gJournal; }
-void ClearJournal() { gJournal.clear(); }
+void Load(std::map<std::string, std::vector<std::string>> texts) {
+    gTexts = std::move(texts);
+}
+void SetFailAnswer(int answer) {
+    gFailAnswer = answer;
+}
+void SetErrorRecords(int records) {
+    gErrorRecords = records;
+}
+void SetCountExcess(int excess) {
+    gExcess = excess;
+}
+const std::vector<std::string>& Journal() {
+    return gJournal;
+}
+void ClearJournal() {
+    gJournal.clear();
+}
 
 }  // namespace scripted_xref

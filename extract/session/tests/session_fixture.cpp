@@ -86,7 +86,8 @@ void BuildShop(Fixture& server) {
         .Type("qty_t", "int")
         .BindRule("r_qty", "qty_t")
         .BindDefault("d_zero", "qty_t")
-        .Table("customers", {"cust_id int", "name varchar(40)", "a_rather_long_column_name_of_30 varchar(10) null"})
+        .Table("customers",
+               {"cust_id int", "name varchar(40)", "a_rather_long_column_name_of_30 varchar(10) null"})
         .Table("orders", {"order_no numeric(10,0) identity", "cust_id int", "isbn isbn_t", "qty qty_t",
                           "price price_t null"})
         .BindDefault("d_zero", "orders.cust_id")
@@ -135,7 +136,9 @@ SessionTest::SessionTest() : conntest::ServerTest(GetParam()) {
     CExtractionSession::SetSessionSettings(&settings);
 }
 
-SessionTest::~SessionTest() { CExtractionSession::SetSessionSettings(nullptr); }
+SessionTest::~SessionTest() {
+    CExtractionSession::SetSessionSettings(nullptr);
+}
 
 void SessionTest::SetUp() {
     BuildShop(*server);
@@ -150,7 +153,8 @@ std::unique_ptr<CExtractionSession> SessionTest::MakeSession(int32_t outputMode,
     CReleaseProfile& profile = *session->GetProfile();
     EXPECT_EQ(profile.SetFromDatabase(*connection, nullptr, false), 1);
     profile.GetSelection().SelectAll(false);
-    for (int32_t kind = 0; kind < kListedKindCount; ++kind) profile.GetSelection().GetKindList(kind)->SetSelected(-1, 1);
+    for (int32_t kind = 0; kind < kListedKindCount; ++kind)
+        profile.GetSelection().GetKindList(kind)->SetSelected(-1, 1);
     EXPECT_EQ(profile.BuildDatabaseImage(*connection, false), 1);
     CFileOptions& options = profile.GetFileOptions();
     options.baseDirectory = folder.root() + "/";
@@ -179,7 +183,8 @@ std::string SessionTest::Scripts(const CExtractionSession& session) const {
 }
 
 void SessionTest::ExpectGolden(const std::string& name, const std::string& bytes) const {
-    testsupport::ExpectGolden(std::string(GANTRY_EXTRACT_GOLDEN_DIR) + "/" + VersionTag(GetParam()) + "/" + name, bytes);
+    testsupport::ExpectGolden(
+        std::string(GANTRY_EXTRACT_GOLDEN_DIR) + "/" + VersionTag(GetParam()) + "/" + name, bytes);
 }
 
 }  // namespace sessiontest

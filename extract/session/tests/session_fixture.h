@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "extract/session/extraction_session.h"
 #include "foundation/catalogue/tests/stored_bytes.h"
 #include "foundation/connection/tests/connection_test.h"
 #include "foundation/core/progress_dialog.h"
 #include "foundation/core/progress_view.h"
 #include "foundation/profiles/release_profile.h"
-#include "extract/session/extraction_session.h"
 
 namespace sessiontest {
 

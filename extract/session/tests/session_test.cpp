@@ -9,8 +9,8 @@
 #include "foundation/catalogue/object_kinds.h"
 #include "foundation/core/confirm_overwrite.h"
 #include "foundation/core/progress_view.h"
-#include "tests/support/fixed_disk_space.h"
 #include "session_fixture.h"
+#include "tests/support/fixed_disk_space.h"
 
 namespace sessiontest {
 namespace {
@@ -54,7 +54,8 @@ TEST_P(SessionTest, OneCreateFileHoldsWhatTheSingleFileHolds) {
     ASSERT_EQ(BannersAndRun(*single), 1);
     auto creates = MakeSession(CFileOptions::kDropAndCreate, true);
     ASSERT_EQ(BannersAndRun(*creates), 1);
-    EXPECT_EQ(ReadFile(creates->GetFileOptions().createFile), ReadFile(single->GetFileOptions().singleOutputFile));
+    EXPECT_EQ(ReadFile(creates->GetFileOptions().createFile),
+              ReadFile(single->GetFileOptions().singleOutputFile));
 }
 
 TEST_P(SessionTest, ReportedByteCountsAreWhatEachKindWrote) {
@@ -80,7 +81,8 @@ TEST_P(SessionTest, ReportedByteCountsAreWhatEachKindWrote) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Personalities, SessionTest, ::testing::Values(kVersion490, kVersion600, kVersion1000),
+INSTANTIATE_TEST_SUITE_P(Personalities, SessionTest,
+                         ::testing::Values(kVersion490, kVersion600, kVersion1000),
                          [](const auto& info) { return VersionTag(info.param); });
 
 // --- runs that stop -------------------------------------------------------------
@@ -99,7 +101,8 @@ TEST_P(SessionRun, CancelAtAnObjectEndsTheRunAndTheNextRunIsWhole) {
     EXPECT_EQ(BannersAndRun(*session), 0);
     SetProgressUi(previous);
     ASSERT_FALSE(report.lines.empty());
-    EXPECT_NE(report.lines.back().find("PROCESS CANCELLED BY USER at 10:05:07 (12/29/2026)"), std::string::npos);
+    EXPECT_NE(report.lines.back().find("PROCESS CANCELLED BY USER at 10:05:07 (12/29/2026)"),
+              std::string::npos);
     const std::string cancelled = ReadFile(session->GetFileOptions().singleOutputFile);
     EXPECT_EQ(cancelled.find("create view v_orders"), std::string::npos);
     EXPECT_EQ(cancelled.find("Stored Procedures"), std::string::npos) << "no section after the cancelled one";
@@ -152,21 +155,41 @@ TEST_P(SessionRun, ASectionNotWrittenFailsTheRunAndIsNamed) {
         const char* what;
         int32_t mode;
         bool drops;
-        uint64_t freeBytes;   // after the banners; kDiskSpaceUnknown: the real space
-        int32_t fullKind;     // the kind whose file is /dev/full, -1 for none
-        bool dropFull;        // the drop file rather than the create file
+        uint64_t freeBytes;              // after the banners; kDiskSpaceUnknown: the real space
+        int32_t fullKind;                // the kind whose file is /dev/full, -1 for none
+        bool dropFull;                   // the drop file rather than the create file
         std::vector<std::string> named;  // the first sections named
-        std::size_t count;    // how many are named
-        std::vector<int32_t> written;  // kinds whose create sections were written whole
+        std::size_t count;               // how many are named
+        std::vector<int32_t> written;    // kinds whose create sections were written whole
     };
     const Case cases[] = {
-        {"no free space", CFileOptions::kSingleFile, false, 0, -1, false,
-         {"Rules (create), ", "Default Values (create), "}, 12, {}},
-        {"a flush failure", CFileOptions::kMultipleFiles, false, winapi::kDiskSpaceUnknown, ObjectKind::Table, false,
-         {"Tables (create), /dev/full", "Keys (create), "}, 9,
+        {"no free space",
+         CFileOptions::kSingleFile,
+         false,
+         0,
+         -1,
+         false,
+         {"Rules (create), ", "Default Values (create), "},
+         12,
+         {}},
+        {"a flush failure",
+         CFileOptions::kMultipleFiles,
+         false,
+         winapi::kDiskSpaceUnknown,
+         ObjectKind::Table,
+         false,
+         {"Tables (create), /dev/full", "Keys (create), "},
+         9,
          {ObjectKind::Rule, ObjectKind::Default, ObjectKind::UserDataType}},
-        {"a failed drop file", CFileOptions::kDropAndCreate, true, winapi::kDiskSpaceUnknown, -1, true,
-         {"Permissions (drop), /dev/full", "User Messages (drop), "}, 24, {}},
+        {"a failed drop file",
+         CFileOptions::kDropAndCreate,
+         true,
+         winapi::kDiskSpaceUnknown,
+         -1,
+         true,
+         {"Permissions (drop), /dev/full", "User Messages (drop), "},
+         24,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -193,16 +216,19 @@ TEST_P(SessionRun, ASectionNotWrittenFailsTheRunAndIsNamed) {
         for (std::size_t i = 0; i < c.named.size(); ++i)
             EXPECT_EQ(named[i].substr(0, c.named[i].size()), c.named[i]) << named[i];
         ASSERT_GE(report.lines.size(), 2u);
-        EXPECT_NE(report.lines[report.lines.size() - 2].find("FATAL ERROR, PROCESS ABORTED at"), std::string::npos);
-        EXPECT_EQ(report.lines.back(), "The scripts are incomplete: " + std::to_string(c.count) +
-                                           " sections were not written.");
+        EXPECT_NE(report.lines[report.lines.size() - 2].find("FATAL ERROR, PROCESS ABORTED at"),
+                  std::string::npos);
+        EXPECT_EQ(report.lines.back(),
+                  "The scripts are incomplete: " + std::to_string(c.count) + " sections were not written.");
         EXPECT_EQ(Joined(report.lines).find("Script generation done"), std::string::npos);
         EXPECT_GE(prompt.Count(), 1u);
         EXPECT_EQ(connection->GetStatus(), 1);
         for (int32_t kind : c.written) {
             const std::string script = ReadFile(options.GetCreateFile(kind));
-            EXPECT_NE(script.find("** Generated script (create): " + std::string(session->GetKindDisplayName(kind))),
-                      std::string::npos) << kind;
+            EXPECT_NE(script.find("** Generated script (create): " +
+                                  std::string(session->GetKindDisplayName(kind))),
+                      std::string::npos)
+                << kind;
             EXPECT_EQ(script.substr(script.size() - 8), "\r\ngo\r\n\r\n") << kind;
         }
     }
@@ -240,16 +266,20 @@ TEST_P(SessionRun, AKindWithNothingOnTheServerSaysSo) {
     ASSERT_EQ(BannersAndRun(*session), 1);
     const std::string text = ReadFile(profile.GetFileOptions().singleOutputFile);
     EXPECT_EQ(text.substr(text.size() - 42), "go\r\n/* Object not found on server */\r\ngo\r\n");
-    EXPECT_NE(Joined(report.lines).find("Rules found         : 0\r\nTotal output        : 0 bytes."), std::string::npos);
+    EXPECT_NE(Joined(report.lines).find("Rules found         : 0\r\nTotal output        : 0 bytes."),
+              std::string::npos);
 }
 
 TEST_P(SessionRun, AnObjectWhoseNameCannotBeScriptedIsLeftOut) {
     auto session = MakeSession(CFileOptions::kSingleFile, false);
-    session->GetSelection().GetKindList(ObjectKind::UserDataType)->AddObject("x'; drop table y --", "dbo", 0, 1);
+    session->GetSelection()
+        .GetKindList(ObjectKind::UserDataType)
+        ->AddObject("x'; drop table y --", "dbo", 0, 1);
     EXPECT_EQ(BannersAndRun(*session), 0);
     EXPECT_EQ(ReadFile(session->GetFileOptions().singleOutputFile).find("drop table y"), std::string::npos);
     bool told = false;
-    for (const std::string& line : window.Texts()) told = told || line.find("x'; drop table y --") != std::string::npos;
+    for (const std::string& line : window.Texts())
+        told = told || line.find("x'; drop table y --") != std::string::npos;
     EXPECT_TRUE(told);
     for (const std::string& r : Requests()) EXPECT_EQ(r.find("drop table"), std::string::npos) << r;
 }
@@ -262,7 +292,8 @@ TEST_P(SessionRun, PrintNumbersNeverRepeatInAFileThatTwoKindsShare) {
     const std::string shared = ReadFile(folder.Path("shared.sql"));
     for (const char* number : {"[GY0001]", "[GY0002]", "[GY0003]", "[GY0004]"}) {
         std::size_t count = 0;
-        for (std::size_t at = shared.find(number); at != std::string::npos; at = shared.find(number, at + 1)) ++count;
+        for (std::size_t at = shared.find(number); at != std::string::npos; at = shared.find(number, at + 1))
+            ++count;
         EXPECT_EQ(count, 2u) << number << " (its two print lines, once)";
     }
     EXPECT_NE(ReadFile(options.createNames[ObjectKind::Default]).find("[GY0001]"), std::string::npos);
@@ -316,8 +347,10 @@ TEST_P(SessionRun, TheWritersWorkAloneForACallerWithItsOwnSelection) {
     file.Close();
     EXPECT_EQ(count, 1);
     EXPECT_EQ(ReadFile(folder.Path("p.sql")),
-              "\r\n/" + std::string(78, '*') + "\r\n** PROCEDURE p_plain                        ** Object from System "
-              "Catalog    **\r\n" + std::string(78, '*') + "/\r\ngo\r\ncreate procedure p_plain as select 1\r\ngo\r\n\r\n");
+              "\r\n/" + std::string(78, '*') +
+                  "\r\n** PROCEDURE p_plain                        ** Object from System "
+                  "Catalog    **\r\n" +
+                  std::string(78, '*') + "/\r\ngo\r\ncreate procedure p_plain as select 1\r\ngo\r\n\r\n");
     EXPECT_EQ(progress.GetLine(3), "p_plain");
 }
 
@@ -337,11 +370,12 @@ TEST_P(SessionRun, TheXrefFileCollectsTheConstraintsOfEachProfile) {
     const std::string use = "\r\n/" + std::string(77, '*') + "/\r\nuse shop\r\ngo\r\n\r\n";
     const std::size_t at = xref.find(use);
     ASSERT_NE(at, std::string::npos);
-    const std::string first = "alter table dbo.customers\r\n\tadd constraint pk_customers primary key (cust_id)\r\ngo\r\n";
+    const std::string first =
+        "alter table dbo.customers\r\n\tadd constraint pk_customers primary key (cust_id)\r\ngo\r\n";
     EXPECT_EQ(xref.substr(at + use.size(), first.size()), first);
     EXPECT_EQ(xref.find("create table"), std::string::npos);
-    EXPECT_EQ(report.lines.back(), "\r\n\r\nX-Referencing Constraints generation...\r\n" + std::string(53, '=') +
-                                       "\r\nOutput file         : " + path);
+    EXPECT_EQ(report.lines.back(), "\r\n\r\nX-Referencing Constraints generation...\r\n" +
+                                       std::string(53, '=') + "\r\nOutput file         : " + path);
     EXPECT_EQ(connection->GetStatus(), 1);
 }
 

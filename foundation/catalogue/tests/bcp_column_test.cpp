@@ -1,8 +1,7 @@
 // Tests of the column record: defaults, copies and its stored layouts.
+#include "foundation/catalogue/bcp_column.h"
+
 #include <gtest/gtest.h>
-
-#include "tests/support/case_name.h"
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,10 +10,10 @@
 #include <regex>
 #include <vector>
 
-#include "foundation/catalogue/bcp_column.h"
 #include "foundation/core/checked_file.h"
-#include "tests/support/scripted_prompt.h"
+#include "tests/support/case_name.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/scripted_prompt.h"
 
 namespace {
 
@@ -42,7 +41,9 @@ struct AssignmentCase {
     const char* stringConstant;  // nullptr: a time stamp
 };
 
-void PrintTo(const AssignmentCase& c, std::ostream* os) { PrintCaseName(c.what, os); }
+void PrintTo(const AssignmentCase& c, std::ostream* os) {
+    PrintCaseName(c.what, os);
+}
 
 class DefaultAssignment : public ::testing::TestWithParam<AssignmentCase> {};
 
@@ -71,16 +72,18 @@ TEST_P(DefaultAssignment, FollowsNullabilityThenType) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, DefaultAssignment,
-    ::testing::Values(AssignmentCase{"nullable char", 47, 1, 0, 0, ""},
-                      AssignmentCase{"identity int", 56, 0, 1, 0, ""},
-                      AssignmentCase{"char", 47, 0, 0, -4, " "}, AssignmentCase{"varchar", 39, 0, 0, -4, " "},
-                      AssignmentCase{"binary", 45, 0, 0, -4, " "}, AssignmentCase{"varbinary", 37, 0, 0, -4, " "},
-                      AssignmentCase{"smalldatetime", 58, 0, 0, -4, nullptr},
-                      AssignmentCase{"datetime", 61, 0, 0, -4, nullptr},
-                      AssignmentCase{"datetimn", 111, 0, 0, -4, nullptr},
-                      AssignmentCase{"int", 56, 0, 0, -3, ""}, AssignmentCase{"numeric", 108, 0, 0, -3, ""}));
+INSTANTIATE_TEST_SUITE_P(Table, DefaultAssignment,
+                         ::testing::Values(AssignmentCase{"nullable char", 47, 1, 0, 0, ""},
+                                           AssignmentCase{"identity int", 56, 0, 1, 0, ""},
+                                           AssignmentCase{"char", 47, 0, 0, -4, " "},
+                                           AssignmentCase{"varchar", 39, 0, 0, -4, " "},
+                                           AssignmentCase{"binary", 45, 0, 0, -4, " "},
+                                           AssignmentCase{"varbinary", 37, 0, 0, -4, " "},
+                                           AssignmentCase{"smalldatetime", 58, 0, 0, -4, nullptr},
+                                           AssignmentCase{"datetime", 61, 0, 0, -4, nullptr},
+                                           AssignmentCase{"datetimn", 111, 0, 0, -4, nullptr},
+                                           AssignmentCase{"int", 56, 0, 0, -3, ""},
+                                           AssignmentCase{"numeric", 108, 0, 0, -3, ""}));
 
 TEST(BcpColumn, CurrentTimeStampHasMonthDayYearForm) {
     CBcpColumn column;

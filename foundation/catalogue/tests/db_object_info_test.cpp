@@ -1,10 +1,10 @@
 // Tests of the object record: qualified names, archive parts, name comparison.
+#include "foundation/catalogue/db_object_info.h"
+
 #include <gtest/gtest.h>
 
-#include "tests/support/case_name.h"
-
-#include "foundation/catalogue/db_object_info.h"
 #include "fake_catalogue_source.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -35,7 +35,9 @@ struct QualifiedCase {
     const char* qualified;
 };
 
-void PrintTo(const QualifiedCase& c, std::ostream* os) { PrintCaseName(c.qualified, os); }
+void PrintTo(const QualifiedCase& c, std::ostream* os) {
+    PrintCaseName(c.qualified, os);
+}
 
 class QualifiedName : public ::testing::TestWithParam<QualifiedCase> {};
 
@@ -57,7 +59,9 @@ struct ArchiveCase {
     const char* label;
 };
 
-void PrintTo(const ArchiveCase& c, std::ostream* os) { PrintCaseName(c.text, os); }
+void PrintTo(const ArchiveCase& c, std::ostream* os) {
+    PrintCaseName(c.text, os);
+}
 
 class ArchiveParts : public ::testing::TestWithParam<ArchiveCase> {};
 
@@ -96,7 +100,9 @@ struct SameCase {
     bool same;
 };
 
-void PrintTo(const SameCase& c, std::ostream* os) { PrintCaseName(c.what, os); }
+void PrintTo(const SameCase& c, std::ostream* os) {
+    PrintCaseName(c.what, os);
+}
 
 class SameObject : public ::testing::TestWithParam<SameCase> {};
 
@@ -115,15 +121,15 @@ TEST_P(SameObject, ComparesNamesTheWayTheServerDoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SameObject,
-    ::testing::Values(SameCase{"identical", "Orders", "dbo", 3, "03/15/1998, user1, rel", false, true},
-                      SameCase{"name case, bytes", "orders", "dbo", 3, "03/15/1998, user1, rel", false, false},
-                      SameCase{"name case, server", "orders", "DBO", 3, "03/15/1998, USER1, rel", true, true},
-                      SameCase{"other owner", "Orders", "sales", 3, "03/15/1998, user1, rel", true, false},
-                      SameCase{"live against archive", "Orders", "dbo", -1, "", true, false},
-                      SameCase{"other version text", "Orders", "dbo", 4, "03/16/1998, user1, rel", true,
-                               false},
-                      SameCase{"other version number, same text", "Orders", "dbo", 4, "03/15/1998, user1, rel",
-                               true, true}));
+    ::testing::Values(
+        SameCase{"identical", "Orders", "dbo", 3, "03/15/1998, user1, rel", false, true},
+        SameCase{"name case, bytes", "orders", "dbo", 3, "03/15/1998, user1, rel", false, false},
+        SameCase{"name case, server", "orders", "DBO", 3, "03/15/1998, USER1, rel", true, true},
+        SameCase{"other owner", "Orders", "sales", 3, "03/15/1998, user1, rel", true, false},
+        SameCase{"live against archive", "Orders", "dbo", -1, "", true, false},
+        SameCase{"other version text", "Orders", "dbo", 4, "03/16/1998, user1, rel", true, false},
+        SameCase{"other version number, same text", "Orders", "dbo", 4, "03/15/1998, user1, rel", true,
+                 true}));
 
 TEST(DbObjectInfo, LiveRecordsIgnoreTheirRepositoryTexts) {
     CDbObjectInfo a = Record("t", "dbo");

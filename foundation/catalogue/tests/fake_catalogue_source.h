@@ -34,8 +34,9 @@ public:
     int CompareNames(const char* a, const char* b) const override { return strcasecmp(a, b); }
     bool HasRepository() const override { return repository; }
 
-    int LoadObjectList(int32_t kind, CKindObjectList& list, const std::string& dateFrom, const std::string& dateTo,
-                       const std::string& owner, const std::string& namePattern) override {
+    int LoadObjectList(int32_t kind, CKindObjectList& list, const std::string& dateFrom,
+                       const std::string& dateTo, const std::string& owner,
+                       const std::string& namePattern) override {
         requests.push_back({kind, dateFrom, dateTo, owner, namePattern});
         int32_t served = 0;
         for (const FakeObject& object : objects[kind]) {
@@ -51,7 +52,8 @@ public:
     int LoadRepositoryVersions(int32_t kind, CKindObjectList& list, int32_t archiveOnly) override {
         versionRequests.push_back(kind);
         for (const FakeVersion& v : versions[kind]) {
-            if (CDbObjectInfo* live = list.FindByName(v.name.c_str()); live != nullptr && !live->IsArchived()) {
+            if (CDbObjectInfo* live = list.FindByName(v.name.c_str());
+                live != nullptr && !live->IsArchived()) {
                 list.AddArchiveOf(*live, v.repositoryId, v.version, v.text, 0);
             } else if (archiveOnly != 0) {
                 list.AddArchiveOnly(v.name, v.repositoryId, v.version, v.text, 0);

@@ -56,8 +56,8 @@ inline void Build(CObjectSelection& s) {
     Add(s, ObjectKind::View, "v_titles");
     Add(s, ObjectKind::Procedure, "p_list");
     Add(s, ObjectKind::Procedure, "p_unused", 0);
-    CDbObjectInfo* old = s.GetKindList(ObjectKind::Procedure)
-                             ->AddArchiveOnly("p_old", 12, 3, "Jan 02 1996, ann, first", 0);
+    CDbObjectInfo* old =
+        s.GetKindList(ObjectKind::Procedure)->AddArchiveOnly("p_old", 12, 3, "Jan 02 1996, ann, first", 0);
     old->creationDate = kDate;
     Add(s, ObjectKind::Trigger, "tr_titles");
     for (int32_t kind = 0; kind < kListedKindCount; ++kind) s.GetKindList(kind)->RememberServerCount();
@@ -70,15 +70,16 @@ inline Bytes ListHead(int32_t considerTables = 0, int32_t showArchives = 0) {
     return b;
 }
 
-inline Bytes Object(const std::string& name, int32_t selected = 1, int32_t archive = -1, int32_t textSize = -1,
-                    int32_t checksum = 0) {
+inline Bytes Object(const std::string& name, int32_t selected = 1, int32_t archive = -1,
+                    int32_t textSize = -1, int32_t checksum = 0) {
     Bytes b;
     b.I32(selected).Str(name).Str("dbo").I32(kDate).I32(archive).I32(textSize).I32(checksum);
     return b;
 }
 
 inline Bytes Column(const std::string& name, const std::string& type, int32_t code, int16_t precision,
-                    int16_t scale, int32_t nullable, int16_t assignment, double constant, const std::string& text) {
+                    int16_t scale, int32_t nullable, int16_t assignment, double constant,
+                    const std::string& text) {
     Bytes b;
     b.Str(name).Str(type).I32(code).I16(precision).I16(scale).I32(nullable).I32(0).I16(assignment);
     b.F64(constant).Str(text);
@@ -102,7 +103,12 @@ inline std::string SectionBytes() {
     b.I32(4).Add(ListHead(1)).I32(1).Add(Object("titles(pk)"));
     b.I32(5).Add(ListHead()).I32(1).Add(Object("titles(ix_title)", 1, -1, 0x10 * 65536 + 1));
     b.I32(6).Add(ListHead()).I32(1).Add(Object("v_titles"));
-    b.I32(7).Add(ListHead(0, 1)).I32(3).Add(Object("p_list")).Add(Object("p_unused", 0)).Add(Object("p_old", 0, 3));
+    b.I32(7)
+        .Add(ListHead(0, 1))
+        .I32(3)
+        .Add(Object("p_list"))
+        .Add(Object("p_unused", 0))
+        .Add(Object("p_old", 0, 3));
     b.I32(8).Add(ListHead()).I32(1).Add(Object("tr_titles"));
     return b.data;
 }

@@ -1,11 +1,11 @@
 // Tests of the kind lists: labels, finding by name, order and counts.
+#include "foundation/catalogue/kind_object_list.h"
+
 #include <gtest/gtest.h>
 
-#include "tests/support/case_name.h"
-
-#include "foundation/catalogue/kind_object_list.h"
-#include "foundation/catalogue/object_kinds.h"
 #include "fake_catalogue_source.h"
+#include "foundation/catalogue/object_kinds.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -62,7 +62,9 @@ struct FindCase {
     int32_t index;  // -1: not found
 };
 
-void PrintTo(const FindCase& c, std::ostream* os) { PrintCaseName(c.text, os); }
+void PrintTo(const FindCase& c, std::ostream* os) {
+    PrintCaseName(c.text, os);
+}
 
 class FindByName : public TableList, public ::testing::WithParamInterface<FindCase> {};
 
@@ -79,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Table, FindByName,
                                            FindCase{"nobody.orders", -1}, FindCase{"", -1}));
 
 TEST_F(TableList, IteratesInOrderAndCounts) {
-    EXPECT_EQ(Names(list), (std::vector<std::string>{"dbo.customers", "sales.orders", "dbo.orders", "dbo.a.b"}));
+    EXPECT_EQ(Names(list),
+              (std::vector<std::string>{"dbo.customers", "sales.orders", "dbo.orders", "dbo.a.b"}));
     EXPECT_EQ(list.GetAt(2)->creationDate, 300);
     EXPECT_EQ(list.GetAt(4), nullptr);
     EXPECT_EQ(list.GetAt(-1), nullptr);
@@ -97,10 +100,12 @@ TEST_F(TableList, SetOrderMovesTheNamedRecordsFirstAndLosesNone) {
         std::vector<std::string> names;
     };
     const std::vector<Case> cases = {
-        {"reversed", {records[3], records[2], records[1], records[0]},
+        {"reversed",
+         {records[3], records[2], records[1], records[0]},
          {"dbo.a.b", "dbo.orders", "sales.orders", "dbo.customers"}},
         {"part of the list", {records[2]}, {"dbo.orders", "dbo.customers", "sales.orders", "dbo.a.b"}},
-        {"a repeat and a stranger", {records[1], &stranger, records[1], nullptr},
+        {"a repeat and a stranger",
+         {records[1], &stranger, records[1], nullptr},
          {"sales.orders", "dbo.customers", "dbo.orders", "dbo.a.b"}},
         {"nothing named", {}, {"dbo.customers", "sales.orders", "dbo.orders", "dbo.a.b"}},
     };
@@ -209,7 +214,8 @@ class ProcedureRefresh : public ::testing::Test {
 protected:
     void SetUp() override {
         source.objects[ObjectKind::Procedure] = {{"p1", "dbo", 10}, {"p2", "dbo", 20}, {"p3", "sales", 30}};
-        source.versions[ObjectKind::Procedure] = {{5, "p2", 1, "03/01/1998, u, a"}, {6, "gone", 1, "03/02/1998, u, b"}};
+        source.versions[ObjectKind::Procedure] = {{5, "p2", 1, "03/01/1998, u, a"},
+                                                  {6, "gone", 1, "03/02/1998, u, b"}};
         source.repository = true;
     }
     FakeCatalogueSource source;
@@ -265,7 +271,8 @@ TEST_F(ProcedureRefresh, FilteredReloadKeepsTheEarlierServerCount) {
 TEST_F(ProcedureRefresh, ArchiveOnlyVersionsFollowTheApplyFlag) {
     list.applyToArchives = 1;
     list.RefreshFromServer(source, true);
-    EXPECT_EQ(Names(list), (std::vector<std::string>{"dbo.p1", "dbo.p2", "dbo.p2 v1", "sales.p3", "dbo.gone v1"}));
+    EXPECT_EQ(Names(list),
+              (std::vector<std::string>{"dbo.p1", "dbo.p2", "dbo.p2 v1", "sales.p3", "dbo.gone v1"}));
 }
 
 TEST_F(ProcedureRefresh, RepositoryVersionsOnlyForProceduresAndTriggersWithARepository) {
@@ -303,7 +310,9 @@ struct RangeCase {
     int32_t inRange;
 };
 
-void PrintTo(const RangeCase& c, std::ostream* os) { PrintCaseName(c.what, os); }
+void PrintTo(const RangeCase& c, std::ostream* os) {
+    PrintCaseName(c.what, os);
+}
 
 class DateRange : public ::testing::TestWithParam<RangeCase> {};
 

@@ -1,10 +1,10 @@
 // Tests of the selection: kind states and what an extraction covers.
+#include "foundation/catalogue/object_selection.h"
+
 #include <gtest/gtest.h>
 
-#include "tests/support/case_name.h"
-
-#include "foundation/catalogue/object_selection.h"
 #include "fake_catalogue_source.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -84,13 +84,15 @@ TEST_F(ViewSelection, UpdateKindStateDerivesFromTheList) {
 
 struct RecomputeCase {
     const char* what;
-    int32_t viewState;    // state of the view kind before
+    int32_t viewState;      // state of the view kind before
     int32_t viewsSelected;  // how many of the three views are selected
     int32_t clicked;
     int32_t expected;
 };
 
-void PrintTo(const RecomputeCase& c, std::ostream* os) { PrintCaseName(c.what, os); }
+void PrintTo(const RecomputeCase& c, std::ostream* os) {
+    PrintCaseName(c.what, os);
+}
 
 class RecomputeKindStates : public ViewSelection, public ::testing::WithParamInterface<RecomputeCase> {};
 
@@ -107,8 +109,7 @@ TEST_P(RecomputeKindStates, BringsTheViewStateInLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RecomputeKindStates,
-    ::testing::Values(RecomputeCase{"all selected", 1, 3, -1, 1},
-                      RecomputeCase{"partial list", 1, 2, -1, 2},
+    ::testing::Values(RecomputeCase{"all selected", 1, 3, -1, 1}, RecomputeCase{"partial list", 1, 2, -1, 2},
                       RecomputeCase{"none selected, other kind clicked", 1, 0, ObjectKind::Table, 0},
                       RecomputeCase{"none selected, this kind clicked", 1, 0, ObjectKind::View, 2},
                       RecomputeCase{"partial state of the clicked kind", 2, 2, ObjectKind::View, 0},
@@ -132,7 +133,7 @@ TEST_F(ViewSelection, EmptinessAndFullExtraction) {
     selection.UpdateKindState(ObjectKind::View, 2);
     EXPECT_FALSE(selection.IsEmpty());  // a partial kind with selected records
     views->SetSelected(-1, 0);
-    EXPECT_TRUE(selection.IsEmpty());   // a partial kind with nothing selected
+    EXPECT_TRUE(selection.IsEmpty());  // a partial kind with nothing selected
     selection.UpdateKindState(ObjectKind::UserGroup, 1);
     EXPECT_FALSE(selection.IsEmpty());
 }
@@ -281,7 +282,9 @@ struct ReloadCase {
     Reload how;
 };
 
-void PrintTo(const ReloadCase& c, std::ostream* os) { PrintCaseName(c.what, os); }
+void PrintTo(const ReloadCase& c, std::ostream* os) {
+    PrintCaseName(c.what, os);
+}
 
 class ReloadOneList : public LinkedSelection, public ::testing::WithParamInterface<ReloadCase> {};
 
@@ -289,15 +292,15 @@ TEST_P(ReloadOneList, LeavesNoLinkIntoItsOldRecords) {
     const ReloadCase& c = GetParam();
     CKindObjectList* list = selection.GetKindList(c.kind);
     switch (c.how) {
-    case Reload::ListRefresh:
-        ASSERT_EQ(list->RefreshFromServer(source, true), 1);
-        break;
-    case Reload::ListDeleteAll:
-        list->DeleteAll();
-        break;
-    case Reload::SelectionRefresh:
-        ASSERT_EQ(selection.RefreshFromDatabase(source, c.kind), 1);
-        break;
+        case Reload::ListRefresh:
+            ASSERT_EQ(list->RefreshFromServer(source, true), 1);
+            break;
+        case Reload::ListDeleteAll:
+            list->DeleteAll();
+            break;
+        case Reload::SelectionRefresh:
+            ASSERT_EQ(selection.RefreshFromDatabase(source, c.kind), 1);
+            break;
     }
     EXPECT_EQ(StaleLinks(), 0);
     EXPECT_EQ(LinksInto(c.kind), 0);
@@ -325,7 +328,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ReloadOneList,
     ::testing::Values(ReloadCase{"triggers refreshed", ObjectKind::Trigger, Reload::ListRefresh},
                       ReloadCase{"triggers deleted", ObjectKind::Trigger, Reload::ListDeleteAll},
-                      ReloadCase{"triggers through the selection", ObjectKind::Trigger, Reload::SelectionRefresh},
+                      ReloadCase{"triggers through the selection", ObjectKind::Trigger,
+                                 Reload::SelectionRefresh},
                       ReloadCase{"tables refreshed", ObjectKind::Table, Reload::ListRefresh},
                       ReloadCase{"tables deleted", ObjectKind::Table, Reload::ListDeleteAll},
                       ReloadCase{"views refreshed", ObjectKind::View, Reload::ListRefresh},

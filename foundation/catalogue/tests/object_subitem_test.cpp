@@ -1,9 +1,9 @@
 // Tests of the sub-items: codes from their texts, copies and keys.
+#include "foundation/catalogue/object_subitem.h"
+
 #include <gtest/gtest.h>
 
 #include "tests/support/case_name.h"
-
-#include "foundation/catalogue/object_subitem.h"
 
 namespace {
 
@@ -12,7 +12,9 @@ struct CodeCase {
     int16_t code;
 };
 
-void PrintTo(const CodeCase& c, std::ostream* os) { PrintCaseName(c.text, os); }
+void PrintTo(const CodeCase& c, std::ostream* os) {
+    PrintCaseName(c.text, os);
+}
 
 class SubItemCodeFromText : public ::testing::TestWithParam<CodeCase> {};
 
@@ -61,7 +63,9 @@ struct KeyCase {
     bool matches;
 };
 
-void PrintTo(const KeyCase& c, std::ostream* os) { PrintCaseName(c.what, os); }
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    PrintCaseName(c.what, os);
+}
 
 class SubItemKey : public ::testing::TestWithParam<KeyCase> {};
 
@@ -75,7 +79,8 @@ TEST_P(SubItemKey, CodeTextByBytesNameThroughTheServer) {
 
 INSTANTIATE_TEST_SUITE_P(Table, SubItemKey,
                          ::testing::Values(KeyCase{"same bytes", "FK", "fk_Orders", false, true},
-                                           KeyCase{"name case without server", "FK", "FK_ORDERS", false, false},
+                                           KeyCase{"name case without server", "FK", "FK_ORDERS", false,
+                                                   false},
                                            KeyCase{"name case through server", "FK", "FK_ORDERS", true, true},
                                            KeyCase{"code text case", "fk", "fk_Orders", true, false},
                                            KeyCase{"other code", "PK", "fk_Orders", true, false},

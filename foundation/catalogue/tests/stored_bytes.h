@@ -54,10 +54,11 @@ inline std::string FirstDifference(const std::string& a, const std::string& b) {
     for (std::size_t i = 0; i < n; ++i) {
         if (a[i] != b[i]) {
             char text[64];
-            std::snprintf(text, sizeof text, "offset %zu: 0x%02x != 0x%02x", i, static_cast<unsigned char>(a[i]),
-                          static_cast<unsigned char>(b[i]));
+            std::snprintf(text, sizeof text, "offset %zu: 0x%02x != 0x%02x", i,
+                          static_cast<unsigned char>(a[i]), static_cast<unsigned char>(b[i]));
             return text;
         }
     }
-    return a.size() == b.size() ? "same" : "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size());
+    return a.size() == b.size() ? "same"
+                                : "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size());
 }

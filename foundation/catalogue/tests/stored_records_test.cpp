@@ -2,13 +2,13 @@
 // matching.
 #include <gtest/gtest.h>
 
+#include "fake_catalogue_source.h"
 #include "foundation/catalogue/object_selection.h"
 #include "foundation/catalogue/stored_format.h"
 #include "foundation/core/checked_file.h"
-#include "tests/support/case_name.h"
-#include "fake_catalogue_source.h"
 #include "golden_selection.h"
 #include "stored_bytes.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -106,7 +106,9 @@ struct OldLayoutCase {
     int32_t state11;
 };
 
-void PrintTo(const OldLayoutCase& c, std::ostream* os) { PrintCaseName(c.name, os); }
+void PrintTo(const OldLayoutCase& c, std::ostream* os) {
+    PrintCaseName(c.name, os);
+}
 
 Bytes OldSection(int version, const Bytes& object, int32_t state11) {
     Bytes b;
@@ -141,17 +143,21 @@ TEST_P(OldLayouts, AreRead) {
 INSTANTIATE_TEST_SUITE_P(
     Versions, OldLayouts,
     ::testing::Values(
-        OldLayoutCase{"v3100", 0x3100, OldSection(0x3100, Bytes().I16(1).Str("dbo.titles"), 0), "dbo", "titles", -1, 0},
-        OldLayoutCase{"v3500", 0x3500, OldSection(0x3500, Bytes().I16(1).Str("ann.v.x").I16(2), 0), "ann", "v.x", 2,
-                      0},
-        OldLayoutCase{"v3500_no_point", 0x3500, OldSection(0x3500, Bytes().I16(1).Str("titles").I16(-1), 0), "",
+        OldLayoutCase{"v3100", 0x3100, OldSection(0x3100, Bytes().I16(1).Str("dbo.titles"), 0), "dbo",
                       "titles", -1, 0},
-        OldLayoutCase{"v3501", 0x3501, OldSection(0x3501, Bytes().I16(1).Str("titles").Str("dbo").I32(5).I16(-1), 0),
-                      "dbo", "titles", -1, 0},
-        OldLayoutCase{"v3502", 0x3502, OldSection(0x3502, Bytes().I16(1).Str("titles").Str("dbo").I32(5).I16(-1), 2),
-                      "dbo", "titles", -1, 2},
-        OldLayoutCase{"v3600", 0x3600, OldSection(0x3600, Bytes().I32(1).Str("titles").Str("dbo").I32(5).I32(-1), 1),
-                      "dbo", "titles", -1, 1}));
+        OldLayoutCase{"v3500", 0x3500, OldSection(0x3500, Bytes().I16(1).Str("ann.v.x").I16(2), 0), "ann",
+                      "v.x", 2, 0},
+        OldLayoutCase{"v3500_no_point", 0x3500, OldSection(0x3500, Bytes().I16(1).Str("titles").I16(-1), 0),
+                      "", "titles", -1, 0},
+        OldLayoutCase{"v3501", 0x3501,
+                      OldSection(0x3501, Bytes().I16(1).Str("titles").Str("dbo").I32(5).I16(-1), 0), "dbo",
+                      "titles", -1, 0},
+        OldLayoutCase{"v3502", 0x3502,
+                      OldSection(0x3502, Bytes().I16(1).Str("titles").Str("dbo").I32(5).I16(-1), 2), "dbo",
+                      "titles", -1, 2},
+        OldLayoutCase{"v3600", 0x3600,
+                      OldSection(0x3600, Bytes().I32(1).Str("titles").Str("dbo").I32(5).I32(-1), 1), "dbo",
+                      "titles", -1, 1}));
 
 // Damage: each must fail and name where.
 struct DamageCase {
@@ -160,9 +166,13 @@ struct DamageCase {
     std::string part;
 };
 
-void PrintTo(const DamageCase& c, std::ostream* os) { PrintCaseName(c.name, os); }
+void PrintTo(const DamageCase& c, std::ostream* os) {
+    PrintCaseName(c.name, os);
+}
 
-std::string Cut(const std::string& bytes, std::size_t drop) { return bytes.substr(0, bytes.size() - drop); }
+std::string Cut(const std::string& bytes, std::size_t drop) {
+    return bytes.substr(0, bytes.size() - drop);
+}
 
 std::string States(int32_t six) {
     Bytes b;
@@ -190,16 +200,20 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"ends_in_states", States(1).substr(0, 30), "the selection"},
         DamageCase{"negative_records", States(1) + Bytes().I32(1).I32(6).Add(golden::ListHead()).I32(-2).data,
                    "the kind list \"View\""},
-        DamageCase{"negative_columns",
-                   States(0) + Bytes().I32(1).I32(3).Add(golden::ListHead()).I32(1).Add(golden::Object("t")).I32(-1).data,
-                   "the kind list \"Table\""},
+        DamageCase{
+            "negative_columns",
+            States(0) +
+                Bytes().I32(1).I32(3).Add(golden::ListHead()).I32(1).Add(golden::Object("t")).I32(-1).data,
+            "the kind list \"Table\""},
         DamageCase{"ends_in_a_string",
-                   Cut(States(1) + Bytes().I32(1).I32(6).Add(golden::ListHead()).I32(1).Add(golden::Object("v")).data,
+                   Cut(States(1) +
+                           Bytes().I32(1).I32(6).Add(golden::ListHead()).I32(1).Add(golden::Object("v")).data,
                        21),
                    "the kind list \"View\""},
-        DamageCase{"more_records_than_stored",
-                   States(1) + Bytes().I32(1).I32(6).Add(golden::ListHead()).I32(2).Add(golden::Object("v")).data,
-                   "the kind list \"View\""}));
+        DamageCase{
+            "more_records_than_stored",
+            States(1) + Bytes().I32(1).I32(6).Add(golden::ListHead()).I32(2).Add(golden::Object("v")).data,
+            "the kind list \"View\""}));
 
 // Matching stored records against the live list of a source.
 struct MatchCase {
@@ -211,7 +225,9 @@ struct MatchCase {
     int32_t state;
 };
 
-void PrintTo(const MatchCase& c, std::ostream* os) { PrintCaseName(c.name, os); }
+void PrintTo(const MatchCase& c, std::ostream* os) {
+    PrintCaseName(c.name, os);
+}
 
 class Matching : public StoredRecords, public ::testing::WithParamInterface<MatchCase> {};
 
@@ -241,12 +257,22 @@ INSTANTIATE_TEST_SUITE_P(
     Lists, Matching,
     ::testing::Values(
         MatchCase{"all_found", {"a", "b"}, {{"a", 1}, {"b", 1}}, {1, 1}, {}, 1},
-        MatchCase{"middle_gone", {"a", "c", "d"}, {{"a", 1}, {"b", 1}, {"c", 0}}, {1, 0, 0}, {"[S.Proc]\t: dbo.b"}, 2},
+        MatchCase{"middle_gone",
+                  {"a", "c", "d"},
+                  {{"a", 1}, {"b", 1}, {"c", 0}},
+                  {1, 0, 0},
+                  {"[S.Proc]\t: dbo.b"},
+                  2},
         MatchCase{"passed_over_deselected", {"a", "x", "b"}, {{"a", 1}, {"b", 1}}, {1, 0, 1}, {}, 2},
         MatchCase{"names_compare_as_the_server_does", {"A"}, {{"a", 1}}, {1}, {}, 1},
-        MatchCase{"live_list_used_up", {"a"}, {{"a", 1}, {"y", 1}, {"z", 0}}, {1},
-                  {"[S.Proc]\t: dbo.y", "[S.Proc]\t: dbo.z"}, 1},
-        MatchCase{"out_of_order_is_dropped", {"a", "b"}, {{"b", 1}, {"a", 1}}, {0, 1}, {"[S.Proc]\t: dbo.a"}, 2},
+        MatchCase{"live_list_used_up",
+                  {"a"},
+                  {{"a", 1}, {"y", 1}, {"z", 0}},
+                  {1},
+                  {"[S.Proc]\t: dbo.y", "[S.Proc]\t: dbo.z"},
+                  1},
+        MatchCase{
+            "out_of_order_is_dropped", {"a", "b"}, {{"b", 1}, {"a", 1}}, {0, 1}, {"[S.Proc]\t: dbo.a"}, 2},
         MatchCase{"empty_live_list", {}, {{"a", 1}}, {}, {"[S.Proc]\t: dbo.a"}, 0}));
 
 TEST_F(StoredRecords, AGoneArchiveVersionIsDroppedWithItsNumber) {

@@ -1,10 +1,11 @@
 // Tests of the command table: enable rules, handlers and check marks.
+#include "foundation/commands/command_table.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "foundation/commands/command_ids.h"
-#include "foundation/commands/command_table.h"
 #include "foundation/commands/menu_layout.h"
 
 namespace {

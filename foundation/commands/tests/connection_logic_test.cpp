@@ -76,8 +76,14 @@ TEST(ConnectionDialogLogic, LoginTimeoutIsAcceptedOnlyInRange) {
         const char* text;
         std::optional<int32_t> value;
     };
-    const Case cases[] = {{"1", 1},          {"120", 120},        {" 30 ", 30},         {"0", std::nullopt},
-                          {"121", std::nullopt}, {"-5", std::nullopt}, {"", std::nullopt},  {"12a", std::nullopt},
+    const Case cases[] = {{"1", 1},
+                          {"120", 120},
+                          {" 30 ", 30},
+                          {"0", std::nullopt},
+                          {"121", std::nullopt},
+                          {"-5", std::nullopt},
+                          {"", std::nullopt},
+                          {"12a", std::nullopt},
                           {"99999999999", std::nullopt}};
     for (const Case& c : cases) {
         EXPECT_EQ(ParseIntInRange(c.text, kLoginTimeoutMin, kLoginTimeoutMax), c.value) << c.text;

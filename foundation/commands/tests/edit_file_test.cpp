@@ -1,14 +1,15 @@
 // Tests of Edit File and of the help service.
+#include "foundation/commands/edit_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
-#include "foundation/commands/edit_file.h"
 #include "foundation/commands/help_service.h"
-#include "tests/support/scripted_prompt.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/scripted_prompt.h"
 
 namespace {
 
@@ -54,7 +55,8 @@ TEST_F(EditFileTest, WithoutAnExistingFileTheOpenDialogAsks) {
     EXPECT_EQ(asked.kind, winapi::PromptRecord::Kind::OpenFile);
     EXPECT_EQ(asked.request.defaultExtension, "sql");
     EXPECT_EQ(asked.request.initialPath, "*.sql");
-    EXPECT_EQ(asked.request.filter, "SQL files (*.sql)|*.sql|Report files (*.txt)|*.txt|All files (*.*)|*.*||");
+    EXPECT_EQ(asked.request.filter,
+              "SQL files (*.sql)|*.sql|Report files (*.txt)|*.txt|All files (*.*)|*.*||");
     ASSERT_EQ(launcher.calls.size(), 1u);
     EXPECT_EQ(launcher.calls[0].second, script);
 }
@@ -69,10 +71,11 @@ TEST_F(EditFileTest, StartFailureShowsTheError) {
     EXPECT_EQ(RunEditFile({script, "no-such-editor"}, launcher), EditFileResult::LaunchFailed);
     ASSERT_EQ(prompt.Messages().size(), 1u);
     // The box names the command that failed and the setting that chooses it.
-    EXPECT_NE(prompt.Messages()[0].find("ERROR:\nUnable to launch editor !\n\n"
-                                        "The command \"no-such-editor\" could not be started.\n"
-                                        "The editor is chosen by \"External Editor\" under Options > General."),
-              std::string::npos);
+    EXPECT_NE(
+        prompt.Messages()[0].find("ERROR:\nUnable to launch editor !\n\n"
+                                  "The command \"no-such-editor\" could not be started.\n"
+                                  "The editor is chosen by \"External Editor\" under Options > General."),
+        std::string::npos);
     // No editor set at all: the same error, nothing started.
     launcher.calls.clear();
     EXPECT_EQ(RunEditFile({script, ""}, launcher), EditFileResult::LaunchFailed);

@@ -1,12 +1,12 @@
 // Tests of File New: the login, the report window and the preset connection.
+#include "foundation/commands/file_new.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <list>
 #include <string>
 #include <vector>
-
-#include "foundation/commands/file_new.h"
 
 namespace {
 
@@ -17,8 +17,12 @@ struct FakeConnection {
     bool child = false;
 };
 
-CServerConnection* AsHandle(FakeConnection* c) { return reinterpret_cast<CServerConnection*>(c); }
-FakeConnection* AsFake(CServerConnection* c) { return reinterpret_cast<FakeConnection*>(c); }
+CServerConnection* AsHandle(FakeConnection* c) {
+    return reinterpret_cast<CServerConnection*>(c);
+}
+FakeConnection* AsFake(CServerConnection* c) {
+    return reinterpret_cast<FakeConnection*>(c);
+}
 
 // The application and its dialogs, answering from a script and recording
 // what was asked.
@@ -95,7 +99,9 @@ public:
 
     bool PvcsLoginPending() override { return pvcsPending; }
     void ClearPvcsLoginPending() override { pvcsPending = false; }
-    CServerConnection* PvcsReportConnection() override { return pvcsWindow != nullptr ? AsHandle(pvcsWindow) : nullptr; }
+    CServerConnection* PvcsReportConnection() override {
+        return pvcsWindow != nullptr ? AsHandle(pvcsWindow) : nullptr;
+    }
     CServerConnection* NewPvcsConnection() override {
         connections.push_back(FakeConnection{{"PVCS", pvcsUser, ""}, 0, false});
         return AsHandle(&connections.back());
@@ -267,8 +273,8 @@ TEST(ChooseConnection, ConnectionManagerAnswers) {
         const char* name;
         ManagerAnswer::End end;
         bool loginOk;
-        bool childCopy;      // a child copy of the available root is returned
-        bool newLogin;       // the SQL Server Connection dialog ran
+        bool childCopy;  // a child copy of the available root is returned
+        bool newLogin;   // the SQL Server Connection dialog ran
         bool result;
     };
     const Case cases[] = {

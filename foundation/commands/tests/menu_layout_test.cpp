@@ -1,10 +1,11 @@
 // Tests of the menu layout of each window kind.
+#include "foundation/commands/menu_layout.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "foundation/commands/command_ids.h"
-#include "foundation/commands/menu_layout.h"
 
 namespace {
 
@@ -35,11 +36,13 @@ std::vector<std::string> Texts(const MenuItem& popup) {
     return texts;
 }
 
-bool Has(const std::vector<int32_t>& ids, int32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool Has(const std::vector<int32_t>& ids, int32_t id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
 TEST(MenuLayout, TopLevelMenusPerWindowKind) {
-    const std::vector<std::string> withEdit = {"&File",    "&Edit",         "&View",    "&SQLServer", "&PVCS",
-                                               "&Maintenance", "&Options",  "&Window",  "&Help"};
+    const std::vector<std::string> withEdit = {"&File",        "&Edit",    "&View",   "&SQLServer", "&PVCS",
+                                               "&Maintenance", "&Options", "&Window", "&Help"};
     std::vector<std::string> withoutEdit = withEdit;
     withoutEdit.erase(withoutEdit.begin() + 1);
     EXPECT_EQ(Titles(kMenuNoChild), withoutEdit);
@@ -54,19 +57,21 @@ TEST(MenuLayout, FileMenuEntriesPerWindowKind) {
     const std::vector<MenuItem> noChildMenu = MainMenu(kMenuNoChild);
     const MenuItem* report = FindPopup(reportMenu, "&File");
     ASSERT_NE(report, nullptr);
-    EXPECT_EQ(Texts(*report), (std::vector<std::string>{"&New SQL Connection...\tCtrl+N", "&Close Process\tCtrl+F4",
-                                                        "&Save\tCtrl+S", "Save &As...", "&Edit File...\tShift+Ctrl+E",
-                                                        "Send File To Querysmith", "&Print...\tCtrl+P",
-                                                        "Print Pre&view", "P&rint Setup...", "E&xit"}));
+    EXPECT_EQ(Texts(*report),
+              (std::vector<std::string>{"&New SQL Connection...\tCtrl+N", "&Close Process\tCtrl+F4",
+                                        "&Save\tCtrl+S", "Save &As...", "&Edit File...\tShift+Ctrl+E",
+                                        "Send File To Querysmith", "&Print...\tCtrl+P", "Print Pre&view",
+                                        "P&rint Setup...", "E&xit"}));
     const MenuItem* messages = FindPopup(messagesMenu, "&File");
     ASSERT_NE(messages, nullptr);
     EXPECT_EQ(Texts(*messages),
-              (std::vector<std::string>{"&New SQL Connection...\tCtrl+N", "&Close Process\tCtrl+F4", "&Print...",
-                                        "Print Pre&view", "P&rint Setup...", "E&xit"}));
+              (std::vector<std::string>{"&New SQL Connection...\tCtrl+N", "&Close Process\tCtrl+F4",
+                                        "&Print...", "Print Pre&view", "P&rint Setup...", "E&xit"}));
     const MenuItem* none = FindPopup(noChildMenu, "&File");
     ASSERT_NE(none, nullptr);
-    EXPECT_EQ(Texts(*none), (std::vector<std::string>{"&New SQL Connection...\tCtrl+N", "&Close Process\tCtrl+F4",
-                                                      "P&rint Setup...", "E&xit"}));
+    EXPECT_EQ(Texts(*none),
+              (std::vector<std::string>{"&New SQL Connection...\tCtrl+N", "&Close Process\tCtrl+F4",
+                                        "P&rint Setup...", "E&xit"}));
 }
 
 TEST(MenuLayout, WindowSpecificCommands) {

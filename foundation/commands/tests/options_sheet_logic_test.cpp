@@ -1,8 +1,9 @@
 // Tests of the options sheet's logic: what each page writes back, restarts and
 // ranges.
+#include "foundation/commands/options_sheet_logic.h"
+
 #include <gtest/gtest.h>
 
-#include "foundation/commands/options_sheet_logic.h"
 #include "tests/support/scripted_prompt.h"
 
 namespace {
@@ -110,10 +111,14 @@ TEST_F(OptionsSheetTest, NumbersOutOfRangeAreRefused) {
         bool accepted;
     };
     const Case cases[] = {
-        {options::NumberField::TabStops, "0", false},        {options::NumberField::TabStops, "33", false},
-        {options::NumberField::TabStops, "32", true},        {options::NumberField::FilePreviewSize, "0", false},
-        {options::NumberField::FilePreviewSize, "101", false}, {options::NumberField::FilePreviewSize, "1", true},
-        {options::NumberField::ErrorThreshold, "21", false}, {options::NumberField::ErrorThreshold, "0", true},
+        {options::NumberField::TabStops, "0", false},
+        {options::NumberField::TabStops, "33", false},
+        {options::NumberField::TabStops, "32", true},
+        {options::NumberField::FilePreviewSize, "0", false},
+        {options::NumberField::FilePreviewSize, "101", false},
+        {options::NumberField::FilePreviewSize, "1", true},
+        {options::NumberField::ErrorThreshold, "21", false},
+        {options::NumberField::ErrorThreshold, "0", true},
         {options::NumberField::ErrorThreshold, "x", false},
     };
     for (const Case& c : cases) {

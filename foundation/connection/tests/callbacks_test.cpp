@@ -1,7 +1,6 @@
 // The connectivity layer's start-up lines and the two callbacks that turn
 // server messages and errors into lines of the messages window.
 #include "connection_test.h"
-
 #include "foundation/connection/host_messages.h"
 #include "foundation/core/progress_dialog.h"
 
@@ -11,10 +10,10 @@ namespace {
 struct MessageCase {
     const char* name;
     int32_t number, severity, threshold;
-    bool bulk;              // a native bulk copy is running
-    const char* line;       // the line logged, "" for none
+    bool bulk;         // a native bulk copy is running
+    const char* line;  // the line logged, "" for none
     bool popUp;
-    const char* fourthLine; // the bulk-copy dialog's fourth line afterwards
+    const char* fourthLine;  // the bulk-copy dialog's fourth line afterwards
 };
 
 class MessageCallback : public Environment, public ::testing::WithParamInterface<MessageCase> {};
@@ -45,14 +44,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MessageCase{"InfoBelowThreshold", 5701, 0, 6, false, "SQL Message : Some text. (MsgId 5701)", false,
                     "2000 rows retrieved"},
-        MessageCase{"SeverityBelowThreshold", 208, 5, 6, false, "SQL Error   : Some text. (Sev. 5, MsgId 208)", false,
-                    "2000 rows retrieved"},
-        MessageCase{"SeverityAtThreshold", 208, 6, 6, false, "SQL Error   : Some text. (Sev. 6, MsgId 208)", true,
-                    "2000 rows retrieved"},
-        MessageCase{"ThresholdZeroPopsEverything", 5701, 0, 0, false, "SQL Message : Some text. (MsgId 5701)", true,
-                    "2000 rows retrieved"},
-        MessageCase{"RowsOutsideBulkCopy", 10049, 0, 6, false, "SQL Message : Some text. (MsgId 10049)", false,
-                    "2000 rows retrieved"},
+        MessageCase{"SeverityBelowThreshold", 208, 5, 6, false,
+                    "SQL Error   : Some text. (Sev. 5, MsgId 208)", false, "2000 rows retrieved"},
+        MessageCase{"SeverityAtThreshold", 208, 6, 6, false, "SQL Error   : Some text. (Sev. 6, MsgId 208)",
+                    true, "2000 rows retrieved"},
+        MessageCase{"ThresholdZeroPopsEverything", 5701, 0, 0, false, "SQL Message : Some text. (MsgId 5701)",
+                    true, "2000 rows retrieved"},
+        MessageCase{"RowsOutsideBulkCopy", 10049, 0, 6, false, "SQL Message : Some text. (MsgId 10049)",
+                    false, "2000 rows retrieved"},
         MessageCase{"RowsOutsideBulkCopyWithSeverity", 10050, 10, 6, false,
                     "SQL Error   : Some text. (Sev. 10, MsgId 10050)", true, "2000 rows retrieved"},
         MessageCase{"RetrievedInBulkCopy", 10049, 0, 6, true, "", false, "3000 rows retrieved"},
@@ -108,12 +107,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ErrorCallback,
     ::testing::Values(ErrorCase{"NumberZero", 0, 0, 6, "SQL Message : Library text.", false, false},
                       ErrorCase{"NumberZeroSevere", 0, 9, 6, "SQL Message : Library text.", true, false},
-                      ErrorCase{"NonLoggedBcp", 4806, 16, 6, "SQL Warning : Library text. (Sev. 16, MsgId 4806)",
-                                true, true},
-                      ErrorCase{"Other", 20014, 2, 6, "SQL Warning : Library text. (Sev. 2, MsgId 20014)", false,
-                                false},
-                      ErrorCase{"OtherAtThreshold", 20047, 6, 6, "SQL Warning : Library text. (Sev. 6, MsgId 20047)",
-                                true, false},
+                      ErrorCase{"NonLoggedBcp", 4806, 16, 6,
+                                "SQL Warning : Library text. (Sev. 16, MsgId 4806)", true, true},
+                      ErrorCase{"Other", 20014, 2, 6, "SQL Warning : Library text. (Sev. 2, MsgId 20014)",
+                                false, false},
+                      ErrorCase{"OtherAtThreshold", 20047, 6, 6,
+                                "SQL Warning : Library text. (Sev. 6, MsgId 20047)", true, false},
                       ErrorCase{"RowsNumberIsJustAnError", 10049, 0, 6,
                                 "SQL Warning : Library text. (Sev. 0, MsgId 10049)", false, false}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -126,7 +125,8 @@ TEST_F(Environment, ServerMessagesOfARequestReachTheWindow) {
     window.lines.clear();
     c.GetRowCount("no_such_table", false);  // the server refuses: message 208
     ASSERT_FALSE(window.lines.empty());
-    EXPECT_EQ(window.lines[0].text, "SQL Error   : Invalid object name 'no_such_table'. (Sev. 16, MsgId 208)");
+    EXPECT_EQ(window.lines[0].text,
+              "SQL Error   : Invalid object name 'no_such_table'. (Sev. 16, MsgId 208)");
     EXPECT_TRUE(window.lines[0].popUp);
 }
 

@@ -11,7 +11,8 @@ std::vector<std::string> RecordingWindow::Texts() const {
 }
 
 int RecordingWindow::Count(const std::string& text) const {
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const Line& l) { return l.text == text; }));
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [&](const Line& l) { return l.text == text; }));
 }
 
 Environment::Environment() {
@@ -24,8 +25,10 @@ Environment::Environment() {
     hooks.replaceRootConnection = [this](CServerConnection* old, CServerConnection* successor) {
         auto it = std::find(roots.begin(), roots.end(), old);
         if (it == roots.end()) return;
-        if (successor != nullptr) *it = successor;
-        else roots.erase(it);
+        if (successor != nullptr)
+            *it = successor;
+        else
+            roots.erase(it);
     };
     previousHooks_ = SetConnectionAppHooks(hooks);
 }
@@ -57,15 +60,22 @@ CServerConnection& ServerTest::Login() {
     return c;
 }
 
-std::vector<std::string> ServerTest::Requests() const { return server->journal().ExactRequests(); }
+std::vector<std::string> ServerTest::Requests() const {
+    return server->journal().ExactRequests();
+}
 
-std::vector<sqlbridge::embedded::JournalEntry> ServerTest::Entries() const { return server->journal().Entries(); }
+std::vector<sqlbridge::embedded::JournalEntry> ServerTest::Entries() const {
+    return server->journal().Entries();
+}
 
 std::string VersionName(int32_t version) {
     switch (version) {
-        case 0x490: return "v490";
-        case 0x600: return "v600";
-        default: return "v1000";
+        case 0x490:
+            return "v490";
+        case 0x600:
+            return "v600";
+        default:
+            return "v1000";
     }
 }
 

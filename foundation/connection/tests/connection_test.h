@@ -26,7 +26,9 @@ struct Line {
 
 class RecordingWindow : public gantry::MessagesWindow {
 public:
-    void AppendLine(std::string_view line, bool popUp) override { lines.push_back({std::string(line), popUp}); }
+    void AppendLine(std::string_view line, bool popUp) override {
+        lines.push_back({std::string(line), popUp});
+    }
     std::vector<std::string> Texts() const;
     // How many lines equal `text`.
     int Count(const std::string& text) const;

@@ -1,13 +1,12 @@
 // The DEMO server as the program meets it on a fresh machine: created on first
 // use in the user's data folder, logged in to as the program logs in, its
 // databases listed and every kind's object list and details loaded.
-#include "connection_test.h"
-
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 
+#include "connection_test.h"
 #include "foundation/catalogue/kind_object_list.h"
 #include "foundation/catalogue/object_kinds.h"
 #include "foundation/catalogue/object_selection.h"
@@ -69,8 +68,7 @@ TEST_F(DemoServer, TheFirstLoginListsAndLoadsEveryKind) {
         EXPECT_EQ(demo.LoadKindDetails(selection, kind, false, &dialog), 1) << KindLabel(kind);
     }
     EXPECT_EQ(prompt.Count(), 0u) << (prompt.Count() ? prompt.Last().text : "");
-    for (const Line& l : window.lines)
-        EXPECT_EQ(l.text.find("SQL Error"), std::string::npos) << l.text;
+    for (const Line& l : window.lines) EXPECT_EQ(l.text.find("SQL Error"), std::string::npos) << l.text;
 }
 
 }  // namespace

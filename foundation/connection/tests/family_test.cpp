@@ -89,7 +89,7 @@ TEST_F(Family, ALoginMadeAfterTheChildrenIsClosedWithTheRoot) {
     auto child = std::make_unique<CServerConnection>(*connections.back());
     EXPECT_EQ(connections.back()->Connect(), 1);
     EXPECT_EQ(child->GetHandle(), nullptr);  // later logins do not reach existing children
-    connections.clear();                      // the root goes: its login has no other user
+    connections.clear();                     // the root goes: its login has no other user
     EXPECT_EQ(window.Count(closeLine), 1);
     EXPECT_EQ(DisconnectEntries(), 1);
     EXPECT_EQ(roots, std::vector<CServerConnection*>{child.get()});

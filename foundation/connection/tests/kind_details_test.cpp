@@ -1,9 +1,8 @@
 // Kind details with the progress dialog, repository versions, and the kind
 // lists of the catalogue model refreshed from embedded servers.
-#include "connection_test.h"
-
 #include <cctype>
 
+#include "connection_test.h"
 #include "foundation/catalogue/kind_object_list.h"
 #include "foundation/catalogue/object_kinds.h"
 #include "foundation/catalogue/object_selection.h"
@@ -32,11 +31,14 @@ protected:
             .BindDefault("d_zero", "orders.qty")
             .Constraint("orders", 1, "pk_orders", "(id)")
             .Constraint("orders", 3, "ck_qty", "check (qty > 0)")
-            .Trigger("tr_orders", "orders", "insert", "create trigger tr_orders on orders for insert as return")
+            .Trigger("tr_orders", "orders", "insert",
+                     "create trigger tr_orders on orders for insert as return")
             .Index("orders", "ix_qty", {"qty", "id"}, 0x2, "default")
             .View("v_orders", "create view v_orders as select id from orders")
             .Procedure("p_orders", kProcText);
-        server->Database("other").Table("refs", {"oid int"}).Constraint("refs", 0, "fk_refs", "(oid)", "shop..orders");
+        server->Database("other")
+            .Table("refs", {"oid int"})
+            .Constraint("refs", 0, "fk_refs", "(oid)", "shop..orders");
     }
 
     CServerConnection& Open() {
@@ -113,7 +115,8 @@ TEST_F(KindDetails, TablesGetColumnsConstraintsTriggersAndExternalReferences) {
 
     bool primary = false, check = false, rule = false, def = false;
     for (const CObjectSubItem& s : orders->subItems) {
-        primary = primary || (s.code == CObjectSubItem::kPrimaryKey && s.text1 == "pk_orders" && s.text2 == "(id)");
+        primary =
+            primary || (s.code == CObjectSubItem::kPrimaryKey && s.text1 == "pk_orders" && s.text2 == "(id)");
         check = check || (s.code == CObjectSubItem::kCheck && s.text1 == "ck_qty");
         rule = rule || s.code == CObjectSubItem::kBoundRule;
         def = def || s.code == CObjectSubItem::kBoundDefault;
@@ -174,8 +177,9 @@ TEST_F(KindDetails, TheLongestIndexDefinitionIsChecksummedWhole) {
 }
 
 TEST_F(KindDetails, ACancelStopsTheLoop) {
-    server->Database("shop").Procedure("p_more", "create procedure p_more as return").Procedure(
-        "p_last", "create procedure p_last as return");
+    server->Database("shop")
+        .Procedure("p_more", "create procedure p_more as return")
+        .Procedure("p_last", "create procedure p_last as return");
     CServerConnection& c = Open();
     CProgressDialog dialog(CProgressDialog::kExtraction, &cancel);
     int steps = 0;
@@ -191,8 +195,9 @@ TEST_F(KindDetails, ACancelStopsTheLoop) {
 }
 
 TEST_F(KindDetails, AFailedTextLoadStopsTheLoop) {
-    server->Database("shop").Procedure("p_more", "create procedure p_more as return").Procedure(
-        "p_last", "create procedure p_last as return");
+    server->Database("shop")
+        .Procedure("p_more", "create procedure p_more as return")
+        .Procedure("p_last", "create procedure p_last as return");
     CServerConnection& c = Open();
     // Only the first object's text load fails: the later ones are not asked.
     server->faults().RefuseStatement("sp_a_spinfo", 1);
@@ -249,7 +254,8 @@ TEST_F(Repository, VersionsFollowTheirLiveObject) {
     server->journal().Clear();
     ASSERT_EQ(list.RefreshFromServer(c, true), 1);
     ASSERT_EQ(Requests().size(), 2u);
-    EXPECT_NE(Requests()[1].find("where db.DbeNam = 'shop'   and sp.IdDbe"), std::string::npos) << Requests()[1];
+    EXPECT_NE(Requests()[1].find("where db.DbeNam = 'shop'   and sp.IdDbe"), std::string::npos)
+        << Requests()[1];
     ASSERT_EQ(list.GetCount(), 3);  // p_live and its two versions; p_gone is archive-only
     EXPECT_FALSE(list.GetAt(0)->IsArchived());
     EXPECT_TRUE(list.GetAt(1)->IsArchived());
@@ -365,7 +371,8 @@ class DemoCatalogue : public Environment {
 protected:
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(sqlbridge::embedded::LoadCatalogueFile(demo, GANTRY_DEMO_CATALOGUE_SOURCE, error)) << error;
+        ASSERT_TRUE(sqlbridge::embedded::LoadCatalogueFile(demo, GANTRY_DEMO_CATALOGUE_SOURCE, error))
+            << error;
         layer = std::make_unique<CConnectivityLayer>();
         connection = std::make_unique<CServerConnection>("DEMOCOPY", "sa", "");
         ASSERT_EQ(connection->Connect(), 1);
@@ -377,7 +384,9 @@ protected:
         layer.reset();
     }
 
-    CDbObjectInfo* Find(int32_t kind, const char* name) { return selection.GetKindList(kind)->FindByName(name); }
+    CDbObjectInfo* Find(int32_t kind, const char* name) {
+        return selection.GetKindList(kind)->FindByName(name);
+    }
 
     sqlbridge::embedded::Fixture demo{"DEMOCOPY"};
     std::unique_ptr<CConnectivityLayer> layer;
@@ -411,7 +420,8 @@ TEST_F(DemoCatalogue, ArchiveVersionsFollowTheirProcedureAndTrigger) {
     // An archive version's text comes from the repository.
     HGLOBAL block = nullptr;
     int32_t length = 0;
-    const char* text = connection->LoadObjectText(*procs->GetAt(at + 1), ObjectKind::Procedure, block, length);
+    const char* text =
+        connection->LoadObjectText(*procs->GetAt(at + 1), ObjectKind::Procedure, block, length);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(std::string(text).rfind("create procedure p_place_order", 0), 0u);
     EXPECT_NE(std::string(text).find("\r\n"), std::string::npos);

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "connection_test.h"
-
 #include "foundation/connection/month_names.h"
 
 namespace conntest {
@@ -15,13 +14,19 @@ using sqlbridge::embedded::kVersion600;
 
 std::string CaseMapQuery(int32_t version) {
     if (version == kVersion600)
-        return "declare @sortid tinyint select @sortid = id from master..syscharsets, master..syscurconfigs where (id "
-               "= value) and (config = 1123) if (@sortid is NULL) select @sortid = 0 select substring(name,2,16), "
-               "datalength(name)-1   from master..spt_values  where (type = 'Z')    and (high = @sortid)  order by "
+        return "declare @sortid tinyint select @sortid = id from master..syscharsets, master..syscurconfigs "
+               "where (id "
+               "= value) and (config = 1123) if (@sortid is NULL) select @sortid = 0 select "
+               "substring(name,2,16), "
+               "datalength(name)-1   from master..spt_values  where (type = 'Z')    and (high = @sortid)  "
+               "order by "
                "number";
-    return "declare @sortid tinyint, @charid tinyint select @sortid = value from master..syscurconfigs where (config = "
-           "123) select @charid = value from master..syscurconfigs where (config = 131) if (@sortid is NULL) select "
-           "@sortid = 0, @charid = 0 select substring(name,2,16), datalength(name)-1   from master..spt_values  where "
+    return "declare @sortid tinyint, @charid tinyint select @sortid = value from master..syscurconfigs where "
+           "(config = "
+           "123) select @charid = value from master..syscurconfigs where (config = 131) if (@sortid is NULL) "
+           "select "
+           "@sortid = 0, @charid = 0 select substring(name,2,16), datalength(name)-1   from "
+           "master..spt_values  where "
            "(type = 'Z')    and (low = @charid)    and (high = @sortid)  order by number";
 }
 
@@ -32,13 +37,15 @@ std::vector<std::string> ExpectedSequence(int32_t version, bool repository) {
         s.push_back("TXMM..InitConnection");
         s.push_back(
             "declare @v varchar(255) if exists ( select * from TXMM..sysobjects where name = "
-            "'GetCompatibilityAPILevel' and type = 'P' ) exec TXMM..GetCompatibilityAPILevel @v out else select @v = "
+            "'GetCompatibilityAPILevel' and type = 'P' ) exec TXMM..GetCompatibilityAPILevel @v out else "
+            "select @v = "
             "'0.0' select @v");
     }
     s.push_back("select 1 from master..sysdatabases where name='sybsystemprocs'");
     if (version != kVersion1000)
         s.push_back(
-            "select 1 from master..syscolumns where length=2 and name='kpid' and id=object_id('master..sysprocesses') "
+            "select 1 from master..syscolumns where length=2 and name='kpid' and "
+            "id=object_id('master..sysprocesses') "
             "and exists (select name from master..sysobjects where name='sysreferences')");
     s.push_back("select db_name()");
     s.push_back("set dateformat mdy");
@@ -91,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Versions, LoginSequence,
                                            Personality{kVersion1000, false}, Personality{kVersion1000, true},
                                            Personality{kVersion490, true}),
                          [](const auto& info) {
-                             return VersionName(info.param.version) + (info.param.repository ? "_repository" : "");
+                             return VersionName(info.param.version) +
+                                    (info.param.repository ? "_repository" : "");
                          });
 
 struct LevelCase {
@@ -127,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, RepositoryLevel,
                          ::testing::Values(LevelCase{"1.0", true, ""}, LevelCase{"1.7", true, ""},
                                            LevelCase{"1", false, "Bad repository release!"},
                                            LevelCase{"0.9", false, "Bad repository release!"},
-                                           LevelCase{"2.0", false, "This application was designed for an earlier"}));
+                                           LevelCase{"2.0", false,
+                                                     "This application was designed for an earlier"}));
 
 TEST_F(ServerTest, RefusedLoginShowsTheBoxAndLeavesTheConnectionUnusable) {
     StartLayer();
@@ -149,9 +158,9 @@ TEST_F(ServerTest, WithoutALayerTheLoginFailsSilently) {
 }
 
 struct ProcedureCase {
-    const char* row;  // "" : the procedure is missing
-    const char* box;  // start of the box shown, "" for none
-    const char* line; // host line logged, "" for none
+    const char* row;   // "" : the procedure is missing
+    const char* box;   // start of the box shown, "" for none
+    const char* line;  // host line logged, "" for none
 };
 
 class ProcedureCheck : public ServerTest, public ::testing::WithParamInterface<ProcedureCase> {};
@@ -174,7 +183,8 @@ TEST_P(ProcedureCheck, WarnsButTheLoginGoesOn) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, ProcedureCheck,
     ::testing::Values(
-        ProcedureCase{"procs, 10/31/1997 build 7", "", "Host Message: Stored procedures found on server: 10/31/1997 build 7"},
+        ProcedureCase{"procs, 10/31/1997 build 7", "",
+                      "Host Message: Stored procedures found on server: 10/31/1997 build 7"},
         ProcedureCase{"procs, 03/02/1996", "The stored procedures found on this server correspond",
                       "Host Message: Stored procedures found on server: 03/02/1996"},
         // The whole date counts, not only its month and day.
@@ -189,9 +199,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Name keys are equal exactly when the names compare equal.
 void ExpectKeysFollowTheComparison(const CServerConnection& c) {
-    const std::pair<const char*, const char*> pairs[] = {{"Orders", "ORDERS"}, {"orders", "orders"}, {"a", "b"},
-                                                         {"Orders", "orders"}, {"dbo.Orders", "DBO.ORDERS"},
-                                                         {"ab", "abc"},        {"", ""}};
+    const std::pair<const char*, const char*> pairs[] = {
+        {"Orders", "ORDERS"},         {"orders", "orders"}, {"a", "b"}, {"Orders", "orders"},
+        {"dbo.Orders", "DBO.ORDERS"}, {"ab", "abc"},        {"", ""}};
     for (const auto& [a, b] : pairs)
         EXPECT_EQ(c.NameKey(a) == c.NameKey(b), c.CompareNames(a, b) == 0) << a << " / " << b;
 }
@@ -234,13 +244,17 @@ TEST_F(ServerTest, WithoutMapRowsTheCaseInsensitiveFlagDecides) {
             EXPECT_TRUE(l.popUp);
         }
     }
-    EXPECT_EQ(window.Count("           => In order that Gantry can handle more efficiently case-insensitivity,"), 1);
+    EXPECT_EQ(
+        window.Count("           => In order that Gantry can handle more efficiently case-insensitivity,"),
+        1);
     EXPECT_EQ(Requests().back(),
-              "select substring(name,2,16), datalength(name)-1 from master..spt_values where type='Z' order by number");
+              "select substring(name,2,16), datalength(name)-1 from master..spt_values where type='Z' order "
+              "by number");
 }
 
 TEST_F(ServerTest, MonthNamesMatchWholeNamesOfEveryList) {
-    server->Language("french", "Janvier,Fevrier,Mars,Avril,Mai,Juin,Juillet,Aout,Septembre,Octobre,Novembre,Decembre",
+    server->Language("french",
+                     "Janvier,Fevrier,Mars,Avril,Mai,Juin,Juillet,Aout,Septembre,Octobre,Novembre,Decembre",
                      "janv,fevr,mars,avr,mai,juin,juil,aout,sept,oct,nov,dec");
     CServerConnection& c = Login();
     const auto& lists = c.GetMonthNames();
@@ -251,7 +265,7 @@ TEST_F(ServerTest, MonthNamesMatchWholeNamesOfEveryList) {
         const char* name;
         int month;
     } cases[] = {{"JULY", 7}, {"JUL", 7}, {"july", 7}, {"DECEMBER", 12}, {"AOUT", 8}, {"JUILLET", 7},
-                 {"MAI", 5},  {"JU", 0},  {"ULY", 0},  {"", 0},         {"JANV", 1}, {"SEPT", 9}};
+                 {"MAI", 5},  {"JU", 0},  {"ULY", 0},  {"", 0},          {"JANV", 1}, {"SEPT", 9}};
     for (const Case& m : cases) EXPECT_EQ(c.GetMonthIndex(m.name), m.month) << m.name;
 }
 

@@ -1,12 +1,12 @@
 // Object texts: line ends across pieces, the checksum, texts longer than one
 // block, no text, and blanks at the ends of pieces.
-#include "connection_test.h"
+#include "foundation/connection/object_text.h"
 
 #include <cstring>
 
+#include "connection_test.h"
 #include "foundation/catalogue/db_object_info.h"
 #include "foundation/catalogue/object_kinds.h"
-#include "foundation/connection/object_text.h"
 
 namespace conntest {
 namespace {
@@ -153,8 +153,8 @@ TEST_F(ObjectText, EachKindAsksItsProcedureWithTheNameQuoted) {
     Load(c, "tr", ObjectKind::Trigger);
     Load(c, "p", ObjectKind::Procedure);
     EXPECT_EQ(Requests(), (std::vector<std::string>{"sp_a_ruleinfo 'dbo.it''s'", "sp_a_defaultinfo 'dbo.d'",
-                                                   "sp_a_viewinfo 'dbo.v'", "sp_a_triggerinfo 'dbo.tr'",
-                                                   "sp_a_spinfo 'dbo.p'"}));
+                                                    "sp_a_viewinfo 'dbo.v'", "sp_a_triggerinfo 'dbo.tr'",
+                                                    "sp_a_spinfo 'dbo.p'"}));
     for (const auto& e : Entries()) EXPECT_NE(e.kind, "refused") << e.text;
 }
 
@@ -167,7 +167,8 @@ TEST_F(ObjectText, ARefusedRequestGivesNullAndFreesTheBlock) {
 
 TEST_F(ObjectText, ArchiveVersionsComeFromTheRepository) {
     server->Repository("1.0");
-    server->ArchiveVersion('P', "master", "p_old", 42, 3, "01/05/1997, joe, first", "create procedure p_old\nas\n");
+    server->ArchiveVersion('P', "master", "p_old", 42, 3, "01/05/1997, joe, first",
+                           "create procedure p_old\nas\n");
     CServerConnection& c = Login();
     CDbObjectInfo object;
     object.name = "p_old";

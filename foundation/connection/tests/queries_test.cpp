@@ -1,7 +1,6 @@
 // Catalogue queries: lists, single values, row counts by version, column
 // type names, and names from outside that never change a statement.
 #include "connection_test.h"
-
 #include "foundation/catalogue/bcp_column.h"
 #include "foundation/catalogue/kind_object_list.h"
 #include "foundation/catalogue/object_kinds.h"
@@ -33,7 +32,11 @@ class Queries : public ServerTest {};
 
 TEST_F(Queries, ListsServersDatabasesUsersAndTables) {
     server->Login("joe", "pw");
-    server->Database("Sales").User("joe", "joe").Guest().Table("orders", {"id int"}).Table("joe.notes", {"n int"});
+    server->Database("Sales")
+        .User("joe", "joe")
+        .Guest()
+        .Table("orders", {"id int"})
+        .Table("joe.notes", {"n int"});
     CServerConnection& c = Login();
 
     RecordingList servers;
@@ -133,17 +136,19 @@ TEST_F(Queries, ObjectExistsWithItsOwner) {
         int exists;
     };
     const std::vector<Case> cases = {
-        {"Sales", "notes", "joe", 1}, {"Sales", "notes", "dbo", 0}, {"Sales", "orders", "dbo", 1},
-        {"Sales", "orders", "joe", 0}, {"", "notes", "dbo", 1},     {"", "notes", "joe", 0},
+        {"Sales", "notes", "joe", 1},  {"Sales", "notes", "dbo", 0}, {"Sales", "orders", "dbo", 1},
+        {"Sales", "orders", "joe", 0}, {"", "notes", "dbo", 1},      {"", "notes", "joe", 0},
         {"Sales", "notes", "", 1},
     };
     for (const Case& t : cases) {
-        EXPECT_EQ(c.ObjectExists("U", t.database, t.name, t.owner), t.exists) << t.database << "." << t.owner << "." << t.name;
+        EXPECT_EQ(c.ObjectExists("U", t.database, t.name, t.owner), t.exists)
+            << t.database << "." << t.owner << "." << t.name;
     }
     server->journal().Clear();
     EXPECT_EQ(c.ObjectExists("U", "Sales", "notes", "jo'e"), 0);
-    EXPECT_EQ(Requests(), std::vector<std::string>{"select 1 from Sales..sysobjects o, Sales..sysusers u where o.type='U'   "
-                                                   "and o.name='notes'   and o.uid=u.uid   and u.name='jo''e'"});
+    EXPECT_EQ(Requests(), std::vector<std::string>{
+                              "select 1 from Sales..sysobjects o, Sales..sysusers u where o.type='U'   "
+                              "and o.name='notes'   and o.uid=u.uid   and u.name='jo''e'"});
 }
 
 TEST_F(Queries, NamesThatAreNoIdentifiersAreNeverSent) {
@@ -192,11 +197,13 @@ TEST_P(Versions, RowCountsExactAndFast) {
     server->journal().Clear();
     EXPECT_EQ(c.GetRowCount("orders", false), 3);
     EXPECT_EQ(c.GetRowCount("dbo.orders", true), 3);
-    const std::string exact = GetParam() == kVersion490 ? "select count(*) from orders" : "select count(1) from orders";
-    const std::string fast = GetParam() == kVersion600
-                                 ? "select sum(rows) from sysindexes where id=object_id('dbo.orders') and indid < 2"
-                                 : "select sum(rowcnt(doampg)) from sysindexes where id=object_id('dbo.orders') and "
-                                   "indid < 2";
+    const std::string exact =
+        GetParam() == kVersion490 ? "select count(*) from orders" : "select count(1) from orders";
+    const std::string fast =
+        GetParam() == kVersion600
+            ? "select sum(rows) from sysindexes where id=object_id('dbo.orders') and indid < 2"
+            : "select sum(rowcnt(doampg)) from sysindexes where id=object_id('dbo.orders') and "
+              "indid < 2";
     EXPECT_EQ(Requests(), (std::vector<std::string>{exact, fast}));
     EXPECT_EQ(c.GetRowCount("no_such", false), -1);
 }
@@ -210,7 +217,8 @@ TEST_P(Versions, FastCountOfATableInAnotherDatabaseReadsItsSysindexes) {
     EXPECT_EQ(c.GetRowCount("other..t2", false), 2);
     const int32_t fast = c.GetRowCount("other..t2", true);
     const std::string sent = Requests().back();
-    EXPECT_EQ(sent.find("from other..sysindexes where id=object_id('other..t2')") != std::string::npos, true) << sent;
+    EXPECT_EQ(sent.find("from other..sysindexes where id=object_id('other..t2')") != std::string::npos, true)
+        << sent;
     EXPECT_FALSE(WasRefused(Entries(), sent)) << sent;
     EXPECT_EQ(fast, 2);
 }
@@ -229,11 +237,12 @@ TEST_P(Versions, ColumnTypeNames) {
     const bool withPrecision = GetParam() != kVersion490;
     const std::string amount = withPrecision ? "numeric(10,2)" : "numeric(0,0)";
     const std::string price = withPrecision ? "numeric(12,4)" : "numeric(0,0)";
-    const std::vector<std::string> names = {"code", "label", "amount", "name", "price",
+    const std::vector<std::string> names = {"code", "label", "amount", "name",  "price",
                                             "qty",  "made",  "id",     "title", "note"};
-    const std::vector<std::string> types = {"char(5)", "varchar(40)", amount,     "varchar(20)",
-                                            price,     "int",         "datetime", withPrecision ? "numeric(10,0)" : "numeric(0,0)",
-                                            "nchar(10)", "nvarchar(30)"};
+    const std::vector<std::string> types = {
+        "char(5)",   "varchar(40)", amount,     "varchar(20)",
+        price,       "int",         "datetime", withPrecision ? "numeric(10,0)" : "numeric(0,0)",
+        "nchar(10)", "nvarchar(30)"};
     ASSERT_EQ(columns.size(), types.size());
     for (std::size_t i = 0; i < columns.size(); ++i) {
         EXPECT_EQ(columns[i].name, names[i]);

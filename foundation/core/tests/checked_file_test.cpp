@@ -1,4 +1,6 @@
 // Tests of the checked file: the free-space check, opens and reads.
+#include "foundation/core/checked_file.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,10 +11,9 @@
 #include <iterator>
 #include <limits>
 
-#include "foundation/core/checked_file.h"
 #include "tests/support/case_name.h"
-#include "tests/support/scratch_folder.h"
 #include "tests/support/fixed_disk_space.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/scripted_prompt.h"
 
 namespace {
@@ -33,9 +34,7 @@ protected:
         dir = scratch.root();
         previousSpace = winapi::SetDiskSpaceProvider(&space);
     }
-    void TearDown() override {
-        winapi::SetDiskSpaceProvider(previousSpace);
-    }
+    void TearDown() override { winapi::SetDiskSpaceProvider(previousSpace); }
     std::string Path(const char* name) const { return (dir / name).string(); }
 
     testsupport::ScratchFolder scratch{"gantry-checked"};
@@ -71,7 +70,9 @@ struct LowSpaceCase {
     int opened;
 };
 
-void PrintTo(const LowSpaceCase& c, std::ostream* os) { PrintCaseName(c.what, os); }
+void PrintTo(const LowSpaceCase& c, std::ostream* os) {
+    PrintCaseName(c.what, os);
+}
 
 class LowSpace : public CheckedFileTest, public ::testing::WithParamInterface<LowSpaceCase> {};
 
@@ -98,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Table, LowSpace,
                                            LowSpaceCase{"just below cancel", 102399, IDCANCEL, true, 0},
                                            LowSpaceCase{"just below ok", 102399, IDOK, true, 1},
                                            LowSpaceCase{"at the limit", 102400, IDCANCEL, false, 1},
-                                           LowSpaceCase{"unknown", winapi::kDiskSpaceUnknown, IDCANCEL, false, 1}));
+                                           LowSpaceCase{"unknown", winapi::kDiskSpaceUnknown, IDCANCEL, false,
+                                                        1}));
 
 TEST_F(CheckedFileTest, SecondOpenWithoutCloseSkipsTheCheck) {
     CCheckedFile file;
@@ -143,9 +145,10 @@ TEST_F(CheckedFileTest, WriteErrorIsStickyUntilClose) {
     file.Flush();
     ASSERT_TRUE(file.HasError());
     ASSERT_EQ(prompt.Count(), 1u);
-    EXPECT_EQ(prompt.Last().text,
-              "Cannot write into the file /dev/full.\nThe target drive may be full\nor you may not have the right "
-              "to access it.");
+    EXPECT_EQ(
+        prompt.Last().text,
+        "Cannot write into the file /dev/full.\nThe target drive may be full\nor you may not have the right "
+        "to access it.");
 
     const int32_t count = file.GetByteCount();
     file.WriteText("more").WriteLong(5).WriteInt32(7).WriteStringZ("s");
@@ -180,7 +183,9 @@ struct TextCase {
     const char* text;
 };
 
-void PrintTo(const TextCase& c, std::ostream* os) { PrintCaseName(c.what, os); }
+void PrintTo(const TextCase& c, std::ostream* os) {
+    PrintCaseName(c.what, os);
+}
 
 class TypedWriters : public CheckedFileTest, public ::testing::WithParamInterface<TextCase> {};
 
@@ -198,17 +203,17 @@ TEST_P(TypedWriters, FormatTheirValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TypedWriters,
-    ::testing::Values(TextCase{"text", [](CCheckedFile& f) { f.WriteText("go\r\n"); }, "go\r\n"},
-                      TextCase{"char", [](CCheckedFile& f) { f.WriteChar('A'); }, "A"},
-                      TextCase{"byte low bits", [](CCheckedFile& f) { f.WriteByte(0x1FF); }, "255"},
-                      TextCase{"short", [](CCheckedFile& f) { f.WriteShort(-12345); }, "-12345"},
-                      TextCase{"ushort low bits", [](CCheckedFile& f) { f.WriteUShort(0x1FFFF); }, "65535"},
-                      TextCase{"long", [](CCheckedFile& f) { f.WriteLong(INT32_MIN); }, "-2147483648"},
-                      TextCase{"ulong", [](CCheckedFile& f) { f.WriteULong(4294967295u); }, "4294967295"},
-                      TextCase{"float", [](CCheckedFile& f) { f.WriteFloat(1.5f); }, "1.500000"},
-                      TextCase{"double", [](CCheckedFile& f) { f.WriteDouble(-2.25); }, "-2.250000"},
-                      TextCase{"chained",
-                               [](CCheckedFile& f) { f.WriteText("n=").WriteLong(3).WriteChar(';'); }, "n=3;"}));
+    ::testing::Values(
+        TextCase{"text", [](CCheckedFile& f) { f.WriteText("go\r\n"); }, "go\r\n"},
+        TextCase{"char", [](CCheckedFile& f) { f.WriteChar('A'); }, "A"},
+        TextCase{"byte low bits", [](CCheckedFile& f) { f.WriteByte(0x1FF); }, "255"},
+        TextCase{"short", [](CCheckedFile& f) { f.WriteShort(-12345); }, "-12345"},
+        TextCase{"ushort low bits", [](CCheckedFile& f) { f.WriteUShort(0x1FFFF); }, "65535"},
+        TextCase{"long", [](CCheckedFile& f) { f.WriteLong(INT32_MIN); }, "-2147483648"},
+        TextCase{"ulong", [](CCheckedFile& f) { f.WriteULong(4294967295u); }, "4294967295"},
+        TextCase{"float", [](CCheckedFile& f) { f.WriteFloat(1.5f); }, "1.500000"},
+        TextCase{"double", [](CCheckedFile& f) { f.WriteDouble(-2.25); }, "-2.250000"},
+        TextCase{"chained", [](CCheckedFile& f) { f.WriteText("n=").WriteLong(3).WriteChar(';'); }, "n=3;"}));
 
 TEST_F(CheckedFileTest, BinaryRoundTripOfEveryType) {
     const double values[] = {0.0, -1.5, 1e300, std::numeric_limits<double>::denorm_min()};
@@ -268,7 +273,9 @@ struct ShortReadCase {
     std::function<bool(CCheckedFile&)> read;
 };
 
-void PrintTo(const ShortReadCase& c, std::ostream* os) { PrintCaseName(c.what, os); }
+void PrintTo(const ShortReadCase& c, std::ostream* os) {
+    PrintCaseName(c.what, os);
+}
 
 class ShortRead : public CheckedFileTest, public ::testing::WithParamInterface<ShortReadCase> {};
 
@@ -283,38 +290,37 @@ TEST_P(ShortRead, IsAnErrorNeverZeros) {
     EXPECT_FALSE(file.ReadInt16(more)) << c.what;  // the flag stops every later read
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ShortRead,
-    ::testing::Values(
-        ShortReadCase{"int16 of one byte", std::string("\x01", 1),
-                      [](CCheckedFile& f) {
-                          int32_t v = 5;
-                          const bool ok = f.ReadShort(v);
-                          return ok || v != 0;
-                      }},
-        ShortReadCase{"int32 of three bytes", std::string("\x01\x02\x03zz", 5),
-                      [](CCheckedFile& f) {
-                          int16_t skip = 0;
-                          f.ReadInt16(skip);
-                          int32_t v = 5;
-                          const bool ok = f.ReadInt32(v);
-                          return ok || v != 0;
-                      }},
-        ShortReadCase{"double of seven bytes", std::string(7, '\x01'),
-                      [](CCheckedFile& f) {
-                          double v = 5;
-                          const bool ok = f.ReadFloat64(v);
-                          return ok || v != 0.0;
-                      }},
-        ShortReadCase{"string without its NUL", std::string("dbo"),
-                      [](CCheckedFile& f) {
-                          std::string s;
-                          return f.ReadString(s, 32) >= 0 || !s.empty();
-                      }},
-        ShortReadCase{"empty file", std::string(), [](CCheckedFile& f) {
-                          int32_t v = 5;
-                          return f.ReadInt32(v) || v != 0;
-                      }}));
+INSTANTIATE_TEST_SUITE_P(Table, ShortRead,
+                         ::testing::Values(ShortReadCase{"int16 of one byte", std::string("\x01", 1),
+                                                         [](CCheckedFile& f) {
+                                                             int32_t v = 5;
+                                                             const bool ok = f.ReadShort(v);
+                                                             return ok || v != 0;
+                                                         }},
+                                           ShortReadCase{"int32 of three bytes",
+                                                         std::string("\x01\x02\x03zz", 5),
+                                                         [](CCheckedFile& f) {
+                                                             int16_t skip = 0;
+                                                             f.ReadInt16(skip);
+                                                             int32_t v = 5;
+                                                             const bool ok = f.ReadInt32(v);
+                                                             return ok || v != 0;
+                                                         }},
+                                           ShortReadCase{"double of seven bytes", std::string(7, '\x01'),
+                                                         [](CCheckedFile& f) {
+                                                             double v = 5;
+                                                             const bool ok = f.ReadFloat64(v);
+                                                             return ok || v != 0.0;
+                                                         }},
+                                           ShortReadCase{"string without its NUL", std::string("dbo"),
+                                                         [](CCheckedFile& f) {
+                                                             std::string s;
+                                                             return f.ReadString(s, 32) >= 0 || !s.empty();
+                                                         }},
+                                           ShortReadCase{"empty file", std::string(), [](CCheckedFile& f) {
+                                                             int32_t v = 5;
+                                                             return f.ReadInt32(v) || v != 0;
+                                                         }}));
 
 TEST_F(CheckedFileTest, LongStringIsCutAtTheLimitAndTheNextFieldStaysInPlace) {
     {

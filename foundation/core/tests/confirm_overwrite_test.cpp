@@ -1,12 +1,13 @@
 // Tests of the overwrite question.
+#include "foundation/core/confirm_overwrite.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "foundation/core/confirm_overwrite.h"
-#include "tests/support/scripted_prompt.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/scripted_prompt.h"
 
 namespace {
 
@@ -33,9 +34,7 @@ protected:
         std::ofstream(existing) << "x";
         previous = SetOverwriteDialog(&dialog);
     }
-    void TearDown() override {
-        SetOverwriteDialog(previous);
-    }
+    void TearDown() override { SetOverwriteDialog(previous); }
     testsupport::ScratchFolder scratch{"gantry-overwrite"};
     std::filesystem::path dir;
     std::string existing;

@@ -1,9 +1,9 @@
 // Tests of the server date texts.
+#include "foundation/core/date_text.h"
+
 #include <gtest/gtest.h>
 
 #include "tests/support/case_name.h"
-
-#include "foundation/core/date_text.h"
 
 namespace {
 
@@ -13,7 +13,9 @@ struct ParseCase {
     DateParts date;
 };
 
-void PrintTo(const ParseCase& c, std::ostream* os) { PrintCaseName(c.text, os); }
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    PrintCaseName(c.text, os);
+}
 
 class ParseDate : public ::testing::TestWithParam<ParseCase> {};
 
@@ -61,7 +63,8 @@ TEST(DateText, ServerDatesBeforeTheEpochBecomeTimes) {
     // Below 1970 the year is raised; 1970-01-01 00:00:00 then means "no date".
     EXPECT_EQ(CatalogueTimeFromDate({1900, 1, 1, 0, 0, 0}, now), now);
     EXPECT_EQ(CatalogueTimeFromDate({1970, 1, 1, 0, 0, 0}, now), now);
-    EXPECT_EQ(CatalogueTimeFromDate({1965, 6, 1, 0, 0, 0}, now), CatalogueTimeFromDate({1970, 6, 1, 0, 0, 0}, 0));
+    EXPECT_EQ(CatalogueTimeFromDate({1965, 6, 1, 0, 0, 0}, now),
+              CatalogueTimeFromDate({1970, 6, 1, 0, 0, 0}, 0));
 
     std::tm local{};
     local.tm_year = 98;

@@ -26,7 +26,8 @@ TEST_F(DialogValidators, DateRefusalShowsTheFormatMessage) {
 
     EXPECT_FALSE(DDV_Date("04/31/2001", nullptr));
     ASSERT_EQ(prompt.Count(), 1u);
-    EXPECT_EQ(prompt.Last().text, "Invalid date range or format.\nPlease use the format MM/DD/YY or MM/DD/YYYY.");
+    EXPECT_EQ(prompt.Last().text,
+              "Invalid date range or format.\nPlease use the format MM/DD/YY or MM/DD/YYYY.");
     EXPECT_EQ(prompt.Last().type & MB_ICONMASK, MB_ICONEXCLAMATION);
 }
 
@@ -43,9 +44,10 @@ TEST_F(DialogValidators, FileNameCheckedOnlyUnderEightThree) {
     EXPECT_EQ(prompt.Count(), 0u);
     EXPECT_FALSE(DDV_FileName83("/data/a_very_long_name.sql", true));
     ASSERT_EQ(prompt.Count(), 1u);
-    EXPECT_EQ(prompt.Last().text,
-              "Error in the file name format.\n\nPlease use the format \"filename.ext\",\nrespecting the character "
-              "count limits.");
+    EXPECT_EQ(
+        prompt.Last().text,
+        "Error in the file name format.\n\nPlease use the format \"filename.ext\",\nrespecting the character "
+        "count limits.");
 }
 
 }  // namespace

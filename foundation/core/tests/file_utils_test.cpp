@@ -1,13 +1,14 @@
 // Tests of the file utilities: listings, the working directory, 8.3 names.
+#include "foundation/core/file_utils.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
-#include "foundation/core/file_utils.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {

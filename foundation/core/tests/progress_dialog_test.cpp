@@ -1,11 +1,12 @@
 // Tests of the progress dialog's logic: captions, labels, steps and the gauge.
+#include "foundation/core/progress_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <vector>
 
 #include "foundation/core/message_loop.h"
-#include "foundation/core/progress_dialog.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/scripted_prompt.h"
 
@@ -60,10 +61,12 @@ TEST_F(ProgressTest, TypesGiveTheirCaptionAndLabels) {
               (std::array<std::string, 4>{"Current State", "Output File", "Current Type", "Current Object"}));
     const CProgressDialog bcp(CProgressDialog::kBcp, nullptr);
     EXPECT_EQ(bcp.GetCaption(), "BCP Tansfers in Progress...");
-    EXPECT_EQ(bcp.GetLabels(), (std::array<std::string, 4>{"Current Job", "Source", "Destination", "Current State"}));
+    EXPECT_EQ(bcp.GetLabels(),
+              (std::array<std::string, 4>{"Current Job", "Source", "Destination", "Current State"}));
     const CProgressDialog custom(CProgressDialog::kBcp, nullptr, "Delta Scripts", nullptr, "Profile");
     EXPECT_EQ(custom.GetCaption(), "Delta Scripts");
-    EXPECT_EQ(custom.GetLabels(), (std::array<std::string, 4>{"Current Job", "Profile", "Destination", "Current State"}));
+    EXPECT_EQ(custom.GetLabels(),
+              (std::array<std::string, 4>{"Current Job", "Profile", "Destination", "Current State"}));
 }
 
 TEST_F(ProgressTest, CreateShowsCaptionLabelsAndGauge) {
@@ -77,8 +80,8 @@ TEST_F(ProgressTest, CreateShowsCaptionLabelsAndGauge) {
     dialog->SetFileText("orders.dat");
     dialog->SetTypeText("Table");
     dialog->SetObjectText("dbo.orders");
-    EXPECT_EQ(view->lines, (std::map<int32_t, std::string>{{0, "Exporting"}, {1, "orders.dat"}, {2, "Table"},
-                                                           {3, "dbo.orders"}}));
+    EXPECT_EQ(view->lines, (std::map<int32_t, std::string>{
+                               {0, "Exporting"}, {1, "orders.dat"}, {2, "Table"}, {3, "dbo.orders"}}));
     dialog->EnableCancel(false);
     EXPECT_FALSE(view->cancelEnabled);
 }
@@ -116,7 +119,7 @@ TEST_F(ProgressTest, StepFlagsMoveTheGauge) {
     EXPECT_EQ(gauge.GetDone(), 2);
     EXPECT_EQ(gauge.GetTotal(), 5);
     EXPECT_EQ(view->lines[3], "dbo.orders");  // no text: the line stays
-    dialog->Step(4, "ignored", 0);              // without bit 0 nothing moves
+    dialog->Step(4, "ignored", 0);            // without bit 0 nothing moves
     EXPECT_EQ(gauge.GetDone(), 2);
     EXPECT_EQ(view->lines[3], "dbo.orders");
     dialog->Step(1, "only text", 0);

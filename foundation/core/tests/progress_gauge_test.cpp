@@ -1,10 +1,11 @@
 // Tests of the progress gauge.
+#include "foundation/core/progress_gauge.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <vector>
 
-#include "foundation/core/progress_gauge.h"
 #include "tests/support/case_name.h"
 
 namespace {
@@ -25,7 +26,9 @@ struct PercentCase {
     uint32_t percent;
 };
 
-void PrintTo(const PercentCase& c, std::ostream* os) { PrintCaseName(c.what, os); }
+void PrintTo(const PercentCase& c, std::ostream* os) {
+    PrintCaseName(c.what, os);
+}
 
 class GaugePercent : public ::testing::TestWithParam<PercentCase> {};
 
@@ -85,7 +88,8 @@ TEST(Gauge, ThreeWholeRunStepsShowTheRunAsAWhole) {
         }
     }
     EXPECT_EQ(gauge.GetPercent(), 100u);
-    EXPECT_EQ(view.drawn, (std::vector<uint32_t>{0, 0, 8, 16, 25, 33, 33, 41, 50, 58, 66, 66, 75, 83, 91, 100}));
+    EXPECT_EQ(view.drawn,
+              (std::vector<uint32_t>{0, 0, 8, 16, 25, 33, 33, 41, 50, 58, 66, 66, 75, 83, 91, 100}));
 }
 
 TEST(Gauge, StepsStopAtTheNumberOfSteps) {

@@ -1,7 +1,8 @@
 // Tests of the validators: dates, integer ranges and 8.3 file names.
+#include "foundation/core/validators.h"
+
 #include <gtest/gtest.h>
 
-#include "foundation/core/validators.h"
 #include "tests/support/case_name.h"
 
 namespace {
@@ -12,7 +13,9 @@ struct DateCase {
     int32_t year, month, day;
 };
 
-void PrintTo(const DateCase& c, std::ostream* os) { PrintCaseName(c.text, os); }
+void PrintTo(const DateCase& c, std::ostream* os) {
+    PrintCaseName(c.text, os);
+}
 
 class DateField : public ::testing::TestWithParam<DateCase> {};
 
@@ -30,27 +33,18 @@ TEST_P(DateField, MonthDayYear) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DateField,
-                         ::testing::Values(DateCase{"03/15/1998", true, 1998, 3, 15},
-                                           DateCase{"1/2/5", true, 2005, 1, 2},
-                                           DateCase{"12/31/99", true, 2099, 12, 31},
-                                           DateCase{" 1/ 2/ 1999 ", true, 1999, 1, 2},
-                                           DateCase{"02/29/2000", true, 2000, 2, 29},
-                                           DateCase{"02/29/2024", true, 2024, 2, 29},
-                                           DateCase{"02/29/1900", false, 0, 0, 0},
-                                           DateCase{"02/29/2023", false, 0, 0, 0},
-                                           DateCase{"04/31/1998", false, 0, 0, 0},
-                                           DateCase{"04/30/1998", true, 1998, 4, 30},
-                                           DateCase{"13/01/1998", false, 0, 0, 0},
-                                           DateCase{"00/01/1998", false, 0, 0, 0},
-                                           DateCase{"01/32/1998", false, 0, 0, 0},
-                                           DateCase{"01/00/1998", false, 0, 0, 0},
-                                           DateCase{"01/01/10000", false, 0, 0, 0},
-                                           DateCase{"1/2", false, 0, 0, 0},
-                                           DateCase{"1/2/3/4", false, 0, 0, 0},
-                                           DateCase{"1x/2/1998", false, 0, 0, 0},
-                                           DateCase{"//", false, 0, 0, 0},
-                                           DateCase{"", false, 0, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, DateField,
+    ::testing::Values(DateCase{"03/15/1998", true, 1998, 3, 15}, DateCase{"1/2/5", true, 2005, 1, 2},
+                      DateCase{"12/31/99", true, 2099, 12, 31}, DateCase{" 1/ 2/ 1999 ", true, 1999, 1, 2},
+                      DateCase{"02/29/2000", true, 2000, 2, 29}, DateCase{"02/29/2024", true, 2024, 2, 29},
+                      DateCase{"02/29/1900", false, 0, 0, 0}, DateCase{"02/29/2023", false, 0, 0, 0},
+                      DateCase{"04/31/1998", false, 0, 0, 0}, DateCase{"04/30/1998", true, 1998, 4, 30},
+                      DateCase{"13/01/1998", false, 0, 0, 0}, DateCase{"00/01/1998", false, 0, 0, 0},
+                      DateCase{"01/32/1998", false, 0, 0, 0}, DateCase{"01/00/1998", false, 0, 0, 0},
+                      DateCase{"01/01/10000", false, 0, 0, 0}, DateCase{"1/2", false, 0, 0, 0},
+                      DateCase{"1/2/3/4", false, 0, 0, 0}, DateCase{"1x/2/1998", false, 0, 0, 0},
+                      DateCase{"//", false, 0, 0, 0}, DateCase{"", false, 0, 0, 0}));
 
 TEST(Validators, DateWithoutTimeOutOrText) {
     EXPECT_TRUE(CheckDateText("01/02/1998", 2024, nullptr));
@@ -77,7 +71,9 @@ struct NameCase {
     bool valid;
 };
 
-void PrintTo(const NameCase& c, std::ostream* os) { PrintCaseName(c.path, os); }
+void PrintTo(const NameCase& c, std::ostream* os) {
+    PrintCaseName(c.path, os);
+}
 
 class FileName83 : public ::testing::TestWithParam<NameCase> {};
 
@@ -85,13 +81,12 @@ TEST_P(FileName83, CountsTheLastComponent) {
     EXPECT_EQ(CheckFileName83(GetParam().path), GetParam().valid) << GetParam().path;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FileName83,
-                         ::testing::Values(NameCase{"/data/12345678.sql", true}, NameCase{"12345678.sql", true},
-                                           NameCase{"/data/123456789.sql", false},
-                                           NameCase{"/data/12345678.sqlx", false}, NameCase{"/data/a.b", true},
-                                           NameCase{"/data/12345678", true}, NameCase{"/data/123456789", false},
-                                           NameCase{"/long.directory/file.sql", true},
-                                           NameCase{"/data/.sql", true}, NameCase{"/data/", false},
-                                           NameCase{"", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, FileName83,
+    ::testing::Values(NameCase{"/data/12345678.sql", true}, NameCase{"12345678.sql", true},
+                      NameCase{"/data/123456789.sql", false}, NameCase{"/data/12345678.sqlx", false},
+                      NameCase{"/data/a.b", true}, NameCase{"/data/12345678", true},
+                      NameCase{"/data/123456789", false}, NameCase{"/long.directory/file.sql", true},
+                      NameCase{"/data/.sql", true}, NameCase{"/data/", false}, NameCase{"", false}));
 
 }  // namespace

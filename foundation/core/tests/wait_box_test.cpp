@@ -1,10 +1,10 @@
 // Tests of the wait box's logic: busy marks, nesting and its texts.
+#include "foundation/core/wait_box.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "foundation/core/wait_box.h"
 
 namespace {
 
@@ -41,7 +41,9 @@ public:
     explicit RecordingWaitView(Journal& journal) : journal_(journal) {}
     void BeginWaitCursor() override { journal_.events.push_back("cursor on"); }
     void EndWaitCursor() override { journal_.events.push_back("cursor off"); }
-    void Show(OwnerWindow* owner) override { journal_.events.push_back(owner != nullptr ? "show over" : "show"); }
+    void Show(OwnerWindow* owner) override {
+        journal_.events.push_back(owner != nullptr ? "show over" : "show");
+    }
     void Destroy() override { journal_.events.push_back("destroy"); }
 
 private:
@@ -80,8 +82,8 @@ TEST_F(WaitBoxTest, MarksTheFamilyBusyForItsLifeAndRestoresTheWindow) {
     }
     EXPECT_EQ(family.status, ConnectionStatus::kAvailable);
     EXPECT_EQ(family.calls, (std::vector<int32_t>{14, 1}));  // both through the whole family
-    EXPECT_EQ(journal.events, (std::vector<std::string>{"cursor on", "disable", "show over", "destroy", "enable",
-                                                         "top", "cursor off"}));
+    EXPECT_EQ(journal.events, (std::vector<std::string>{"cursor on", "disable", "show over", "destroy",
+                                                        "enable", "top", "cursor off"}));
 }
 
 struct RestoreCase {
@@ -89,7 +91,9 @@ struct RestoreCase {
     int32_t before;
 };
 
-void PrintTo(const RestoreCase& c, std::ostream* os) { *os << c.before; }
+void PrintTo(const RestoreCase& c, std::ostream* os) {
+    *os << c.before;
+}
 
 class WaitBoxRestore : public WaitBoxTest, public ::testing::WithParamInterface<RestoreCase> {};
 
@@ -127,7 +131,8 @@ TEST_F(WaitBoxTest, WorksWithoutConnectionWindowOrUi) {
 
 TEST_F(WaitBoxTest, NotShownBoxIsNotDestroyed) {
     { CWaitBox box(nullptr, &window); }
-    EXPECT_EQ(journal.events, (std::vector<std::string>{"cursor on", "disable", "enable", "top", "cursor off"}));
+    EXPECT_EQ(journal.events,
+              (std::vector<std::string>{"cursor on", "disable", "enable", "top", "cursor off"}));
 }
 
 TEST(WaitBoxTexts, AreTheBoxesOwn) {

@@ -1,12 +1,13 @@
 // Tests of the file options: output files by mode and their section in the .rpf
 // file.
+#include "foundation/profiles/file_options.h"
+
 #include <gtest/gtest.h>
 
-#include "tests/support/case_name.h"
 #include "foundation/catalogue/tests/stored_bytes.h"
 #include "foundation/core/checked_file.h"
 #include "foundation/core/file_utils.h"
-#include "foundation/profiles/file_options.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -28,10 +29,10 @@ struct TargetCase {
 
 TEST(FileOptions, CreateAndDropFilesByModeAndDropOption) {
     const TargetCase cases[] = {
-        {0, 0, "S", "S"},  {0, 1, "S", "S"},  {0, 2, "S", "S"},   {0, 3, "S", "S"},
+        {0, 0, "S", "S"},   {0, 1, "S", "S"},   {0, 2, "S", "S"},   {0, 3, "S", "S"},
         {1, 0, "c3", "d3"}, {1, 1, "c3", "c3"}, {1, 2, "c3", "SD"}, {1, 3, "c3", "D"},
-        {2, 0, "C", "D"},  {2, 1, "C", "D"},  {2, 2, "C", "D"},   {2, 3, "C", "D"},
-        {3, 0, "", ""},    {3, 1, "", ""},    {3, 2, "", ""},     {3, 3, "", ""},
+        {2, 0, "C", "D"},   {2, 1, "C", "D"},   {2, 2, "C", "D"},   {2, 3, "C", "D"},
+        {3, 0, "", ""},     {3, 1, "", ""},     {3, 2, "", ""},     {3, 3, "", ""},
     };
     CFileOptions o = Named();
     for (const TargetCase& c : cases) {

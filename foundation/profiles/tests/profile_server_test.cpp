@@ -29,7 +29,8 @@ protected:
             .Procedure("p3", "create procedure p3 as select 3")
             .Procedure("p4", "create procedure p4 as select 4")
             .View("v1", "create view v1 as select 1 as one");
-        server->ArchiveVersion('P', "shop", "p1", 9001, 2, "05/20/1997,ann,totals", "create procedure p1 as select 2");
+        server->ArchiveVersion('P', "shop", "p1", 9001, 2, "05/20/1997,ann,totals",
+                               "create procedure p1 as select 2");
         ASSERT_EQ(server->Error(), "");
     }
 
@@ -76,7 +77,8 @@ TEST_F(ProfileServer, LoadMatchesTheStoredObjectsAgainstTheLiveDatabase) {
     EXPECT_EQ(host.shownDetails[0].database, "shop");
     EXPECT_EQ(host.shownDetails[0].fileSize, static_cast<int64_t>(std::filesystem::file_size(path)));
     ASSERT_EQ(host.droppedShown.size(), 1u);
-    EXPECT_EQ(host.droppedShown[0], (std::vector<std::string>{"[S.Proc]\t: dbo.p1 (v.3)", "[S.Proc]\t: dbo.p2"}));
+    EXPECT_EQ(host.droppedShown[0],
+              (std::vector<std::string>{"[S.Proc]\t: dbo.p1 (v.3)", "[S.Proc]\t: dbo.p2"}));
 
     const CKindObjectList& procs = *p.GetSelection().GetKindList(ObjectKind::Procedure);
     std::vector<std::string> records;

@@ -24,16 +24,28 @@ std::string VersionFile(int v) {
     for (int k = 0; k < kinds; ++k) b.Int(v, (k == 0 || k == 3 || k == 6 || k == 11) ? 1 : 0);
     b.Int(v, 3);
     auto head = [&](int kind) {
-        b.Int(v, kind).Int(v, 1).Int(v, 0).Int(v, 0).Int(v, 0).Str("01/02/1995").Str("12/29/2026").Str("dbo").Str("");
+        b.Int(v, kind)
+            .Int(v, 1)
+            .Int(v, 0)
+            .Int(v, 0)
+            .Int(v, 0)
+            .Str("01/02/1995")
+            .Str("12/29/2026")
+            .Str("dbo")
+            .Str("");
         if (v > 0x3100) b.Int(v, 0).Int(v, 1);
-        if (v >= 0x3600) b.I32(0);
-        else if (v >= 0x3502 && v > 0x3100) b.I16(0);
+        if (v >= 0x3600)
+            b.I32(0);
+        else if (v >= 0x3502 && v > 0x3100)
+            b.I16(0);
         b.Int(v, 1);
     };
     auto object = [&](const std::string& name) {
         b.Int(v, 1);
-        if (v >= 0x3501) b.Str(name).Str("dbo").I32(golden::kDate);
-        else b.Str("dbo." + name);
+        if (v >= 0x3501)
+            b.Str(name).Str("dbo").I32(golden::kDate);
+        else
+            b.Str("dbo." + name);
         if (v >= 0x3101) b.Int(v, -1);
         if (v >= 0x3601) b.I32(40).I32(77);
     };
@@ -109,7 +121,8 @@ TEST_P(Versions, AreReadAndSavedAsTheNewest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rpf, Versions,
-                         ::testing::Values(0x3100, 0x3101, 0x3500, 0x3501, 0x3502, 0x3600, 0x3601, 0x3602, 0x3603),
+                         ::testing::Values(0x3100, 0x3101, 0x3500, 0x3501, 0x3502, 0x3600, 0x3601, 0x3602,
+                                           0x3603),
                          [](const ::testing::TestParamInfo<int>& info) {
                              char name[16];
                              std::snprintf(name, sizeof name, "v%04x", static_cast<unsigned>(info.param));
@@ -148,7 +161,8 @@ TEST_F(Profile, RefusedFilesLeaveEveryField) {
         EXPECT_EQ(p.Load(nullptr, path, nullptr), 0) << c.name;
         EXPECT_EQ(Fingerprint(p, folder), before) << c.name;
         ASSERT_EQ(prompt.Count(), 1u) << c.name;
-        EXPECT_NE(prompt.Last().text.find(c.message), std::string::npos) << c.name << ": " << prompt.Last().text;
+        EXPECT_NE(prompt.Last().text.find(c.message), std::string::npos)
+            << c.name << ": " << prompt.Last().text;
 
         // With messages off only the missing file is told.
         prompt.Clear();
@@ -233,7 +247,8 @@ TEST_F(Profile, ADamagedFileNamesThePart) {
     } cases[] = {
         {50, "the header"},
         {Header(0x3603, "pubs", 1, 1).data.size() + 10, "the selection"},
-        {Header(0x3603, "pubs", 1, 1).data.size() + golden::SectionBytes().size() - 3, "the kind list \"Trigger\""},
+        {Header(0x3603, "pubs", 1, 1).data.size() + golden::SectionBytes().size() - 3,
+         "the kind list \"Trigger\""},
         {bytes.size() - 1, "the file options"},
     };
     for (const Case& c : cases) {
@@ -242,9 +257,8 @@ TEST_F(Profile, ADamagedFileNamesThePart) {
         CReleaseProfile p;
         EXPECT_EQ(p.Load(nullptr, folder.Path("cut.rpf"), nullptr), 0);
         ASSERT_EQ(prompt.Count(), 1u);
-        EXPECT_EQ(prompt.Last().text,
-                  "The file " + folder.Path("cut.rpf") + "\nis damaged: " + c.part +
-                      " cannot be read.\nProfile loading aborted !");
+        EXPECT_EQ(prompt.Last().text, "The file " + folder.Path("cut.rpf") + "\nis damaged: " + c.part +
+                                          " cannot be read.\nProfile loading aborted !");
     }
 }
 
@@ -275,8 +289,8 @@ TEST_F(Profile, SaveRefusesFieldsTheReaderWouldCut) {
         {"the database name", [](CReleaseProfile& p, std::size_t n) { p.database.assign(n, 'd'); }, 31},
         {"the date", [](CReleaseProfile& p, std::size_t n) { p.date.assign(n, '1'); }, 31},
         {"the description", [](CReleaseProfile& p, std::size_t n) { p.description.assign(n, 'x'); }, 511},
-        {"the create file", [](CReleaseProfile& p, std::size_t n) { p.GetFileOptions().createFile.assign(n, 'c'); },
-         259},
+        {"the create file",
+         [](CReleaseProfile& p, std::size_t n) { p.GetFileOptions().createFile.assign(n, 'c'); }, 259},
     };
     for (const Case& c : cases) {
         CReleaseProfile p;
@@ -421,7 +435,8 @@ TEST_F(Profile, LoadSaveLoadKeepsEveryProfileOfTheCorpus) {
         CReleaseProfile second;
         ASSERT_EQ(second.Load(nullptr, folder.Path("once.rpf"), nullptr), 1);
         for (int32_t kind = 0; kind < kKindCount; ++kind)
-            EXPECT_EQ(second.GetSelection().GetKindState(kind), first.GetSelection().GetKindState(kind)) << kind;
+            EXPECT_EQ(second.GetSelection().GetKindState(kind), first.GetSelection().GetKindState(kind))
+                << kind;
         ASSERT_EQ(second.Save(folder.Path("twice.rpf")), 1);
         EXPECT_EQ(folder.Read("twice.rpf"), folder.Read("once.rpf"))
             << FirstDifference(folder.Read("twice.rpf"), folder.Read("once.rpf"));

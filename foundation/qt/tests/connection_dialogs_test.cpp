@@ -1,5 +1,7 @@
 // Offscreen tests of "SQL Server Connection", "Connection Manager" and "Target
 // Database" on the embedded server.
+#include "foundation/qt/connection_dialogs.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -9,7 +11,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
-
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -17,11 +18,10 @@
 #include "foundation/connection/connection_hooks.h"
 #include "foundation/connection/connectivity_layer.h"
 #include "foundation/connection/server_connection.h"
-#include "foundation/qt/connection_dialogs.h"
+#include "sqlbridge/embedded/embedded.h"
 #include "tests/support/qt/field_checks.h"
 #include "tests/support/qt/qt_test_app.h"
 #include "tests/support/qt/recording_help.h"
-#include "sqlbridge/embedded/embedded.h"
 #include "tests/support/scripted_prompt.h"
 
 namespace {
@@ -134,7 +134,8 @@ TEST_F(ConnectionDialogTest, TargetDatabaseTakesOnlyAUsableDatabase) {
         const char* proposed;
         const char* selected;
     };
-    for (const Preselect& p : {Preselect{"stock", "stock"}, Preselect{"", "sales"}, Preselect{"nosuch", "sales"}}) {
+    for (const Preselect& p :
+         {Preselect{"stock", "stock"}, Preselect{"", "sales"}, Preselect{"nosuch", "sales"}}) {
         CTargetDatabaseDialog dialog(connection, p.proposed);
         EXPECT_EQ(dialog.windowTitle(), "Target Database");
         ASSERT_NE(dialog.List()->currentItem(), nullptr) << p.proposed;

@@ -1,4 +1,6 @@
 // Offscreen tests of the progress window and the wait box.
+#include "foundation/qt/progress_windows.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -9,7 +11,6 @@
 
 #include "foundation/core/wait_box.h"
 #include "foundation/qt/gauge_widget.h"
-#include "foundation/qt/progress_windows.h"
 #include "tests/support/qt/field_checks.h"
 #include "tests/support/qt/qt_test_app.h"
 #include "tests/support/qt/recording_help.h"
@@ -62,7 +63,8 @@ TEST_F(ProgressWindowTest, CancelAskedAndAnsweredNoKeepsRunning) {
     prompt.QueueAnswer(IDNO);
     QTest::mouseClick(window->CancelButton(), Qt::LeftButton);
     ASSERT_EQ(prompt.Messages().size(), 1u);
-    EXPECT_NE(prompt.Messages()[0].find("Do you really want to cancel\nthe current process ?"), std::string::npos);
+    EXPECT_NE(prompt.Messages()[0].find("Do you really want to cancel\nthe current process ?"),
+              std::string::npos);
     EXPECT_EQ(prompt.Last().type & MB_TYPEMASK, MB_YESNO);
     EXPECT_EQ(cancel, 0);
     EXPECT_TRUE(window->isVisible());
@@ -124,10 +126,10 @@ TEST(GaugeWidget, PaintsDonePartGreenAndTheRestGrey) {
     QImage image(gauge.size(), QImage::Format_RGB32);
     image.fill(Qt::magenta);
     gauge.render(&image);
-    EXPECT_EQ(QColor(image.pixel(0, 5)), QColor(Qt::black));     // left edge
-    EXPECT_EQ(QColor(image.pixel(5, 0)), QColor(Qt::black));     // top edge
-    EXPECT_EQ(QColor(image.pixel(100, 5)), QColor(Qt::white));   // right edge
-    EXPECT_EQ(QColor(image.pixel(5, 18)), QColor(Qt::white));    // bottom edge
+    EXPECT_EQ(QColor(image.pixel(0, 5)), QColor(Qt::black));    // left edge
+    EXPECT_EQ(QColor(image.pixel(5, 0)), QColor(Qt::black));    // top edge
+    EXPECT_EQ(QColor(image.pixel(100, 5)), QColor(Qt::white));  // right edge
+    EXPECT_EQ(QColor(image.pixel(5, 18)), QColor(Qt::white));   // bottom edge
     EXPECT_EQ(QColor(image.pixel(5, 3)), QColor(0, 192, 0));
     EXPECT_EQ(QColor(image.pixel(95, 3)), QColor(128, 128, 128));
     gauge.SetPercent(250);

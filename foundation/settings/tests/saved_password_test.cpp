@@ -1,4 +1,6 @@
 // Tests of the sealed saved password and its key file.
+#include "foundation/settings/saved_password.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,7 +10,6 @@
 #include <functional>
 #include <string>
 
-#include "foundation/settings/saved_password.h"
 #include "foundation/settings/settings_store.h"
 #include "settings_fixture.h"
 
@@ -182,7 +183,8 @@ TEST_F(SettingsTest, SpecialFilesInPlaceOfKeyOrProfileAreRefused) {
         {"key as a pipe", "gantry.key", [](const std::string& p) { return mkfifo(p.c_str(), 0600) == 0; }},
         {"key as a link to a device", "gantry.key",
          [](const std::string& p) { return symlink("/dev/zero", p.c_str()) == 0; }},
-        {"profile as a pipe", "gantry.ini", [](const std::string& p) { return mkfifo(p.c_str(), 0600) == 0; }},
+        {"profile as a pipe", "gantry.ini",
+         [](const std::string& p) { return mkfifo(p.c_str(), 0600) == 0; }},
         {"profile as a link to a device", "gantry.ini",
          [](const std::string& p) { return symlink("/dev/zero", p.c_str()) == 0; }},
     };

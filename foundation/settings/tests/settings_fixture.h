@@ -12,9 +12,9 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/scripted_prompt.h"
 #include "winapi/profile.h"
 #include "winapi/tests/temp_settings_folder.h"
-#include "tests/support/scripted_prompt.h"
 
 class SettingsTest : public ::testing::Test {
 protected:
@@ -56,7 +56,8 @@ protected:
         return buffer;
     }
 
-    static void Set(const char* section, const char* key, const std::string& value, const char* file = "gantry.ini") {
+    static void Set(const char* section, const char* key, const std::string& value,
+                    const char* file = "gantry.ini") {
         ASSERT_NE(WritePrivateProfileStringA(section, key, value.c_str(), file), 0);
     }
 

@@ -1,11 +1,12 @@
 // Tests of the settings store: defaults, saves and loads of every key.
+#include "foundation/settings/settings_store.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "foundation/settings/saved_password.h"
-#include "foundation/settings/settings_store.h"
 #include "settings_fixture.h"
 
 namespace {
@@ -73,27 +74,48 @@ TEST_F(SettingsTest, ForcedSaveWritesEveryKeyWithItsDefault) {
         const char* value;
     };
     const std::vector<Expected> table = {
-        {"Preference Settings", "DefaultFontName", "Monospace"}, {"Preference Settings", "DefaultFontSize", "12"},
-        {"Preference Settings", "ExternalEditor", "xdg-open"},   {"Preference Settings", "MessageWindow", "0"},
-        {"Preference Settings", "ErrorThreshold", "6"},           {"Preference Settings", "ToolTips", "1"},
-        {"Preference Settings", "Dialog3D", "1"},                 {"Preference Settings", "SaveOnExit", "1"},
-        {"Preference Settings", "UseNames8.3", "0"},              {"Connection Parameters", "UseSpecific", "0"},
-        {"Connection Parameters", "ServerName", ""},              {"Connection Parameters", "UserLogin", ""},
-        {"Connection Parameters", "UserPassword", ""},            {"Connection Parameters", "SavePassword", "0"},
-        {"Reverse Process", "ProcedureOrder", "0"},               {"Reverse Process", "InsertPrePost", "1"},
-        {"Reverse Process", "PromptOverwrites", "1"},             {"Reverse Process", "ShowWarnings", "1"},
-        {"Reverse Process", "ProfileDropList", "1"},              {"Reverse Process", "ShowReorderFailure", "1"},
-        {"Reverse Process", "GlobalScale", "0"},                  {"Reverse Process", "ExecuteScripts", "0"},
-        {"Reverse Process", "ShowObjectDate", "1"},               {"Reverse Process", "ShowObjectOwner", "1"},
-        {"Reverse Process", "ScriptFormat", "0"},                 {"Reverse Process", "TabStops", "4"},
-        {"Reverse Process", "RecreateFK", "1"},                   {"Reverse Process", "GenPrint", "0"},
-        {"Reverse Process", "RefCurrentDb", "0"},                 {"PVCS Options", "CreateNewArchives", "0"},
-        {"PVCS Options", "PromptArchives", "1"},                  {"PVCS Options", "DeleteWorkfiles", "1"},
-        {"BCP Transfer", "CalculateRowCount", "0"},               {"BCP Transfer", "FilePreviewSize", "30"},
-        {"BCP Transfer", "PromptEmtyTables", "1"},                {"BCP Transfer", "PromptNewFile", "1"},
-        {"BCP Transfer", "NewJobDetails", "1"},                   {"BCP Transfer", "PromptTableDumps", "0"},
-        {"BCP Transfer", "PromptOverwrites", "1"},                {"BCP Transfer", "UseInternalConvert", "1"},
-        {"BCP Transfer", "GlobalScale", "0"},                     {"BCP Transfer", "DefaultFormat", "0"},
+        {"Preference Settings", "DefaultFontName", "Monospace"},
+        {"Preference Settings", "DefaultFontSize", "12"},
+        {"Preference Settings", "ExternalEditor", "xdg-open"},
+        {"Preference Settings", "MessageWindow", "0"},
+        {"Preference Settings", "ErrorThreshold", "6"},
+        {"Preference Settings", "ToolTips", "1"},
+        {"Preference Settings", "Dialog3D", "1"},
+        {"Preference Settings", "SaveOnExit", "1"},
+        {"Preference Settings", "UseNames8.3", "0"},
+        {"Connection Parameters", "UseSpecific", "0"},
+        {"Connection Parameters", "ServerName", ""},
+        {"Connection Parameters", "UserLogin", ""},
+        {"Connection Parameters", "UserPassword", ""},
+        {"Connection Parameters", "SavePassword", "0"},
+        {"Reverse Process", "ProcedureOrder", "0"},
+        {"Reverse Process", "InsertPrePost", "1"},
+        {"Reverse Process", "PromptOverwrites", "1"},
+        {"Reverse Process", "ShowWarnings", "1"},
+        {"Reverse Process", "ProfileDropList", "1"},
+        {"Reverse Process", "ShowReorderFailure", "1"},
+        {"Reverse Process", "GlobalScale", "0"},
+        {"Reverse Process", "ExecuteScripts", "0"},
+        {"Reverse Process", "ShowObjectDate", "1"},
+        {"Reverse Process", "ShowObjectOwner", "1"},
+        {"Reverse Process", "ScriptFormat", "0"},
+        {"Reverse Process", "TabStops", "4"},
+        {"Reverse Process", "RecreateFK", "1"},
+        {"Reverse Process", "GenPrint", "0"},
+        {"Reverse Process", "RefCurrentDb", "0"},
+        {"PVCS Options", "CreateNewArchives", "0"},
+        {"PVCS Options", "PromptArchives", "1"},
+        {"PVCS Options", "DeleteWorkfiles", "1"},
+        {"BCP Transfer", "CalculateRowCount", "0"},
+        {"BCP Transfer", "FilePreviewSize", "30"},
+        {"BCP Transfer", "PromptEmtyTables", "1"},
+        {"BCP Transfer", "PromptNewFile", "1"},
+        {"BCP Transfer", "NewJobDetails", "1"},
+        {"BCP Transfer", "PromptTableDumps", "0"},
+        {"BCP Transfer", "PromptOverwrites", "1"},
+        {"BCP Transfer", "UseInternalConvert", "1"},
+        {"BCP Transfer", "GlobalScale", "0"},
+        {"BCP Transfer", "DefaultFormat", "0"},
     };
     for (const Expected& e : table) {
         EXPECT_EQ(Get(e.section, e.key), e.value) << e.section << " / " << e.key;
@@ -242,8 +264,8 @@ TEST_F(SettingsTest, GeometryIsFourIntegersSeparatedByBlanks) {
         {"1 2 300 400 5", fallback},
         {"a b c d", fallback},
         {"10 10 630x 470", fallback},
-        {"100 100 50 50", fallback},           // inverted
-        {"0 0 99999999999 400", fallback},     // beyond int
+        {"100 100 50 50", fallback},        // inverted
+        {"0 0 99999999999 400", fallback},  // beyond int
     };
     for (const Case& c : cases) {
         Set("Window Size", "WindowGeometry", c.text);

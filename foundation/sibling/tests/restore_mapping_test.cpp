@@ -1,10 +1,10 @@
 // Tests of the restore mapping of the sibling scripts.
+#include "foundation/sibling/restore_mapping.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
-
-#include "foundation/sibling/restore_mapping.h"
 
 namespace {
 
@@ -20,7 +20,9 @@ struct MappingCase {
     Fields expected;
 };
 
-void PrintTo(const MappingCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const MappingCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class RestoreMapping : public ::testing::TestWithParam<MappingCase> {};
 
@@ -31,13 +33,12 @@ TEST_P(RestoreMapping, GivesFieldNumbersOrDefaults) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RestoreMapping,
-    ::testing::Values(
-        MappingCase{"in order", {1, 2, 3}, 3, 3, {1, 2, 3}},
-        MappingCase{"zero and the count are field numbers", {0, 3}, 3, 2, {0, 3}},
-        MappingCase{"beyond the count", {1, 4, 2}, 3, 3, {1, kDefault, 2}},
-        MappingCase{"negative", {-1, 2, -2147483647 - 1}, 3, 3, {kDefault, 2, kDefault}},
-        MappingCase{"more entries than table columns", {1, 2, 3, 1}, 4, 2, {1, 2}},
-        MappingCase{"fewer entries than columns", {2}, 3, 3, {2}},
-        MappingCase{"no entries", {}, 3, 3, {}}));
+    ::testing::Values(MappingCase{"in order", {1, 2, 3}, 3, 3, {1, 2, 3}},
+                      MappingCase{"zero and the count are field numbers", {0, 3}, 3, 2, {0, 3}},
+                      MappingCase{"beyond the count", {1, 4, 2}, 3, 3, {1, kDefault, 2}},
+                      MappingCase{"negative", {-1, 2, -2147483647 - 1}, 3, 3, {kDefault, 2, kDefault}},
+                      MappingCase{"more entries than table columns", {1, 2, 3, 1}, 4, 2, {1, 2}},
+                      MappingCase{"fewer entries than columns", {2}, 3, 3, {2}},
+                      MappingCase{"no entries", {}, 3, 3, {}}));
 
 }  // namespace

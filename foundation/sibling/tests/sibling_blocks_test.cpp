@@ -1,12 +1,12 @@
 // Tests of the blocks the sibling tools exchange, byte for byte and within
 // their bounds.
+#include "foundation/sibling/sibling_blocks.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include "foundation/sibling/sibling_blocks.h"
 
 namespace {
 
@@ -20,7 +20,9 @@ struct Piece {
     Bytes bytes;
 };
 
-Bytes Text(const char* s) { return Bytes(s, s + std::strlen(s)); }
+Bytes Text(const char* s) {
+    return Bytes(s, s + std::strlen(s));
+}
 
 Bytes Golden(std::size_t size, const std::vector<Piece>& pieces) {
     Bytes block(size, 0);
@@ -36,8 +38,7 @@ std::vector<Piece> LoginPieces() {
 }
 
 TEST(SiblingBlocks, SchemaRequestMatchesItsLayout) {
-    SchemaToolRequest request{kLogin,
-                              {{1, "v_orders", ""}, {4, "ix_date", "orders"}, {3, "customers", ""}}};
+    SchemaToolRequest request{kLogin, {{1, "v_orders", ""}, {4, "ix_date", "orders"}, {3, "customers", ""}}};
     std::vector<Piece> pieces = LoginPieces();
     pieces.push_back({128, {3, 0}});
     pieces.push_back({130, {1, 0}});
@@ -156,11 +157,13 @@ struct DamagedCase {
     const char* what;
     Bytes block;
     bool readable;
-    std::size_t entries;        // schema entries or restore mapping entries
-    std::string firstText;      // server name, or the table for query blocks
+    std::size_t entries;    // schema entries or restore mapping entries
+    std::string firstText;  // server name, or the table for query blocks
 };
 
-void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const DamagedCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 Bytes SchemaBlock(std::size_t size, uint16_t count) {
     Bytes b(size, 0);
@@ -174,8 +177,7 @@ Bytes SchemaBlock(std::size_t size, uint16_t count) {
 }
 
 Bytes Unterminated(Bytes b, std::size_t offset, std::size_t width) {
-    std::fill(b.begin() + static_cast<long>(offset), b.begin() + static_cast<long>(offset + width),
-              'A');
+    std::fill(b.begin() + static_cast<long>(offset), b.begin() + static_cast<long>(offset + width), 'A');
     return b;
 }
 
@@ -196,20 +198,18 @@ TEST_P(DamagedSchemaBlock, IsReadWithinItsBounds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DamagedSchemaBlock,
-    ::testing::Values(
-        DamagedCase{"shorter than the count", SchemaBlock(129, 0), false, 0, ""},
-        DamagedCase{"empty", Bytes{}, false, 0, ""},
-        DamagedCase{"count past the end", SchemaBlock(130 + 66 * 2, 500), true, 2, "SRV"},
-        DamagedCase{"last entry cut", SchemaBlock(130 + 66 * 2 - 1, 2), true, 1, "SRV"},
-        DamagedCase{"server without NUL", Unterminated(SchemaBlock(130, 0), 0, 32), true, 0,
-                    std::string(32, 'A')},
-        DamagedCase{"entry name and table without NUL",
-                    Unterminated(SchemaBlock(196, 1), 132, 64), true, 1, "SRV"}));
+    ::testing::Values(DamagedCase{"shorter than the count", SchemaBlock(129, 0), false, 0, ""},
+                      DamagedCase{"empty", Bytes{}, false, 0, ""},
+                      DamagedCase{"count past the end", SchemaBlock(130 + 66 * 2, 500), true, 2, "SRV"},
+                      DamagedCase{"last entry cut", SchemaBlock(130 + 66 * 2 - 1, 2), true, 1, "SRV"},
+                      DamagedCase{"server without NUL", Unterminated(SchemaBlock(130, 0), 0, 32), true, 0,
+                                  std::string(32, 'A')},
+                      DamagedCase{"entry name and table without NUL",
+                                  Unterminated(SchemaBlock(196, 1), 132, 64), true, 1, "SRV"}));
 
 Bytes QueryBlock(std::size_t size, int32_t code, int32_t count) {
     Bytes b(size, 0);
-    std::memcpy(b.data() + std::min<std::size_t>(160, size), "orders",
-                size >= 166 ? 6 : 0);
+    std::memcpy(b.data() + std::min<std::size_t>(160, size), "orders", size >= 166 ? 6 : 0);
     auto put = [&](std::size_t at, int32_t v) {
         if (at + 4 > size) return;
         for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(uint32_t(v) >> (8 * i));
@@ -232,15 +232,14 @@ TEST_P(DamagedQueryBlock, IsReadWithinItsBounds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DamagedQueryBlock,
-    ::testing::Values(
-        DamagedCase{"backup short of the fixed part", QueryBlock(215, 1, 0), false, 0, ""},
-        DamagedCase{"restore short of the fixed part", QueryBlock(212, 0, 0), false, 0, ""},
-        DamagedCase{"mapping count past the end", QueryBlock(216 + 8, 0, 1000), true, 2,
-                    "orders"},
-        DamagedCase{"mapping count negative", QueryBlock(216 + 8, 0, -5), true, 0, "orders"},
-        DamagedCase{"last mapping entry cut", QueryBlock(216 + 7, 0, 2), true, 1, "orders"},
-        DamagedCase{"table without NUL", Unterminated(QueryBlock(216, 1, 0), 160, 44), true, 0,
-                    std::string(44, 'A')}));
+    ::testing::Values(DamagedCase{"backup short of the fixed part", QueryBlock(215, 1, 0), false, 0, ""},
+                      DamagedCase{"restore short of the fixed part", QueryBlock(212, 0, 0), false, 0, ""},
+                      DamagedCase{"mapping count past the end", QueryBlock(216 + 8, 0, 1000), true, 2,
+                                  "orders"},
+                      DamagedCase{"mapping count negative", QueryBlock(216 + 8, 0, -5), true, 0, "orders"},
+                      DamagedCase{"last mapping entry cut", QueryBlock(216 + 7, 0, 2), true, 1, "orders"},
+                      DamagedCase{"table without NUL", Unterminated(QueryBlock(216, 1, 0), 160, 44), true, 0,
+                                  std::string(44, 'A')}));
 
 TEST(SiblingBlocks, ShortQueryBlockStillTellsItsCode) {
     // Which announcement answers a block too short to be served.

@@ -14,7 +14,7 @@ namespace {
 struct AcceptCase {
     const char* name;
     const char* text;
-    bool s10;  // accepted with dialect 4
+    bool s10;   // accepted with dialect 4
     bool a49x;  // accepted with dialect 1
 };
 
@@ -28,14 +28,18 @@ const AcceptCase kCases[] = {
      "    select o.id, o.amount from orders o holdlock where o.cust = @cust\n"
      "    select @n = @@rowcount\n    if @n = 0 return 1\n    exec p_log @cust, 'none'\n    return 0\n",
      true, true},
-    {"View", "create view v_big (id, total) as\nselect id, sum(amount) from orders, customers\n"
-             "where orders.cust *= customers.id group by id having sum(amount) > 100",
+    {"View",
+     "create view v_big (id, total) as\nselect id, sum(amount) from orders, customers\n"
+     "where orders.cust *= customers.id group by id having sum(amount) > 100",
      true, true},
-    {"Trigger", "create trigger tr on orders for insert, update as\nif update(amount)\nbegin\n"
-                "  raiserror 20001 'no'\n  rollback transaction\nend",
+    {"Trigger",
+     "create trigger tr on orders for insert, update as\nif update(amount)\nbegin\n"
+     "  raiserror 20001 'no'\n  rollback transaction\nend",
      true, true},
-    {"Batches", "use pubs\ngo\ndump transaction pubs with truncate_only\ngo\nexec sp_helpdb pubs\n", true, true},
-    {"Grants", "grant select, update on t to u\nrevoke all on t from public\ngrant create table to u", true, true},
+    {"Batches", "use pubs\ngo\ndump transaction pubs with truncate_only\ngo\nexec sp_helpdb pubs\n", true,
+     true},
+    {"Grants", "grant select, update on t to u\nrevoke all on t from public\ngrant create table to u", true,
+     true},
     // System 10 only.
     {"DeclareCursor", "declare c cursor for select a from t", true, false},
     {"OpenFetchClose", "open c\nfetch c into @a\nclose c\ndeallocate cursor c", true, false},
@@ -70,7 +74,7 @@ struct PermissionCase {
     const char* text;
     int32_t statement;  // 30041 GRANT or 30057 REVOKE
     int32_t form;
-    int objectSon;  // -1: a statement permission, no object
+    int objectSon;       // -1: a statement permission, no object
     const char* object;  // the object's subtree, dumped
 };
 
@@ -80,7 +84,8 @@ void PrintTo(const PermissionCase& c, std::ostream* os) {
 
 const PermissionCase kPermissions[] = {
     {"grant all on t to u", 30041, 2062, 3, "(9150 (9100 t))"},
-    {"grant all privileges on dbo.t to public with grant option", 30041, 2062, 3, "(9150 (9100 dbo . (9100 t)))"},
+    {"grant all privileges on dbo.t to public with grant option", 30041, 2062, 3,
+     "(9150 (9100 dbo . (9100 t)))"},
     {"grant select, update (a, b) on t to u, v", 30041, 2063, 3, "(9150 (9100 t))"},
     {"grant execute on p_orders to public", 30041, 2063, 3, "(9150 (9100 p_orders))"},
     {"grant all to u", 30041, 2064, -1, nullptr},

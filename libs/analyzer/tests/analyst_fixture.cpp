@@ -51,8 +51,9 @@ void AnalystTest::TearDown() {
 void AnalystTest::Analyze(int dialect, const std::string& text, Flags f, HWND trace) {
     Release();
     text_ = text;
-    AnalystDLL_AnalyzeTSQL(dialect, &info_, trace, -1, text_.c_str(), static_cast<unsigned long>(text_.size()),
-                           f.action, f.list, f.tree, f.tables, f.recordKeywords, f.matchGo, f.sarg);
+    AnalystDLL_AnalyzeTSQL(dialect, &info_, trace, -1, text_.c_str(),
+                           static_cast<unsigned long>(text_.size()), f.action, f.list, f.tree, f.tables,
+                           f.recordKeywords, f.matchGo, f.sarg);
 }
 
 void AnalystTest::Release() {

@@ -8,9 +8,9 @@
 
 #include "analyst_fixture.h"
 #include "errorhub/errorhub.h"
-#include "tests/support/grammar/tree_dump.h"
 #include "lexers/lexer_api.h"
 #include "memkeeper/memkeeper.h"
+#include "tests/support/grammar/tree_dump.h"
 #include "tree/arbor_elements.h"
 #include "winapi/editsink.h"
 
@@ -45,16 +45,16 @@ struct FlagCase {
 };
 
 const FlagCase kFlagCases[] = {
-    // name               action list tree tables   sym  leaf  root  trees parse a3  tab  count  hT     hN     hK
-    {"LexOnly",           {1, 0, 0, 0},             false, false, false, false, -1, -1, -1, false, false, false, false},
-    {"LexTables",         {1, 0, 0, 1},             true,  false, false, false, -1, -1, 0,  false, true,  false, false},
-    {"LexList",           {1, 1, 0, 1},             true,  true,  false, false, -1, -1, 0,  true,  true,  false, true},
-    {"ParseOnly",         {2, 0, 0, 0},             false, false, false, false, 0,  -1, -1, true,  false, false, false},
-    {"ParseTables",       {2, 0, 0, 1},             true,  false, false, false, 0,  -1, 0,  true,  true,  false, false},
-    {"ParseListNoTree",   {2, 1, 0, 1},             true,  true,  false, false, 0,  -1, 0,  true,  true,  false, true},
-    {"ParseTree",         {2, 1, 1, 1},             true,  true,  true,  true,  0,  -1, 0,  true,  true,  true,  true},
-    {"ParseTreeAction3",  {3, 1, 1, 1},             true,  true,  true,  true,  0,  0,  0,  true,  true,  true,  true},
-    {"ParseTreeSargKeys", {2, 1, 1, 1, 1, 1, 1},    true,  true,  true,  true,  0,  -1, 0,  true,  true,  true,  true},
+    // name               action list tree tables   sym  leaf  root  trees parse a3  tab  count  hT     hN hK
+    {"LexOnly", {1, 0, 0, 0}, false, false, false, false, -1, -1, -1, false, false, false, false},
+    {"LexTables", {1, 0, 0, 1}, true, false, false, false, -1, -1, 0, false, true, false, false},
+    {"LexList", {1, 1, 0, 1}, true, true, false, false, -1, -1, 0, true, true, false, true},
+    {"ParseOnly", {2, 0, 0, 0}, false, false, false, false, 0, -1, -1, true, false, false, false},
+    {"ParseTables", {2, 0, 0, 1}, true, false, false, false, 0, -1, 0, true, true, false, false},
+    {"ParseListNoTree", {2, 1, 0, 1}, true, true, false, false, 0, -1, 0, true, true, false, true},
+    {"ParseTree", {2, 1, 1, 1}, true, true, true, true, 0, -1, 0, true, true, true, true},
+    {"ParseTreeAction3", {3, 1, 1, 1}, true, true, true, true, 0, 0, 0, true, true, true, true},
+    {"ParseTreeSargKeys", {2, 1, 1, 1, 1, 1, 1}, true, true, true, true, 0, -1, 0, true, true, true, true},
 };
 
 void PrintTo(const FlagCase& c, std::ostream* os) {
@@ -143,8 +143,8 @@ const StopCase kStopCases[] = {
     {"ParseUnclosedComment", TSQL_M60, "select a\nfrom t /* open", kParseNothing, 32002, -5, 2, 8, 7},
     {"ParseBadByte", TSQL_M60_FULL, "select a\n  from \x01 t", kParseTree, 32001, -5, 2, 8, 1},
     {"ParseSyntaxError", TSQL_M60_FULL, "select a\nfrom t\nwhere where", kParseTree, 0, -5, 3, 7, 5},
-    {"ParseSyntaxErrorNothingBuilt", TSQL_M60_FULL, "select a\nfrom t\nwhere where", kParseNothing, 0, -5, 3, 7,
-     5},
+    {"ParseSyntaxErrorNothingBuilt", TSQL_M60_FULL, "select a\nfrom t\nwhere where", kParseNothing, 0, -5, 3,
+     7, 5},
     {"ParseTextEndsTooSoon", TSQL_M60_FULL, "select a from", kParseTree, 0, -5, 1, 14, 0},
     {"ParseP23SyntaxError", TSQL_P23, "BEGIN\n  x := ;\nEND;", kParseTree, 0, -5, 2, 8, 1},
 };
@@ -186,7 +186,10 @@ const ArgumentCase kArgumentCases[] = {
     {"UnknownDialect", 7, {}, false, "ANALYST#0"},
     {"UnknownDialectAndAction", 0, {4}, false, "ANALYST#0 ANALYST#1"},
     {"ActionZero", TSQL_M60_FULL, {0, 0, 0, 0}, false, "ANALYST#1"},
-    {"FlagsNotZeroOrOne", TSQL_M60_FULL, {2, 2, 3, 4, 5, -1}, false,
+    {"FlagsNotZeroOrOne",
+     TSQL_M60_FULL,
+     {2, 2, 3, 4, 5, -1},
+     false,
      "ANALYST#2 ANALYST#3 ANALYST#4 ANALYST#5 ANALYST#6"},
     {"ListWithoutTables", TSQL_P23, {1, 1, 0, 0}, false, "ANALYST#8"},
     {"TreeWhenLexingOnly", TSQL_M60, {1, 1, 1, 1}, false, "ANALYST#7"},
@@ -204,8 +207,8 @@ class Arguments : public AnalystTest, public ::testing::WithParamInterface<Argum
 TEST_P(Arguments, AreRefusedWithTheirMessages) {
     const ArgumentCase& c = GetParam();
     const Flags& f = c.flags;
-    AnalystDLL_AnalyzeTSQL(c.dialect, &info_, nullptr, -1, c.nullText ? nullptr : "select 1", 8, f.action, f.list,
-                           f.tree, f.tables, f.recordKeywords, f.matchGo, f.sarg);
+    AnalystDLL_AnalyzeTSQL(c.dialect, &info_, nullptr, -1, c.nullText ? nullptr : "select 1", 8, f.action,
+                           f.list, f.tree, f.tables, f.recordKeywords, f.matchGo, f.sarg);
     EXPECT_EQ(TakeRecords(), c.records);
     // Nothing run, nothing created.
     EXPECT_EQ(info_.nLexStatus, -1);
@@ -300,7 +303,8 @@ TEST_F(AnalystTest, GoMatchingIsOnOnlyForTheText) {
     EXPECT_EQ(info_.nLexStatus, 0);
     int codes = 0, gos = 0;
     for (void* leaf = info_.lpLeaves; leaf != nullptr; leaf = static_cast<TreeElt*>(leaf)->next, ++codes)
-        if (static_cast<TreeElt*>(leaf)->kind == LEAF_KEYWORD && static_cast<Keyword*>(leaf)->code == KW_GO) ++gos;
+        if (static_cast<TreeElt*>(leaf)->kind == LEAF_KEYWORD && static_cast<Keyword*>(leaf)->code == KW_GO)
+            ++gos;
     EXPECT_EQ(gos, 1);
     // Afterwards the lexer reads "go" as a name again.
     Lex_m60_DLL_PrepareToScan(nullptr, text.c_str(), text.size());

@@ -15,7 +15,8 @@ void CountCall() {
 const winapi::ExportEntry kExports[] = {{"Test_Cleanup", winapi::AsProc(CountCall)}};
 
 HINSTANCE TestModule() {
-    static HINSTANCE module = winapi::RegisterModule("analyzertests", nullptr, 0, kExports, std::size(kExports));
+    static HINSTANCE module =
+        winapi::RegisterModule("analyzertests", nullptr, 0, kExports, std::size(kExports));
     return module;
 }
 

@@ -32,8 +32,14 @@ const WordCase kCases[] = {
     {"fetch", "if 1 = 1 fetch c", {true, false, false}, {false, true, true}},
     // (m60 writes DEALLOCATE c, without CURSOR.)
     {"deallocate", "if 1 = 1 deallocate cursor c", {true, false, false}, {false, true, false}},
-    {"schema", "create schema authorization u create table t (a int)", {true, false, false}, {false, true, true}},
-    {"authorization", "create schema authorization u create table t (a int)", {true, false, false}, {false, true, true}},
+    {"schema",
+     "create schema authorization u create table t (a int)",
+     {true, false, false},
+     {false, true, true}},
+    {"authorization",
+     "create schema authorization u create table t (a int)",
+     {true, false, false},
+     {false, true, true}},
     {"online", "online database d", {true, false, true}, {false, true, false}},
     // Words of the 4.9x and System 10 grammars only.
     {"partition", "alter table t partition 4", {false, false, true}, {true, true, false}},

@@ -8,8 +8,9 @@
 
 namespace {
 
-constexpr char kCaseless[] = "A=a B=b C=c D=d E=e F=f G=g H=h I=i J=j K=k L=l M=m N=n O=o P=p Q=q R=r S=s T=t U=u "
-                             "V=v W=w X=x Y=y Z=z";
+constexpr char kCaseless[] =
+    "A=a B=b C=c D=d E=e F=f G=g H=h I=i J=j K=k L=l M=m N=n O=o P=p Q=q R=r S=s T=t U=u "
+    "V=v W=w X=x Y=y Z=z";
 
 class MapTables : public AnalystTest {
 protected:

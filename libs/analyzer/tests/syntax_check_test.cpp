@@ -43,7 +43,8 @@ class SyntaxCheck : public AnalystTest, public ::testing::WithParamInterface<Che
 TEST_P(SyntaxCheck, StatusAndPlaceOfTheFailingToken) {
     const CheckCase& c = GetParam();
     int32_t status = 99, row = 99, col = 99, len = 99;
-    const int32_t result = AnalystDLL_CheckTextSyntax(c.jump, c.fragment, c.dialect, &status, &row, &col, &len);
+    const int32_t result =
+        AnalystDLL_CheckTextSyntax(c.jump, c.fragment, c.dialect, &status, &row, &col, &len);
     EXPECT_EQ(status, c.status);
     EXPECT_EQ(result, c.status == 1 ? 1 : 0);
     EXPECT_EQ(row, c.row);

@@ -13,7 +13,9 @@ const winapi::StringEntry kStrings[] = {
     {7, "Bad chain count"},
 };
 
-int Probe() { return 42; }
+int Probe() {
+    return 42;
+}
 
 const winapi::ExportEntry kExports[] = {
     {"TestDLL_Probe", winapi::AsProc(Probe)},
@@ -52,7 +54,9 @@ struct FilingCase {
     const char* text;
 };
 
-void PrintTo(const FilingCase& c, std::ostream* os) { *os << "message " << c.number; }
+void PrintTo(const FilingCase& c, std::ostream* os) {
+    *os << "message " << c.number;
+}
 
 class FilingTest : public LibraryModuleTest, public ::testing::WithParamInterface<FilingCase> {};
 

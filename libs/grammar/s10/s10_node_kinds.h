@@ -99,7 +99,8 @@ inline constexpr Kind NK_S10_USING_CLAUSE_OF_READTEXT = 2156;
 //   table_reference (236): 0 table_name, 1 correlation_opt, 2 SHARED, 3 table_hints_opt
 inline constexpr Kind NK_S10_TABLE_REFERENCE_WITH_SHARED = 4001;
 // ALTER DATABASE
-//   alter_database_statement (813): 0 ALTER, 1 DATABASE, 2 database_name, 3 device_clause_opt, 4 log_clause_opt, 5
+//   alter_database_statement (813): 0 ALTER, 1 DATABASE, 2 database_name, 3 device_clause_opt, 4
+//   log_clause_opt, 5
 //       with_option_opt, 6 for_load_opt
 inline constexpr Kind NK_S10_ALTER_DATABASE = 4002;
 // ALTER TABLE ADD
@@ -109,7 +110,8 @@ inline constexpr Kind NK_S10_ALTER_TABLE_ADD = 4003;
 //   alter_table_statement (694): 0 ALTER, 1 TABLE, 2 altered_table, 3 DROP, 4 CONSTRAINT, 5 name
 inline constexpr Kind NK_S10_ALTER_TABLE_DROP_CONSTRAINT = 4004;
 // ALTER TABLE REPLACE column DEFAULT
-//   alter_table_statement (695): 0 ALTER, 1 TABLE, 2 altered_table, 3 REPLACE, 4 column_name, 5 DEFAULT, 6 expression
+//   alter_table_statement (695): 0 ALTER, 1 TABLE, 2 altered_table, 3 REPLACE, 4 column_name, 5 DEFAULT, 6
+//   expression
 inline constexpr Kind NK_S10_ALTER_TABLE_REPLACE_COLUMN_DEFAULT = 4005;
 // CLOSE cursor
 //   close_statement (739): 0 CLOSE, 1 cursor_name
@@ -127,7 +129,8 @@ inline constexpr Kind NK_S10_REFERENCES_COLUMN_CONSTRAINT = 4009;
 //   column_constraint_body (724): 0 CHECK, 1 '(', 2 search_condition, 3 ')'
 inline constexpr Kind NK_S10_CHECK_COLUMN_CONSTRAINT = 4010;
 // UNIQUE table constraint
-//   table_constraint_body (734): 0 UNIQUE, 1 clustering_opt, 2 '(', 3 column_name_list, 4 ')', 5 fillfactor_opt, 6
+//   table_constraint_body (734): 0 UNIQUE, 1 clustering_opt, 2 '(', 3 column_name_list, 4 ')', 5
+//   fillfactor_opt, 6
 //       segment_opt
 inline constexpr Kind NK_S10_UNIQUE_TABLE_CONSTRAINT = 4011;
 // PRIMARY KEY table constraint
@@ -144,24 +147,28 @@ inline constexpr Kind NK_S10_CHECK_TABLE_CONSTRAINT = 4014;
 //   references_clause (738): 0 REFERENCES, 1 referenced_table, 2 column_list_opt
 inline constexpr Kind NK_S10_REFERENCES_CLAUSE = 4015;
 // CREATE DATABASE
-//   create_database_statement (814): 0 CREATE, 1 DATABASE, 2 database_name, 3 device_clause_opt, 4 log_clause_opt, 5
+//   create_database_statement (814): 0 CREATE, 1 DATABASE, 2 database_name, 3 device_clause_opt, 4
+//   log_clause_opt, 5
 //       with_option_opt, 6 for_load_opt
 inline constexpr Kind NK_S10_CREATE_DATABASE = 4016;
 // CREATE TABLE
 //   create_table_statement (443): 0 CREATE, 1 TABLE, 2 created_object, 3 '(', 4 table_element_list, 5 ')', 6
 //       segment_opt
-//   create_table_statement (444): 0 CREATE, 1 TABLE, 2 created_object, 3 '(', 4 table_element_list, 5 ',', 6 ')', 7
+//   create_table_statement (444): 0 CREATE, 1 TABLE, 2 created_object, 3 '(', 4 table_element_list, 5 ',', 6
+//   ')', 7
 //       segment_opt
 inline constexpr Kind NK_S10_CREATE_TABLE = 4017;
 // CREATE VIEW WITH CHECK OPTION
-//   create_view_statement (441): 0 CREATE, 1 VIEW, 2 created_object, 3 column_list_opt, 4 AS, 5 view_query, 6 WITH,
+//   create_view_statement (441): 0 CREATE, 1 VIEW, 2 created_object, 3 column_list_opt, 4 AS, 5 view_query, 6
+//   WITH,
 //       7 CHECK, 8 OPTION
 inline constexpr Kind NK_S10_CREATE_VIEW_WITH_CHECK_OPTION = 4018;
 // DEALLOCATE CURSOR
 //   deallocate_statement (740): 0 DEALLOCATE, 1 CURSOR, 2 cursor_name
 inline constexpr Kind NK_S10_DEALLOCATE_CURSOR = 4019;
 // DECLARE CURSOR
-//   declare_cursor_statement (742): 0 DECLARE, 1 cursor_name, 2 CURSOR, 3 FOR, 4 union_query, 5 order_by_opt, 6
+//   declare_cursor_statement (742): 0 DECLARE, 1 cursor_name, 2 CURSOR, 3 FOR, 4 union_query, 5 order_by_opt,
+//   6
 //       for_clause_opt
 inline constexpr Kind NK_S10_DECLARE_CURSOR = 4020;
 // DISK MIRROR
@@ -171,7 +178,8 @@ inline constexpr Kind NK_S10_DISK_MIRROR = 4021;
 //   disk_statement (353): 0 DISK, 1 MIRROR, 2 disk_option_list
 inline constexpr Kind NK_S10_DISK_MIRROR_WITH_OPTIONS = 4022;
 // DUMP DATABASE
-//   dump_database_statement (818): 0 DUMP, 1 DATABASE, 2 database_name, 3 TO, 4 dump_device_list, 5 dump_options_opt
+//   dump_database_statement (818): 0 DUMP, 1 DATABASE, 2 database_name, 3 TO, 4 dump_device_list, 5
+//   dump_options_opt
 inline constexpr Kind NK_S10_DUMP_DATABASE = 4023;
 // DUMP TRANSACTION
 //   dump_transaction_statement (792): 0 DUMP, 1 tran_keyword, 2 database_name, 3 dump_options_opt
@@ -201,11 +209,13 @@ inline constexpr Kind NK_S10_FETCH_INTO = 4030;
 //   fetch_target (754): 0 variable
 inline constexpr Kind NK_S10_FETCH_TARGET_VARIABLE = 4031;
 // GRANT ALL [PRIVILEGES] ON an object
-//   grant_statement (615): 0 GRANT, 1 all_privileges, 2 ON, 3 object_reference, 4 column_list_opt, 5 grantee_clause,
+//   grant_statement (615): 0 GRANT, 1 all_privileges, 2 ON, 3 object_reference, 4 column_list_opt, 5
+//   grantee_clause,
 //       6 grant_option_opt
 inline constexpr Kind NK_S10_GRANT_ALL_PRIVILEGES_ON_AN_OBJECT = 4032;
 // GRANT privileges ON an object
-//   grant_statement (616): 0 GRANT, 1 privilege_list, 2 ON, 3 object_reference, 4 column_list_opt, 5 grantee_clause,
+//   grant_statement (616): 0 GRANT, 1 privilege_list, 2 ON, 3 object_reference, 4 column_list_opt, 5
+//   grantee_clause,
 //       6 grant_option_opt
 inline constexpr Kind NK_S10_GRANT_PRIVILEGES_ON_AN_OBJECT = 4033;
 // GRANT ALL (statements)
@@ -271,10 +281,12 @@ inline constexpr Kind NK_S10_RAISERROR_WITH_ARGUMENTS = 4050;
 //       raiserror_argument_list, 5 raiserror_pair_list
 inline constexpr Kind NK_S10_RAISERROR_WITH_ARGUMENTS_AND_PAIRS = 4051;
 // RAISERROR of a string WITH ERRORDATA
-//   raiserror_statement (588): 0 RAISERROR, 1 integer_argument, 2 string_constant, 3 WITH, 4 ERRORDATA, 5 select_list
+//   raiserror_statement (588): 0 RAISERROR, 1 integer_argument, 2 string_constant, 3 WITH, 4 ERRORDATA, 5
+//   select_list
 inline constexpr Kind NK_S10_RAISERROR_OF_A_STRING_WITH_ERRORDATA = 4052;
 // RAISERROR of a variable WITH ERRORDATA
-//   raiserror_statement (589): 0 RAISERROR, 1 integer_argument, 2 variable, 3 WITH, 4 ERRORDATA, 5 select_list
+//   raiserror_statement (589): 0 RAISERROR, 1 integer_argument, 2 variable, 3 WITH, 4 ERRORDATA, 5
+//   select_list
 inline constexpr Kind NK_S10_RAISERROR_OF_A_VARIABLE_WITH_ERRORDATA = 4053;
 // RAISERROR with arguments WITH ERRORDATA
 //   raiserror_statement (591): 0 RAISERROR, 1 integer_argument, 2 raiserror_message_opt, 3 ',', 4
@@ -352,7 +364,8 @@ inline constexpr Kind NK_S10_AT_ISOLATION_CLAUSE = 5003;
 // CREATE TABLE WITH MAX_ROWS_PER_PAGE
 //   create_table_statement (445): 0 CREATE, 1 TABLE, 2 created_object, 3 '(', 4 table_element_list, 5 ')', 6
 //       max_rows_option, 7 segment_opt
-//   create_table_statement (446): 0 CREATE, 1 TABLE, 2 created_object, 3 '(', 4 table_element_list, 5 ',', 6 ')', 7
+//   create_table_statement (446): 0 CREATE, 1 TABLE, 2 created_object, 3 '(', 4 table_element_list, 5 ',', 6
+//   ')', 7
 //       max_rows_option, 8 segment_opt
 inline constexpr Kind NK_S10_CREATE_TABLE_WITH_MAX_ROWS_PER_PAGE = 5004;
 // table reference with an index hint

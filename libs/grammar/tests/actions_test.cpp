@@ -23,24 +23,15 @@ TEST_F(GrammarTest, CommandPatternsTranslateOrFileTheirError) {
         const char* selection;  // null: refused
         int message;
     } cases[] = {
-        {"", 3, "***", 0},
-        {"~2", 3, "*_*", 0},
-        {"~1,~3", 4, "_*_*", 0},
-        {"~03", 3, "**_", 0},
-        {"~1,~1", 2, "_*", 0},
-        {"~255", 255, nullptr, 0},  // checked below: the last of 255
-        {"~1", 256, nullptr, 100},
-        {"~0", 4, nullptr, 101},
-        {"~5", 4, nullptr, 101},
-        {"~99999999999999999999", 3, nullptr, 101},
-        {"~", 2, nullptr, 102},
-        {"~,~1", 2, nullptr, 102},
-        {"1", 2, nullptr, 103},
-        {",~1", 2, nullptr, 103},
-        {"~1,", 3, nullptr, 103},
-        {"~1;~2", 3, nullptr, 104},
-        {"~1x", 3, nullptr, 104},
-        {"~1 ", 3, nullptr, 104},
+        {"", 3, "***", 0},         {"~2", 3, "*_*", 0},
+        {"~1,~3", 4, "_*_*", 0},   {"~03", 3, "**_", 0},
+        {"~1,~1", 2, "_*", 0},     {"~255", 255, nullptr, 0},  // checked below: the last of 255
+        {"~1", 256, nullptr, 100}, {"~0", 4, nullptr, 101},
+        {"~5", 4, nullptr, 101},   {"~99999999999999999999", 3, nullptr, 101},
+        {"~", 2, nullptr, 102},    {"~,~1", 2, nullptr, 102},
+        {"1", 2, nullptr, 103},    {",~1", 2, nullptr, 103},
+        {"~1,", 3, nullptr, 103},  {"~1;~2", 3, nullptr, 104},
+        {"~1x", 3, nullptr, 104},  {"~1 ", 3, nullptr, 104},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.commands);
@@ -66,8 +57,9 @@ TEST_F(GrammarTest, ErrorTextsNameTheLibrary) {
     EXPECT_EQ(TestGrammar_Cmds2Pattern("x", 2), nullptr);
     const CErrorDescription* records[4];
     ASSERT_EQ(FaultlogDLL_Test_ListErrors(records, 4), 1);
-    EXPECT_STREQ(records[0]->GetErrorMsg(),
-                 "Parse_t01_DLL_Cmds2Pattern(): 1st character of a command should be in set of characters : { '~' }.");
+    EXPECT_STREQ(
+        records[0]->GetErrorMsg(),
+        "Parse_t01_DLL_Cmds2Pattern(): 1st character of a command should be in set of characters : { '~' }.");
 }
 
 TEST_F(GrammarTest, TreePatternsShapeTheNodeOrFail) {
@@ -175,7 +167,8 @@ TEST_F(GrammarTest, FailedAllocationsEndTheParseWithoutLeaks) {
             std::vector<Filed> mine = Records("YAC_TEST");
             if (result == -4) {
                 ASSERT_EQ(mine.size(), 1u) << k;
-                EXPECT_TRUE(mine[0] == (Filed{"YAC_TEST", 107, 2}) || mine[0] == (Filed{"YAC_TEST", 108, 2})) << k;
+                EXPECT_TRUE(mine[0] == (Filed{"YAC_TEST", 107, 2}) || mine[0] == (Filed{"YAC_TEST", 108, 2}))
+                    << k;
                 sawProbeFailure |= mine[0].number == c.message;
             } else {
                 EXPECT_EQ(result, 1) << k;

@@ -182,9 +182,7 @@ TEST_F(GrammarTest, DialectAndContextGatesRejectWithoutARecord) {
         int dialect;
         int result;
     } cases[] = {
-        {"WHERE a", TSQL_M60_FULL, 0},
-        {"WHERE a", TSQL_M60, 1},
-        {"b ; WITH a", TSQL_M60_FULL, 0},
+        {"WHERE a", TSQL_M60_FULL, 0},    {"WHERE a", TSQL_M60, 1}, {"b ; WITH a", TSQL_M60_FULL, 0},
         {"WITH a ; b", TSQL_M60_FULL, 1},  // the marker raised the context word
         {"b", TSQL_M60_FULL, 0},           // PrepareToParse reset it
     };

@@ -41,11 +41,11 @@ void GrammarTest::TearDown() {
 
 std::vector<ScriptToken> GrammarTest::Tokens(const std::string& script) {
     static const std::map<std::string, int> keywords = {
-        {"BETWEEN", 258}, {"AND", 259},     {"NOT", 261},       {"OR", 262},     {"CONFIRM", 301},
-        {"DECLARE", 309}, {"EXEC", 322},    {"EXISTS", 324},    {"IN", 335},     {"IS", 340},
-        {"LIKE", 342},    {"NULL", 349},    {"PRINT", 360},     {"SELECT", 374}, {"WHERE", 398},
+        {"BETWEEN", 258}, {"AND", 259},       {"NOT", 261},      {"OR", 262},     {"CONFIRM", 301},
+        {"DECLARE", 309}, {"EXEC", 322},      {"EXISTS", 324},   {"IN", 335},     {"IS", 340},
+        {"LIKE", 342},    {"NULL", 349},      {"PRINT", 360},    {"SELECT", 374}, {"WHERE", 398},
         {"WITH", 400},    {"MANDATORY", 403}, {"OPTIONAL", 406}, {"ESCAPE", 433}, {"ALTER", 286},
-        {"*=", 278},      {"#e", 407},      {"#c", 408},
+        {"*=", 278},      {"#e", 407},        {"#c", 408},
     };
     std::vector<ScriptToken> tokens;
     int col = 1;
@@ -93,7 +93,8 @@ int GrammarTest::Parse(std::vector<ScriptToken> tokens, Options options) {
     NucleusDLL_CleanParserJumps();
     if (NucleusDLL_Init(options.dialect, 0, options.build, 1, 0, 0, hNodes, hTokens) != 1) return 99;
     if (options.build) treeHandler = ArborDLL_GetTsqlTreeId();
-    if (Parse_t01_DLL_PrepareToParse(3, options.build, 1, 0, options.sarg, options.dialect, 0) != 1) return 98;
+    if (Parse_t01_DLL_PrepareToParse(3, options.build, 1, 0, options.sarg, options.dialect, 0) != 1)
+        return 98;
     // Leading jump codes go to the kernel's queue, as the analysis queues them.
     std::size_t jumps = 0;
     while (jumps < tokens.size() && tokens[jumps].code >= TOKEN_JUMP_EXPRESSION &&

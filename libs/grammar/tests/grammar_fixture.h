@@ -12,9 +12,9 @@
 
 #include "errorhub/errorhub.h"
 #include "kernel/nucleus.h"
-#include "tests/support/grammar/parse_heaps.h"
 #include "scripted_lexer.h"
 #include "test_grammar_hooks.h"
+#include "tests/support/grammar/parse_heaps.h"
 
 struct Filed {
     std::string module;  // the file part of the record's source, without extension
@@ -67,4 +67,3 @@ protected:
     std::size_t globalBlocksAtStart = 0;
     std::size_t expectedLeakedBlocks = 0;  // blocks a failed release must leave behind
 };
-

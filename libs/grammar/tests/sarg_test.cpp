@@ -26,7 +26,9 @@ protected:
         const void* node = FirstStatement();
         return node != nullptr ? SARG_Get(static_cast<const NodeOrListElem*>(node)) : 0xFFFFFFFFu;
     }
-    static int32_t ValueOf(uint32_t word) { return static_cast<int32_t>((word & SARG_VALUE_BITS) >> SARG_VALUE_SHIFT); }
+    static int32_t ValueOf(uint32_t word) {
+        return static_cast<int32_t>((word & SARG_VALUE_BITS) >> SARG_VALUE_SHIFT);
+    }
 };
 
 TEST_F(SargTest, ConditionsGetTheirSargValueAndFlags) {
@@ -86,10 +88,10 @@ TEST_F(SargTest, AndOrCombineTheValuesOfTheirConditions) {
         const char* right;
         int32_t value;
     } cases[] = {
-        {kTrue, kTrue, SARG_TRUE},     {kTrue, kFalse, SARG_NEVER},   {kFalse, kFalse, SARG_FALSE},
-        {kAlways, kFalse, SARG_FALSE}, {kTrue, kAlways, SARG_TRUE},   {kAlways, kAlways, SARG_ALWAYS},
-        {kNever, kAlways, SARG_NEVER}, {kTrue, kNever, SARG_NEVER},   {kDunno, kTrue, SARG_DUNNO},
-        {kFalse, kDunno, SARG_DUNNO},  {kDunno, kNever, SARG_NEVER},  {kAlways, kDunno, SARG_DUNNO},
+        {kTrue, kTrue, SARG_TRUE},     {kTrue, kFalse, SARG_NEVER},  {kFalse, kFalse, SARG_FALSE},
+        {kAlways, kFalse, SARG_FALSE}, {kTrue, kAlways, SARG_TRUE},  {kAlways, kAlways, SARG_ALWAYS},
+        {kNever, kAlways, SARG_NEVER}, {kTrue, kNever, SARG_NEVER},  {kDunno, kTrue, SARG_DUNNO},
+        {kFalse, kDunno, SARG_DUNNO},  {kDunno, kNever, SARG_NEVER}, {kAlways, kDunno, SARG_DUNNO},
     };
     for (const Case& c : cases) {
         for (const char* op : {" AND ", " OR "}) {

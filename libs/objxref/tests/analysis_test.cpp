@@ -60,8 +60,18 @@ TEST_F(Analysis, EachFormAddsWhatItRefersTo) {
         {"exec with a number", 5, 'P', "create procedure x as exec p_a;2", 1, {"p_a"}},
         {"exec of a variable", 5, 'P', "create procedure x as exec @proc", 1, {}},
         {"exec of a string", 5, 'P', "create procedure x as exec ('select 1')", 1, {}},
-        {"two execs, reverse order", 5, 'P', "create procedure x as\nexec p_a\nexec p_b\n", 1, {"p_b", "p_a"}},
-        {"the same procedure twice", 4, 'P', "create procedure x as\nexec p_a\nexec p_a\n", 1, {"p_a", "p_a"}},
+        {"two execs, reverse order",
+         5,
+         'P',
+         "create procedure x as\nexec p_a\nexec p_b\n",
+         1,
+         {"p_b", "p_a"}},
+        {"the same procedure twice",
+         4,
+         'P',
+         "create procedure x as\nexec p_a\nexec p_a\n",
+         1,
+         {"p_a", "p_a"}},
         {"grant on an object", 5, 'P', "create procedure x as grant select on t_g to public", 1, {"t_g"}},
         {"revoke on an object", 5, 'P', "create procedure x as revoke select on t_r from public", 1, {"t_r"}},
         {"statement permission", 5, 'P', "create procedure x as grant create table to public", 1, {}},
@@ -76,7 +86,12 @@ TEST_F(Analysis, EachFormAddsWhatItRefersTo) {
         {"insert of an exec", 5, 'P', "create procedure x as insert into t_i exec p_rows", 1, {"p_rows"}},
         {"owner and number", 5, 'P', "create procedure x as exec dbo.p_o;3", 1, {"dbo.p_o"}},
         {"a procedure's tables count for nothing", 5, 'P', "create procedure x as select id from t_n", 1, {}},
-        {"view over two tables", 5, 'V', "create view x as select a.id from t_one a, t_two b", 1, {"t_two", "t_one"}},
+        {"view over two tables",
+         5,
+         'V',
+         "create view x as select a.id from t_one a, t_two b",
+         1,
+         {"t_two", "t_one"}},
         {"s10 view", 4, 'V', "create view x as select id from t_s10", 1, {"t_s10"}},
         {"49x view", 1, 'V', "create view x as select id from t_49x", 1, {"t_49x"}},
     };
@@ -138,7 +153,8 @@ TEST_F(Analysis, ARefusedAnalysisReturnsZeroUntilItsRecordsAreDrained) {
 // stands in the order of the steps, and a symbol table that fails during the
 // parse shows both the parse's box and its own.
 TEST_F(Analysis, EachFailedStepIsShownInTheOrderOfTheSteps) {
-    fx_->Database("shop").Procedure("p_ok", "create procedure p_ok as exec p_a\nexec p_b\nselect a from t where c = 1");
+    fx_->Database("shop").Procedure(
+        "p_ok", "create procedure p_ok as exec p_a\nexec p_b\nselect a from t where c = 1");
     Login();
     const Names_ steps = {"ObjXref Error|ObjXref_ParseObjText(): Pb_Top_Analysis_Fct",
                           "ObjXref Error|ObjXref_ParseObjText(): Error in Lexing process",

@@ -83,8 +83,9 @@ TEST_F(Callbacks, TheFirstFormInTheCallbacksOrderDecides) {
 }
 
 TEST_F(Callbacks, ReferencesGoToTheHeadInReverseOrder) {
-    Node* root = N(ABSTRACT, {N(30038, {N(2101, {L("p_first")})}), N(30038, {N(2102, {L("p_second"), L("2")})}),
-                              N(30038, {N(2101, {L("p_first")})})});
+    Node* root =
+        N(ABSTRACT, {N(30038, {N(2101, {L("p_first")})}), N(30038, {N(2102, {L("p_second"), L("2")})}),
+                     N(30038, {N(2101, {L("p_first")})})});
     EXPECT_EQ(Walk("ObjXref_SQL_2_Proc_Callback", {30038}, root), 1);
     EXPECT_EQ(Names(list_), (Names_{"p_first", "p_second", "p_first"}));
     EXPECT_EQ(list_.count, 3);
@@ -99,7 +100,8 @@ TEST_F(Callbacks, TableTargetsAreRecordedWhole) {
 
 TEST_F(Callbacks, ANameLongerThanANodeHoldsIsSkippedAndReported) {
     const std::string fits(123, 'f'), tooLong(124, 'x');
-    Node* root = N(ABSTRACT, {N(9102, {L(tooLong)}), N(9102, {L(fits)}), N(9102, {L(std::string(5000, 'y'))})});
+    Node* root =
+        N(ABSTRACT, {N(9102, {L(tooLong)}), N(9102, {L(fits)}), N(9102, {L(std::string(5000, 'y'))})});
     EXPECT_EQ(Walk("OBJXREFDLL_SQL_2_TAorVW_Callback", {9102}, root), 1);
     EXPECT_EQ(Names(list_), Names_{fits});
     ASSERT_EQ(Boxes().size(), 2u);

@@ -97,7 +97,8 @@ TEST_F(LoadAndParse, AnUnknownKindIsToldAsSuchAndNothingIsLoaded) {
         fx_->journal().Clear();
         EXPECT_EQ(ObjXref_LoadAndParseOneObj(h_, 5, kind, "p_calls"), 0);
         EXPECT_EQ(list_.count, 0);
-        EXPECT_EQ(Boxes(), std::vector<std::string>{"ObjXref Error|ObjXref_ParseObjText(): Unknown object kind."});
+        EXPECT_EQ(Boxes(),
+                  std::vector<std::string>{"ObjXref Error|ObjXref_ParseObjText(): Unknown object kind."});
         EXPECT_TRUE(fx_->journal().Requests().empty());
     }
     ExpectFree();
@@ -158,12 +159,15 @@ TEST_F(SendErrors, EachRecordIsOneFormattedLine) {
     File("", nullptr);
     EXPECT_EQ(ObjXref_SendErrorMessages(Collect), 1);
     ASSERT_EQ(Lines().size(), 2u);
-    EXPECT_EQ(Lines()[0].rfind("2:ERROR AnalystDLL_AnalyzeTSQL: 'bad version' [ File /src/ANALYST.cpp (line 42), Stamp=(", 0),
-              0u)
+    EXPECT_EQ(
+        Lines()[0].rfind(
+            "2:ERROR AnalystDLL_AnalyzeTSQL: 'bad version' [ File /src/ANALYST.cpp (line 42), Stamp=(", 0),
+        0u)
         << Lines()[0];
     EXPECT_NE(Lines()[0].find("), Pss#=0x"), std::string::npos) << Lines()[0];
     for (const std::string& line : Lines()) EXPECT_EQ(line.substr(line.size() - 4), " ]\r\n") << line;
-    EXPECT_EQ(Lines()[1].rfind("2:ERROR '<none>' [ File /src/ANALYST.cpp (line 42), Stamp=(", 0), 0u) << Lines()[1];
+    EXPECT_EQ(Lines()[1].rfind("2:ERROR '<none>' [ File /src/ANALYST.cpp (line 42), Stamp=(", 0), 0u)
+        << Lines()[1];
 }
 
 TEST_F(SendErrors, ACallbackCannotReenter) {

@@ -30,7 +30,8 @@ HINSTANCE TestModule() {
 std::vector<std::string> Names(const st_ObjXref_List& list) {
     std::vector<std::string> names;
     const st_ObjXref_Node* node = list.first;
-    for (int32_t i = 0; i < list.count && node != nullptr; ++i, node = node->next) names.emplace_back(node->name);
+    for (int32_t i = 0; i < list.count && node != nullptr; ++i, node = node->next)
+        names.emplace_back(node->name);
     return names;
 }
 
@@ -80,8 +81,8 @@ int32_t XrefTest::Walk(const char* callback, const std::vector<int32_t>& kinds, 
     std::vector<int32_t> labels = kinds;
     labels.push_back(ARBOR_END_OF_LABELS);
     const int32_t noLists[] = {ARBOR_END_OF_LABELS};
-    if (ArborDLL_InstallMultiplePatternsSearch(tree_, library, callback, SEARCH_ON_NODES, labels.data(), noLists,
-                                               nullptr) != 1)
+    if (ArborDLL_InstallMultiplePatternsSearch(tree_, library, callback, SEARCH_ON_NODES, labels.data(),
+                                               noLists, nullptr) != 1)
         return 0;
     const int32_t walked = ArborDLL_ExecuteSearchings(tree_, root);
     ArborDLL_FinishPatternSearch(tree_);

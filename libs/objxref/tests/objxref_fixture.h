@@ -5,15 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "errorhub/errorhub.h"
 #include "memkeeper/memkeeper.h"
 #include "objxref/objxref.h"
-#include "tree/arbor.h"
 #include "tests/support/scripted_prompt.h"
+#include "tree/arbor.h"
 
 namespace xreftest {
 

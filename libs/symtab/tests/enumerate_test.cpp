@@ -143,7 +143,8 @@ TEST_P(EnumerateTest, InsertsAndWalksInterleaved) {
             // The table's texts by their key: the spelling first inserted.
             std::map<std::basic_string<unsigned char>, std::string> model;
             auto expected = [&] {
-                std::vector<std::pair<std::basic_string<unsigned char>, std::string>> all(model.begin(), model.end());
+                std::vector<std::pair<std::basic_string<unsigned char>, std::string>> all(model.begin(),
+                                                                                          model.end());
                 if (!GetParam().ascending)
                     std::stable_sort(all.begin(), all.end(), [&](const auto& a, const auto& b) {
                         return chainOf(a.second) < chainOf(b.second);
@@ -172,7 +173,8 @@ TEST_P(EnumerateTest, InsertsAndWalksInterleaved) {
                 // stays in order, and the next walk gives them in their place.
                 int32_t entry = -1;
                 Texts walked;
-                for (const void* r = Step(&entry, table, GET_1ST); r != nullptr; r = Step(&entry, table, GET_NEXT)) {
+                for (const void* r = Step(&entry, table, GET_1ST); r != nullptr;
+                     r = Step(&entry, table, GET_NEXT)) {
                     walked.emplace_back(GetParam().text(r));
                     if (walked.size() == model.size() / 2)
                         for (const int stop = next + 15; next < stop; ++next) insert(next);
@@ -181,9 +183,10 @@ TEST_P(EnumerateTest, InsertsAndWalksInterleaved) {
                 const Texts now = expected();
                 EXPECT_TRUE(std::includes(now.begin(), now.end(), walked.begin(), walked.end(),
                                           [&](const std::string& a, const std::string& b) {
-                                              return GetParam().ascending ? key(a) < key(b)
-                                                                          : std::make_pair(chainOf(a), key(a)) <
-                                                                                std::make_pair(chainOf(b), key(b));
+                                              return GetParam().ascending
+                                                         ? key(a) < key(b)
+                                                         : std::make_pair(chainOf(a), key(a)) <
+                                                               std::make_pair(chainOf(b), key(b));
                                           }));
                 EXPECT_EQ(Walk(table), now);
                 // Deletes between walks, of every fifth text.
@@ -196,7 +199,8 @@ TEST_P(EnumerateTest, InsertsAndWalksInterleaved) {
                         ++it;
                     }
                 }
-                for (const auto& [k2, text] : model) EXPECT_NE(LexiconDLL_Symbol_Exists(text.c_str(), table), nullptr);
+                for (const auto& [k2, text] : model)
+                    EXPECT_NE(LexiconDLL_Symbol_Exists(text.c_str(), table), nullptr);
             }
             EXPECT_EQ(Walk(table), expected());
             EXPECT_EQ(DeleteTable(table), 1);

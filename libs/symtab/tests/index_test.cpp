@@ -158,7 +158,8 @@ Texts Every(const Texts& names, size_t step, size_t from = 0) {
 }
 
 Texts Range(const Texts& names, size_t from, size_t to) {
-    return Texts(names.begin() + static_cast<std::ptrdiff_t>(from), names.begin() + static_cast<std::ptrdiff_t>(to));
+    return Texts(names.begin() + static_cast<std::ptrdiff_t>(from),
+                 names.begin() + static_cast<std::ptrdiff_t>(to));
 }
 
 Texts Reversed(Texts names) {
@@ -280,8 +281,10 @@ TEST_F(LexiconTest, AFailedAllocationInALongChainKeepsItsOrder) {
         Texts want;
         for (const auto& [key, spelling] : model) want.push_back(spelling);
         EXPECT_EQ(chain, want);
-        for (const auto& [key, spelling] : model) EXPECT_NE(LexiconDLL_Symbol_Exists(key.c_str(), table), nullptr);
-        for (size_t i = 0; i < want.size(); i += 2) EXPECT_EQ(LexiconDLL_Symbol_Deletes(want[i].c_str(), table), 1);
+        for (const auto& [key, spelling] : model)
+            EXPECT_NE(LexiconDLL_Symbol_Exists(key.c_str(), table), nullptr);
+        for (size_t i = 0; i < want.size(); i += 2)
+            EXPECT_EQ(LexiconDLL_Symbol_Deletes(want[i].c_str(), table), 1);
         EXPECT_EQ(DeleteTable(table), 1);
         EXPECT_EQ(Balance(), 0);
         lexicon_test::DrainErrors();

@@ -291,14 +291,17 @@ TEST_F(LexiconTest, DeletedTableIsRefusedByEveryCall) {
     const Call calls[] = {
         {"Inserts", [](tbl_symb* t, int32_t*) { return LexiconDLL_Symbol_Inserts("c", t) == nullptr; }},
         {"Exists", [](tbl_symb* t, int32_t*) { return LexiconDLL_Symbol_Exists("c", t) == nullptr; }},
-        {"Exists of an old symbol", [](tbl_symb* t, int32_t*) { return LexiconDLL_Symbol_Exists("a", t) == nullptr; }},
+        {"Exists of an old symbol",
+         [](tbl_symb* t, int32_t*) { return LexiconDLL_Symbol_Exists("a", t) == nullptr; }},
         {"Deletes", [](tbl_symb* t, int32_t*) { return LexiconDLL_Symbol_Deletes("a", t) == 0; }},
         {"Empty", [](tbl_symb* t, int32_t*) { return LexiconDLL_Empty(t) == 0; }},
         {"Delete", [](tbl_symb* t, int32_t*) { return LexiconDLL_Delete(t) == 0; }},
-        {"Symbols", [](tbl_symb* t, int32_t* e) { return LexiconDLL_Enumerate_Symbols(e, t, GET_1ST) == nullptr; }},
-        {"Elements", [](tbl_symb* t, int32_t* e) { return LexiconDLL_Enumerate_Elements(e, t, GET_1ST) == nullptr; }},
-        {"Sorted",
-         [](tbl_symb* t, int32_t* e) { return LexiconDLL_Enumerate_Elements_Sorted(e, t, GET_1ST) == nullptr; }},
+        {"Symbols",
+         [](tbl_symb* t, int32_t* e) { return LexiconDLL_Enumerate_Symbols(e, t, GET_1ST) == nullptr; }},
+        {"Elements",
+         [](tbl_symb* t, int32_t* e) { return LexiconDLL_Enumerate_Elements(e, t, GET_1ST) == nullptr; }},
+        {"Sorted", [](tbl_symb* t,
+                      int32_t* e) { return LexiconDLL_Enumerate_Elements_Sorted(e, t, GET_1ST) == nullptr; }},
     };
     for (const Call& c : calls) {
         SCOPED_TRACE(c.name);

@@ -264,7 +264,8 @@ TEST_F(ElementsTest, ListCountsRefuseNodesReleasedListsAndLoops) {
     ListHead* whole = MakeList(3, {MakeLeaf('I', "a"), MakeLeaf('I', "b"), MakeLeaf('I', "c")});
     ListHead* atHead = MakeList(4, {MakeLeaf('I', "a"), MakeLeaf('I', "b"), MakeLeaf('I', "c")});
     atHead->last->next = atHead->first;
-    ListHead* further = MakeList(5, {MakeLeaf('I', "a"), MakeLeaf('I', "b"), MakeLeaf('I', "c"), MakeLeaf('I', "d")});
+    ListHead* further =
+        MakeList(5, {MakeLeaf('I', "a"), MakeLeaf('I', "b"), MakeLeaf('I', "c"), MakeLeaf('I', "d")});
     further->last->next = further->first->next->next;
     ListHead* self = MakeList(6, {MakeLeaf('I', "a")});
     self->first->next = self->first;
@@ -276,8 +277,11 @@ TEST_F(ElementsTest, ListCountsRefuseNodesReleasedListsAndLoops) {
         std::vector<int> filed;
     };
     const Case cases[] = {
-        {"a node", node, 0, {165}},  {"a released list", released, 0, {134}}, {"a sound list", whole, 3, {}},
-        {"a loop to the head", atHead, 0, {166}}, {"a loop further on", further, 0, {166}},
+        {"a node", node, 0, {165}},
+        {"a released list", released, 0, {134}},
+        {"a sound list", whole, 3, {}},
+        {"a loop to the head", atHead, 0, {166}},
+        {"a loop further on", further, 0, {166}},
         {"an element its own next", self, 0, {166}},
     };
     for (const Case& c : cases) {

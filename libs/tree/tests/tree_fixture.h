@@ -11,8 +11,8 @@
 
 #include "errorhub/errorhub.h"
 #include "memkeeper/memkeeper.h"
-#include "tree/arbor.h"
 #include "tests/support/scripted_prompt.h"
+#include "tree/arbor.h"
 
 namespace treetest {
 

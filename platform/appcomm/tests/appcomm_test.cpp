@@ -1,5 +1,7 @@
 // Tests of the inter-application layer: one process per user, calls, peers and
 // shared blocks.
+#include "appcomm/appcomm.h"
+
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -14,17 +16,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <iterator>
 #include <memory>
-#include <fstream>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "appcomm/appcomm.h"
 #include "tests/support/scratch_folder.h"
 
 extern char** environ;
@@ -88,10 +89,14 @@ protected:
         appcomm::SetWaker(nullptr);
         appcomm::SetExpectedPeerUidForTest(-1);
         appcomm::FailNextAcceptsForTest(0);
-        if (hadRuntime) setenv("XDG_RUNTIME_DIR", oldRuntime.c_str(), 1);
-        else unsetenv("XDG_RUNTIME_DIR");
-        if (hadCache) setenv("XDG_CACHE_HOME", oldCache.c_str(), 1);
-        else unsetenv("XDG_CACHE_HOME");
+        if (hadRuntime)
+            setenv("XDG_RUNTIME_DIR", oldRuntime.c_str(), 1);
+        else
+            unsetenv("XDG_RUNTIME_DIR");
+        if (hadCache)
+            setenv("XDG_CACHE_HOME", oldCache.c_str(), 1);
+        else
+            unsetenv("XDG_CACHE_HOME");
     }
 
     // Runs the second-instance program; its exit status.
@@ -339,13 +344,15 @@ TEST_F(AppcommTest, FolderFallsBackToTheCacheAndElseRegistersAlone) {
     };
     const Case cases[] = {
         {"cache folder open to others", [&] { chmod((root + "/cache").c_str(), 0777); }},
-        {"home open to others, no cache folder set", [&] {
+        {"home open to others, no cache folder set",
+         [&] {
              unsetenv("XDG_CACHE_HOME");
              std::filesystem::create_directory(root + "/home");
              chmod((root + "/home").c_str(), 0777);
              setenv("HOME", (root + "/home").c_str(), 1);
          }},
-        {"gantry folder a link", [&] {
+        {"gantry folder a link",
+         [&] {
              std::filesystem::remove_all(root + "/cache/gantry");
              std::filesystem::create_directory(root + "/elsewhere");
              std::filesystem::create_directory_symlink(root + "/elsewhere", root + "/cache/gantry");
@@ -365,8 +372,10 @@ TEST_F(AppcommTest, FolderFallsBackToTheCacheAndElseRegistersAlone) {
         EXPECT_EQ(txcom_unregisterprocess(), 0);
     }
     chmod((root + "/cache").c_str(), 0700);
-    if (home != nullptr) setenv("HOME", oldHome.c_str(), 1);
-    else unsetenv("HOME");
+    if (home != nullptr)
+        setenv("HOME", oldHome.c_str(), 1);
+    else
+        unsetenv("HOME");
 }
 
 // A raw peer of the listener: connects, sends bytes, reads an answer's status.
@@ -385,14 +394,16 @@ public:
     RawPeer(const RawPeer&) = delete;
     RawPeer& operator=(const RawPeer&) = delete;
 
-    static std::string Request(uint32_t kind, const std::string& module, uint32_t blockSize, std::string magic = "TXC1") {
+    static std::string Request(uint32_t kind, const std::string& module, uint32_t blockSize,
+                               std::string magic = "TXC1") {
         std::string out = magic;
         for (uint32_t v : {kind, static_cast<uint32_t>(module.size()), blockSize})
             for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
         return out + module + std::string(blockSize, '\x07');
     }
     bool Send(const std::string& bytes) {
-        return connected_ && send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+        return connected_ &&
+               send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
     }
     // The status of the answer; -1 when the connection was closed without one
     // (or nothing came within the receive time-out).

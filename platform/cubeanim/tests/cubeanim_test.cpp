@@ -1,16 +1,17 @@
 // Offscreen tests of the animated cube control.
+#include "cubeanim/cubeanim.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
-
 #include <memory>
-
-#include "cubeanim/cubeanim.h"
 
 namespace {
 
-void App() { ASSERT_NE(QCoreApplication::instance(), nullptr); }
+void App() {
+    ASSERT_NE(QCoreApplication::instance(), nullptr);
+}
 
 TEST(CubeControl, ExistsOnlyOnceTheClassIsRegistered) {
     App();
@@ -43,8 +44,13 @@ TEST(CubeControl, TextSetsTheTimer) {
         int period;
     };
     const Case cases[] = {
-        {"NOTIMER", 0}, {"100", 100}, {"\"100\"", 100}, {"", CCubeControl::kFrameMs},
-        {"0", CCubeControl::kFrameMs}, {"-5", CCubeControl::kFrameMs}, {"notimer", CCubeControl::kFrameMs},
+        {"NOTIMER", 0},
+        {"100", 100},
+        {"\"100\"", 100},
+        {"", CCubeControl::kFrameMs},
+        {"0", CCubeControl::kFrameMs},
+        {"-5", CCubeControl::kFrameMs},
+        {"notimer", CCubeControl::kFrameMs},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -52,13 +52,15 @@ struct TextCase {
 
 TEST_F(LoadObjectText, EachKindAsksItsProcedureAndGetsTheClosedText) {
     const TextCase cases[] = {
-        {"view", 'V', "v_orders", "sp_a_viewinfo 'v_orders'", "create view v_orders as\r\nselect id from orders\r\n"},
+        {"view", 'V', "v_orders", "sp_a_viewinfo 'v_orders'",
+         "create view v_orders as\r\nselect id from orders\r\n"},
         {"procedure, ends trimmed, CR run one line end", 'P', "p_one", "sp_a_spinfo 'p_one'",
          "create procedure p_one as\r\nselect 1\r\n"},
-        {"owner given", 'P', "dbo.p_one", "sp_a_spinfo 'dbo.p_one'", "create procedure p_one as\r\nselect 1\r\n"},
+        {"owner given", 'P', "dbo.p_one", "sp_a_spinfo 'dbo.p_one'",
+         "create procedure p_one as\r\nselect 1\r\n"},
         {"quote in the name", 'P', "it's", "sp_a_spinfo 'it''s'", "<null>"},
-        {"injection stays a literal", 'P', "x'; drop table orders --", "sp_a_spinfo 'x''; drop table orders --'",
-         "<null>"},
+        {"injection stays a literal", 'P', "x'; drop table orders --",
+         "sp_a_spinfo 'x''; drop table orders --'", "<null>"},
         {"no such object", 'V', "v_none", "sp_a_viewinfo 'v_none'", "<null>"},
         {"unknown kind", 'T', "p_one", "", "<null>"},
         {"empty name", 'P', "", "", "<null>"},

@@ -10,7 +10,9 @@
 
 namespace {
 
-int Sign(int v) { return (v > 0) - (v < 0); }
+int Sign(int v) {
+    return (v > 0) - (v < 0);
+}
 
 // A map owned by the test.
 class Map {
@@ -39,46 +41,43 @@ struct CompareCase {
     int sign;
 };
 
-void ExpectComparisons(HMAP map, const std::vector<CompareCase>& cases)
-{
+void ExpectComparisons(HMAP map, const std::vector<CompareCase>& cases) {
     for (const auto& c : cases) {
         EXPECT_EQ(Sign(_hmapstrcmp(map, c.a, c.b)), c.sign) << c.a << " / " << c.b;
         EXPECT_EQ(Sign(_hmapstrcmp(map, c.b, c.a)), -c.sign) << c.b << " / " << c.a;
     }
 }
 
-TEST(CharMap, CaseInsensitiveOrderEquatesLetterCases)
-{
+TEST(CharMap, CaseInsensitiveOrderEquatesLetterCases) {
     Map map(kNoCase);
     ASSERT_NE(map.get(), HMAP_NONE);
     ExpectComparisons(map.get(), {
-        {"abc", "ABC", 0},
-        {"sysObjects", "SYSOBJECTS", 0},
-        {"a", "B", -1},
-        {"Z", "a", 1},
-        {"ab", "abc", -1},
-        {"", "", 0},
-        {"", "a", -1},
-        {"a_b", "A_B", 0},
-        {"1a", "A1", -1},
-    });
+                                     {"abc", "ABC", 0},
+                                     {"sysObjects", "SYSOBJECTS", 0},
+                                     {"a", "B", -1},
+                                     {"Z", "a", 1},
+                                     {"ab", "abc", -1},
+                                     {"", "", 0},
+                                     {"", "a", -1},
+                                     {"a_b", "A_B", 0},
+                                     {"1a", "A1", -1},
+                                 });
 }
 
-TEST(CharMap, OrderFollowsTheListingNotTheBytes)
-{
+TEST(CharMap, OrderFollowsTheListingNotTheBytes) {
     Map map(kDictionary);
     ASSERT_NE(map.get(), HMAP_NONE);
-    ExpectComparisons(map.get(), {
-        {"A", "a", -1},
-        {"a", "B", -1},  // 'a' is 0x61 and 'B' 0x42: bytes would say the opposite
-        {"Sales", "sales", -1},
-        {"sales", "Table", -1},
-        {"Rate", "Rate", 0},
-    });
+    ExpectComparisons(map.get(),
+                      {
+                          {"A", "a", -1},
+                          {"a", "B", -1},  // 'a' is 0x61 and 'B' 0x42: bytes would say the opposite
+                          {"Sales", "sales", -1},
+                          {"sales", "Table", -1},
+                          {"Rate", "Rate", 0},
+                      });
 }
 
-TEST(CharMap, NoMapMeansPlainBytes)
-{
+TEST(CharMap, NoMapMeansPlainBytes) {
     for (HMAP none : {HMAP(nullptr), HMAP_NONE}) {
         ExpectComparisons(none, {{"A", "a", -1}, {"a", "B", 1}, {"abc", "abc", 0}, {"\xe9", "z", 1}});
         EXPECT_EQ(_hmapstricmp(none, "INSERTED", "inserted"), 0);
@@ -88,8 +87,7 @@ TEST(CharMap, NoMapMeansPlainBytes)
     }
 }
 
-TEST(CharMap, CaseInsensitiveCompareIgnoresCaseEvenUnderACaseSensitiveMap)
-{
+TEST(CharMap, CaseInsensitiveCompareIgnoresCaseEvenUnderACaseSensitiveMap) {
     Map map(kDictionary);
     EXPECT_NE(_hmapstrcmp(map.get(), "inserted", "INSERTED"), 0);
     EXPECT_EQ(_hmapstricmp(map.get(), "inserted", "INSERTED"), 0);
@@ -97,8 +95,7 @@ TEST(CharMap, CaseInsensitiveCompareIgnoresCaseEvenUnderACaseSensitiveMap)
     EXPECT_NE(_hmapstricmp(map.get(), "deleted", "inserted"), 0);
 }
 
-TEST(CharMap, BoundedCompareStopsAfterN)
-{
+TEST(CharMap, BoundedCompareStopsAfterN) {
     Map map(kNoCase);
     const struct {
         const char* a;
@@ -106,18 +103,15 @@ TEST(CharMap, BoundedCompareStopsAfterN)
         size_t n;
         int sign;
     } cases[] = {
-        {"ABCx", "abcy", 3, 0},
-        {"ABCx", "abcy", 4, -1},
-        {"ab", "AB", 10, 0},
-        {"ab", "ABC", 3, -1},
-        {"x", "y", 0, 0},
+        {"ABCx", "abcy", 3, 0}, {"ABCx", "abcy", 4, -1}, {"ab", "AB", 10, 0},
+        {"ab", "ABC", 3, -1},   {"x", "y", 0, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Sign(_hmapstrncmp(map.get(), c.a, c.b, c.n)), c.sign) << c.a << " / " << c.b << " / " << c.n;
+        EXPECT_EQ(Sign(_hmapstrncmp(map.get(), c.a, c.b, c.n)), c.sign)
+            << c.a << " / " << c.b << " / " << c.n;
 }
 
-TEST(CharMap, CopyWritesTheMappedForm)
-{
+TEST(CharMap, CopyWritesTheMappedForm) {
     Map map(kNoCase);
     char first[32];
     char second[32];
@@ -137,19 +131,14 @@ TEST(CharMap, CopyWritesTheMappedForm)
     EXPECT_EQ(_hmapstrcpy(map.get(), nullptr, "x"), nullptr);
 }
 
-TEST(CharMap, BoundedCopyTruncatesAndTerminates)
-{
+TEST(CharMap, BoundedCopyTruncatesAndTerminates) {
     Map map(kNoCase);
     const struct {
         size_t cap;
         int result;
         const char* expected;
     } cases[] = {
-        {1, 1, ""},
-        {4, 1, "ABC"},
-        {6, 1, "ABCDE"},
-        {7, 0, "ABCDEF"},
-        {20, 0, "ABCDEF"},
+        {1, 1, ""}, {4, 1, "ABC"}, {6, 1, "ABCDE"}, {7, 0, "ABCDEF"}, {20, 0, "ABCDEF"},
     };
     for (const auto& c : cases) {
         char buffer[32];
@@ -166,8 +155,7 @@ TEST(CharMap, BoundedCopyTruncatesAndTerminates)
     EXPECT_STREQ(untouched, "ab");
 }
 
-TEST(CharMap, CharacterSearchGoesByClass)
-{
+TEST(CharMap, CharacterSearchGoesByClass) {
     Map map(kNoCase);
     const char* text = "dbo.Titles";
     EXPECT_EQ(_hmapstrchr(map.get(), text, 't'), text + 4);
@@ -179,8 +167,7 @@ TEST(CharMap, CharacterSearchGoesByClass)
     EXPECT_EQ(_hmapstrchr(nullptr, text, 't'), text + 6);  // plain bytes
 }
 
-TEST(CharMap, TextSearchGoesByClass)
-{
+TEST(CharMap, TextSearchGoesByClass) {
     Map map(kNoCase);
     const struct {
         const char* text;
@@ -214,8 +201,7 @@ struct ListingCase {
     std::vector<CompareCase> expected;
 };
 
-TEST(CharMapListing, JoinersBlanksAndRepeats)
-{
+TEST(CharMapListing, JoinersBlanksAndRepeats) {
     const std::vector<ListingCase> cases = {
         {"A=a", {{"A", "a", 0}}},
         {"Aa", {{"A", "a", -1}}},
@@ -225,8 +211,8 @@ TEST(CharMapListing, JoinersBlanksAndRepeats)
         {"=A", {{"=", "A", -1}}},
         {"A=", {{"A", "=", -1}}},
         {"A==a", {{"A", "=", 0}, {"=", "a", -1}}},
-        {"===", {{"=", "A", 1}}},  // '=' listed, 'A' not: unlisted ranks first
-        {"b a b=a", {{"b", "a", -1}}},  // the repeated group adds nothing
+        {"===", {{"=", "A", 1}}},                      // '=' listed, 'A' not: unlisted ranks first
+        {"b a b=a", {{"b", "a", -1}}},                 // the repeated group adds nothing
         {"a=A A=B", {{"a", "A", 0}, {"A", "B", -1}}},  // B joins nothing already listed
         {"z", {{"#", "z", -1}, {"a", "z", -1}, {"a", "b", -1}, {"z", "z#", -1}}},
     };
@@ -239,21 +225,18 @@ TEST(CharMapListing, JoinersBlanksAndRepeats)
     }
 }
 
-TEST(CharMapListing, TextWithNothingListedGivesNoMap)
-{
+TEST(CharMapListing, TextWithNothingListedGivesNoMap) {
     for (const char* text : {static_cast<const char*>(nullptr), "", "    ", " \t\r\n\v\f "})
         EXPECT_EQ(_hmapdefine(text), HMAP_NONE) << (text ? text : "(null)");
     _hmapfree(HMAP_NONE);
     _hmapfree(nullptr);
 }
 
-TEST(CharMapListing, PiecesCutAnywhereReadTheSame)
-{
+TEST(CharMapListing, PiecesCutAnywhereReadTheSame) {
     // The server hands the listing over in pieces of at most 16 characters,
     // each padded back with the blanks it ended with; a group may be split.
     std::string joined;
-    for (const char* piece : {"0 1 2 A=a B=b C=", "c D=d E=e       ", "F=f"})
-        joined += piece;
+    for (const char* piece : {"0 1 2 A=a B=b C=", "c D=d E=e       ", "F=f"}) joined += piece;
     Map pieces(joined.c_str());
     Map whole("0 1 2 A=a B=b C=c D=d E=e F=f");
     for (const char* name : {"abc", "CAFE", "fed", "b2", "0a", "dEaD"}) {
@@ -268,8 +251,7 @@ TEST(CharMapListing, PiecesCutAnywhereReadTheSame)
 
 // Whatever the text, a map is a consistent order: antisymmetric, equal
 // exactly when the mapped copies are equal, and transitive on samples.
-TEST(CharMapListing, AnyTextGivesAConsistentMap)
-{
+TEST(CharMapListing, AnyTextGivesAConsistentMap) {
     std::mt19937 random(20240611);
     std::uniform_int_distribution<int> byte(1, 255);
     std::uniform_int_distribution<int> length(0, 300);
@@ -278,16 +260,13 @@ TEST(CharMapListing, AnyTextGivesAConsistentMap)
 
     for (int round = 0; round < 200; ++round) {
         std::string text(static_cast<size_t>(length(random)), ' ');
-        for (auto& c : text)
-            c = static_cast<char>(round % 2 ? byte(random) : alphabet[pick(random)]);
+        for (auto& c : text) c = static_cast<char>(round % 2 ? byte(random) : alphabet[pick(random)]);
         HMAP map = _hmapdefine(text.c_str());
-        if (map == HMAP_NONE)
-            continue;
+        if (map == HMAP_NONE) continue;
         std::vector<std::string> names(12);
         for (auto& name : names) {
             name.resize(static_cast<size_t>(length(random) % 5));
-            for (auto& c : name)
-                c = alphabet[pick(random)];
+            for (auto& c : name) c = alphabet[pick(random)];
         }
         for (const auto& a : names) {
             for (const auto& b : names) {
@@ -316,35 +295,32 @@ namespace {
 // The first place where pattern matches, found the slow way with the
 // bounded comparison.
 template <class Compare>
-const char* NaiveFind(const char* text, const char* pattern, Compare compare)
-{
+const char* NaiveFind(const char* text, const char* pattern, Compare compare) {
     const size_t m = std::strlen(pattern);
     for (const char* p = text; std::strlen(p) >= m; ++p) {
-        if (compare(p, pattern, m) == 0)
-            return p;
-        if (!*p)
-            break;
+        if (compare(p, pattern, m) == 0) return p;
+        if (!*p) break;
     }
     return nullptr;
 }
 
-TEST(CharMapSearch, AgreesWithAPlainScanOnRandomTexts)
-{
+TEST(CharMapSearch, AgreesWithAPlainScanOnRandomTexts) {
     Map map(kNoCase);
     std::mt19937 random(7);
     const std::string alphabet = "aAbB_.";
     std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
     std::uniform_int_distribution<int> length(0, 40);
-    const auto mapped = [&](const char* a, const char* b, size_t n) { return _hmapstrncmp(map.get(), a, b, n); };
+    const auto mapped = [&](const char* a, const char* b, size_t n) {
+        return _hmapstrncmp(map.get(), a, b, n);
+    };
     const auto folded = [](const char* a, const char* b, size_t n) { return _hstrnicmp(a, b, n); };
     for (int round = 0; round < 2000; ++round) {
         std::string text(static_cast<size_t>(length(random)), ' ');
         std::string pattern(static_cast<size_t>(length(random) % 6), ' ');
-        for (auto& c : text)
-            c = alphabet[pick(random)];
-        for (auto& c : pattern)
-            c = alphabet[pick(random)];
-        ASSERT_EQ(_hmapstrstr(map.get(), text.c_str(), pattern.c_str()), NaiveFind(text.c_str(), pattern.c_str(), mapped))
+        for (auto& c : text) c = alphabet[pick(random)];
+        for (auto& c : pattern) c = alphabet[pick(random)];
+        ASSERT_EQ(_hmapstrstr(map.get(), text.c_str(), pattern.c_str()),
+                  NaiveFind(text.c_str(), pattern.c_str(), mapped))
             << text << " / " << pattern;
         ASSERT_EQ(_hstristr(text.c_str(), pattern.c_str()), NaiveFind(text.c_str(), pattern.c_str(), folded))
             << text << " / " << pattern;

@@ -10,8 +10,7 @@ namespace {
 
 // What the restitution does: the keyword table's text, re-cased by the
 // pattern of the token as it was typed.
-std::string Recase(const char* keyword, const char* typed)
-{
+std::string Recase(const char* keyword, const char* typed) {
     char buffer[64];
     std::strcpy(buffer, keyword);
     return _hstrval2case(buffer, _hstrcase2val(typed));
@@ -22,8 +21,7 @@ struct RoundTrip {
     const char* typed;
 };
 
-TEST(LetterCase, KeywordComesBackAsTyped)
-{
+TEST(LetterCase, KeywordComesBackAsTyped) {
     const RoundTrip cases[] = {
         {"select", "SeLeCt"},
         {"SELECT", "SeLeCt"},
@@ -34,12 +32,10 @@ TEST(LetterCase, KeywordComesBackAsTyped)
         {"group by", "Group bY"},
         {"sp_helpsort", "SP_HelpSort"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Recase(c.keyword, c.typed), c.typed) << c.keyword;
+    for (const auto& c : cases) EXPECT_EQ(Recase(c.keyword, c.typed), c.typed) << c.keyword;
 }
 
-TEST(LetterCase, EncodingMarksPresenceAndUpperLetters)
-{
+TEST(LetterCase, EncodingMarksPresenceAndUpperLetters) {
     EXPECT_EQ(_hstrcase2val("SeLeCt"), 0x80000015u);
     EXPECT_EQ(_hstrcase2val("GO"), 0x80000003u);
     EXPECT_EQ(_hstrcase2val("go"), 0x80000000u);
@@ -49,23 +45,24 @@ TEST(LetterCase, EncodingMarksPresenceAndUpperLetters)
     EXPECT_EQ(_hstrcase2val("A_b"), _hstrcase2val("Ab"));
 }
 
-TEST(LetterCase, NoPatternLeavesTheKeywordTableLetters)
-{
+TEST(LetterCase, NoPatternLeavesTheKeywordTableLetters) {
     char buffer[32] = "Raiserror";
     EXPECT_EQ(_hstrval2case(buffer, 0), buffer);
     EXPECT_STREQ(buffer, "Raiserror");
     EXPECT_EQ(_hstrval2case(nullptr, 0x80000001u), nullptr);
 }
 
-TEST(LetterCase, OtherCharactersStayAsTheyAre)
-{
-    char buffer[32] = "a_1\xe9" "b";
+TEST(LetterCase, OtherCharactersStayAsTheyAre) {
+    char buffer[32] =
+        "a_1\xe9"
+        "b";
     _hstrval2case(buffer, 0x80000003u);
-    EXPECT_STREQ(buffer, "A_1\xe9" "B");
+    EXPECT_STREQ(buffer,
+                 "A_1\xe9"
+                 "B");
 }
 
-TEST(LetterCase, LettersPastTheLastBitFollowIt)
-{
+TEST(LetterCase, LettersPastTheLastBitFollowIt) {
     const std::string upper(40, 'Q');
     const std::string lower(40, 'q');
     EXPECT_EQ(Recase(lower.c_str(), upper.c_str()), upper);

@@ -13,15 +13,11 @@ struct TrimCase {
     const char* expected;
 };
 
-TEST(HugeStrings, BothEndTrimRemovesBlanksInPlace)
-{
+TEST(HugeStrings, BothEndTrimRemovesBlanksInPlace) {
     const TrimCase cases[] = {
-        {"  abc  ", "abc"},
-        {"\t\r\nab  c\r\n", "ab  c"},
-        {"abc", "abc"},
-        {"     ", ""},
-        {"", ""},
-        {" x", "x"},
+        {"  abc  ", "abc"}, {"\t\r\nab  c\r\n", "ab  c"},
+        {"abc", "abc"},     {"     ", ""},
+        {"", ""},           {" x", "x"},
         {"x ", "x"},
     };
     for (const auto& c : cases) {
@@ -33,8 +29,7 @@ TEST(HugeStrings, BothEndTrimRemovesBlanksInPlace)
     EXPECT_EQ(_hstrbtrim(nullptr), nullptr);
 }
 
-TEST(HugeStrings, ReverseInPlace)
-{
+TEST(HugeStrings, ReverseInPlace) {
     const TrimCase cases[] = {{"", ""}, {"a", "a"}, {"ab", "ba"}, {"abc", "cba"}, {"go\r\n", "\n\rog"}};
     for (const auto& c : cases) {
         char buffer[16];
@@ -51,8 +46,7 @@ struct SearchCase {
     int offset;  // -1: not found
 };
 
-TEST(HugeStrings, CaseInsensitiveSearch)
-{
+TEST(HugeStrings, CaseInsensitiveSearch) {
     const SearchCase cases[] = {
         {"SELECT * FROM t", "from", 9},
         {"select * from t", "FROM", 9},
@@ -81,25 +75,22 @@ struct NicmpCase {
     int sign;
 };
 
-int Sign(int v) { return (v > 0) - (v < 0); }
+int Sign(int v) {
+    return (v > 0) - (v < 0);
+}
 
-TEST(HugeStrings, BoundedCaseInsensitiveCompare)
-{
+TEST(HugeStrings, BoundedCaseInsensitiveCompare) {
     const NicmpCase cases[] = {
-        {"GO\r\n", "go", 2, 0},
-        {"Table.tab", "TABLE", 5, 0},
-        {"gone", "go", 3, 1},
-        {"ab", "AB", 10, 0},
-        {"a", "b", 1, -1},
-        {"B", "a", 1, 1},
+        {"GO\r\n", "go", 2, 0}, {"Table.tab", "TABLE", 5, 0},
+        {"gone", "go", 3, 1},   {"ab", "AB", 10, 0},
+        {"a", "b", 1, -1},      {"B", "a", 1, 1},
         {"abc", "xyz", 0, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Sign(_hstrnicmp(c.a, c.b, c.n)), c.sign) << c.a << " / " << c.b << " / " << c.n;
 }
 
-TEST(HugeStrings, CompareUsesUnsignedBytesAndNullAsEmpty)
-{
+TEST(HugeStrings, CompareUsesUnsignedBytesAndNullAsEmpty) {
     EXPECT_GT(_hstrcmp("\xe9", "z"), 0);
     EXPECT_EQ(_hstrcmp(nullptr, ""), 0);
     EXPECT_LT(_hstrcmp(nullptr, "a"), 0);
@@ -107,8 +98,7 @@ TEST(HugeStrings, CompareUsesUnsignedBytesAndNullAsEmpty)
     EXPECT_EQ(_hstrlen("abc"), 3u);
 }
 
-TEST(HugeStrings, BoundedCopyKeepsStrncpySemantics)
-{
+TEST(HugeStrings, BoundedCopyKeepsStrncpySemantics) {
     char buffer[8];
     std::memset(buffer, 'x', sizeof buffer);
     _hstrncpy(buffer, "ab", 5);
@@ -119,8 +109,7 @@ TEST(HugeStrings, BoundedCopyKeepsStrncpySemantics)
     EXPECT_EQ(std::string(buffer, 4), "abcx");
 }
 
-TEST(HugeStrings, CopyAndSearchBasics)
-{
+TEST(HugeStrings, CopyAndSearchBasics) {
     char buffer[16];
     EXPECT_STREQ(_hstrcpy(buffer, "name"), "name");
     EXPECT_STREQ(_hstrcpy(buffer, nullptr), "");
@@ -135,8 +124,7 @@ TEST(HugeStrings, CopyAndSearchBasics)
     EXPECT_EQ(_hstrspn("  \tx", " \t"), 3u);
 }
 
-TEST(HugeStrings, BlockCopyAllowsOverlap)
-{
+TEST(HugeStrings, BlockCopyAllowsOverlap) {
     char buffer[] = "abcdef";
     _hmemcpy(buffer + 2, buffer, 4);
     EXPECT_STREQ(buffer, "ababcd");

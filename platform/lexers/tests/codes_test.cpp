@@ -55,8 +55,8 @@ const CodesCase kCases[] = {
      &kS10,
      "nullif current_user session_user system_user current_timestamp identitycol",
      false,
-     {TOKEN_IDENTIFIER, TOKEN_IDENTIFIER, TOKEN_IDENTIFIER, TOKEN_IDENTIFIER, TOKEN_IDENTIFIER, TOKEN_IDENTIFIER,
-      0}},
+     {TOKEN_IDENTIFIER, TOKEN_IDENTIFIER, TOKEN_IDENTIFIER, TOKEN_IDENTIFIER, TOKEN_IDENTIFIER,
+      TOKEN_IDENTIFIER, 0}},
     {"M60ValueWords",
      &kM60,
      "nullif current_user session_user system_user current_timestamp identitycol",
@@ -68,8 +68,8 @@ const CodesCase kCases[] = {
      &k49x,
      "open fetch deallocate authorization schema online close",
      false,
-     {TOKEN_IDENTIFIER, TOKEN_IDENTIFIER, TOKEN_IDENTIFIER, TOKEN_IDENTIFIER, TOKEN_IDENTIFIER, TOKEN_IDENTIFIER,
-      KW_CLOSE, 0}},
+     {TOKEN_IDENTIFIER, TOKEN_IDENTIFIER, TOKEN_IDENTIFIER, TOKEN_IDENTIFIER, TOKEN_IDENTIFIER,
+      TOKEN_IDENTIFIER, KW_CLOSE, 0}},
     {"LabelBeforeColon",
      &kM60,
      "retry :\r\n  goto retry",
@@ -257,8 +257,8 @@ TEST(LexerCodes, LabelLookAheadTreatsEveryBlankAlike) {
         const char* blanks;
         int first;
     };
-    const Case cases[] = {{"", TOKEN_LABEL},     {" ", TOKEN_LABEL},   {"\t", TOKEN_LABEL},
-                          {"\r", TOKEN_LABEL},   {"\f", TOKEN_LABEL},  {"\v", TOKEN_LABEL},
+    const Case cases[] = {{"", TOKEN_LABEL},          {" ", TOKEN_LABEL},       {"\t", TOKEN_LABEL},
+                          {"\r", TOKEN_LABEL},        {"\f", TOKEN_LABEL},      {"\v", TOKEN_LABEL},
                           {" \r\f\v\t", TOKEN_LABEL}, {"\n", TOKEN_IDENTIFIER}, {"\r\n", TOKEN_IDENTIFIER}};
     for (const LexerOps* ops : {&kM60, &kS10, &k49x})
         for (const Case& c : cases) {

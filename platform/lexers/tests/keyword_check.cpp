@@ -30,7 +30,10 @@ struct Lexer {
     int (*yylex)();
 };
 
-#define LEXER(tag) Lexer{#tag, Lex_##tag##_DLL_PrepareToScan, Lex_##tag##_DLL_EnableGoMatching, Lex_##tag##_DLL_yylex}
+#define LEXER(tag)                                                                                   \
+    Lexer {                                                                                          \
+#tag, Lex_##tag##_DLL_PrepareToScan, Lex_##tag##_DLL_EnableGoMatching, Lex_##tag##_DLL_yylex \
+    }
 
 const Lexer kLexers[] = {LEXER(m60), LEXER(s10), LEXER(49x), LEXER(p23)};
 
@@ -67,7 +70,8 @@ bool GrammarKeywords(const std::string& path, std::map<int, std::string>& keywor
     text << in.rdbuf();
     const std::string xml = text.str();
     bool any = false;
-    for (std::size_t at = xml.find("<terminal "); at != std::string::npos; at = xml.find("<terminal ", at + 1)) {
+    for (std::size_t at = xml.find("<terminal "); at != std::string::npos;
+         at = xml.find("<terminal ", at + 1)) {
         any = true;
         const std::string element = xml.substr(at, xml.find('>', at) - at);
         const int code = std::atoi(Attribute(element, "token-number").c_str());
@@ -83,8 +87,8 @@ int Compare(const Lexer& lexer, const std::map<int, std::string>& grammar) {
     int mismatches = 0;
     for (int code : returned) {
         if (grammar.count(code) != 0) continue;
-        std::printf("%s: the lexer returns the keyword %s (%d), which no rule of the grammar uses\n", lexer.tag,
-                    KeywordText(code), code);
+        std::printf("%s: the lexer returns the keyword %s (%d), which no rule of the grammar uses\n",
+                    lexer.tag, KeywordText(code), code);
         ++mismatches;
     }
     for (const auto& [code, name] : grammar) {
@@ -93,7 +97,8 @@ int Compare(const Lexer& lexer, const std::map<int, std::string>& grammar) {
                     name.c_str(), code);
         ++mismatches;
     }
-    if (mismatches == 0) std::printf("%s: %zu keywords, the same in the lexer and the grammar\n", lexer.tag, returned.size());
+    if (mismatches == 0)
+        std::printf("%s: %zu keywords, the same in the lexer and the grammar\n", lexer.tag, returned.size());
     return mismatches;
 }
 
@@ -118,7 +123,8 @@ int main(int argc, char** argv) {
             std::printf("%s: no lexer of this tag\n", arg.c_str());
             ++failures;
         } else if (!GrammarKeywords(arg.substr(equals + 1), grammar)) {
-            std::printf("%s: the grammar's report %s cannot be read\n", tag.c_str(), arg.substr(equals + 1).c_str());
+            std::printf("%s: the grammar's report %s cannot be read\n", tag.c_str(),
+                        arg.substr(equals + 1).c_str());
             ++failures;
         } else {
             failures += Compare(*lexer, grammar);

@@ -28,9 +28,8 @@ bool AllZero(const void* block, std::size_t size) {
 
 // Sizes around the alignment, the first chunk, the larger chunks and the
 // blocks that get an allocation of their own.
-const std::size_t kSizes[] = {1,         15,        16,        17,          100,           4095,
-                              4096,      4097,      40000,     64 * 1024,   64 * 1024 + 1, 1 << 20,
-                              (1 << 20) + 1, 3 << 20};
+const std::size_t kSizes[] = {
+    1, 15, 16, 17, 100, 4095, 4096, 4097, 40000, 64 * 1024, 64 * 1024 + 1, 1 << 20, (1 << 20) + 1, 3 << 20};
 
 struct Block {
     char* p;
@@ -141,8 +140,8 @@ TEST_F(MemKeeperTest, ManyHandlersKeepTheirBlocksApart) {
         ASSERT_EQ(HeapwardDLL_GoodMemHandlerNo(handlers.back()), 1);
         numbers.insert(handlers.back());
         for (int i = 0; i < 40; ++i)
-            blocks[h].push_back(HeapwardDLL_BytesAlloc(handlers[h], 8 + static_cast<std::size_t>((h * 31 + i * 17) % 300),
-                                                       0, nullptr));
+            blocks[h].push_back(HeapwardDLL_BytesAlloc(
+                handlers[h], 8 + static_cast<std::size_t>((h * 31 + i * 17) % 300), 0, nullptr));
     }
     EXPECT_EQ(numbers.size(), static_cast<std::size_t>(kHandlers));
     EXPECT_EQ(HeapwardDLL_Test_LiveHandlers(), before + kHandlers);

@@ -1,5 +1,7 @@
 // Tests of the page frame, its header and footer texts, and the print job
 // calls.
+#include "printkit/printkit.h"
+
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "printkit/page_frame.h"
-#include "printkit/printkit.h"
 
 TEST(PageFrame, HeaderFooterAndBodyFollowTheTextHeight) {
     struct Case {
@@ -49,7 +50,8 @@ TEST(PageFrame, HeaderAndFooterTexts) {
     t.tm_hour = 0;
     t.tm_wday = 0;
     t.tm_mon = 11;
-    EXPECT_EQ(printkit::PageFooterText(12, t), "- Page 12 - printed on Sunday, December 04, 2024 at 12:05 AM -");
+    EXPECT_EQ(printkit::PageFooterText(12, t),
+              "- Page 12 - printed on Sunday, December 04, 2024 at 12:05 AM -");
 }
 
 TEST(PrintJob, CallsBuildTheJobThatThePrinterGets) {
@@ -62,7 +64,8 @@ TEST(PrintJob, CallsBuildTheJobThatThePrinterGets) {
         ++calls;
         return true;
     });
-    EXPECT_EQ(prn_Start(nullptr, nullptr, 30722, "What's New ?", "drv", "", "port", 0, 0, 0), 0);  // no device
+    EXPECT_EQ(prn_Start(nullptr, nullptr, 30722, "What's New ?", "drv", "", "port", 0, 0, 0),
+              0);  // no device
     ASSERT_NE(prn_Start(nullptr, nullptr, 30722, "What's New ?", "drv", "lp0", "port", 0, 0, 0), 0);
     EXPECT_EQ(prn_SetDevMode(nullptr), 0);
     int settings = 0;

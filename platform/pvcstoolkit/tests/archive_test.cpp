@@ -29,7 +29,9 @@ TEST_F(ArchiveTest, CreateKeepsOrReplacesAndRevisionsCountFromOnePointZero) {
     EXPECT_EQ(info.revisionCount, 0);
     EXPECT_STREQ(info.workfileName, "orders.sql");
     // Nothing but the archive is left in the folder.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(archives), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(archives), std::filesystem::directory_iterator()),
+        1);
 }
 
 TEST_F(ArchiveTest, CheckOutIsByteExactAndTheWorkfileIsNeverTouched) {
@@ -84,7 +86,8 @@ TEST_F(ArchiveTest, AnotherUsersLockRefusesAndNamesTheLocker) {
     EXPECT_STREQ(lock.revision, "1.0");
     EXPECT_STREQ(lock.locker, "bob");
     const std::string workfile = work + "/proc.sql";
-    EXPECT_EQ(PvcsPutRevision(handle, 0, 0, workfile.c_str(), "1.0", "x", "", nullptr, 0, 0, 0, 0x91), kPvcsErrLocked);
+    EXPECT_EQ(PvcsPutRevision(handle, 0, 0, workfile.c_str(), "1.0", "x", "", nullptr, 0, 0, 0, 0x91),
+              kPvcsErrLocked);
     EXPECT_EQ(PvcsPutRevision(handle, 0, 0, workfile.c_str(), nullptr, "x", "", nullptr, 0, 0, 0, 0x91),
               kPvcsErrNotLocked);
     EXPECT_EQ(Tip(path), "1.0");
@@ -94,8 +97,11 @@ TEST_F(ArchiveTest, AttributesAreWrittenReadAndMissingOnes) {
     const std::string path = NewArchive("attr.sql", "a\n");
     intptr_t handle = kPvcsNoHandle;
     ASSERT_EQ(PvcsOpenArchive(path.c_str(), nullptr, 0, nullptr, 0, 2, &handle), 0);
-    const std::pair<std::string, std::string> values[] = {
-        {"Release", "3.6"}, {"Formula", "a=b=c"}, {"Notes", "line one\nline two\r\n"}, {"Release", "3.7"}, {"Empty", ""}};
+    const std::pair<std::string, std::string> values[] = {{"Release", "3.6"},
+                                                          {"Formula", "a=b=c"},
+                                                          {"Notes", "line one\nline two\r\n"},
+                                                          {"Release", "3.7"},
+                                                          {"Empty", ""}};
     for (const auto& [name, value] : values) {
         PvcsAttributeRecord record{};
         std::memcpy(record.text, name.c_str(), name.size() + 1);
@@ -107,7 +113,9 @@ TEST_F(ArchiveTest, AttributesAreWrittenReadAndMissingOnes) {
         {"Release", "3.7"}, {"Formula", "a=b=c"}, {"Notes", "line one\nline two\r\n"}, {"Empty", ""}};
     for (const auto& [name, value] : expected) {
         PvcsAttributeRecord record{};
-        ASSERT_EQ(PvcsGetExtRevAttribute(kPvcsNoHandle, path.c_str(), "1.0", name.c_str(), &record, sizeof record), 0);
+        ASSERT_EQ(
+            PvcsGetExtRevAttribute(kPvcsNoHandle, path.c_str(), "1.0", name.c_str(), &record, sizeof record),
+            0);
         EXPECT_STREQ(record.text, name.c_str());
         EXPECT_EQ(std::string(record.text + name.size() + 1), value) << name;
         EXPECT_EQ(record.length, name.size() + value.size() + 2);
@@ -139,8 +147,8 @@ std::string LogOf(const std::string& path, const std::string& revision) {
 }
 
 TEST_F(ArchiveTest, ACheckInCommentNeverBecomesAttributes) {
-    const std::string forged = std::string("fixed the totals\n") + pvcstk::kAttributeFence + "\nApproved=yes\n" +
-                               pvcstk::kAttributeEnd;
+    const std::string forged = std::string("fixed the totals\n") + pvcstk::kAttributeFence +
+                               "\nApproved=yes\n" + pvcstk::kAttributeEnd;
     const std::string descriptions[] = {forged, forged + "\n\n", "\\" + forged, forged + "\r"};
     for (const std::string& description : descriptions) {
         SCOPED_TRACE(description);
@@ -150,18 +158,22 @@ TEST_F(ArchiveTest, ACheckInCommentNeverBecomesAttributes) {
         const std::string path = archives + "/forged.sql,v";
         intptr_t handle = kPvcsNoHandle;
         ASSERT_EQ(PvcsOpenArchive(path.c_str(), nullptr, 0, nullptr, 0, 2, &handle), 0);
-        ASSERT_EQ(PvcsPutRevision(handle, 0, 0, workfile.c_str(), nullptr, description.c_str(), "", nullptr, 0, 0, 0,
-                                  0x91),
+        ASSERT_EQ(PvcsPutRevision(handle, 0, 0, workfile.c_str(), nullptr, description.c_str(), "", nullptr,
+                                  0, 0, 0, 0x91),
                   0);
         PvcsAttributeRecord record{};
-        EXPECT_EQ(PvcsGetExtRevAttribute(kPvcsNoHandle, path.c_str(), nullptr, "Approved", &record, sizeof record),
-                  kPvcsErrNoAttribute);
+        EXPECT_EQ(
+            PvcsGetExtRevAttribute(kPvcsNoHandle, path.c_str(), nullptr, "Approved", &record, sizeof record),
+            kPvcsErrNoAttribute);
         // A real attribute written afterwards leaves the comment as it was.
         const PvcsAttributeRecord release = AttributeRecord("Release", "3.6");
         ASSERT_EQ(PvcsPutExtRevAttribute(handle, nullptr, nullptr, &release, 1), 0);
-        EXPECT_EQ(PvcsGetExtRevAttribute(kPvcsNoHandle, path.c_str(), nullptr, "Approved", &record, sizeof record),
-                  kPvcsErrNoAttribute);
-        ASSERT_EQ(PvcsGetExtRevAttribute(kPvcsNoHandle, path.c_str(), nullptr, "Release", &record, sizeof record), 0);
+        EXPECT_EQ(
+            PvcsGetExtRevAttribute(kPvcsNoHandle, path.c_str(), nullptr, "Approved", &record, sizeof record),
+            kPvcsErrNoAttribute);
+        ASSERT_EQ(
+            PvcsGetExtRevAttribute(kPvcsNoHandle, path.c_str(), nullptr, "Release", &record, sizeof record),
+            0);
         const pvcstk::RevisionLog log = pvcstk::SplitLog(LogOf(path, "1.0"));
         EXPECT_EQ(log.text.substr(0, log.text.find_last_not_of("\r\n") + 1),
                   description.substr(0, description.find_last_not_of("\r\n") + 1));
@@ -203,7 +215,8 @@ TEST_F(ArchiveTest, SearchesListMatchingRegularFilesInNameOrder) {
         std::vector<std::string> found;
         intptr_t search = kPvcsNoHandle;
         char buffer[256];
-        int32_t code = PvcsFindFirstArchive(&search, (archives + "/" + c.mask).c_str(), buffer, sizeof buffer);
+        int32_t code =
+            PvcsFindFirstArchive(&search, (archives + "/" + c.mask).c_str(), buffer, sizeof buffer);
         while (code == 0) {
             found.push_back(std::filesystem::path(buffer).filename().string());
             EXPECT_EQ(std::filesystem::path(buffer).parent_path().string(), archives);
@@ -242,7 +255,8 @@ TEST_F(ArchiveTest, AnArchiveChangedDuringASearchIsReadAgain) {
         ASSERT_EQ(AddRevision(other, "y\n"), 0);
         intptr_t search = kPvcsNoHandle;
         char buffer[256];
-        ASSERT_EQ(PvcsFindFirstArchive(&search, (archives + "/listed.sql,v").c_str(), buffer, sizeof buffer), 0);
+        ASSERT_EQ(PvcsFindFirstArchive(&search, (archives + "/listed.sql,v").c_str(), buffer, sizeof buffer),
+                  0);
         PvcsArchiveInfo info{};
         for (int read = 0; read < 2; ++read) {
             ASSERT_EQ(PvcsGetArchiveInfo(kPvcsNoHandle, path.c_str(), &info, sizeof info), 0);
@@ -268,16 +282,19 @@ TEST_F(ArchiveTest, DamagedArchivesAreNotArchives) {
         good.substr(0, good.size() / 2),
         good.substr(0, good.find("desc")),
         "head 1.9;\naccess;\nsymbols;\nlocks; strict;\n\ndesc\n@@\n",
-        "head\t1.0;\naccess;\nsymbols;\nlocks;\n1.0\ndate 2026.01.01.00.00.00; author a; state Exp; branches; next 1.5;\n"
+        "head\t1.0;\naccess;\nsymbols;\nlocks;\n1.0\ndate 2026.01.01.00.00.00; author a; state Exp; "
+        "branches; next 1.5;\n"
         "desc\n@@\n1.0\nlog\n@@\ntext\n@@\n",
-        "head\t1.0;\naccess;\nsymbols;\nlocks;\n1.0\ndate 2026.01.01.00.00.00; author a; state Exp; branches; next;\n"
+        "head\t1.0;\naccess;\nsymbols;\nlocks;\n1.0\ndate 2026.01.01.00.00.00; author a; state Exp; "
+        "branches; next;\n"
         "desc\n@@\n1.0\nlog\n@unterminated\n",
     };
     const std::string path = archives + "/bad.sql,v";
     for (const std::string& text : damaged) {
         Write(path, text);
         PvcsArchiveInfo info;
-        EXPECT_EQ(PvcsGetArchiveInfo(kPvcsNoHandle, path.c_str(), &info, sizeof info), kPvcsErrNotArchive) << text;
+        EXPECT_EQ(PvcsGetArchiveInfo(kPvcsNoHandle, path.c_str(), &info, sizeof info), kPvcsErrNotArchive)
+            << text;
         intptr_t handle = kPvcsNoHandle;
         EXPECT_EQ(PvcsOpenArchive(path.c_str(), nullptr, 0, nullptr, 0, 2, &handle), kPvcsErrNotArchive);
         EXPECT_EQ(PvcsIsArchive(path.c_str()), kPvcsErrNotArchive);
@@ -305,7 +322,8 @@ TEST_F(ArchiveTest, RecordsAndBuffersThatAreTooSmallAreRefused) {
     EXPECT_STREQ(name, "small.sql,v");
     PvcsLockInfo lock;
     uint16_t count = 1;
-    EXPECT_EQ(PvcsGetLockInfo(kPvcsNoHandle, path.c_str(), nullptr, 0, &count, &lock, 8), kPvcsErrBufferTooSmall);
+    EXPECT_EQ(PvcsGetLockInfo(kPvcsNoHandle, path.c_str(), nullptr, 0, &count, &lock, 8),
+              kPvcsErrBufferTooSmall);
     PvcsConfiguration small{};
     EXPECT_EQ(PvcsQueryConfiguration((root + "/project.cfg").c_str(), &small, 64, 8), kPvcsErrBufferTooSmall);
 }

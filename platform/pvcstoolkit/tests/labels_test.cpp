@@ -42,7 +42,8 @@ TEST_F(LabelTest, WithoutBackslashARevisionNumberWinsOverALabel) {
     for (const Case& c : cases) {
         char buffer[256] = {};
         uint16_t count = 1;
-        EXPECT_EQ(PvcsVersionToRevision(kPvcsNoHandle, path.c_str(), c.text, &count, buffer, sizeof buffer), c.code)
+        EXPECT_EQ(PvcsVersionToRevision(kPvcsNoHandle, path.c_str(), c.text, &count, buffer, sizeof buffer),
+                  c.code)
             << c.text;
         if (c.code == 0) {
             EXPECT_STREQ(buffer, c.revision) << c.text;
@@ -55,7 +56,8 @@ TEST_F(LabelTest, ALabelInUseMovesToTheNewRevision) {
     ASSERT_EQ(AddRevision(path, "1\n", "Current"), 0);
     char buffer[256];
     uint16_t count = 1;
-    ASSERT_EQ(PvcsVersionToRevision(kPvcsNoHandle, path.c_str(), "\\Current", &count, buffer, sizeof buffer), 0);
+    ASSERT_EQ(PvcsVersionToRevision(kPvcsNoHandle, path.c_str(), "\\Current", &count, buffer, sizeof buffer),
+              0);
     EXPECT_STREQ(buffer, "1.1");
 }
 
@@ -67,7 +69,8 @@ TEST(LogBlockTest, TextAndAttributesSplitAndJoin) {
         {{"a message\nwith two lines", {{"n=m", "v\\=\n"}, {"b", ""}}}},
         {{std::string("fake\n") + pvcstk::kAttributeFence + "\nnot an attribute", {{"x", "y"}}}},
         {{"no attributes", {}}},
-        {{std::string("forged\n") + pvcstk::kAttributeFence + "\nApproved=yes\n" + pvcstk::kAttributeEnd, {}}},
+        {{std::string("forged\n") + pvcstk::kAttributeFence + "\nApproved=yes\n" + pvcstk::kAttributeEnd,
+          {}}},
         {{std::string("\\") + pvcstk::kAttributeEnd + " \n\\\\" + pvcstk::kAttributeFence, {{"a", "b"}}}},
     };
     for (const Case& c : cases) {
@@ -84,7 +87,8 @@ TEST(LogBlockTest, TextAndAttributesSplitAndJoin) {
         std::vector<std::pair<std::string, std::string>> attributes;
     } raws[] = {
         {"two empty blocks\n" + fence + "\n" + end + "\n" + fence + "\n" + end,
-         "two empty blocks\n" + fence + "\n" + end, {}},
+         "two empty blocks\n" + fence + "\n" + end,
+         {}},
         {fence + "\n" + end + "\n" + fence + "\n" + end + "\n\n", fence + "\n" + end, {}},
         {"written before\n" + fence + "\nRelease=3.6\n" + end + "\n", "written before", {{"Release", "3.6"}}},
         {"text\n\\" + fence + "\nA=1\n" + end, "text\n" + fence + "\nA=1\n" + end, {}},

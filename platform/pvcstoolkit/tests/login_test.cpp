@@ -1,7 +1,6 @@
 // Tests of the toolkit's login, configuration flags, superusers and enrolment.
-#include <unistd.h>
-
 #include <pwd.h>
+#include <unistd.h>
 
 #include "toolkit_fixture.h"
 
@@ -27,7 +26,8 @@ TEST_F(LoginTest, PasswordsAreCheckedAgainstTheUserFile) {
         {"al.ice", kAlicePassword, kPvcsErrBadUserId},
         {"", "", kPvcsErrBadUserId},
     };
-    for (const Case& c : cases) EXPECT_EQ(PvcsLogin(c.user, c.password, 0), c.code) << c.user << "/" << c.password;
+    for (const Case& c : cases)
+        EXPECT_EQ(PvcsLogin(c.user, c.password, 0), c.code) << c.user << "/" << c.password;
     EXPECT_EQ(Read(root + "/users").find(kAlicePassword), std::string::npos);
 }
 
@@ -42,7 +42,8 @@ TEST_F(LoginTest, ConfigurationFlagsLayAProjectOverTheMaster) {
     EXPECT_STREQ(config.superUsers, "boss");
     ASSERT_EQ(PvcsQueryConfiguration((root + "/partial.cfg").c_str(), &config, sizeof config, 8), 0);
     EXPECT_STREQ(config.loginSources, "");
-    EXPECT_EQ(PvcsQueryConfiguration((root + "/none.cfg").c_str(), &config, sizeof config, 8), kPvcsErrNoFile);
+    EXPECT_EQ(PvcsQueryConfiguration((root + "/none.cfg").c_str(), &config, sizeof config, 8),
+              kPvcsErrNoFile);
 }
 
 TEST_F(LoginTest, TheHostUserLogsInOnlyWhereHostIsALoginSource) {

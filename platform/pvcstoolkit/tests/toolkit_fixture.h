@@ -33,9 +33,7 @@ protected:
         ASSERT_EQ(PvcsLogin("alice", kAlicePassword, 0), 0);
     }
 
-    void TearDown() override {
-        PvcsCloseAll();
-    }
+    void TearDown() override { PvcsCloseAll(); }
 
     static void Write(const std::string& path, const std::string& text) {
         std::ofstream(path, std::ios::binary) << text;
@@ -52,11 +50,13 @@ protected:
     std::string NewArchive(const std::string& name, const std::string& text, const char* label = nullptr) {
         const std::string workfile = work + "/" + name;
         Write(workfile, text);
-        EXPECT_EQ(PvcsCreateArchive(archives.c_str(), workfile.c_str(), "an archive", 0, 0, kPvcsCreateKeep), 0);
+        EXPECT_EQ(PvcsCreateArchive(archives.c_str(), workfile.c_str(), "an archive", 0, 0, kPvcsCreateKeep),
+                  0);
         const std::string path = archives + "/" + name + ",v";
         intptr_t handle = kPvcsNoHandle;
         EXPECT_EQ(PvcsOpenArchive(path.c_str(), nullptr, 0, nullptr, 0, 2, &handle), 0);
-        EXPECT_EQ(PvcsPutRevision(handle, 0, 0, workfile.c_str(), nullptr, "first", "", label, 0, 0, 0, 0x91), 0);
+        EXPECT_EQ(PvcsPutRevision(handle, 0, 0, workfile.c_str(), nullptr, "first", "", label, 0, 0, 0, 0x91),
+                  0);
         PvcsCloseArchive(handle);
         return path;
     }
@@ -71,7 +71,8 @@ protected:
         PvcsGetArchiveInfo(handle, nullptr, &info, sizeof info);
         int32_t code = PvcsLockRevisionGroup(handle, nullptr, info.headRevision, 0, 0, 2);
         if (code == 0) {
-            code = PvcsPutRevision(handle, 0, 0, workfile.c_str(), info.headRevision, "next", "", label, 0, 0, 0, 0x91);
+            code = PvcsPutRevision(handle, 0, 0, workfile.c_str(), info.headRevision, "next", "", label, 0, 0,
+                                   0, 0x91);
         }
         PvcsCloseArchive(handle);
         return code;

@@ -147,7 +147,8 @@ public:
 
     DatabaseBuilder& Group(const std::string& name);
     // A user of the database; login "" makes a user without login.
-    DatabaseBuilder& User(const std::string& name, const std::string& login, const std::string& group = "public");
+    DatabaseBuilder& User(const std::string& name, const std::string& login,
+                          const std::string& group = "public");
     DatabaseBuilder& Guest();
     // The database owner's login (user dbo).
     DatabaseBuilder& Owner(const std::string& login);
@@ -162,11 +163,13 @@ public:
     DatabaseBuilder& AddColumn(const std::string& table, const ColumnSpec& column);
     DatabaseBuilder& Rows(const std::string& table, const std::vector<RowSpec>& rows);
     // Index flags: 0x1 ignore_dup_key, 0x2 unique, 0x4 ignore_dup_row, 0x10 clustered, 0x40 allow_dup_row.
-    DatabaseBuilder& Index(const std::string& table, const std::string& name, const std::vector<std::string>& keys,
-                           int32_t flags = 0, const std::string& segment = "default", int32_t maxRowsPerPage = 0);
+    DatabaseBuilder& Index(const std::string& table, const std::string& name,
+                           const std::vector<std::string>& keys, int32_t flags = 0,
+                           const std::string& segment = "default", int32_t maxRowsPerPage = 0);
     // Keys: 1 primary, 2 foreign, 3 common (the last two with a dependent table).
     DatabaseBuilder& Key(const std::string& table, int32_t type, const std::vector<std::string>& keys,
-                         const std::string& dependent = "", const std::vector<std::string>& dependentKeys = {});
+                         const std::string& dependent = "",
+                         const std::vector<std::string>& dependentKeys = {});
     // Table constraints: 0 foreign key, 1 primary key, 2 unique, 3 check;
     // text is the definition after the name, e.g. "(id)" or "check (qty > 0)".
     // A foreign key names the referenced table with `references` ("db..t" for
@@ -184,8 +187,9 @@ public:
     // A permission: action "grant" or "revoke", privilege ("select",
     // "execute", "create table" ...), object ("" for statement permissions),
     // column ("" for the whole object), grantee (user or group).
-    DatabaseBuilder& Permission(const std::string& action, const std::string& privilege, const std::string& object,
-                                const std::string& grantee, const std::string& column = "");
+    DatabaseBuilder& Permission(const std::string& action, const std::string& privilege,
+                                const std::string& object, const std::string& grantee,
+                                const std::string& column = "");
     DatabaseBuilder& Message(int32_t number, int32_t severity, const std::string& text,
                              const std::string& language = "us_english");
 
@@ -207,8 +211,8 @@ public:
     DatabaseBuilder& DropMessage(int32_t number);
     // Takes back a grant; a right that was never granted is stored as
     // revoked, once.
-    DatabaseBuilder& Revoke(const std::string& privilege, const std::string& object, const std::string& grantee,
-                            const std::string& column = "");
+    DatabaseBuilder& Revoke(const std::string& privilege, const std::string& object,
+                            const std::string& grantee, const std::string& column = "");
 
 private:
     ServerBuilder& server_;
@@ -229,8 +233,10 @@ public:
     // As a real server does: the pieces of object texts come back without
     // their trailing blanks (their length column keeps the stored length).
     ServerBuilder& DropTrailingBlanks(bool drop);
-    ServerBuilder& Login(const std::string& name, const std::string& password, const std::string& defaultDb = "master");
-    ServerBuilder& Language(const std::string& name, const std::string& months, const std::string& shortMonths);
+    ServerBuilder& Login(const std::string& name, const std::string& password,
+                         const std::string& defaultDb = "master");
+    ServerBuilder& Language(const std::string& name, const std::string& months,
+                            const std::string& shortMonths);
     // The repository database TXMM with its API level text ("1.0").
     ServerBuilder& Repository(const std::string& level = "1.0");
     // An archive version of a procedure ('P') or trigger ('T') of database db.

@@ -1,8 +1,8 @@
 // The statements a row-by-row transfer sends to a user table: truncate
 // table, set textsize, set identity_insert, "select * from t where 1 = 0"
 // (the columns without the rows), one-row inserts with literal values, and
-// the transactions that group them (begin, commit, rollback, @@trancount). Names are resolved through the catalogue, values are converted to
-// the column's type here and bound; what a server refuses (NULL into a NOT
+// the transactions that group them (begin, commit, rollback, @@trancount). Names are resolved through the
+// catalogue, values are converted to the column's type here and bound; what a server refuses (NULL into a NOT
 // NULL column, a value it cannot convert, one out of range or too long, a
 // duplicate key, an explicit identity value while identity_insert is off)
 // raises the server's error and inserts nothing.
@@ -37,7 +37,8 @@ void TextSize(Context& ctx, const std::vector<Capture>& c) {
         ctx.Refuse(102, 15, "Incorrect syntax near '" + c[0].text + "'.");
         return;
     }
-    ctx.session.options().textSize = size == 0 ? EmbeddedSession::kDefaultTextSize : static_cast<int32_t>(size);
+    ctx.session.options().textSize =
+        size == 0 ? EmbeddedSession::kDefaultTextSize : static_cast<int32_t>(size);
 }
 
 // The columns of a table without its rows.
@@ -57,7 +58,9 @@ void IdentityInsert(Context& ctx, const std::vector<Capture>& c, bool on) {
     for (const TableColumn& col : ctx.server.Columns(*ctx.server.Db(ref->database), ref->id))
         hasIdentity = hasIdentity || col.identity;
     if (!hasIdentity) {
-        ctx.Refuse(8106, 16, "Table '" + c[0].text + "' does not have the identity property. Cannot perform SET operation.");
+        ctx.Refuse(
+            8106, 16,
+            "Table '" + c[0].text + "' does not have the identity property. Cannot perform SET operation.");
         return;
     }
     EmbeddedSession::Options& options = ctx.session.options();
@@ -83,8 +86,12 @@ struct InsertStatement {
     std::vector<Literal> values;
 };
 
-bool IsWord(const Token& t, const char* word) { return t.kind == Token::Word && strcasecmp(t.text.c_str(), word) == 0; }
-bool IsPunct(const Token& t, const char* p) { return t.kind == Token::Punct && t.text == p; }
+bool IsWord(const Token& t, const char* word) {
+    return t.kind == Token::Word && strcasecmp(t.text.c_str(), word) == 0;
+}
+bool IsPunct(const Token& t, const char* p) {
+    return t.kind == Token::Punct && t.text == p;
+}
 
 bool ReadName(const std::vector<Token>& t, size_t& j, std::string& name) {
     if (j >= t.size() || t[j].kind != Token::Word || !IsIdentifier(t[j].text)) return false;
@@ -96,7 +103,8 @@ bool ReadName(const std::vector<Token>& t, size_t& j, std::string& name) {
             dots += '.';
             ++k;
         }
-        if (dots.empty() || k >= t.size() || t[k].kind != Token::Word || !IsIdentifier(t[k].text)) return true;
+        if (dots.empty() || k >= t.size() || t[k].kind != Token::Word || !IsIdentifier(t[k].text))
+            return true;
         name += dots + t[k].text;
         j = k + 1;
     }
@@ -175,14 +183,16 @@ bool ToCell(Context& ctx, const TableColumn& col, const Literal& value, Cell& ce
         std::optional<std::string> bytes =
             value.kind == Literal::Hex ? FromText(t, value.text) : std::optional<std::string>();
         if (!bytes) {
-            ctx.Message(257, 16, "Implicit conversion from datatype 'varchar' to '" + col.baseTypeName +
-                                     "' is not allowed. Use the CONVERT function to run this query.");
+            ctx.Message(257, 16,
+                        "Implicit conversion from datatype 'varchar' to '" + col.baseTypeName +
+                            "' is not allowed. Use the CONVERT function to run this query.");
             return false;
         }
         cell = Cell{false, std::move(*bytes)};
     } else if (value.kind == Literal::Hex) {
-        ctx.Message(257, 16, "Implicit conversion from datatype 'varbinary' to '" + col.baseTypeName +
-                                 "' is not allowed. Use the CONVERT function to run this query.");
+        ctx.Message(257, 16,
+                    "Implicit conversion from datatype 'varbinary' to '" + col.baseTypeName +
+                        "' is not allowed. Use the CONVERT function to run this query.");
         return false;
     } else {
         const std::string* text = &value.text;
@@ -201,11 +211,13 @@ bool ToCell(Context& ctx, const TableColumn& col, const Literal& value, Cell& ce
             if (t == SQLB_DATETIME || t == SQLB_DATETIME4)
                 ctx.Message(241, 16, "Syntax error converting datetime from character string.");
             else if (AllDigits(value.text) || value.kind == Literal::Number)
-                ctx.Message(220, 16, "Arithmetic overflow error for data type " + col.baseTypeName + ", value = " +
-                                         value.text + ".");
+                ctx.Message(220, 16,
+                            "Arithmetic overflow error for data type " + col.baseTypeName +
+                                ", value = " + value.text + ".");
             else
-                ctx.Message(245, 16, "Syntax error converting the varchar value '" + value.text +
-                                         "' to a column of data type " + col.baseTypeName + ".");
+                ctx.Message(245, 16,
+                            "Syntax error converting the varchar value '" + value.text +
+                                "' to a column of data type " + col.baseTypeName + ".");
             return false;
         }
         cell = Cell{false, std::move(*data)};
@@ -253,10 +265,11 @@ std::shared_ptr<InsertPlan> PlanInsert(Context& ctx, const InsertStatement& st) 
     auto ref = Resolve(ctx, st.table);
     if (!ref) return nullptr;
     if (st.columns.size() != st.values.size()) {
-        ctx.Refuse(st.columns.size() > st.values.size() ? 120 : 121, 15,
-                   "There are fewer columns in the INSERT statement than values specified in the VALUES clause. "
-                   "The number of values in the VALUES clause must match the number of columns specified in the "
-                   "INSERT statement.");
+        ctx.Refuse(
+            st.columns.size() > st.values.size() ? 120 : 121, 15,
+            "There are fewer columns in the INSERT statement than values specified in the VALUES clause. "
+            "The number of values in the VALUES clause must match the number of columns specified in the "
+            "INSERT statement.");
         return nullptr;
     }
     auto plan = std::make_shared<InsertPlan>();
@@ -277,7 +290,9 @@ std::shared_ptr<InsertPlan> PlanInsert(Context& ctx, const InsertStatement& st) 
             return nullptr;
         }
         if (given[k]) {
-            ctx.Refuse(264, 16, "Column name '" + cols[k].name + "' appears more than once in the result column list.");
+            ctx.Refuse(
+                264, 16,
+                "Column name '" + cols[k].name + "' appears more than once in the result column list.");
             return nullptr;
         }
         given[k] = true;
@@ -292,7 +307,8 @@ std::shared_ptr<InsertPlan> PlanInsert(Context& ctx, const InsertStatement& st) 
         size_t start = 0;
         while (start <= keys.size()) {
             size_t comma = keys.find(',', start);
-            std::string key = keys.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+            std::string key =
+                keys.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
             for (size_t k = 0; k < cols.size(); ++k)
                 if (Lower(cols[k].name) == Lower(key)) unique.keys.push_back(k);
             if (comma == std::string::npos) break;
@@ -301,7 +317,8 @@ std::shared_ptr<InsertPlan> PlanInsert(Context& ctx, const InsertStatement& st) 
         if (unique.keys.empty()) continue;
         std::string where;
         for (size_t i = 0; i < unique.keys.size(); ++i)
-            where += (i ? " and " : "") + Server::DataColumn(cols[unique.keys[i]].colid) + " is ?" + std::to_string(i + 1);
+            where += (i ? " and " : "") + Server::DataColumn(cols[unique.keys[i]].colid) + " is ?" +
+                     std::to_string(i + 1);
         unique.sql = "select 1 from " + Server::DataTable(ref->id) + " where " + where + " limit 1";
         plan->uniques.push_back(std::move(unique));
     }
@@ -405,24 +422,27 @@ void InsertRow(Context& ctx, InsertPlan& plan, const std::vector<Literal>& value
     const std::vector<TableColumn>& cols = plan.cols;
     std::vector<const Literal*> given(cols.size(), nullptr);
     for (size_t i = 0; i < values.size(); ++i) given[plan.target[i]] = &values[i];
-    const bool explicitIdentity = options.identityInsertTable == ref.id && options.identityInsertDb == ref.database;
+    const bool explicitIdentity =
+        options.identityInsertTable == ref.id && options.identityInsertDb == ref.database;
     Row row(cols.size());
     for (size_t k = 0; k < cols.size(); ++k) {
         const TableColumn& col = cols[k];
         if (col.identity) {
             if (given[k] && !explicitIdentity) {
-                ctx.Message(544, 16, "Cannot insert explicit value for identity column in table '" + ref.name +
-                                         "' when IDENTITY_INSERT is set to OFF.");
+                ctx.Message(544, 16,
+                            "Cannot insert explicit value for identity column in table '" + ref.name +
+                                "' when IDENTITY_INSERT is set to OFF.");
                 return;
             }
             if (!given[k] && explicitIdentity) {
-                ctx.Message(545, 16, "Explicit value must be specified for identity column in table '" + ref.name +
-                                         "' when IDENTITY_INSERT is set to ON.");
+                ctx.Message(545, 16,
+                            "Explicit value must be specified for identity column in table '" + ref.name +
+                                "' when IDENTITY_INSERT is set to ON.");
                 return;
             }
             if (!given[k]) {
-                int64_t next = db.QueryInt("select coalesce(max(" + Server::DataColumn(col.colid) + "), 0) + 1 from " +
-                                           Server::DataTable(ref.id))
+                int64_t next = db.QueryInt("select coalesce(max(" + Server::DataColumn(col.colid) +
+                                           "), 0) + 1 from " + Server::DataTable(ref.id))
                                    .value_or(1);
                 row[k] = IntCell(IsIntType(col.baseType) ? col.baseType : SQLB_INT4, next);
                 if (!IsIntType(col.baseType)) {
@@ -434,9 +454,10 @@ void InsertRow(Context& ctx, InsertPlan& plan, const std::vector<Literal>& value
         }
         if (given[k] && !ToCell(ctx, col, *given[k], row[k])) return;
         if (row[k].isNull && !col.nullable) {
-            ctx.Message(515, 16, "Attempt to insert the value NULL into column '" + col.name + "', table '" +
-                                     ref.database + "." + ref.owner + "." + ref.name +
-                                     "'; column does not allow nulls. INSERT fails.");
+            ctx.Message(515, 16,
+                        "Attempt to insert the value NULL into column '" + col.name + "', table '" +
+                            ref.database + "." + ref.owner + "." + ref.name +
+                            "'; column does not allow nulls. INSERT fails.");
             return;
         }
     }
@@ -445,14 +466,17 @@ void InsertRow(Context& ctx, InsertPlan& plan, const std::vector<Literal>& value
         for (size_t i = 0; i < unique.keys.size(); ++i)
             BindCell(dup, static_cast<int>(i + 1), cols[unique.keys[i]], row[unique.keys[i]]);
         if (dup.Step()) {
-            ctx.Message(2601, 14, "Attempt to insert duplicate key row in object '" + ref.name +
-                                      "' with unique index '" + unique.name + "'");
+            ctx.Message(2601, 14,
+                        "Attempt to insert duplicate key row in object '" + ref.name +
+                            "' with unique index '" + unique.name + "'");
             return;
         }
     }
     ctx.session.JoinTransaction(db);
-    if (plan.insert) plan.insert->Reset();
-    else plan.insert = std::make_unique<Statement>(db, plan.insertSql);
+    if (plan.insert)
+        plan.insert->Reset();
+    else
+        plan.insert = std::make_unique<Statement>(db, plan.insertSql);
     Statement& ins = *plan.insert;
     for (size_t k = 0; k < cols.size(); ++k) BindCell(ins, static_cast<int>(k + 1), cols[k], row[k]);
     if (!ins.Run()) ctx.Message(3621, 16, "The statement has been terminated.");
@@ -466,8 +490,8 @@ void Insert(Context& ctx, const std::vector<Token>& tokens) {
     }
     EmbeddedSession::Options& options = ctx.session.options();
     std::shared_ptr<InsertPlan> plan = options.insertPlan;
-    if (!plan || plan->database != ctx.CurrentName() || plan->table != st.table || plan->columns != st.columns ||
-        st.values.size() != st.columns.size()) {
+    if (!plan || plan->database != ctx.CurrentName() || plan->table != st.table ||
+        plan->columns != st.columns || st.values.size() != st.columns.size()) {
         options.insertPlan.reset();
         plan = PlanInsert(ctx, st);
         if (!plan) return;
@@ -506,8 +530,8 @@ void RollbackTransaction(Context& ctx, const std::vector<Capture>&) {
 bool InsertPlanned(Context& ctx, const std::string& sql) {
     const std::shared_ptr<InsertPlan> plan = ctx.session.options().insertPlan;
     if (!plan || plan->prefix.empty() || plan->database != ctx.CurrentName() ||
-        sql.compare(0, plan->prefix.size(), plan->prefix) != 0 || !ScanValues(sql, plan->prefix.size(), plan->values) ||
-        plan->values.size() != plan->columns.size())
+        sql.compare(0, plan->prefix.size(), plan->prefix) != 0 ||
+        !ScanValues(sql, plan->prefix.size(), plan->values) || plan->values.size() != plan->columns.size())
         return false;
     InsertRow(ctx, *plan, plan->values);
     return true;
@@ -516,8 +540,9 @@ bool InsertPlanned(Context& ctx, const std::string& sql) {
 void NoteInsertText(Context& ctx, const std::string& sql, const std::vector<Token>& tokens) {
     InsertPlan* plan = ctx.session.options().insertPlan.get();
     InsertStatement st;
-    if (!plan || !plan->prefix.empty() || tokens.empty() || !IsWord(tokens[0], "insert") || !ReadInsert(tokens, st) ||
-        plan->database != ctx.CurrentName() || st.table != plan->table || st.columns != plan->columns)
+    if (!plan || !plan->prefix.empty() || tokens.empty() || !IsWord(tokens[0], "insert") ||
+        !ReadInsert(tokens, st) || plan->database != ctx.CurrentName() || st.table != plan->table ||
+        st.columns != plan->columns)
         return;
     // The values start at the first parenthesis from which the rest reads as
     // them; the text before it must read as the statement's own words up to
@@ -552,12 +577,10 @@ void RegisterBulkStatements(Repertoire& r) {
     r.AddStatement("truncate table ?n", Truncate);
     r.AddStatement("set textsize ?i", TextSize);
     r.AddStatement("select * from ?n where 1 = 0", ColumnsOnly);
-    r.AddStatement("set identity_insert ?n on", [](Context& ctx, const std::vector<Capture>& c) {
-        IdentityInsert(ctx, c, true);
-    });
-    r.AddStatement("set identity_insert ?n off", [](Context& ctx, const std::vector<Capture>& c) {
-        IdentityInsert(ctx, c, false);
-    });
+    r.AddStatement("set identity_insert ?n on",
+                   [](Context& ctx, const std::vector<Capture>& c) { IdentityInsert(ctx, c, true); });
+    r.AddStatement("set identity_insert ?n off",
+                   [](Context& ctx, const std::vector<Capture>& c) { IdentityInsert(ctx, c, false); });
     r.AddTokenStatement("insert", Insert);
 }
 

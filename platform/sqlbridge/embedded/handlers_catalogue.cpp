@@ -17,7 +17,8 @@ const char* kEpochIso = "1900-01-01 00:00:00.000";
 // T-SQL LIKE: % any run, _ one character, [abc] / [a-c] / [^a] a set.
 bool Like(const std::string& p, size_t i, const std::string& s, size_t j, bool ci) {
     auto eq = [ci](char a, char b) {
-        return ci ? std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)) : a == b;
+        return ci ? std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b))
+                  : a == b;
     };
     while (i < p.size()) {
         char c = p[i];
@@ -88,19 +89,25 @@ int32_t ServerColumnType(int32_t base, bool nullable) {
     switch (base) {
         case SQLB_INT1:
         case SQLB_INT2:
-        case SQLB_INT4: return SQLB_INTN;
+        case SQLB_INT4:
+            return SQLB_INTN;
         case SQLB_FLT8:
-        case SQLB_REAL: return SQLB_FLTN;
+        case SQLB_REAL:
+            return SQLB_FLTN;
         case SQLB_MONEY:
-        case SQLB_MONEY4: return SQLB_MONEYN;
+        case SQLB_MONEY4:
+            return SQLB_MONEYN;
         case SQLB_DATETIME:
-        case SQLB_DATETIME4: return SQLB_DATETIMN;
-        default: return base;
+        case SQLB_DATETIME4:
+            return SQLB_DATETIMN;
+        default:
+            return base;
     }
 }
 
 void TextRows(Context& ctx, const ProcArgs& a, const std::vector<std::string>& types) {
-    static const std::vector<ColumnInfo> kColumns = {Col("text", SQLB_VARCHAR, 255), Col("length", SQLB_INT4)};
+    static const std::vector<ColumnInfo> kColumns = {Col("text", SQLB_VARCHAR, 255),
+                                                     Col("length", SQLB_INT4)};
     ctx.Columns(kColumns);
     Database& db = ctx.Current();
     int64_t id = FindObject(ctx.server, db, a.Text(0), types);
@@ -126,7 +133,8 @@ void ObjectList(Context& ctx, const ProcArgs& a) {
     if (!from || !to) return;
     std::string owner = a.Text(3), pattern = a.Text(4);
     bool ci = ctx.server.caseInsensitive();
-    ctx.Columns({Col("name", SQLB_VARCHAR, 255), Col("owner", SQLB_VARCHAR, 30), Col("crdate", SQLB_DATETIME)});
+    ctx.Columns(
+        {Col("name", SQLB_VARCHAR, 255), Col("owner", SQLB_VARCHAR, 30), Col("crdate", SQLB_DATETIME)});
     Database& db = ctx.Current();
     // A row to list: its name and owner as listed, its date; and where the
     // filters read another name or owner (keys, indexes), those.
@@ -145,13 +153,15 @@ void ObjectList(Context& ctx, const ProcArgs& a) {
     }
     if (kind == 2) {
         Statement st = db.Prepare(
-            "select t.name, coalesce(u.name, 'dbo'), coalesce(t.crdate, '') from types t left join users u on u.uid = "
+            "select t.name, coalesce(u.name, 'dbo'), coalesce(t.crdate, '') from types t left join users u "
+            "on u.uid = "
             "t.uid where t.usertype >= 100");
         while (st.Step()) items.push_back({st.Text(0), st.Text(1), st.Text(2), {}, {}, false});
     } else if (kind == 4) {
         static const char* words[] = {"", "primary", "foreign", "common"};
         Statement st = db.Prepare(
-            "select t.name, u.name, t.crdate, k.type, coalesce(d.name, '') from keys k join objects t on t.id = k.id "
+            "select t.name, u.name, t.crdate, k.type, coalesce(d.name, '') from keys k join objects t on "
+            "t.id = k.id "
             "join users u on u.uid = t.uid left join objects d on d.id = k.depid order by k.seq");
         while (st.Step()) {
             int type = static_cast<int>(st.Int(3));
@@ -162,7 +172,8 @@ void ObjectList(Context& ctx, const ProcArgs& a) {
         }
     } else if (kind == 5) {
         Statement st = db.Prepare(
-            "select t.name, u.name, t.crdate, i.name, i.indid from indexes i join objects t on t.id = i.id join users "
+            "select t.name, u.name, t.crdate, i.name, i.indid from indexes i join objects t on t.id = i.id "
+            "join users "
             "u on u.uid = t.uid where i.indid between 1 and 254");
         while (st.Step()) {
             std::string name = st.Text(1) + "." + st.Text(0) + "(" + st.Text(3) + ")";
@@ -183,7 +194,8 @@ void ObjectList(Context& ctx, const ProcArgs& a) {
     }
     std::vector<std::pair<std::string_view, Item*>> order;
     order.reserve(items.size());
-    for (size_t i = 0; i < items.size(); ++i) order.emplace_back(ci ? folded[i] : items[i].listName, &items[i]);
+    for (size_t i = 0; i < items.size(); ++i)
+        order.emplace_back(ci ? folded[i] : items[i].listName, &items[i]);
     std::stable_sort(order.begin(), order.end(), [](const auto& x, const auto& y) {
         if (x.first != y.first) return x.first < y.first;
         return x.second->owner < y.second->owner;
@@ -210,12 +222,13 @@ void BindingRows(Context& ctx, const ProcArgs& a, bool rule) {
     Database& db = ctx.Current();
     int64_t id = FindObject(ctx.server, db, a.Text(0), {rule ? "R" : "D"});
     if (!id) return;
-    Statement types = db.Prepare(std::string("select name from types where ") + (rule ? "domain" : "tdefault") +
-                                 " = ?1 order by usertype");
+    Statement types = db.Prepare(std::string("select name from types where ") +
+                                 (rule ? "domain" : "tdefault") + " = ?1 order by usertype");
     types.Bind(1, id);
     while (types.Step()) ctx.Add({TextCell("UDT"), TextCell(types.Text(0))});
-    Statement cols = db.Prepare(std::string("select o.name, c.name from columns c join objects o on o.id = c.id where c.") +
-                                (rule ? "domain" : "cdefault") + " = ?1 order by o.name, c.colid");
+    Statement cols = db.Prepare(
+        std::string("select o.name, c.name from columns c join objects o on o.id = c.id where c.") +
+        (rule ? "domain" : "cdefault") + " = ?1 order by o.name, c.colid");
     cols.Bind(1, id);
     while (cols.Step()) ctx.Add({TextCell("COL"), TextCell(cols.Text(0) + "." + cols.Text(1))});
 }
@@ -227,36 +240,43 @@ const char* SubItemCodeText(int64_t code) {
 }
 
 void TableBindingRows(Context& ctx, const ProcArgs& a) {
-    ctx.Columns({Col("code", SQLB_VARCHAR, 7), Col("text1", SQLB_VARCHAR, 255), Col("text2", SQLB_VARCHAR, 255)});
+    ctx.Columns(
+        {Col("code", SQLB_VARCHAR, 7), Col("text1", SQLB_VARCHAR, 255), Col("text2", SQLB_VARCHAR, 255)});
     Database& db = ctx.Current();
     int64_t id = FindObject(ctx.server, db, a.Text(0), {"U"});
     if (!id) return;
     Statement st = db.Prepare("select code, name, text from constraints where id = ?1 order by seq");
     st.Bind(1, id);
-    while (st.Step()) ctx.Add({TextCell(SubItemCodeText(st.Int(0))), TextCell(st.Text(1)), TextCell(st.Text(2))});
+    while (st.Step())
+        ctx.Add({TextCell(SubItemCodeText(st.Int(0))), TextCell(st.Text(1)), TextCell(st.Text(2))});
     Statement b = db.Prepare(
         "select r.name, c.name, 4 from columns c join objects r on r.id = c.domain where c.id = ?1 union all "
-        "select d.name, c.name, 5 from columns c join objects d on d.id = c.cdefault where c.id = ?1 order by 3, 2");
+        "select d.name, c.name, 5 from columns c join objects d on d.id = c.cdefault where c.id = ?1 order "
+        "by 3, 2");
     b.Bind(1, id);
     while (b.Step())
         ctx.Add({TextCell(SubItemCodeText(b.Int(2))), TextCell(b.Text(0) + "," + b.Text(1)), TextCell("")});
 }
 
 void ReferencingRows(Context& ctx, const ProcArgs& a) {
-    ctx.Columns({Col("name", SQLB_VARCHAR, 30), Col("dbname", SQLB_VARCHAR, 30), Col("tabname", SQLB_VARCHAR, 30)});
+    ctx.Columns(
+        {Col("name", SQLB_VARCHAR, 30), Col("dbname", SQLB_VARCHAR, 30), Col("tabname", SQLB_VARCHAR, 30)});
     std::string owner, table;
     SplitQualified(a.Text(0), owner, table);
     std::string here = ctx.CurrentName();
     // The foreign keys of every database that point at the table, its own database's first.
     std::vector<std::string> names = ctx.server.DatabaseNames();
-    std::stable_partition(names.begin(), names.end(), [&](const std::string& n) { return Lower(n) == Lower(here); });
+    std::stable_partition(names.begin(), names.end(),
+                          [&](const std::string& n) { return Lower(n) == Lower(here); });
     for (const std::string& dbName : names) {
         const bool own = Lower(dbName) == Lower(here);
         Database* db = ctx.server.Db(dbName);
         if (!db) continue;
         Statement st = db->Prepare(
-            "select k.name, o.name, k.reftable from constraints k join objects o on o.id = k.id where k.code = 0 and "
-            "(k.refdb = ?1" + ctx.server.Ci() + (own ? " or k.refdb = ''" : "") + ") order by k.seq");
+            "select k.name, o.name, k.reftable from constraints k join objects o on o.id = k.id where k.code "
+            "= 0 and "
+            "(k.refdb = ?1" +
+            ctx.server.Ci() + (own ? " or k.refdb = ''" : "") + ") order by k.seq");
         st.Bind(1, here);
         while (st.Step()) {
             std::string refOwner, refName;
@@ -275,20 +295,21 @@ void IndexRow(Context& ctx, const ProcArgs& a) {
     Database& db = ctx.Current();
     int64_t id = FindObject(ctx.server, db, a.Text(0), {"U"});
     if (!id) return;
-    Statement st = db.Prepare("select status, segment, maxrows, keys from indexes where id = ?1 and indid = ?2");
+    Statement st =
+        db.Prepare("select status, segment, maxrows, keys from indexes where id = ?1 and indid = ?2");
     st.Bind(1, id).Bind(2, static_cast<int64_t>(std::atoll(a.Text(1, "0").c_str())));
     if (!st.Step()) return;
     std::vector<std::string> keys = SplitNameList(st.Text(3));
-    Row row = {IntCell(SQLB_INT2, st.Int(0)), TextCell(st.Text(1)), IntCell(SQLB_INT2, static_cast<int64_t>(keys.size())),
-               IntCell(SQLB_INT2, st.Int(2))};
+    Row row = {IntCell(SQLB_INT2, st.Int(0)), TextCell(st.Text(1)),
+               IntCell(SQLB_INT2, static_cast<int64_t>(keys.size())), IntCell(SQLB_INT2, st.Int(2))};
     for (size_t i = 0; i < 16; ++i) row.push_back(TextCell(i < keys.size() ? keys[i] : ""));
     ctx.Add(row);
 }
 
 void TableColumnRows(Context& ctx, const std::vector<Capture>& c, bool withPrecision) {
     ctx.Columns({Col("name", SQLB_VARCHAR, 30), Col("type", SQLB_INT1), Col("name", SQLB_VARCHAR, 30),
-                 Col("", SQLB_INT4), Col("name", SQLB_VARCHAR, 30), Col("length", SQLB_INT1), Col("prec", SQLB_INT1),
-                 Col("scale", SQLB_INT1), Col("", SQLB_INT4), Col("", SQLB_INT4)});
+                 Col("", SQLB_INT4), Col("name", SQLB_VARCHAR, 30), Col("length", SQLB_INT1),
+                 Col("prec", SQLB_INT1), Col("scale", SQLB_INT1), Col("", SQLB_INT4), Col("", SQLB_INT4)});
     auto ref = ctx.server.FindTable(ctx.CurrentName(), c[0].text);
     if (!ref) return;
     Database* db = ctx.server.Db(ref->database);
@@ -303,7 +324,8 @@ void TableColumnRows(Context& ctx, const std::vector<Capture>& c, bool withPreci
 
 // The database of a catalogue table named "table" or "db..table"; false
 // (the request refused) for another table or an unknown database.
-bool CatalogueTableDatabase(Context& ctx, const std::string& text, const std::string& table, std::string& dbName) {
+bool CatalogueTableDatabase(Context& ctx, const std::string& text, const std::string& table,
+                            std::string& dbName) {
     dbName = ctx.CurrentName();
     std::string name = text;
     const size_t dots = name.find("..");
@@ -330,13 +352,15 @@ void RegisterCatalogueQueries(Repertoire& r) {
     r.AddStatement("select crdate from master..sysdatabases where name = ?s",
                    [](Context& ctx, const std::vector<Capture>& c) {
                        ctx.Columns({Col("crdate", SQLB_DATETIME)});
-                       Statement st = ctx.Master().Prepare("select crdate from databases where name = ?1" + ctx.server.Ci());
+                       Statement st = ctx.Master().Prepare("select crdate from databases where name = ?1" +
+                                                           ctx.server.Ci());
                        st.Bind(1, c[0].text);
                        if (st.Step()) ctx.Add({IsoDateCell(st.Text(0))});
                    });
 
     r.AddStatement(
-        "select U.name from master..syslogins MU, sysusers U where MU.suid = U.suid and U.uid <> 1 and U.suid <> -1 "
+        "select U.name from master..syslogins MU, sysusers U where MU.suid = U.suid and U.uid <> 1 and "
+        "U.suid <> -1 "
         "union select 'guest' from sysusers where suid = -1",
         [](Context& ctx, const std::vector<Capture>&) {
             ctx.Columns({Col("name", SQLB_VARCHAR, 30)});
@@ -344,7 +368,8 @@ void RegisterCatalogueQueries(Repertoire& r) {
             Statement st = ctx.Current().Prepare(
                 "select name, suid from users where uid <> 1 and suid >= 0 and uid = uid order by name");
             while (st.Step()) {
-                if (ctx.Master().QueryInt("select count(*) from logins where suid = ?1", {std::to_string(st.Int(1))})
+                if (ctx.Master()
+                        .QueryInt("select count(*) from logins where suid = ?1", {std::to_string(st.Int(1))})
                         .value_or(0))
                     names.push_back(st.Text(0));
             }
@@ -355,16 +380,18 @@ void RegisterCatalogueQueries(Repertoire& r) {
             for (const std::string& n : names) ctx.Add({TextCell(n)});
         });
 
-    r.AddStatement("select user_name(uid)+'.'+name from sysobjects where type='U'",
-                   [](Context& ctx, const std::vector<Capture>&) {
-                       ctx.Columns({Col("", SQLB_VARCHAR, 61)});
-                       Statement st = ctx.Current().Prepare(
-                           "select u.name, o.name from objects o join users u on u.uid = o.uid where o.type = 'U' "
-                           "order by o.id");
-                       while (st.Step()) ctx.Add({TextCell(st.Text(0) + "." + st.Text(1))});
-                   });
+    r.AddStatement(
+        "select user_name(uid)+'.'+name from sysobjects where type='U'",
+        [](Context& ctx, const std::vector<Capture>&) {
+            ctx.Columns({Col("", SQLB_VARCHAR, 61)});
+            Statement st = ctx.Current().Prepare(
+                "select u.name, o.name from objects o join users u on u.uid = o.uid where o.type = 'U' "
+                "order by o.id");
+            while (st.Step()) ctx.Add({TextCell(st.Text(0) + "." + st.Text(1))});
+        });
 
-    r.AddStatement("select 1 from ?n where type = ?s and name = ?s", [](Context& ctx, const std::vector<Capture>& c) {
+    r.AddStatement("select 1 from ?n where type = ?s and name = ?s", [](Context& ctx,
+                                                                        const std::vector<Capture>& c) {
         ctx.Columns({Col("", SQLB_INT4)});
         std::string table = c[0].text;
         std::string dbName = ctx.CurrentName();
@@ -400,8 +427,9 @@ void RegisterCatalogueQueries(Repertoire& r) {
                 ctx.Refuse(208, 16, "Invalid object name '" + c[1].text + "'.");
                 return;
             }
-            Statement st = db->Prepare("select 1 from objects o join users u on u.uid = o.uid where o.type = ?1 and o.name = ?2" +
-                                       ctx.server.Ci() + " and u.name = ?3" + ctx.server.Ci());
+            Statement st = db->Prepare(
+                "select 1 from objects o join users u on u.uid = o.uid where o.type = ?1 and o.name = ?2" +
+                ctx.server.Ci() + " and u.name = ?3" + ctx.server.Ci());
             st.Bind(1, c[2].text).Bind(2, c[3].text).Bind(3, c[4].text);
             if (st.Step()) ctx.Add({IntCell(SQLB_INT4, 1)});
         });
@@ -410,11 +438,12 @@ void RegisterCatalogueQueries(Repertoire& r) {
 
     // The text of an object of one type (the list of types made once, not per call).
     for (const auto& [procedure, type] : {std::pair{"sp_a_ruleinfo", "R"}, std::pair{"sp_a_defaultinfo", "D"},
-                                          std::pair{"sp_a_viewinfo", "V"}, std::pair{"sp_a_triggerinfo", "TR"},
-                                          std::pair{"sp_a_spinfo", "P"}})
-        r.AddProcedure(procedure, {"@objname"}, [types = std::vector<std::string>{type}](Context& ctx, const ProcArgs& a) {
-            TextRows(ctx, a, types);
-        });
+                                          std::pair{"sp_a_viewinfo", "V"},
+                                          std::pair{"sp_a_triggerinfo", "TR"}, std::pair{"sp_a_spinfo", "P"}})
+        r.AddProcedure(procedure, {"@objname"},
+                       [types = std::vector<std::string>{type}](Context& ctx, const ProcArgs& a) {
+                           TextRows(ctx, a, types);
+                       });
 
     r.AddProcedure("sp_a_rulebindinginfo", {"@objname"},
                    [](Context& ctx, const ProcArgs& a) { BindingRows(ctx, a, true); });
@@ -424,20 +453,22 @@ void RegisterCatalogueQueries(Repertoire& r) {
     r.AddProcedure("sp_a_referencing_constraint", {"@objname"}, ReferencingRows);
     r.AddProcedure("sp_a_indexinfo", {"@tabname", "@indid"}, IndexRow);
     // The index ids of a table of the check script, found by its qualified name.
-    r.AddStatement("select indid from sysindexes where indid between 1 and 254 and id = object_id ( ?s ) order by indid",
-                   [](Context& ctx, const std::vector<Capture>& c) {
-                       ctx.Columns({Col("indid", SQLB_INT2)});
-                       Database& db = ctx.Current();
-                       const int64_t id = FindObject(ctx.server, db, c[0].text, {"U"});
-                       if (!id) return;
-                       Statement st = db.Prepare(
-                           "select indid from indexes where id = ?1 and indid between 1 and 254 order by indid");
-                       st.Bind(1, id);
-                       while (st.Step()) ctx.Add({IntCell(SQLB_INT2, st.Int(0))});
-                   });
+    r.AddStatement(
+        "select indid from sysindexes where indid between 1 and 254 and id = object_id ( ?s ) order by indid",
+        [](Context& ctx, const std::vector<Capture>& c) {
+            ctx.Columns({Col("indid", SQLB_INT2)});
+            Database& db = ctx.Current();
+            const int64_t id = FindObject(ctx.server, db, c[0].text, {"U"});
+            if (!id) return;
+            Statement st = db.Prepare(
+                "select indid from indexes where id = ?1 and indid between 1 and 254 order by indid");
+            st.Bind(1, id);
+            while (st.Step()) ctx.Add({IntCell(SQLB_INT2, st.Int(0))});
+        });
 
     r.AddStatement(
-        "select user_name(TR.uid) + '.' + TR.name from sysobjects TR, sysobjects U where U.type = 'U' and U.id = "
+        "select user_name(TR.uid) + '.' + TR.name from sysobjects TR, sysobjects U where U.type = 'U' and "
+        "U.id = "
         "object_id(?s) and (TR.id = U.deltrig or TR.id = U.instrig or TR.id = U.updtrig)",
         [](Context& ctx, const std::vector<Capture>& c) {
             ctx.Columns({Col("", SQLB_VARCHAR, 61)});
@@ -445,21 +476,27 @@ void RegisterCatalogueQueries(Repertoire& r) {
             int64_t id = FindObject(ctx.server, db, c[0].text, {"U"});
             if (!id) return;
             Statement st = db.Prepare(
-                "select u.name, o.name from objects o join users u on u.uid = o.uid where o.type = 'TR' and o.parent = "
+                "select u.name, o.name from objects o join users u on u.uid = o.uid where o.type = 'TR' and "
+                "o.parent = "
                 "?1 and o.trigtype <> 0 order by o.id");
             st.Bind(1, id);
             while (st.Step()) ctx.Add({TextCell(st.Text(0) + "." + st.Text(1))});
         });
 
     r.AddStatement(
-        "select col.name, col.type, typ.name, col.usertype/100, typ2.name, col.length, 0, 0, col.status & 8, 0 from "
-        "syscolumns col, systypes typ, systypes typ2 where col.id = object_id(?s) and typ.usertype = col.usertype and "
+        "select col.name, col.type, typ.name, col.usertype/100, typ2.name, col.length, 0, 0, col.status & 8, "
+        "0 from "
+        "syscolumns col, systypes typ, systypes typ2 where col.id = object_id(?s) and typ.usertype = "
+        "col.usertype and "
         "typ2.usertype = (select min(usertype) from systypes where type=typ.type) order by col.colid",
         [](Context& ctx, const std::vector<Capture>& c) { TableColumnRows(ctx, c, false); });
     r.AddStatement(
-        "select col.name, col.type, typ.name, col.usertype/100, typ2.name, col.length, col.prec, col.scale, col.status "
-        "& 8, col.status & 128 from syscolumns col, systypes typ, systypes typ2 where col.id = object_id(?s) and "
-        "typ.usertype = col.usertype and typ2.usertype = (select min(usertype) from systypes where type=typ.type) "
+        "select col.name, col.type, typ.name, col.usertype/100, typ2.name, col.length, col.prec, col.scale, "
+        "col.status "
+        "& 8, col.status & 128 from syscolumns col, systypes typ, systypes typ2 where col.id = object_id(?s) "
+        "and "
+        "typ.usertype = col.usertype and typ2.usertype = (select min(usertype) from systypes where "
+        "type=typ.type) "
         "order by col.colid",
         [](Context& ctx, const std::vector<Capture>& c) { TableColumnRows(ctx, c, true); }, kOn600 | kOn1000,
         "Invalid column name 'prec'.");

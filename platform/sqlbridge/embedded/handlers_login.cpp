@@ -12,7 +12,9 @@ void OneRow(Context& ctx, bool give) {
     if (give) ctx.Add({IntCell(SQLB_INT4, 1)});
 }
 
-bool DatabaseExists(Context& ctx, const std::string& name) { return ctx.server.DatabaseName(name).has_value(); }
+bool DatabaseExists(Context& ctx, const std::string& name) {
+    return ctx.server.DatabaseName(name).has_value();
+}
 
 // The character-map text of the server's sort order, in sort order: letters
 // joined to their lower case on a case-insensitive server.
@@ -55,11 +57,13 @@ std::string Config(Context& ctx, const std::string& key, const std::string& fall
 }  // namespace
 
 void RegisterLoginStatements(Repertoire& r) {
-    r.AddStatement("select 1 from master..sysdatabases where name = ?s",
-                   [](Context& ctx, const std::vector<Capture>& c) { OneRow(ctx, DatabaseExists(ctx, c[0].text)); });
+    r.AddStatement(
+        "select 1 from master..sysdatabases where name = ?s",
+        [](Context& ctx, const std::vector<Capture>& c) { OneRow(ctx, DatabaseExists(ctx, c[0].text)); });
 
     r.AddStatement(
-        "select 1 from master..syscolumns where length=2 and name='kpid' and id=object_id('master..sysprocesses') "
+        "select 1 from master..syscolumns where length=2 and name='kpid' and "
+        "id=object_id('master..sysprocesses') "
         "and exists (select name from master..sysobjects where name='sysreferences')",
         [](Context& ctx, const std::vector<Capture>&) { OneRow(ctx, ctx.version() == kVersion600); });
 
@@ -75,7 +79,8 @@ void RegisterLoginStatements(Repertoire& r) {
         ctx.Refuse(2741, 16, "SET DATEFORMAT date order '" + c[0].text + "' invalid.");
     });
 
-    r.AddStatement("select months, shortmonths from master..syslanguages", [](Context& ctx, const std::vector<Capture>&) {
+    r.AddStatement("select months, shortmonths from master..syslanguages", [](Context& ctx,
+                                                                              const std::vector<Capture>&) {
         ctx.Columns({Col("months", SQLB_VARCHAR, 251), Col("shortmonths", SQLB_VARCHAR, 119)});
         Statement st = ctx.Master().Prepare("select months, shortmonths from languages order by langid");
         while (st.Step()) ctx.Add({TextCell(st.Text(0)), TextCell(st.Text(1))});
@@ -92,7 +97,8 @@ void RegisterLoginStatements(Repertoire& r) {
     });
 
     r.AddStatement("select 1 where ?s = ?s", [](Context& ctx, const std::vector<Capture>& c) {
-        bool same = ctx.server.caseInsensitive() ? Lower(c[0].text) == Lower(c[1].text) : c[0].text == c[1].text;
+        bool same =
+            ctx.server.caseInsensitive() ? Lower(c[0].text) == Lower(c[1].text) : c[0].text == c[1].text;
         OneRow(ctx, same);
     });
 
@@ -100,20 +106,25 @@ void RegisterLoginStatements(Repertoire& r) {
                    [](Context&, const std::vector<Capture>&) {});
 
     r.AddStatement(
-        "declare @sortid tinyint, @charid tinyint select @sortid = value from master..syscurconfigs where (config = "
-        "123) select @charid = value from master..syscurconfigs where (config = 131) if (@sortid is NULL) select "
-        "@sortid = 0, @charid = 0 select substring(name,2,16), datalength(name)-1 from master..spt_values where (type "
+        "declare @sortid tinyint, @charid tinyint select @sortid = value from master..syscurconfigs where "
+        "(config = "
+        "123) select @charid = value from master..syscurconfigs where (config = 131) if (@sortid is NULL) "
+        "select "
+        "@sortid = 0, @charid = 0 select substring(name,2,16), datalength(name)-1 from master..spt_values "
+        "where (type "
         "= 'Z') and (low = @charid) and (high = @sortid) order by number",
         [](Context& ctx, const std::vector<Capture>&) { CaseMapRows(ctx); });
 
     r.AddStatement(
-        "declare @sortid tinyint select @sortid = id from master..syscharsets, master..syscurconfigs where (id = "
+        "declare @sortid tinyint select @sortid = id from master..syscharsets, master..syscurconfigs where "
+        "(id = "
         "value) and (config = 1123) if (@sortid is NULL) select @sortid = 0 select substring(name,2,16), "
         "datalength(name)-1 from master..spt_values where (type = 'Z') and (high = @sortid) order by number",
         [](Context& ctx, const std::vector<Capture>&) { CaseMapRows(ctx); });
 
     r.AddStatement(
-        "select substring(name,2,16), datalength(name)-1 from master..spt_values where type='Z' order by number",
+        "select substring(name,2,16), datalength(name)-1 from master..spt_values where type='Z' order by "
+        "number",
         [](Context& ctx, const std::vector<Capture>&) { CaseMapRows(ctx); });
 
     r.AddStatement("select getdate()", [](Context& ctx, const std::vector<Capture>&) {
@@ -130,7 +141,8 @@ void RegisterRepositoryStatements(Repertoire& r) {
     });
 
     r.AddStatement(
-        "declare @v varchar(255) if exists ( select * from TXMM..sysobjects where name = 'GetCompatibilityAPILevel' "
+        "declare @v varchar(255) if exists ( select * from TXMM..sysobjects where name = "
+        "'GetCompatibilityAPILevel' "
         "and type = 'P' ) exec TXMM..GetCompatibilityAPILevel @v out else select @v = '0.0' select @v",
         [](Context& ctx, const std::vector<Capture>&) {
             std::string level = Config(ctx, "repository_level", "0.0");
@@ -141,7 +153,8 @@ void RegisterRepositoryStatements(Repertoire& r) {
         });
 
     r.AddProcedure("txmm..ver_readversiontext", {"@id", "@version"}, [](Context& ctx, const ProcArgs& a) {
-        Statement st = ctx.Master().Prepare("select body from repo_versions where idobj = ?1 and version = ?2");
+        Statement st =
+            ctx.Master().Prepare("select body from repo_versions where idobj = ?1 and version = ?2");
         st.Bind(1, static_cast<int64_t>(std::atoll(a.Text(0, "0").c_str())));
         st.Bind(2, static_cast<int64_t>(std::atoll(a.Text(1, "0").c_str())));
         bool found = st.Step();
@@ -171,12 +184,16 @@ void RegisterRepositoryStatements(Repertoire& r) {
         };
     };
     r.AddStatement(
-        "select IdObj, SprNam, CodBlkNo, CodLib from TXMM..Cod, TXMM..Spr sp, TXMM..Dbe db where db.DbeNam = ?s and "
-        "sp.IdDbe = db.IdDbe and sp.IdSpr = IdObj and CodNat = 'VER' and CodOrdNum = 0 order by IdObj, CodBlkNo",
+        "select IdObj, SprNam, CodBlkNo, CodLib from TXMM..Cod, TXMM..Spr sp, TXMM..Dbe db where db.DbeNam = "
+        "?s and "
+        "sp.IdDbe = db.IdDbe and sp.IdSpr = IdObj and CodNat = 'VER' and CodOrdNum = 0 order by IdObj, "
+        "CodBlkNo",
         versions('P'));
     r.AddStatement(
-        "select IdObj, TrgNam, CodBlkNo, CodLib from TXMM..Cod, TXMM..Trg tr, TXMM..Dbe db where db.DbeNam = ?s and "
-        "tr.IdDbe = db.IdDbe and tr.IdTrg = IdObj and CodNat = 'VER' and CodOrdNum = 0 order by IdObj, CodBlkNo",
+        "select IdObj, TrgNam, CodBlkNo, CodLib from TXMM..Cod, TXMM..Trg tr, TXMM..Dbe db where db.DbeNam = "
+        "?s and "
+        "tr.IdDbe = db.IdDbe and tr.IdTrg = IdObj and CodNat = 'VER' and CodOrdNum = 0 order by IdObj, "
+        "CodBlkNo",
         versions('T'));
 }
 

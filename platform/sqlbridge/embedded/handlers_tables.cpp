@@ -30,15 +30,16 @@ void Estimate(Context& ctx, const std::vector<Capture>& c) {
     const std::string suffix = "sysindexes";
     std::string lower = Lower(from);
     if (lower != suffix) {
-        if (lower.size() <= suffix.size() + 2 || lower.compare(lower.size() - suffix.size() - 2, std::string::npos,
-                                                              ".." + suffix) != 0) {
+        if (lower.size() <= suffix.size() + 2 ||
+            lower.compare(lower.size() - suffix.size() - 2, std::string::npos, ".." + suffix) != 0) {
             ctx.Refuse(208, 16, "Invalid object name '" + from + "'.");
             return;
         }
         dbName = from.substr(0, from.size() - suffix.size() - 2);
         if (ctx.server.Db(dbName) == nullptr) {
-            ctx.Refuse(911, 16, "Attempt to locate entry in sysdatabases for database '" + dbName +
-                                    "' by name failed - no entry found under that name.");
+            ctx.Refuse(911, 16,
+                       "Attempt to locate entry in sysdatabases for database '" + dbName +
+                           "' by name failed - no entry found under that name.");
             return;
         }
     }

@@ -65,8 +65,8 @@ std::vector<std::string> CutPiece(const std::string& text) {
     size_t start = 0;
     while (text.size() - start > kPieceLimit) {
         size_t cut = start + kPieceLimit;
-        while (cut > start + 1 && (text[cut - 1] == ' ' || text[cut] == ')' ||
-                                   StartsWithWord(text.substr(cut), "constraint")))
+        while (cut > start + 1 &&
+               (text[cut - 1] == ' ' || text[cut] == ')' || StartsWithWord(text.substr(cut), "constraint")))
             --cut;
         out.push_back(text.substr(start, cut - start));
         start = cut;
@@ -135,9 +135,12 @@ void UdtInfo(Context& ctx, const ProcArgs& a) {
     ctx.Columns(cols);
     Database& db = ctx.Current();
     Statement st = db.Prepare(
-        "select (select b.name from types b where b.type = t.type and b.usertype < 100 order by b.usertype limit 1), "
-        "t.length, t.nullable, t.domain, t.tdefault, t.prec, t.scale from types t where t.usertype >= 100 and "
-        "t.name = ?1" + ctx.server.Ci());
+        "select (select b.name from types b where b.type = t.type and b.usertype < 100 order by b.usertype "
+        "limit 1), "
+        "t.length, t.nullable, t.domain, t.tdefault, t.prec, t.scale from types t where t.usertype >= 100 "
+        "and "
+        "t.name = ?1" +
+        ctx.server.Ci());
     st.Bind(1, a.Text(0));
     while (st.Step()) {
         Row r = {TextCell(st.Text(0)), IntCell(SQLB_INT1, st.Int(1) & 0xff), IntCell(SQLB_INT1, st.Int(2)),
@@ -164,8 +167,9 @@ void KeyInfo(Context& ctx, const ProcArgs& a) {
         dep = FindObject(ctx.server, db, a.Text(2), {"U"});
         if (!dep) return;
     }
-    Statement st = db.Prepare(dep ? "select type, keys, depkeys from keys where id = ?1 and depid = ?2 order by seq"
-                                  : "select type, keys, depkeys from keys where id = ?1 and type = 1 order by seq");
+    Statement st =
+        db.Prepare(dep ? "select type, keys, depkeys from keys where id = ?1 and depid = ?2 order by seq"
+                       : "select type, keys, depkeys from keys where id = ?1 and type = 1 order by seq");
     st.Bind(1, id);
     if (dep) st.Bind(2, dep);
     while (st.Step()) {
@@ -179,13 +183,15 @@ void KeyInfo(Context& ctx, const ProcArgs& a) {
 
 void GroupInfo(Context& ctx, const ProcArgs&) {
     ctx.Columns({Col("group", SQLB_VARCHAR, 30)});
-    Statement st = ctx.Current().Prepare("select name from users where uid >= 16384 and uid = gid order by uid");
+    Statement st =
+        ctx.Current().Prepare("select name from users where uid >= 16384 and uid = gid order by uid");
     while (st.Step()) ctx.Add({TextCell(st.Text(0))});
 }
 
 void UserInfo(Context& ctx, const ProcArgs&) {
     Database& db = ctx.Current();
-    ctx.Columns({Col("login", SQLB_VARCHAR, 30), Col("user", SQLB_VARCHAR, 30), Col("group", SQLB_VARCHAR, 30)});
+    ctx.Columns(
+        {Col("login", SQLB_VARCHAR, 30), Col("user", SQLB_VARCHAR, 30), Col("group", SQLB_VARCHAR, 30)});
     Statement st = db.Prepare("select suid, name, gid from users where uid > 1 and uid < 16384 order by uid");
     while (st.Step()) {
         std::string login;
@@ -207,12 +213,13 @@ void UserInfo(Context& ctx, const ProcArgs&) {
 
 void PermInfo(Context& ctx, const ProcArgs&) {
     Database& db = ctx.Current();
-    ctx.Columns({Col("action", SQLB_VARCHAR, 10), Col("privilege", SQLB_VARCHAR, 30), Col("object", SQLB_VARCHAR, 30),
-                 Col("column", SQLB_VARCHAR, 30), Col("grantee", SQLB_VARCHAR, 30)});
+    ctx.Columns({Col("action", SQLB_VARCHAR, 10), Col("privilege", SQLB_VARCHAR, 30),
+                 Col("object", SQLB_VARCHAR, 30), Col("column", SQLB_VARCHAR, 30),
+                 Col("grantee", SQLB_VARCHAR, 30)});
     Statement st = db.Prepare("select action, privilege, objid, col, uid from permissions order by seq");
     while (st.Step())
-        ctx.Add({TextCell(st.Text(0)), TextCell(st.Text(1)), TextCell(ObjectName(db, st.Int(2))), TextCell(st.Text(3)),
-                 TextCell(UserName(db, st.Int(4)))});
+        ctx.Add({TextCell(st.Text(0)), TextCell(st.Text(1)), TextCell(ObjectName(db, st.Int(2))),
+                 TextCell(st.Text(3)), TextCell(UserName(db, st.Int(4)))});
 }
 
 void UserMessageInfo(Context& ctx, const ProcArgs&) {
@@ -221,10 +228,11 @@ void UserMessageInfo(Context& ctx, const ProcArgs&) {
                                     Col("dlevel", SQLB_INT2), Col("language", SQLB_VARCHAR, 30)};
     if (severity) cols.push_back(Col("severity", SQLB_INT2));
     ctx.Columns(cols);
-    Statement st =
-        ctx.Current().Prepare("select error, description, language, severity from usermessages order by error, language");
+    Statement st = ctx.Current().Prepare(
+        "select error, description, language, severity from usermessages order by error, language");
     while (st.Step()) {
-        Row r = {IntCell(SQLB_INT4, st.Int(0)), TextCell(st.Text(1)), IntCell(SQLB_INT2, 0), TextCell(st.Text(2))};
+        Row r = {IntCell(SQLB_INT4, st.Int(0)), TextCell(st.Text(1)), IntCell(SQLB_INT2, 0),
+                 TextCell(st.Text(2))};
         if (severity) r.push_back(IntCell(SQLB_INT2, st.Int(3)));
         ctx.Add(r);
     }
@@ -237,18 +245,21 @@ std::string SegmentOf(Database& db, int64_t id) {
 }
 
 void BindingSet(Context& ctx, Database& db, int64_t id, const std::string& table) {
-    ctx.Columns({Col("table", SQLB_VARCHAR, 30), Col("column", SQLB_VARCHAR, 30), Col("cdefault", SQLB_VARCHAR, 30),
-                 Col("crule", SQLB_VARCHAR, 30), Col("tdefault", SQLB_VARCHAR, 30), Col("trule", SQLB_VARCHAR, 30)});
+    ctx.Columns({Col("table", SQLB_VARCHAR, 30), Col("column", SQLB_VARCHAR, 30),
+                 Col("cdefault", SQLB_VARCHAR, 30), Col("crule", SQLB_VARCHAR, 30),
+                 Col("tdefault", SQLB_VARCHAR, 30), Col("trule", SQLB_VARCHAR, 30)});
     Statement st = db.Prepare(
-        "select c.name, c.cdefault, c.domain, t.tdefault, t.domain from columns c join types t on t.usertype = "
+        "select c.name, c.cdefault, c.domain, t.tdefault, t.domain from columns c join types t on t.usertype "
+        "= "
         "c.usertype where c.id = ?1 order by c.colid");
     st.Bind(1, id);
     while (st.Step()) {
         if (!st.Int(1) && !st.Int(2) && !st.Int(3) && !st.Int(4)) continue;
         // A column took its type's bindings when it was made: its own are
         // what it carries now.
-        ctx.Add({TextCell(table), TextCell(st.Text(0)), TextCell(ObjectName(db, st.Int(1))), TextCell(ObjectName(db, st.Int(2))),
-                 TextCell(ObjectName(db, st.Int(3))), TextCell(ObjectName(db, st.Int(4)))});
+        ctx.Add({TextCell(table), TextCell(st.Text(0)), TextCell(ObjectName(db, st.Int(1))),
+                 TextCell(ObjectName(db, st.Int(2))), TextCell(ObjectName(db, st.Int(3))),
+                 TextCell(ObjectName(db, st.Int(4)))});
     }
 }
 
@@ -263,13 +274,13 @@ void TableInfo(Context& ctx, const ProcArgs& a) {
     std::string segment = SegmentOf(db, ref->id);
     const std::string qualified = ref->owner + "." + ref->name;
     if (ctx.version() == kVersion490) {
-        ctx.Columns({Col("table", SQLB_VARCHAR, 61), Col("column", SQLB_VARCHAR, 30), Col("length", SQLB_INT4),
-                     Col("status", SQLB_INT1), Col("type", SQLB_VARCHAR, 30), Col("colid", SQLB_INT4),
-                     Col("segment", SQLB_VARCHAR, 30)});
+        ctx.Columns({Col("table", SQLB_VARCHAR, 61), Col("column", SQLB_VARCHAR, 30),
+                     Col("length", SQLB_INT4), Col("status", SQLB_INT1), Col("type", SQLB_VARCHAR, 30),
+                     Col("colid", SQLB_INT4), Col("segment", SQLB_VARCHAR, 30)});
         for (const TableColumn& c : columns)
             ctx.Add({TextCell(qualified), TextCell(c.name), IntCell(SQLB_INT4, c.length),
-                     IntCell(SQLB_INT1, c.nullable ? 8 : 0), TextCell(c.typeName), IntCell(SQLB_INT4, c.colid),
-                     TextCell(segment)});
+                     IntCell(SQLB_INT1, c.nullable ? 8 : 0), TextCell(c.typeName),
+                     IntCell(SQLB_INT4, c.colid), TextCell(segment)});
     } else {
         PieceRows rows(ctx);
         rows.Add("create table " + qualified + "(");
@@ -297,16 +308,21 @@ void ConstraintInfo(Context& ctx, const ProcArgs& a) {
     }
     Database& db = *ctx.server.Db(ref->database);
     PieceRows rows(ctx);
-    Statement st = db.Prepare("select code, name, text, refdb, reftable from constraints where id = ?1 order by seq");
+    Statement st =
+        db.Prepare("select code, name, text, refdb, reftable from constraints where id = ?1 order by seq");
     st.Bind(1, ref->id);
     while (st.Step()) {
         const int64_t code = st.Int(0);
         std::string text = st.Text(2);
         std::string head = "constraint " + st.Text(1) + " ";
-        if (code == 1) head += "primary key ";
-        else if (code == 2) head += "unique ";
-        else if (code == 0) head += "foreign key ";
-        else if (code != 3) continue;
+        if (code == 1)
+            head += "primary key ";
+        else if (code == 2)
+            head += "unique ";
+        else if (code == 0)
+            head += "foreign key ";
+        else if (code != 3)
+            continue;
         if (code == 0) {
             // "(cols) references table (cols)": the referenced table with its database.
             size_t at = Lower(text).find(" references ");

@@ -1,6 +1,9 @@
 // The embedded servers known to the process, their folders, the DEMO server,
 // and the backend that logs in to them.
+#include "sqlbridge/embedded/registry.h"
+
 #include <dirent.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,15 +13,12 @@
 #include <mutex>
 
 #include "sqlbridge/embedded/embedded.h"
-#include "sqlbridge/embedded/registry.h"
 #include "sqlbridge/embedded/repertoire.h"
 #include "sqlbridge/embedded/server.h"
 #include "sqlbridge/embedded/session.h"
 #include "sqlbridge/embedded/statement.h"
 #include "sqlbridge/login.h"
 #include "sqlbridge/routing.h"
-
-#include <sqlite3.h>
 
 namespace sqlbridge::embedded {
 namespace {
@@ -75,9 +75,9 @@ std::string DemoCatalogueFile() {
         if (!Reg().demoFile.empty()) return Reg().demoFile;
     }
     std::string exe = ExeDir();
-    for (const std::string& p : {exe + "/../share/gantry/demo/demo.catalogue", exe + "/../data/demo/demo.catalogue",
-                                 exe + "/../../data/demo/demo.catalogue",
-                                 std::string("/usr/share/gantry/demo/demo.catalogue")})
+    for (const std::string& p :
+         {exe + "/../share/gantry/demo/demo.catalogue", exe + "/../data/demo/demo.catalogue",
+          exe + "/../../data/demo/demo.catalogue", std::string("/usr/share/gantry/demo/demo.catalogue")})
         if (IsFile(p)) return p;
     return "";
 }
@@ -166,7 +166,9 @@ FaultPlan* FaultsOf(const std::string& server) {
     return s ? &s->faults : nullptr;
 }
 
-void SetReportedLayerType(int16_t type) { SetReportedLayerTypeValue(type); }
+void SetReportedLayerType(int16_t type) {
+    SetReportedLayerTypeValue(type);
+}
 
 namespace {
 
@@ -269,9 +271,13 @@ std::vector<std::string> Journal::Statements(std::string JournalEntry::*form) co
     return out;
 }
 
-std::vector<std::string> Journal::Requests() const { return Statements(&JournalEntry::text); }
+std::vector<std::string> Journal::Requests() const {
+    return Statements(&JournalEntry::text);
+}
 
-std::vector<std::string> Journal::ExactRequests() const { return Statements(&JournalEntry::exact); }
+std::vector<std::string> Journal::ExactRequests() const {
+    return Statements(&JournalEntry::exact);
+}
 
 void Journal::Clear() {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -316,13 +322,13 @@ FaultRule MessageRule(FaultRule::Action action, const std::string& match, int32_
 
 }  // namespace
 
-void FaultPlan::MessageBefore(const std::string& match, int32_t number, int32_t severity, const std::string& text,
-                              int32_t times) {
+void FaultPlan::MessageBefore(const std::string& match, int32_t number, int32_t severity,
+                              const std::string& text, int32_t times) {
     Add(MessageRule(FaultRule::MessageBefore, match, number, severity, text, times));
 }
 
-void FaultPlan::MessageAfter(const std::string& match, int32_t number, int32_t severity, const std::string& text,
-                             int32_t times) {
+void FaultPlan::MessageAfter(const std::string& match, int32_t number, int32_t severity,
+                             const std::string& text, int32_t times) {
     Add(MessageRule(FaultRule::MessageAfter, match, number, severity, text, times));
 }
 
@@ -397,14 +403,18 @@ std::vector<std::string> EmbeddedServerNames() {
     return names;
 }
 
-std::string EmbeddedDescription() { return std::string("embedded server over SQLite ") + sqlite3_libversion(); }
+std::string EmbeddedDescription() {
+    return std::string("embedded server over SQLite ") + sqlite3_libversion();
+}
 
 void CloseEmbeddedServers() {
     using namespace embedded;
     std::lock_guard<std::recursive_mutex> lock(Reg().mutex);
     for (auto it = Reg().servers.begin(); it != Reg().servers.end();) {
-        if (Reg().fixtures.count(it->first)) ++it;
-        else it = Reg().servers.erase(it);
+        if (Reg().fixtures.count(it->first))
+            ++it;
+        else
+            it = Reg().servers.erase(it);
     }
 }
 

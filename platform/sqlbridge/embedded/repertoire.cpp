@@ -8,15 +8,20 @@
 
 namespace sqlbridge::embedded {
 
-Context::Context(Server& s, EmbeddedSession& sess, Reporter& reporter) : server(s), session(sess), reporter_(reporter) {}
+Context::Context(Server& s, EmbeddedSession& sess, Reporter& reporter)
+    : server(s), session(sess), reporter_(reporter) {}
 
 Database& Context::Current() {
     Database* db = session.current() ? session.current() : server.Db(session.database());
     return db ? *db : server.Master();
 }
 
-const std::string& Context::CurrentName() const { return session.database(); }
-int64_t Context::Uid() const { return session.uid(); }
+const std::string& Context::CurrentName() const {
+    return session.database();
+}
+int64_t Context::Uid() const {
+    return session.uid();
+}
 
 void Context::Columns(std::vector<ColumnInfo> columns) {
     results.sets.push_back({std::move(columns), {}});
@@ -69,8 +74,10 @@ void Repertoire::AddStatement(const std::string& pattern, StatementHandler handl
     StatementEntry e;
     Tokenize(pattern, e.pattern, true);
     if (!e.pattern.empty() && e.pattern[0].kind == Token::Word) e.first = Lower(e.pattern[0].text);
-    if (e.first.empty()) anyFirst_ = true;
-    else firsts_.insert(e.first);
+    if (e.first.empty())
+        anyFirst_ = true;
+    else
+        firsts_.insert(e.first);
     e.handler = std::move(handler);
     e.versions = versions;
     e.otherwise = otherwise;
@@ -82,7 +89,8 @@ void Repertoire::AddTokenStatement(const std::string& first, TokenHandler handle
     firsts_.insert(tokenStatements_.back().first);
 }
 
-void Repertoire::AddProcedure(const std::string& name, std::vector<std::string> params, ProcedureHandler handler) {
+void Repertoire::AddProcedure(const std::string& name, std::vector<std::string> params,
+                              ProcedureHandler handler) {
     procedures_.push_back({Lower(name), std::move(params), std::move(handler)});
     procedureIndex_.emplace(procedures_.back().name, procedures_.size() - 1);
 }
@@ -114,7 +122,9 @@ bool Repertoire::Dispatch(Context& ctx, const std::vector<Token>& tokens) const 
     return ParseProcedureCall(tokens, call) && CallProcedure(ctx, call);
 }
 
-bool Repertoire::StartsStatement(const std::string& first) const { return anyFirst_ || firsts_.count(first) > 0; }
+bool Repertoire::StartsStatement(const std::string& first) const {
+    return anyFirst_ || firsts_.count(first) > 0;
+}
 
 bool Repertoire::CallProcedure(Context& ctx, const ProcedureCall& call) const {
     std::string name = Lower(call.name);
@@ -163,7 +173,8 @@ void SplitQualified(const std::string& text, std::string& owner, std::string& na
     name = parts ? std::string(parts->name) : text;
 }
 
-int64_t FindObject(Server& server, Database& db, const std::string& qualified, const std::vector<std::string>& types) {
+int64_t FindObject(Server& server, Database& db, const std::string& qualified,
+                   const std::vector<std::string>& types) {
     // Bound as views of `qualified`, which outlives the statement.
     const std::optional<gantry::sql::ObjectNameParts> parts = gantry::sql::SplitObjectName(qualified);
     const std::string_view owner = parts ? parts->owner : std::string_view();
@@ -171,10 +182,12 @@ int64_t FindObject(Server& server, Database& db, const std::string& qualified, c
     // The objects of the name come through its index; their types and the
     // choice among them (the dbo's first, then the oldest) are made here, so
     // that the statement needs no temporary table and stays one cached text.
-    static const std::string kSelect = "select o.id, o.uid, o.type from objects o join users u on u.uid = o.uid where ";
+    static const std::string kSelect =
+        "select o.id, o.uid, o.type from objects o join users u on u.uid = o.uid where ";
     static const std::string kTexts[2][2] = {
         {kSelect + "o.name = ?1", kSelect + "o.name = ?1 and u.name = ?2"},
-        {kSelect + "o.name = ?1 collate nocase", kSelect + "o.name = ?1 collate nocase and u.name = ?2 collate nocase"}};
+        {kSelect + "o.name = ?1 collate nocase",
+         kSelect + "o.name = ?1 collate nocase and u.name = ?2 collate nocase"}};
     Statement st = db.Prepare(kTexts[server.caseInsensitive() ? 1 : 0][owner.empty() ? 0 : 1]);
     st.BindKept(1, name);
     if (!owner.empty()) st.BindKept(2, owner);

@@ -89,13 +89,13 @@ struct SysType {
 };
 
 const SysType kSystemTypes[] = {
-    {1, "char", 47, 1, 0},          {2, "varchar", 39, 255, 0},     {3, "binary", 45, 255, 0},
-    {4, "varbinary", 37, 255, 0},   {5, "tinyint", 48, 1, 3},       {6, "smallint", 52, 2, 5},
-    {7, "int", 56, 4, 10},          {8, "float", 62, 8, 15},        {10, "numeric", 108, 17, 18},
-    {11, "money", 60, 8, 19},       {12, "datetime", 61, 8, 0},     {16, "bit", 50, 1, 0},
-    {18, "sysname", 39, 30, 0},     {19, "text", 35, 16, 0},        {20, "image", 34, 16, 0},
+    {1, "char", 47, 1, 0},          {2, "varchar", 39, 255, 0},      {3, "binary", 45, 255, 0},
+    {4, "varbinary", 37, 255, 0},   {5, "tinyint", 48, 1, 3},        {6, "smallint", 52, 2, 5},
+    {7, "int", 56, 4, 10},          {8, "float", 62, 8, 15},         {10, "numeric", 108, 17, 18},
+    {11, "money", 60, 8, 19},       {12, "datetime", 61, 8, 0},      {16, "bit", 50, 1, 0},
+    {18, "sysname", 39, 30, 0},     {19, "text", 35, 16, 0},         {20, "image", 34, 16, 0},
     {21, "smallmoney", 122, 4, 10}, {22, "smalldatetime", 58, 4, 0}, {23, "real", 59, 4, 7},
-    {24, "decimal", 106, 17, 18},   {25, "nchar", 47, 1, 0},        {26, "nvarchar", 39, 255, 0},
+    {24, "decimal", 106, 17, 18},   {25, "nchar", 47, 1, 0},         {26, "nvarchar", 39, 255, 0},
 };
 
 bool MakeFolder(const std::string& path) {
@@ -116,7 +116,8 @@ void CreateDatabaseSchema(Database& db) {
     db.Exec(kDatabaseSchema);
     if (db.QueryInt("select count(*) from types").value_or(0) == 0) {
         for (const SysType& t : kSystemTypes) {
-            Statement ins = db.Prepare("insert into types(usertype, name, type, length, prec) values (?1, ?2, ?3, ?4, ?5)");
+            Statement ins = db.Prepare(
+                "insert into types(usertype, name, type, length, prec) values (?1, ?2, ?3, ?4, ?5)");
             ins.Bind(1, int64_t{t.usertype}).Bind(2, std::string(t.name)).Bind(3, int64_t{t.type});
             ins.Bind(4, int64_t{t.length}).Bind(5, int64_t{t.prec}).Run();
         }
@@ -137,14 +138,15 @@ bool EmptyFile(const std::string& path) {
 }
 
 bool HasTable(Database& db, const char* table) {
-    return db.QueryInt("select count(*) from sqlite_master where type = 'table' and name = ?1", {table}).value_or(0) >
-           0;
+    return db.QueryInt("select count(*) from sqlite_master where type = 'table' and name = ?1", {table})
+               .value_or(0) > 0;
 }
 
 }  // namespace
 
 Server::Server(const std::string& name, const std::string& folder) : folder_(folder), name_(name) {
-    if (!folder_.empty() && !MakeFolder(folder_)) throw std::runtime_error("cannot create the folder " + folder_);
+    if (!folder_.empty() && !MakeFolder(folder_))
+        throw std::runtime_error("cannot create the folder " + folder_);
     const std::string path = folder_.empty() ? "" : folder_ + "/1.sqlite";
     const bool existed = !path.empty() && FileExists(path);
     if (existed && EmptyFile(path)) throw DamagedDatabase("the master database file " + path + " is empty");
@@ -195,13 +197,18 @@ bool Server::dropTrailingBlanks() {
 }
 
 void Server::SetConfig(const std::string& key, const std::string& value) {
-    master_->Prepare("insert or replace into config(key, value) values (?1, ?2)").Bind(1, key).Bind(2, value).Run();
+    master_->Prepare("insert or replace into config(key, value) values (?1, ?2)")
+        .Bind(1, key)
+        .Bind(2, value)
+        .Run();
     version_.reset();
     ci_.reset();
     dropBlanks_.reset();
 }
 
-std::string Server::Ci() { return caseInsensitive() ? " collate nocase" : ""; }
+std::string Server::Ci() {
+    return caseInsensitive() ? " collate nocase" : "";
+}
 
 std::optional<std::string> Server::DatabaseName(const std::string& name) {
     Statement st = master_->Prepare("select name from databases where name = ?1" + Ci());
@@ -217,7 +224,9 @@ std::vector<std::string> Server::DatabaseNames() {
     return out;
 }
 
-Database* Server::Db(const std::string& name) { return OpenDb(name, false); }
+Database* Server::Db(const std::string& name) {
+    return OpenDb(name, false);
+}
 
 Database* Server::OpenDb(const std::string& name, bool fresh) {
     Statement st = master_->Prepare("select dbid, name from databases where name = ?1" + Ci());
@@ -236,7 +245,8 @@ Database* Server::OpenDb(const std::string& name, bool fresh) {
         if (!path.empty()) throw DamagedDatabase(what + " is damaged.");
         return nullptr;
     }
-    if (!path.empty() && !fresh && !HasTable(*db, "users")) throw DamagedDatabase(what + " is damaged or empty.");
+    if (!path.empty() && !fresh && !HasTable(*db, "users"))
+        throw DamagedDatabase(what + " is damaged or empty.");
     CreateDatabaseSchema(*db);
     Database* raw = db.get();
     open_[dbid] = std::move(db);
@@ -258,7 +268,8 @@ Database* Server::CreateDatabase(const std::string& name, const std::string& crd
     return db;
 }
 
-bool Server::CheckLogin(const std::string& user, const std::string& password, int64_t& suid, std::string& defaultDb) {
+bool Server::CheckLogin(const std::string& user, const std::string& password, int64_t& suid,
+                        std::string& defaultDb) {
     Statement st = master_->Prepare("select suid, pwhash, dbname from logins where name = ?1" + Ci());
     st.Bind(1, user);
     if (!st.Step()) return false;
@@ -317,7 +328,9 @@ std::optional<TableRef> Server::FindTable(const std::string& currentDb, const st
     Database* db = Db(dbName);
     if (!db) return std::nullopt;
     std::string sql =
-        "select o.id, u.name from objects o join users u on u.uid = o.uid where o.type = 'U' and o.name = ?1" + Ci();
+        "select o.id, u.name from objects o join users u on u.uid = o.uid where o.type = 'U' and o.name = "
+        "?1" +
+        Ci();
     if (!owner.empty()) sql += " and u.name = ?2" + Ci();
     sql += " order by o.uid = 1 desc, o.id limit 1";
     Statement st = db->Prepare(sql);
@@ -431,7 +444,8 @@ std::string NowIso() {
     std::time_t now = std::time(nullptr);
     std::tm tm{};
     localtime_r(&now, &tm);
-    return FormatIsoDate(MakeDate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec));
+    return FormatIsoDate(
+        MakeDate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec));
 }
 
 Cell IsoDateCell(const std::string& iso) {

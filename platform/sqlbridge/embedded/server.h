@@ -71,7 +71,8 @@ public:
     Database* CreateDatabase(const std::string& name, const std::string& crdate, bool system);
 
     // Logins.
-    bool CheckLogin(const std::string& user, const std::string& password, int64_t& suid, std::string& defaultDb);
+    bool CheckLogin(const std::string& user, const std::string& password, int64_t& suid,
+                    std::string& defaultDb);
     int64_t AddLogin(const std::string& name, const std::string& password, const std::string& defaultDb);
 
     // The user of a login in a database: uid, name; nullopt when it has none.

@@ -22,13 +22,15 @@ void StorageFault(Reporter& reporter, const std::exception& e) {
 
 // The first words of the statements that may keep a transaction's insert plan.
 bool KeepsInsertPlanWord(const std::string& first) {
-    return first == "begin" || first == "select" || first == "insert" || first == "commit" || first == "rollback";
+    return first == "begin" || first == "select" || first == "insert" || first == "commit" ||
+           first == "rollback";
 }
 
 // The statements of a transaction of inserts, which change no table's shape.
 bool KeepsInsertPlan(const std::vector<Token>& tokens) {
     const auto is = [&](size_t i, const char* word) {
-        return i < tokens.size() && tokens[i].kind == Token::Word && strcasecmp(tokens[i].text.c_str(), word) == 0;
+        return i < tokens.size() && tokens[i].kind == Token::Word &&
+               strcasecmp(tokens[i].text.c_str(), word) == 0;
     };
     if (is(0, "begin")) return tokens.size() == 2 && (is(1, "tran") || is(1, "transaction"));
     if (is(0, "select")) return tokens.size() == 2 && is(1, "@@trancount");
@@ -115,9 +117,12 @@ private:
 
 }  // namespace
 
-EmbeddedSession::EmbeddedSession(std::shared_ptr<Server> server, Reporter& reporter, int64_t suid, std::string login,
-                                 std::string database)
-    : server_(std::move(server)), reporter_(reporter), suid_(suid), login_(std::move(login)),
+EmbeddedSession::EmbeddedSession(std::shared_ptr<Server> server, Reporter& reporter, int64_t suid,
+                                 std::string login, std::string database)
+    : server_(std::move(server)),
+      reporter_(reporter),
+      suid_(suid),
+      login_(std::move(login)),
       database_(std::move(database)) {}
 
 EmbeddedSession::~EmbeddedSession() {
@@ -155,18 +160,19 @@ bool EmbeddedSession::Enter(const std::string& name, bool report) {
     Database* db = stored ? server_->Db(*stored) : nullptr;
     if (!db) {
         if (report)
-            reporter_.Message(16, 911,
-                              "Attempt to locate entry in Sysdatabases for database '" + name +
-                                  "' by name failed - no entry found under that name. Make sure that the name is "
-                                  "entered properly.");
+            reporter_.Message(
+                16, 911,
+                "Attempt to locate entry in Sysdatabases for database '" + name +
+                    "' by name failed - no entry found under that name. Make sure that the name is "
+                    "entered properly.");
         return false;
     }
     auto user = server_->UserOf(*db, suid_);
     if (!user) {
         if (report)
             reporter_.Message(14, 916,
-                              "Server user id " + std::to_string(suid_) + " is not a valid user in database '" +
-                                  *stored + "'.");
+                              "Server user id " + std::to_string(suid_) +
+                                  " is not a valid user in database '" + *stored + "'.");
         return false;
     }
     database_ = *stored;
@@ -239,7 +245,8 @@ std::unique_ptr<Results> EmbeddedSession::Execute(const std::string& sql) {
     for (const FaultRule& f : faults) {
         if (f.action == FaultRule::StopAfterRows)
             for (auto& set : ctx.results.sets)
-                if (set.rows.size() > static_cast<size_t>(f.rows)) set.rows.resize(static_cast<size_t>(f.rows));
+                if (set.rows.size() > static_cast<size_t>(f.rows))
+                    set.rows.resize(static_cast<size_t>(f.rows));
     }
     for (const FaultRule& f : faults)
         if (f.action == FaultRule::MessageAfter) reporter_.Message(f.severity, f.number, f.text);
@@ -285,7 +292,8 @@ std::unique_ptr<Results> EmbeddedSession::ReadTable(const std::string& table) {
     return Execute("select * from " + table);
 }
 
-std::unique_ptr<BulkSink> EmbeddedSession::WriteTable(const std::string& table, const std::vector<ColumnInfo>&) {
+std::unique_ptr<BulkSink> EmbeddedSession::WriteTable(const std::string& table,
+                                                      const std::vector<ColumnInfo>&) {
     std::lock_guard<std::recursive_mutex> lock(server_->mutex);
     if (dead_) return nullptr;
     server_->journal.Add("bcp-in", table, database_);

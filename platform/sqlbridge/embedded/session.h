@@ -25,7 +25,8 @@ public:
     bool IsDead() const override { return dead_; }
     bool TableColumns(const std::string& table, std::vector<ColumnInfo>& columns) override;
     std::unique_ptr<Results> ReadTable(const std::string& table) override;
-    std::unique_ptr<BulkSink> WriteTable(const std::string& table, const std::vector<ColumnInfo>& columns) override;
+    std::unique_ptr<BulkSink> WriteTable(const std::string& table,
+                                         const std::vector<ColumnInfo>& columns) override;
 
     const std::string& database() const { return database_; }
     // The current database as Enter found it (databases stay open while the

@@ -29,7 +29,8 @@ Statement::Statement(Database& owner, std::string_view sql)
     stmt_ = owner.TakeCached(sql, slot_);
     if (stmt_) return;
     if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK)
-        throw std::runtime_error(std::string("embedded server: ") + sqlite3_errmsg(db_) + " in: " + std::string(sql));
+        throw std::runtime_error(std::string("embedded server: ") + sqlite3_errmsg(db_) +
+                                 " in: " + std::string(sql));
 }
 
 Statement::~Statement() {

@@ -9,7 +9,9 @@ namespace {
 bool WordStart(char c) {
     return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || c == '@' || c == '#';
 }
-bool WordChar(char c) { return WordStart(c) || std::isdigit(static_cast<unsigned char>(c)) || c == '$'; }
+bool WordChar(char c) {
+    return WordStart(c) || std::isdigit(static_cast<unsigned char>(c)) || c == '$';
+}
 
 bool SameWord(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
@@ -45,7 +47,8 @@ bool Tokenize(const std::string& s, std::vector<Token>& out, bool pattern) {
         if (std::isspace(static_cast<unsigned char>(c))) {
             ++i;
         } else if (SkipComment(s, i)) {
-        } else if (pattern && c == '?' && i + 1 < s.size() && std::string("sinw").find(s[i + 1]) != std::string::npos) {
+        } else if (pattern && c == '?' && i + 1 < s.size() &&
+                   std::string("sinw").find(s[i + 1]) != std::string::npos) {
             out.push_back({Token::Placeholder, std::string(1, s[i + 1])});
             i += 2;
         } else if (c == '\'' || c == '"') {
@@ -183,11 +186,13 @@ bool Match(const std::vector<Token>& pattern, const std::vector<Token>& st, std:
                 for (;;) {
                     size_t k2 = j;
                     std::string dots;
-                    while (k2 < st.size() && st[k2].kind == Token::Punct && st[k2].text == "." && dots.size() < 2) {
+                    while (k2 < st.size() && st[k2].kind == Token::Punct && st[k2].text == "." &&
+                           dots.size() < 2) {
                         dots += '.';
                         ++k2;
                     }
-                    if (dots.empty() || k2 >= st.size() || st[k2].kind != Token::Word || !IsIdentifier(st[k2].text))
+                    if (dots.empty() || k2 >= st.size() || st[k2].kind != Token::Word ||
+                        !IsIdentifier(st[k2].text))
                         break;
                     name += dots + st[k2].text;
                     j = k2 + 1;
@@ -205,7 +210,8 @@ bool Match(const std::vector<Token>& pattern, const std::vector<Token>& st, std:
 
 bool ParseProcedureCall(const std::vector<Token>& t, ProcedureCall& call) {
     size_t j = 0;
-    if (j < t.size() && t[j].kind == Token::Word && (SameWord(t[j].text, "exec") || SameWord(t[j].text, "execute")))
+    if (j < t.size() && t[j].kind == Token::Word &&
+        (SameWord(t[j].text, "exec") || SameWord(t[j].text, "execute")))
         ++j;
     // The name.
     if (j >= t.size() || t[j].kind != Token::Word || !IsIdentifier(t[j].text)) return false;
@@ -224,8 +230,8 @@ bool ParseProcedureCall(const std::vector<Token>& t, ProcedureCall& call) {
     call.args.clear();
     while (j < t.size()) {
         ProcedureCall::Arg arg;
-        if (t[j].kind == Token::Word && t[j].text[0] == '@' && j + 1 < t.size() && t[j + 1].kind == Token::Punct &&
-            t[j + 1].text == "=") {
+        if (t[j].kind == Token::Word && t[j].text[0] == '@' && j + 1 < t.size() &&
+            t[j + 1].kind == Token::Punct && t[j + 1].text == "=") {
             arg.param = t[j].text;
             j += 2;
         }
@@ -240,12 +246,15 @@ bool ParseProcedureCall(const std::vector<Token>& t, ProcedureCall& call) {
         if (v.kind == Token::String || v.kind == Token::Number) {
             arg.value = (neg ? "-" : "") + v.text;
         } else if (v.kind == Token::Word && IsIdentifier(v.text)) {
-            if (SameWord(v.text, "null")) arg.isNull = true;
-            else arg.value = v.text;
+            if (SameWord(v.text, "null"))
+                arg.isNull = true;
+            else
+                arg.value = v.text;
         } else {
             return false;
         }
-        if (j < t.size() && t[j].kind == Token::Word && (SameWord(t[j].text, "out") || SameWord(t[j].text, "output")))
+        if (j < t.size() && t[j].kind == Token::Word &&
+            (SameWord(t[j].text, "out") || SameWord(t[j].text, "output")))
             ++j;
         call.args.push_back(arg);
         if (j < t.size()) {
@@ -342,15 +351,20 @@ bool ReadProcedureCall(const std::string& s, ProcedureCall& call, std::string& f
         } else {
             w = word();
             if (w.empty() || w.size() > 128) return false;
-            if (isWord(w, "null")) arg.isNull = true;
-            else arg.value.assign(w);
+            if (isWord(w, "null"))
+                arg.isNull = true;
+            else
+                arg.value.assign(w);
         }
         skipBlanks();
         const size_t afterValue = i;
         w = word();
-        if (isWord(w, "out") || isWord(w, "output")) skipBlanks();
-        else if (!w.empty()) return false;
-        else i = afterValue;
+        if (isWord(w, "out") || isWord(w, "output"))
+            skipBlanks();
+        else if (!w.empty())
+            return false;
+        else
+            i = afterValue;
         call.args.push_back(std::move(arg));
         if (i >= s.size()) break;
         if (s[i] != ',') return false;

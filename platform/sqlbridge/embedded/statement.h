@@ -42,7 +42,8 @@ struct Capture {
     int64_t number = 0;
 };
 
-bool Match(const std::vector<Token>& pattern, const std::vector<Token>& statement, std::vector<Capture>& captures);
+bool Match(const std::vector<Token>& pattern, const std::vector<Token>& statement,
+           std::vector<Capture>& captures);
 
 // A procedure call: [exec[ute]] name [arg [, arg ...]], arg = [@param =] value
 // [out], value = literal, number, identifier (taken as a text) or null.

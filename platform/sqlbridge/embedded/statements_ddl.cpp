@@ -43,8 +43,9 @@ void RefuseExisting(Context& ctx, const std::string& name) {
 
 // The words that end a name of a from list where an alias could stand.
 bool EndsFromItem(const std::vector<Token>& t, size_t i) {
-    static const char* const words[] = {"where", "group", "order", "having", "union", "join", "inner", "left",
-                                        "right", "full", "outer", "cross", "on", "compute", "for", "with"};
+    static const char* const words[] = {"where", "group",   "order", "having", "union", "join",
+                                        "inner", "left",    "right", "full",   "outer", "cross",
+                                        "on",    "compute", "for",   "with"};
     for (const char* w : words)
         if (Is(t, i, w)) return true;
     return false;
@@ -66,8 +67,10 @@ bool RefuseMissingViewSource(Context& ctx, const std::vector<Token>& t) {
             const auto parts = gantry::sql::SplitObjectName(name);
             std::string local = name, plain = parts ? std::string(parts->name) : name;
             if (parts && parts->count == 3) {
-                if (Lower(std::string(parts->database)) != Lower(ctx.CurrentName())) local.clear();
-                else local = parts->owner.empty() ? plain : std::string(parts->owner) + "." + plain;
+                if (Lower(std::string(parts->database)) != Lower(ctx.CurrentName()))
+                    local.clear();
+                else
+                    local = parts->owner.empty() ? plain : std::string(parts->owner) + "." + plain;
             }
             const bool skipped = local.empty() || plain[0] == '#' || Lower(plain).compare(0, 3, "sys") == 0;
             if (!skipped && FindObject(ctx.server, ctx.Current(), local, {"U", "V"}) == 0) {
@@ -99,10 +102,14 @@ bool CreateObjectText(Context& ctx, const std::string& sql, const std::vector<To
         return true;
     }
     if (kind == "view" && RefuseMissingViewSource(ctx, t)) return true;
-    if (kind == "rule") Build(ctx, [&](DatabaseBuilder& db) { db.Rule(name, sql); });
-    else if (kind == "default") Build(ctx, [&](DatabaseBuilder& db) { db.Default(name, sql); });
-    else if (kind == "view") Build(ctx, [&](DatabaseBuilder& db) { db.View(name, sql); });
-    else if (kind != "trigger") Build(ctx, [&](DatabaseBuilder& db) { db.Procedure(name, sql); });
+    if (kind == "rule")
+        Build(ctx, [&](DatabaseBuilder& db) { db.Rule(name, sql); });
+    else if (kind == "default")
+        Build(ctx, [&](DatabaseBuilder& db) { db.Default(name, sql); });
+    else if (kind == "view")
+        Build(ctx, [&](DatabaseBuilder& db) { db.View(name, sql); });
+    else if (kind != "trigger")
+        Build(ctx, [&](DatabaseBuilder& db) { db.Procedure(name, sql); });
     else {
         if (!Is(t, i++, "on")) return false;
         const std::string table = NameAt(t, i);
@@ -200,8 +207,9 @@ bool RefuseForeignKey(Context& ctx, const std::string& name, const std::string& 
     indexes.Bind(1, ref->id);
     while (!found && !wanted.empty() && indexes.Step()) found = ColumnSet(indexes.Text(0)) == wanted;
     if (!found)
-        ctx.Refuse(1776, 16, "There are no primary or candidate keys in the referenced table '" + references +
-                                 "' that match the referencing column list in the foreign key '" + name + "'.");
+        ctx.Refuse(1776, 16,
+                   "There are no primary or candidate keys in the referenced table '" + references +
+                       "' that match the referencing column list in the foreign key '" + name + "'.");
     return found;
 }
 
@@ -248,7 +256,8 @@ bool AlterTableConstraint(Context& ctx, const std::string& sql, const std::vecto
         if (ref == std::string::npos) return false;
         std::string after = definition.substr(ref + 12);
         after = after.substr(std::min(after.size(), references.size()));
-        std::string plain = references.substr(references.rfind('.') == std::string::npos ? 0 : references.rfind('.') + 1);
+        std::string plain =
+            references.substr(references.rfind('.') == std::string::npos ? 0 : references.rfind('.') + 1);
         definition = definition.substr(0, ref) + " references " + plain + after;
         if (references.find('.') == std::string::npos) references = plain;
     } else {
@@ -263,8 +272,10 @@ bool CreateIndex(Context& ctx, const std::vector<Token>& t) {
     size_t i = 1;
     int32_t flags = 0, maxRows = 0;
     if (Is(t, i, "unique")) flags |= 0x2, ++i;
-    if (Is(t, i, "clustered")) flags |= 0x10, ++i;
-    else if (Is(t, i, "nonclustered")) ++i;
+    if (Is(t, i, "clustered"))
+        flags |= 0x10, ++i;
+    else if (Is(t, i, "nonclustered"))
+        ++i;
     if (!Is(t, i++, "index") || i >= t.size()) return false;
     const std::string name = t[i++].text;
     if (!Is(t, i++, "on")) return false;
@@ -273,9 +284,12 @@ bool CreateIndex(Context& ctx, const std::vector<Token>& t) {
     if (table.empty() || !NameList(t, i, keys)) return false;
     if (Is(t, i, "with")) {
         for (++i; i < t.size() && !Is(t, i, "on"); ++i) {
-            if (Is(t, i, "ignore_dup_key")) flags |= 0x1;
-            else if (Is(t, i, "ignore_dup_row")) flags |= 0x4;
-            else if (Is(t, i, "allow_dup_row")) flags |= 0x40;
+            if (Is(t, i, "ignore_dup_key"))
+                flags |= 0x1;
+            else if (Is(t, i, "ignore_dup_row"))
+                flags |= 0x4;
+            else if (Is(t, i, "allow_dup_row"))
+                flags |= 0x40;
             else if (Is(t, i, "max_rows_per_page") && IsPunct(t, i + 1, "=") && i + 2 < t.size())
                 maxRows = std::atoi(t[i + 2].text.c_str());
         }
@@ -298,7 +312,8 @@ bool Permissions(Context& ctx, const std::vector<Token>& t) {
         Grant g;
         if (!Is(t, i, "grant") && !Is(t, i, "revoke")) return false;
         g.action = Lower(t[i++].text);
-        while (i < t.size() && t[i].kind == Token::Word && !Is(t, i, "on") && !Is(t, i, "to") && !Is(t, i, "from"))
+        while (i < t.size() && t[i].kind == Token::Word && !Is(t, i, "on") && !Is(t, i, "to") &&
+               !Is(t, i, "from"))
             g.privilege += (g.privilege.empty() ? "" : " ") + t[i++].text;
         if (Is(t, i, "on")) {
             ++i;
@@ -316,23 +331,29 @@ bool Permissions(Context& ctx, const std::vector<Token>& t) {
     }
     for (const Grant& g : grants) {
         Build(ctx, [&](DatabaseBuilder& db) {
-            if (g.action == "revoke") db.Revoke(g.privilege, g.object, g.grantee, g.column);
-            else db.Permission(g.action, g.privilege, g.object, g.grantee, g.column);
+            if (g.action == "revoke")
+                db.Revoke(g.privilege, g.object, g.grantee, g.column);
+            else
+                db.Permission(g.action, g.privilege, g.object, g.grantee, g.column);
         });
         if (ctx.refused) break;
     }
     return true;
 }
 
-std::string Arg(const ProcArgs& a, size_t i) { return a.Text(i); }
+std::string Arg(const ProcArgs& a, size_t i) {
+    return a.Text(i);
+}
 
 void KeyProcedure(Context& ctx, const ProcArgs& a, int32_t type) {
     std::vector<std::string> keys, deps;
     const size_t first = type == 1 ? 1 : 2;
     for (size_t i = first; i < a.values.size(); ++i) {
         if (!a.Has(i)) continue;
-        if (type == 3 && (i - first) % 2 == 1) deps.push_back(Arg(a, i));
-        else keys.push_back(Arg(a, i));
+        if (type == 3 && (i - first) % 2 == 1)
+            deps.push_back(Arg(a, i));
+        else
+            keys.push_back(Arg(a, i));
     }
     Build(ctx, [&](DatabaseBuilder& db) { db.Key(Arg(a, 0), type, keys, type == 1 ? "" : Arg(a, 1), deps); });
 }
@@ -349,28 +370,32 @@ std::vector<std::string> Params(const char* head, int count) {
 bool RunScriptBatch(Context& ctx, const std::string& sql, const std::vector<Token>& tokens) {
     if (tokens.empty()) return true;  // comments only
     return RunDropBatch(ctx, tokens) || CreateObjectText(ctx, sql, tokens) || CreateTable(ctx, tokens) ||
-           AlterTableConstraint(ctx, sql, tokens) || AlterTableAddColumn(ctx, tokens) || CreateIndex(ctx, tokens) ||
-           Permissions(ctx, tokens);
+           AlterTableConstraint(ctx, sql, tokens) || AlterTableAddColumn(ctx, tokens) ||
+           CreateIndex(ctx, tokens) || Permissions(ctx, tokens);
 }
 
 bool StartsScriptBatch(const std::string& first) {
     // The first words RunDropBatch and the create, alter and permission readers take.
-    static constexpr std::string_view kWords[] = {"if", "alter", "begin", "drop", "create", "grant", "revoke"};
+    static constexpr std::string_view kWords[] = {"if",     "alter", "begin", "drop",
+                                                  "create", "grant", "revoke"};
     for (std::string_view word : kWords)
         if (first == word) return true;
     return false;
 }
 
 void RegisterScriptStatements(Repertoire& r) {
-    r.AddProcedure("sp_addtype", {"@typename", "@phystype", "@nulltype"}, [](Context& ctx, const ProcArgs& a) {
-        // A name of a type already there, user or system, is refused as a real server does.
-        if (ctx.Current().QueryInt("select count(*) from types where name = ?1" + ctx.server.Ci(), {Arg(a, 0)})
-                .value_or(0) > 0) {
-            ctx.Refuse(15029, 16, "The type '" + Arg(a, 0) + "' already exists.");
-            return;
-        }
-        Build(ctx, [&](DatabaseBuilder& db) { db.Type(Arg(a, 0), Arg(a, 1), Lower(Arg(a, 2)) == "null"); });
-    });
+    r.AddProcedure(
+        "sp_addtype", {"@typename", "@phystype", "@nulltype"}, [](Context& ctx, const ProcArgs& a) {
+            // A name of a type already there, user or system, is refused as a real server does.
+            if (ctx.Current()
+                    .QueryInt("select count(*) from types where name = ?1" + ctx.server.Ci(), {Arg(a, 0)})
+                    .value_or(0) > 0) {
+                ctx.Refuse(15029, 16, "The type '" + Arg(a, 0) + "' already exists.");
+                return;
+            }
+            Build(ctx,
+                  [&](DatabaseBuilder& db) { db.Type(Arg(a, 0), Arg(a, 1), Lower(Arg(a, 2)) == "null"); });
+        });
     r.AddProcedure("sp_bindrule", {"@rulename", "@objname"}, [](Context& ctx, const ProcArgs& a) {
         Build(ctx, [&](DatabaseBuilder& db) { db.BindRule(Arg(a, 0), Arg(a, 1)); });
     });
@@ -403,25 +428,31 @@ void RegisterScriptStatements(Repertoire& r) {
                 .Run();
         });
     }
-    r.AddProcedure("sp_primarykey", Params(nullptr, 8), [](Context& ctx, const ProcArgs& a) { KeyProcedure(ctx, a, 1); });
-    r.AddProcedure("sp_foreignkey", Params("@pktable", 8), [](Context& ctx, const ProcArgs& a) { KeyProcedure(ctx, a, 2); });
-    r.AddProcedure("sp_commonkey", Params("@tabname2", 16), [](Context& ctx, const ProcArgs& a) { KeyProcedure(ctx, a, 3); });
+    r.AddProcedure("sp_primarykey", Params(nullptr, 8),
+                   [](Context& ctx, const ProcArgs& a) { KeyProcedure(ctx, a, 1); });
+    r.AddProcedure("sp_foreignkey", Params("@pktable", 8),
+                   [](Context& ctx, const ProcArgs& a) { KeyProcedure(ctx, a, 2); });
+    r.AddProcedure("sp_commonkey", Params("@tabname2", 16),
+                   [](Context& ctx, const ProcArgs& a) { KeyProcedure(ctx, a, 3); });
     r.AddProcedure("sp_addgroup", {"@grpname"}, [](Context& ctx, const ProcArgs& a) {
         Build(ctx, [&](DatabaseBuilder& db) { db.Group(Arg(a, 0)); });
     });
-    r.AddProcedure("sp_adduser", {"@loginame", "@name_in_db", "@grpname"}, [](Context& ctx, const ProcArgs& a) {
-        const std::string login = Arg(a, 0), user = a.Has(1) ? Arg(a, 1) : login;
-        const std::string group = a.Has(2) ? Arg(a, 2) : "public";
-        if (Lower(user) == "guest") {
-            Build(ctx, [&](DatabaseBuilder& db) { db.Guest(); });
-            return;
-        }
-        // A user without login is scripted with its own name in the login's place.
-        Statement st = ctx.Master().Prepare("select 1 from logins where name = ?1" + ctx.server.Ci());
-        st.Bind(1, login);
-        const bool known = st.Step();
-        Build(ctx, [&](DatabaseBuilder& db) { db.User(user, known || Lower(login) != Lower(user) ? login : "", group); });
-    });
+    r.AddProcedure(
+        "sp_adduser", {"@loginame", "@name_in_db", "@grpname"}, [](Context& ctx, const ProcArgs& a) {
+            const std::string login = Arg(a, 0), user = a.Has(1) ? Arg(a, 1) : login;
+            const std::string group = a.Has(2) ? Arg(a, 2) : "public";
+            if (Lower(user) == "guest") {
+                Build(ctx, [&](DatabaseBuilder& db) { db.Guest(); });
+                return;
+            }
+            // A user without login is scripted with its own name in the login's place.
+            Statement st = ctx.Master().Prepare("select 1 from logins where name = ?1" + ctx.server.Ci());
+            st.Bind(1, login);
+            const bool known = st.Step();
+            Build(ctx, [&](DatabaseBuilder& db) {
+                db.User(user, known || Lower(login) != Lower(user) ? login : "", group);
+            });
+        });
     r.AddProcedure("sp_changedbowner", {"@loginame"}, [](Context& ctx, const ProcArgs& a) {
         Build(ctx, [&](DatabaseBuilder& db) { db.Owner(Arg(a, 0)); });
     });
@@ -431,7 +462,8 @@ void RegisterScriptStatements(Repertoire& r) {
         const int32_t severity = withSeverity ? std::atoi(Arg(a, 1).c_str()) : 16;
         const std::string text = Arg(a, withSeverity ? 2 : 1), language = Arg(a, withSeverity ? 3 : 2);
         Build(ctx, [&](DatabaseBuilder& db) {
-            db.Message(std::atoi(Arg(a, 0).c_str()), severity, text, language.empty() ? "us_english" : language);
+            db.Message(std::atoi(Arg(a, 0).c_str()), severity, text,
+                       language.empty() ? "us_english" : language);
         });
     });
     r.AddStatement("drop proc ?n", [](Context& ctx, const std::vector<Capture>& c) {
@@ -444,10 +476,12 @@ void RegisterScriptStatements(Repertoire& r) {
         db.Prepare("delete from comments where id = ?1").Bind(1, id).Run();
         db.Prepare("delete from objects where id = ?1").Bind(1, id).Run();
     });
-    r.AddStatement("print ?s", [](Context& ctx, const std::vector<Capture>& c) { ctx.Message(0, 0, c[0].text); });
-    r.AddStatement("if ( @@error = 0 ) print ?s else print ?s", [](Context& ctx, const std::vector<Capture>& c) {
-        ctx.Message(0, 0, ctx.session.lastBatchOk() ? c[0].text : c[1].text);
-    });
+    r.AddStatement("print ?s",
+                   [](Context& ctx, const std::vector<Capture>& c) { ctx.Message(0, 0, c[0].text); });
+    r.AddStatement("if ( @@error = 0 ) print ?s else print ?s",
+                   [](Context& ctx, const std::vector<Capture>& c) {
+                       ctx.Message(0, 0, ctx.session.lastBatchOk() ? c[0].text : c[1].text);
+                   });
 }
 
 }  // namespace sqlbridge::embedded

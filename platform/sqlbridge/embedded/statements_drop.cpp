@@ -42,39 +42,46 @@ struct ExistsForm {
 const std::vector<ExistsForm>& ExistsForms() {
     static const std::vector<ExistsForm> forms = [] {
         std::vector<ExistsForm> f;
-        f.push_back({"select name from sysobjects where name = ?s and type = ?s", [](Context& ctx, const Caps& c) {
-                         return FindObject(ctx.server, ctx.Current(), c[0].text, {c[1].text}) != 0;
-                     }});
+        f.push_back(
+            {"select name from sysobjects where name = ?s and type = ?s", [](Context& ctx, const Caps& c) {
+                 return FindObject(ctx.server, ctx.Current(), c[0].text, {c[1].text}) != 0;
+             }});
         f.push_back({"select name from sysobjects where name = ?s and uid = user_id ( ?s ) and type = ?s",
                      [](Context& ctx, const Caps& c) {
-                         return FindObject(ctx.server, ctx.Current(), c[1].text + "." + c[0].text, {c[2].text}) != 0;
+                         return FindObject(ctx.server, ctx.Current(), c[1].text + "." + c[0].text,
+                                           {c[2].text}) != 0;
                      }});
         f.push_back({"select name from systypes where name = ?s", [](Context& ctx, const Caps& c) {
                          return Count(ctx, "select count(*) from types where name = ?1" + ctx.server.Ci(),
                                       {c[0].text}) > 0;
                      }});
-        f.push_back({"select id from syskeys where object_name ( id ) = ?s and type = ?i",
-                     [](Context& ctx, const Caps& c) {
-                         return Count(ctx,
-                                      "select count(*) from keys k join objects o on o.id = k.id where o.name = ?1" +
-                                          ctx.server.Ci() + " and k.type = ?2",
-                                      {c[0].text}, {c[1].number}) > 0;
-                     }});
-        f.push_back({"select id from syskeys where object_name ( id ) = ?s and object_name ( depid ) = ?s and type = ?i",
-                     [](Context& ctx, const Caps& c) {
-                         return Count(ctx,
-                                      "select count(*) from keys k join objects o on o.id = k.id join objects d on "
-                                      "d.id = k.depid where o.name = ?1" + ctx.server.Ci() + " and d.name = ?2" +
-                                          ctx.server.Ci() + " and k.type = ?3",
-                                      {c[0].text, c[1].text}, {c[2].number}) > 0;
-                     }});
-        f.push_back({"select name from sysindexes where name = ?s and indid > 0 and object_name ( id ) = ?s",
-                     [](Context& ctx, const Caps& c) {
-                         return Count(ctx,
-                                      "select count(*) from indexes i join objects o on o.id = i.id where i.name = ?1" +
-                                          ctx.server.Ci() + " and i.indid > 0 and o.name = ?2" + ctx.server.Ci(),
-                                      {c[0].text, c[1].text}) > 0;
-                     }});
+        f.push_back(
+            {"select id from syskeys where object_name ( id ) = ?s and type = ?i",
+             [](Context& ctx, const Caps& c) {
+                 return Count(ctx,
+                              "select count(*) from keys k join objects o on o.id = k.id where o.name = ?1" +
+                                  ctx.server.Ci() + " and k.type = ?2",
+                              {c[0].text}, {c[1].number}) > 0;
+             }});
+        f.push_back(
+            {"select id from syskeys where object_name ( id ) = ?s and object_name ( depid ) = ?s and type = "
+             "?i",
+             [](Context& ctx, const Caps& c) {
+                 return Count(ctx,
+                              "select count(*) from keys k join objects o on o.id = k.id join objects d on "
+                              "d.id = k.depid where o.name = ?1" +
+                                  ctx.server.Ci() + " and d.name = ?2" + ctx.server.Ci() + " and k.type = ?3",
+                              {c[0].text, c[1].text}, {c[2].number}) > 0;
+             }});
+        f.push_back(
+            {"select name from sysindexes where name = ?s and indid > 0 and object_name ( id ) = ?s",
+             [](Context& ctx, const Caps& c) {
+                 return Count(
+                            ctx,
+                            "select count(*) from indexes i join objects o on o.id = i.id where i.name = ?1" +
+                                ctx.server.Ci() + " and i.indid > 0 and o.name = ?2" + ctx.server.Ci(),
+                            {c[0].text, c[1].text}) > 0;
+             }});
         f.push_back({"select * from sysusers where suid = -1", [](Context& ctx, const Caps&) {
                          return Count(ctx, "select count(*) from users where suid = -1", {}) > 0;
                      }});
@@ -85,13 +92,14 @@ const std::vector<ExistsForm>& ExistsForms() {
                                           " and uid > 1 and uid <> gid",
                                       {c[0].text}) > 0;
                      }});
-        f.push_back({"select name from sysusers where name = ?s and uid = gid and gid = - suid and suid != -2",
-                     [](Context& ctx, const Caps& c) {
-                         return Count(ctx,
-                                      "select count(*) from users where name = ?1" + ctx.server.Ci() +
-                                          " and uid = gid and gid = -suid and suid <> -2",
-                                      {c[0].text}) > 0;
-                     }});
+        f.push_back(
+            {"select name from sysusers where name = ?s and uid = gid and gid = - suid and suid != -2",
+             [](Context& ctx, const Caps& c) {
+                 return Count(ctx,
+                              "select count(*) from users where name = ?1" + ctx.server.Ci() +
+                                  " and uid = gid and gid = -suid and suid <> -2",
+                              {c[0].text}) > 0;
+             }});
         return f;
     }();
     return forms;
@@ -128,7 +136,9 @@ private:
         }
         if (Is(t_, i, "if")) return Condition(i, run);
         const size_t end = SimpleEnd(i);
-        if (run) Execute(std::vector<Token>(t_.begin() + static_cast<long>(i), t_.begin() + static_cast<long>(end)));
+        if (run)
+            Execute(
+                std::vector<Token>(t_.begin() + static_cast<long>(i), t_.begin() + static_cast<long>(end)));
         return end;
     }
 
@@ -151,7 +161,8 @@ private:
             if (IsPunct(t_, close, ")") && --depth == 0) break;
         }
         if (close >= t_.size()) return 0;
-        const std::vector<Token> query(t_.begin() + static_cast<long>(i + 3), t_.begin() + static_cast<long>(close));
+        const std::vector<Token> query(t_.begin() + static_cast<long>(i + 3),
+                                       t_.begin() + static_cast<long>(close));
         bool holds = false;
         if (run && !Exists(query, holds)) {
             ctx_.Refuse(102, 15, "Incorrect syntax near 'exists'.");
@@ -175,7 +186,8 @@ private:
             ++j;
         }
         for (; j < t_.size(); ++j) {
-            for (const char* w : {"if", "begin", "end", "drop", "alter", "exec", "execute", "revoke", "grant", "print"})
+            for (const char* w :
+                 {"if", "begin", "end", "drop", "alter", "exec", "execute", "revoke", "grant", "print"})
                 if (Is(t_, j, w)) return j;
         }
         return t_.size();
@@ -185,7 +197,7 @@ private:
         size_t i = 1;
         if (Is(s, 0, "drop")) {
             static const std::vector<std::pair<const char*, const char*>> kinds = {
-                {"rule", "R"}, {"default", "D"}, {"view", "V"}, {"proc", "P"},
+                {"rule", "R"},      {"default", "D"},  {"view", "V"}, {"proc", "P"},
                 {"procedure", "P"}, {"trigger", "TR"}, {"table", "U"}};
             const std::string kind = s.size() > 1 ? Lower(s[1].text) : "";
             i = 2;
@@ -194,7 +206,8 @@ private:
             if (kind == "index") {
                 const size_t dot = name.rfind('.');
                 if (dot == std::string::npos) return Syntax(s);
-                Build(ctx_, [&](DatabaseBuilder& db) { db.DropIndex(name.substr(0, dot), name.substr(dot + 1)); });
+                Build(ctx_,
+                      [&](DatabaseBuilder& db) { db.DropIndex(name.substr(0, dot), name.substr(dot + 1)); });
             } else {
                 const char* type = nullptr;
                 for (const auto& k : kinds)
@@ -237,9 +250,11 @@ private:
         }
         // The embedded server keeps user messages with their database.
         for (const char* table : {"master..sysmessages", "sysusermessages"}) {
-            if (!Match(Pattern((std::string("select error from ") + table + " where error = ?i").c_str()), query, caps))
+            if (!Match(Pattern((std::string("select error from ") + table + " where error = ?i").c_str()),
+                       query, caps))
                 continue;
-            holds = Count(ctx_, "select count(*) from usermessages where error = ?1", {}, {caps[0].number}) > 0;
+            holds =
+                Count(ctx_, "select count(*) from usermessages where error = ?1", {}, {caps[0].number}) > 0;
             return true;
         }
         return false;
@@ -270,15 +285,16 @@ void RegisterDropProcedures(Repertoire& r) {
     r.AddProcedure("sp_droptype", {"@typename"}, [text](Context& ctx, const ProcArgs& a) {
         Build(ctx, [&](DatabaseBuilder& db) { db.DropType(text(a, 0)); });
     });
-    r.AddProcedure("sp_dropkey", {"@keytype", "@tabname", "@deptabname"}, [text](Context& ctx, const ProcArgs& a) {
-        const std::string type = Lower(text(a, 0));
-        const int32_t code = type == "primary" ? 1 : type == "foreign" ? 2 : type == "common" ? 3 : 0;
-        if (code == 0) {
-            ctx.Refuse(17431, 16, "The key type must be 'primary', 'foreign' or 'common'.");
-            return;
-        }
-        Build(ctx, [&](DatabaseBuilder& db) { db.DropKey(text(a, 1), code, text(a, 2)); });
-    });
+    r.AddProcedure(
+        "sp_dropkey", {"@keytype", "@tabname", "@deptabname"}, [text](Context& ctx, const ProcArgs& a) {
+            const std::string type = Lower(text(a, 0));
+            const int32_t code = type == "primary" ? 1 : type == "foreign" ? 2 : type == "common" ? 3 : 0;
+            if (code == 0) {
+                ctx.Refuse(17431, 16, "The key type must be 'primary', 'foreign' or 'common'.");
+                return;
+            }
+            Build(ctx, [&](DatabaseBuilder& db) { db.DropKey(text(a, 1), code, text(a, 2)); });
+        });
     r.AddProcedure("sp_dropuser", {"@name_in_db"}, [text](Context& ctx, const ProcArgs& a) {
         Build(ctx, [&](DatabaseBuilder& db) { db.DropUser(text(a, 0)); });
     });
@@ -293,13 +309,14 @@ void RegisterDropProcedures(Repertoire& r) {
 bool RunDropBatch(Context& ctx, const std::vector<Token>& t) {
     // A print pair alone is judged on the batch before it (statements_ddl.cpp).
     const bool guarded = Is(t, 0, "if") && (Is(t, 1, "exists") || Is(t, 1, "object_id"));
-    const bool alterDrop = Is(t, 0, "alter") && Is(t, 1, "table") && t.size() > 3 &&
-                           [&] {
-                               for (size_t i = 2; i < t.size(); ++i)
-                                   if (Is(t, i, "add")) return false;
-                                   else if (Is(t, i, "drop")) return true;
-                               return false;
-                           }();
+    const bool alterDrop = Is(t, 0, "alter") && Is(t, 1, "table") && t.size() > 3 && [&] {
+        for (size_t i = 2; i < t.size(); ++i)
+            if (Is(t, i, "add"))
+                return false;
+            else if (Is(t, i, "drop"))
+                return true;
+        return false;
+    }();
     const bool block = Is(t, 0, "begin") && !Is(t, 1, "tran") && !Is(t, 1, "transaction");
     if (!guarded && !alterDrop && !block && !(Is(t, 0, "drop") && !Is(t, 1, "proc"))) return false;
     DropBatch batch(ctx, t);

@@ -17,8 +17,8 @@ protected:
     Bcp() {
         std::vector<emb::RowSpec> rows;
         for (int i = 1; i <= 2500; ++i)
-            rows.push_back({std::to_string(i), "name " + std::to_string(i), i % 2 ? emb::kNull : std::optional<std::string>("1997-10-31"),
-                            "1.25"});
+            rows.push_back({std::to_string(i), "name " + std::to_string(i),
+                            i % 2 ? emb::kNull : std::optional<std::string>("1997-10-31"), "1.25"});
         fx->Database("shop")
             .Table("dbo.src", {"id int", "name varchar(30)", "day datetime null", "price money"})
             .Rows("dbo.src", rows)
@@ -119,7 +119,8 @@ TEST_F(Bcp, RejectedRowsGoToTheErrorFileAndTooManyFail) {
     ASSERT_EQ(dbbcp_init(h, "dst", errors.c_str(), nullptr, SQLB_BCP_IN), 1);
     ASSERT_EQ(dbbcp_exec(h, &rows), 1);
     EXPECT_EQ(rows, 300 - 127);
-    for (const auto& row : Query(h, "select * from dst")) EXPECT_TRUE(std::stoi(row[0]) > 255 || row[2] == "NULL");
+    for (const auto& row : Query(h, "select * from dst"))
+        EXPECT_TRUE(std::stoi(row[0]) > 255 || row[2] == "NULL");
 
     ASSERT_EQ(dbbcp_init(h, "strict", file.c_str(), nullptr, SQLB_BCP_IN), 1);
     Notes().clear();
@@ -161,12 +162,16 @@ std::string OneColumnFile(int32_t type, int32_t maxLength, const std::vector<std
         return b;
     };
     std::string f = std::string("GANTRYBCP\r\n\x1a", 12) + u16(1) + u16(1);
-    f += u32(static_cast<uint32_t>(type)) + u32(static_cast<uint32_t>(maxLength)) + std::string(1, '\x01') + "c";
-    for (const std::string& v : values) f += std::string(1, '\x01') + u32(static_cast<uint32_t>(v.size())) + v;
+    f += u32(static_cast<uint32_t>(type)) + u32(static_cast<uint32_t>(maxLength)) + std::string(1, '\x01') +
+         "c";
+    for (const std::string& v : values)
+        f += std::string(1, '\x01') + u32(static_cast<uint32_t>(v.size())) + v;
     return f + std::string(1, '\0');
 }
 
-std::string Raw(const void* p, size_t n) { return std::string(static_cast<const char*>(p), n); }
+std::string Raw(const void* p, size_t n) {
+    return std::string(static_cast<const char*>(p), n);
+}
 
 // A value whose length does not match its fixed-size type, or a date outside
 // datetime, rejects its row (error file, row number); it never loads as 0.
@@ -182,8 +187,16 @@ TEST_F(Bcp, DamagedValuesRejectTheirRowNeverLoadAsZero) {
         std::vector<int> rejected;
     };
     const Case cases[] = {
-        {"narrow", SQLB_INT4, {Raw(&one, 4), Raw(&one, 2), Raw(&eight, 8), Raw(&four, 4), ""}, {{"1"}, {"4"}}, {2, 3, 5}},
-        {"days", SQLB_DATETIME, {Raw(&good, 8), Raw(&low, 8), Raw(&good, 4)}, {{"Oct 31 1997 12:00:00:000AM"}}, {2, 3}},
+        {"narrow",
+         SQLB_INT4,
+         {Raw(&one, 4), Raw(&one, 2), Raw(&eight, 8), Raw(&four, 4), ""},
+         {{"1"}, {"4"}},
+         {2, 3, 5}},
+        {"days",
+         SQLB_DATETIME,
+         {Raw(&good, 8), Raw(&low, 8), Raw(&good, 4)},
+         {{"Oct 31 1997 12:00:00:000AM"}},
+         {2, 3}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);

@@ -2,11 +2,8 @@
 // reading whole results as text.
 #pragma once
 
-#include <unistd.h>
-
-#include <string>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <memory>
 #include <string>

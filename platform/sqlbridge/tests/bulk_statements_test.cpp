@@ -14,8 +14,9 @@ protected:
         fx->Login("joe", "pw");
         fx->Database("shop")
             .User("joe", "joe")
-            .Table("dbo.t", {"id int", "small tinyint null", "name char(5) null", "price money null", "f float null",
-                             "d decimal(5,2) null", "day datetime null", "bin varbinary(2) null", "note text null"})
+            .Table("dbo.t",
+                   {"id int", "small tinyint null", "name char(5) null", "price money null", "f float null",
+                    "d decimal(5,2) null", "day datetime null", "bin varbinary(2) null", "note text null"})
             .Table("joe.ident", {"id int identity", "name varchar(10) null"})
             .Table("dbo.keyed", {"k int", "v int null"})
             .Index("dbo.keyed", "keyed_k", {"k"}, 0x2);
@@ -35,7 +36,8 @@ protected:
     // The length of the note of the first row.
     int32_t NoteLength() {
         int32_t length = -1;
-        if (dbcallrequest(h, "select * from shop..t") == 1 && dbgetresult(h, 0) == 1 && dbgetnextrow(h, 0) == -1)
+        if (dbcallrequest(h, "select * from shop..t") == 1 && dbgetresult(h, 0) == 1 &&
+            dbgetnextrow(h, 0) == -1)
             length = dbgetcollen(h, 9);
         dbendrequest(h);
         return length;
@@ -44,9 +46,10 @@ protected:
 };
 
 TEST_F(BulkStatements, InsertsTakeEveryLiteralForm) {
-    ASSERT_EQ(Run("insert shop..t(id,small,name,price,f,d,day,bin,note) values (-5,255,'it''s',12.3456,-1.5e3,"
-                  "-12.5,'10-31-1997 14:05:00:000',0x0aff,\"long text\")"),
-              1);
+    ASSERT_EQ(
+        Run("insert shop..t(id,small,name,price,f,d,day,bin,note) values (-5,255,'it''s',12.3456,-1.5e3,"
+            "-12.5,'10-31-1997 14:05:00:000',0x0aff,\"long text\")"),
+        1);
     ASSERT_EQ(Run("insert into shop.dbo.t(id) values (+7)"), 1);
     // A decimal number goes into an integer column with its whole part.
     ASSERT_EQ(Run("insert shop..t(id,small) values (-8.75,0.000000)"), 1);
@@ -109,8 +112,7 @@ TEST_F(BulkStatements, IdentityValuesComeFromTheServerUnlessIdentityInsertIsOn) 
     EXPECT_EQ(numbers, std::vector<int32_t>{545});
     EXPECT_EQ(Run("set identity_insert shop.joe.ident off"), 1);
     EXPECT_EQ(Run("insert shop.joe.ident(name) values ('d')"), 1);
-    EXPECT_EQ(Query(h, "select * from shop.joe.ident"),
-              (Table{{"1", "a"}, {"100", "b"}, {"101", "d"}}));
+    EXPECT_EQ(Query(h, "select * from shop.joe.ident"), (Table{{"1", "a"}, {"100", "b"}, {"101", "d"}}));
     numbers.clear();
     EXPECT_EQ(Run("set identity_insert shop..t on", &numbers), 0);
     EXPECT_EQ(numbers, std::vector<int32_t>{8106});
@@ -232,9 +234,7 @@ TEST_F(BulkStatements, PlannedInsertsReadAsAnyInsert) {
 // Transactions of one login: nested by count, kept by the outermost commit,
 // undone by a rollback, by a dead connection and by a logout.
 TEST_F(BulkStatements, TransactionsKeepOrUndoTheirRows) {
-    const auto count = [&](DBHANDLE on) {
-        return Query(on, "select * from shop..keyed").size();
-    };
+    const auto count = [&](DBHANDLE on) { return Query(on, "select * from shop..keyed").size(); };
     const auto tranCount = [&] {
         int32_t n = -1;
         if (dbcallrequest(h, "select @@trancount") == 1) dbscanf(h, nullptr, "%d", &n);
@@ -276,13 +276,15 @@ TEST_F(BulkStatements, TransactionsKeepOrUndoTheirRows) {
     DBHANDLE other = Login();
     dbusedb(other, "shop", 0);
     ASSERT_EQ(dbcallrequest(other, "begin transaction") == 1 && dbendrequest(other) == 1, true);
-    ASSERT_EQ(dbcallrequest(other, "insert shop..keyed(k,v) values (6,6)") == 1 && dbendrequest(other) == 1, true);
+    ASSERT_EQ(dbcallrequest(other, "insert shop..keyed(k,v) values (6,6)") == 1 && dbendrequest(other) == 1,
+              true);
     fx->faults().KillConnection("insert shop..keyed(k,v) values (7,", 1);
     EXPECT_EQ(dbcallrequest(other, "insert shop..keyed(k,v) values (7,7)"), 0);
     EXPECT_EQ(count(h), 4u);
     DBHANDLE third = Login();
     ASSERT_EQ(dbcallrequest(third, "begin transaction") == 1 && dbendrequest(third) == 1, true);
-    ASSERT_EQ(dbcallrequest(third, "insert shop..keyed(k,v) values (8,8)") == 1 && dbendrequest(third) == 1, true);
+    ASSERT_EQ(dbcallrequest(third, "insert shop..keyed(k,v) values (8,8)") == 1 && dbendrequest(third) == 1,
+              true);
     dbdisconnect(third);
     EXPECT_EQ(count(h), 4u);
 }

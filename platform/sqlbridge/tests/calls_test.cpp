@@ -21,7 +21,8 @@ protected:
         fx->Login("anna", "s3cret", "shop");
         fx->Database("shop")
             .User("anna", "anna")
-            .Table("dbo.orders", {"id int", "note varchar(40) null", "placed datetime null", "amount money null"})
+            .Table("dbo.orders",
+                   {"id int", "note varchar(40) null", "placed datetime null", "amount money null"})
             .Rows("dbo.orders", {{"1", "first", "1997-10-31 14:05:00", "12.50"},
                                  {"2", emb::kNull, emb::kNull, emb::kNull},
                                  {"3", "third", "1998-01-02", "-3.25"}});
@@ -208,7 +209,8 @@ TEST_F(Calls, ConvertRefusesBadLengthsAndOverflow) {
         {"shorter int source", SQLB_INT4, wide, 2, SQLB_INT4, -1, -1, "length"},
         {"target too small", SQLB_INT4, wide, 4, SQLB_INT4, 2, -1, "fit"},
         {"datetime into 4 bytes", SQLB_CHAR, "10/31/1997", -1, SQLB_DATETIME, 4, -1, "fit"},
-        {"NaN to int", SQLB_FLT8, &nan, 8, SQLB_INT4, -1, -1, "Arithmetic overflow error converting float to data type int."},
+        {"NaN to int", SQLB_FLT8, &nan, 8, SQLB_INT4, -1, -1,
+         "Arithmetic overflow error converting float to data type int."},
         {"infinity to smallint", SQLB_FLT8, &inf, 8, SQLB_INT2, -1, -1, "Arithmetic overflow"},
         {"1e300 to int", SQLB_FLT8, &huge, 8, SQLB_INT4, -1, -1, "Arithmetic overflow"},
         {"1e300 to real", SQLB_FLT8, &huge, 8, SQLB_REAL, -1, -1, "Arithmetic overflow"},
@@ -241,8 +243,11 @@ TEST_F(Calls, ConvertRefusesBadLengthsAndOverflow) {
 }
 
 TEST_F(Calls, CrackRefusesDaysOutsideDatetime) {
-    const SQLB_DATE cases[] = {{INT32_MIN, 0}, {INT32_MIN + 1, 5}, {INT32_MAX, 0},
-                               {sqlbridge::DaysFromCivil(1752, 12, 31), 0}, {sqlbridge::DaysFromCivil(10000, 1, 1), 0}};
+    const SQLB_DATE cases[] = {{INT32_MIN, 0},
+                               {INT32_MIN + 1, 5},
+                               {INT32_MAX, 0},
+                               {sqlbridge::DaysFromCivil(1752, 12, 31), 0},
+                               {sqlbridge::DaysFromCivil(10000, 1, 1), 0}};
     for (const SQLB_DATE& d : cases) {
         SQLB_DATEREC r{};
         Notes().clear();
@@ -261,7 +266,8 @@ TEST_F(Calls, ServerListHasDemoTheFixturesAndFreeTdsEntries) {
     std::string conf = PrivateTempPath("sqlbridge_list.conf");
     {
         std::ofstream out(conf);
-        out << "[global]\n tds version = auto\n[REALONE]\n host = 127.0.0.1\n port = 1\n[testsrv]\n host = x\n";
+        out << "[global]\n tds version = auto\n[REALONE]\n host = 127.0.0.1\n port = 1\n[testsrv]\n host = "
+               "x\n";
     }
     setenv("FREETDSCONF", conf.c_str(), 1);
     std::vector<std::string> names;

@@ -7,14 +7,19 @@ namespace emb = sqlbridge::embedded;
 namespace {
 
 const char* kColumns600 =
-    "select col.name, col.type, typ.name, col.usertype/100, typ2.name,       col.length, col.prec, col.scale,       "
+    "select col.name, col.type, typ.name, col.usertype/100, typ2.name,       col.length, col.prec, "
+    "col.scale,       "
     "col.status & 8, col.status & 128 from syscolumns col, systypes typ, systypes typ2 where col.id = "
-    "object_id('%s')   and typ.usertype = col.usertype   and typ2.usertype = (select min(usertype) from systypes "
+    "object_id('%s')   and typ.usertype = col.usertype   and typ2.usertype = (select min(usertype) from "
+    "systypes "
     "where type=typ.type) order by col.colid";
 const char* kColumns490 =
-    "select col.name, col.type, typ.name, col.usertype/100, typ2.name,       col.length, 0, 0,       col.status & "
-    "8, 0 from syscolumns col, systypes typ, systypes typ2 where col.id = object_id('%s')   and typ.usertype = "
-    "col.usertype   and typ2.usertype = (select min(usertype) from systypes where type=typ.type) order by col.colid";
+    "select col.name, col.type, typ.name, col.usertype/100, typ2.name,       col.length, 0, 0,       "
+    "col.status & "
+    "8, 0 from syscolumns col, systypes typ, systypes typ2 where col.id = object_id('%s')   and typ.usertype "
+    "= "
+    "col.usertype   and typ2.usertype = (select min(usertype) from systypes where type=typ.type) order by "
+    "col.colid";
 
 std::string Fill(const char* pattern, const std::string& value) {
     std::string s = pattern;
@@ -47,11 +52,13 @@ void BuildShop(emb::ServerBuilder& fx) {
         .BindDefault("dbo.d_zero", "orders.qty")
         .View("dbo.v_orders", "create view v_orders as select * from anna.orders")
         .Procedure("dbo.p_orders", "create procedure p_orders as select * from v_orders")
-        .Trigger("dbo.t_orders", "anna.orders", "insert,update", "create trigger t_orders on anna.orders for insert as return")
+        .Trigger("dbo.t_orders", "anna.orders", "insert,update",
+                 "create trigger t_orders on anna.orders for insert as return")
         .Rows("dbo.customers", {{"1", "Ada"}, {"2", "Bob"}});
-    fx.Database("archive").Table("dbo.old_orders", {"id int"}).Constraint("dbo.old_orders", 0, "fk_old_cust",
-                                                                           "(id) references shop..customers (id)",
-                                                                           "shop..customers");
+    fx.Database("archive")
+        .Table("dbo.old_orders", {"id int"})
+        .Constraint("dbo.old_orders", 0, "fk_old_cust", "(id) references shop..customers (id)",
+                    "shop..customers");
 }
 
 class Catalogue : public BridgeTest {
@@ -94,7 +101,8 @@ TEST_F(Catalogue, ObjectListForEveryKind) {
         {7, {{"p_orders", "dbo", "1997"}}},
         {8, {{"t_orders", "dbo", "1997"}}},
     };
-    for (const Case& c : cases) EXPECT_EQ(List("sp_a_getobjectlist " + std::to_string(c.kind)), c.want) << c.kind;
+    for (const Case& c : cases)
+        EXPECT_EQ(List("sp_a_getobjectlist " + std::to_string(c.kind)), c.want) << c.kind;
 }
 
 TEST_F(Catalogue, ObjectListFilters) {
@@ -118,7 +126,8 @@ TEST_F(Catalogue, DatabasesUsersAndTables) {
     EXPECT_EQ(dbs[0][0], "master");
     EXPECT_NE(std::find(dbs.begin(), dbs.end(), std::vector<std::string>{"sybsystemprocs"}), dbs.end());
     EXPECT_EQ(Scan(h,
-                   "select U.name  from master..syslogins MU, sysusers U  where MU.suid = U.suid    and U.uid <> 1    "
+                   "select U.name  from master..syslogins MU, sysusers U  where MU.suid = U.suid    and "
+                   "U.uid <> 1    "
                    "and U.suid <> -1 union select 'guest'  from sysusers  where suid = -1",
                    1),
               (Table{{"anna"}, {"guest"}}));
@@ -135,25 +144,36 @@ TEST_F(Catalogue, DatabasesUsersAndTables) {
 TEST_F(Catalogue, RowCountsByVersion) {
     EXPECT_EQ(Scan(h, "select count(1) from customers", 1), (Table{{"2"}}));
     EXPECT_EQ(Scan(h, "select count(*) from shop..customers", 1), (Table{{"2"}}));
-    EXPECT_EQ(Scan(h, "select sum(rowcnt(doampg)) from sysindexes where id=object_id('customers') and indid < 2", 1),
-              (Table{{"2"}}));
+    EXPECT_EQ(
+        Scan(h, "select sum(rowcnt(doampg)) from sysindexes where id=object_id('customers') and indid < 2",
+             1),
+        (Table{{"2"}}));
     // Another database's count comes from that database's sysindexes.
+    EXPECT_EQ(
+        Scan(h,
+             "select sum(rowcnt(doampg)) from archive..sysindexes where id=object_id('archive..old_orders') "
+             "and indid < 2",
+             1),
+        (Table{{"0"}}));
     EXPECT_EQ(Scan(h,
-                   "select sum(rowcnt(doampg)) from archive..sysindexes where id=object_id('archive..old_orders') "
-                   "and indid < 2",
-                   1),
-              (Table{{"0"}}));
-    EXPECT_EQ(Scan(h, "select sum(rowcnt(doampg)) from archive..sysindexes where id=object_id('customers') and indid < 2",
+                   "select sum(rowcnt(doampg)) from archive..sysindexes where id=object_id('customers') and "
+                   "indid < 2",
                    1),
               (Table{{""}}));
     Notes().clear();
-    EXPECT_EQ(dbcallrequest(h, "select sum(rowcnt(doampg)) from nosuch..sysindexes where id=object_id('t') and indid < 2"),
-              0);
+    EXPECT_EQ(
+        dbcallrequest(
+            h, "select sum(rowcnt(doampg)) from nosuch..sysindexes where id=object_id('t') and indid < 2"),
+        0);
     EXPECT_TRUE(HasNote(911));
-    EXPECT_EQ(dbcallrequest(h, "select sum(rowcnt(doampg)) from customers where id=object_id('t') and indid < 2"), 0);
+    EXPECT_EQ(
+        dbcallrequest(h, "select sum(rowcnt(doampg)) from customers where id=object_id('t') and indid < 2"),
+        0);
     EXPECT_TRUE(HasNote(208));
     Notes().clear();
-    EXPECT_EQ(dbcallrequest(h, "select sum(rows) from sysindexes where id=object_id('customers') and indid < 2"), 0);
+    EXPECT_EQ(
+        dbcallrequest(h, "select sum(rows) from sysindexes where id=object_id('customers') and indid < 2"),
+        0);
     EXPECT_TRUE(HasNote(207));
     EXPECT_EQ(dbcallrequest(h, "select count(1) from nosuch"), 0);
     EXPECT_TRUE(HasNote(208));
@@ -167,8 +187,8 @@ TEST_F(Catalogue, TableColumnsRowFormat) {
         uint8_t length, prec, scale;
     } c;
     std::vector<Col> cols;
-    while (dbscanf(h, nullptr, "%s32%d%s32%d%s32%c%c%c%d%d", c.name, &c.type, c.typeName, &c.cls, c.baseName, &c.length,
-                   &c.prec, &c.scale, &c.nullable, &c.identity))
+    while (dbscanf(h, nullptr, "%s32%d%s32%d%s32%c%c%c%d%d", c.name, &c.type, c.typeName, &c.cls, c.baseName,
+                   &c.length, &c.prec, &c.scale, &c.nullable, &c.identity))
         cols.push_back(c);
     ASSERT_EQ(cols.size(), 5u);
     EXPECT_STREQ(cols[0].typeName, "numeric");
@@ -194,16 +214,20 @@ TEST_F(Catalogue, ObjectTextsAndBindings) {
     EXPECT_EQ(Scan(h, "sp_a_defaultinfo 'd_zero'", 1).size(), 1u);
     EXPECT_EQ(Scan(h, "sp_a_triggerinfo 'dbo.t_orders'", 1).size(), 1u);
     EXPECT_TRUE(Scan(h, "sp_a_spinfo 'nosuch'", 1).empty());
-    EXPECT_EQ(Scan(h, "sp_a_rulebindinginfo 'r_positive'", 2), (Table{{"UDT", "qty_t"}, {"COL", "orders.qty"}}));
+    EXPECT_EQ(Scan(h, "sp_a_rulebindinginfo 'r_positive'", 2),
+              (Table{{"UDT", "qty_t"}, {"COL", "orders.qty"}}));
     EXPECT_EQ(Scan(h, "sp_a_defaultbindinginfo 'd_zero'", 2), (Table{{"COL", "orders.qty"}}));
-    EXPECT_EQ(Scan(h, "sp_a_tablebindinginfo 'anna.orders'", 3),
-              (Table{{"CC", "ck_qty", "check (qty > 0)"}, {"BR", "r_positive,qty", ""}, {"BD", "d_zero,qty", ""}}));
+    EXPECT_EQ(
+        Scan(h, "sp_a_tablebindinginfo 'anna.orders'", 3),
+        (Table{{"CC", "ck_qty", "check (qty > 0)"}, {"BR", "r_positive,qty", ""}, {"BD", "d_zero,qty", ""}}));
 }
 
 TEST_F(Catalogue, TriggersReferencesAndIndexes) {
     EXPECT_EQ(Scan(h,
-                   "select user_name(TR.uid) + '.' + TR.name from sysobjects TR, sysobjects U where U.type = 'U'   and "
-                   "U.id = object_id('anna.orders')   and (TR.id = U.deltrig or TR.id = U.instrig or TR.id = U.updtrig)",
+                   "select user_name(TR.uid) + '.' + TR.name from sysobjects TR, sysobjects U where U.type = "
+                   "'U'   and "
+                   "U.id = object_id('anna.orders')   and (TR.id = U.deltrig or TR.id = U.instrig or TR.id = "
+                   "U.updtrig)",
                    1),
               (Table{{"dbo.t_orders"}}));
     EXPECT_EQ(Scan(h, "sp_a_referencing_constraint 'dbo.customers'", 3),
@@ -212,10 +236,11 @@ TEST_F(Catalogue, TriggersReferencesAndIndexes) {
     ASSERT_EQ(dbcallrequest(h, "sp_a_indexinfo 'anna.orders', 1"), 1);
     int16_t flags = 0, keys = 0, rows = -1;
     char segment[32], k[16][31];
-    ASSERT_EQ(dbscanf(h, nullptr, "%h%s32%h%h%s31%s31%s31%s31%s31%s31%s31%s31%s31%s31%s31%s31%s31%s31%s31%s31", &flags,
-                      segment, &keys, &rows, k[0], k[1], k[2], k[3], k[4], k[5], k[6], k[7], k[8], k[9], k[10], k[11],
-                      k[12], k[13], k[14], k[15]),
-              1);
+    ASSERT_EQ(
+        dbscanf(h, nullptr, "%h%s32%h%h%s31%s31%s31%s31%s31%s31%s31%s31%s31%s31%s31%s31%s31%s31%s31%s31",
+                &flags, segment, &keys, &rows, k[0], k[1], k[2], k[3], k[4], k[5], k[6], k[7], k[8], k[9],
+                k[10], k[11], k[12], k[13], k[14], k[15]),
+        1);
     EXPECT_EQ(flags, 0x12);
     EXPECT_STREQ(segment, "default");
     EXPECT_EQ(keys, 2);
@@ -244,20 +269,26 @@ TEST(CatalogueRepository, ArchiveVersionsByKind) {
     emb::Fixture fx("REPO2", emb::kVersion600);
     fx.Database("shop");
     fx.Repository();
-    fx.ArchiveVersion('P', "shop", "p_orders", 10, 1, "01/02/1997,anna,first", "create procedure p_orders as return");
-    fx.ArchiveVersion('P', "shop", "p_orders", 10, 2, "02/02/1997,anna,second", "create procedure p_orders as return 1");
-    fx.ArchiveVersion('T', "shop", "t_x", 11, 1, "03/02/1997,bob,t", "create trigger t_x on x for insert as return");
+    fx.ArchiveVersion('P', "shop", "p_orders", 10, 1, "01/02/1997,anna,first",
+                      "create procedure p_orders as return");
+    fx.ArchiveVersion('P', "shop", "p_orders", 10, 2, "02/02/1997,anna,second",
+                      "create procedure p_orders as return 1");
+    fx.ArchiveVersion('T', "shop", "t_x", 11, 1, "03/02/1997,bob,t",
+                      "create trigger t_x on x for insert as return");
     ASSERT_EQ(fx.Error(), "");
     DBHANDLE h = dbconnect("REPO2", "sa", "", "", "", 0, 1, 0);
-    Table procs = Query(h,
-                        "select IdObj, SprNam, CodBlkNo, CodLib from TXMM..Cod, TXMM..Spr sp, TXMM..Dbe db where "
-                        "db.DbeNam = 'shop'   and sp.IdDbe = db.IdDbe   and sp.IdSpr = IdObj   and CodNat = 'VER'   and "
-                        "CodOrdNum = 0 order by IdObj, CodBlkNo");
-    EXPECT_EQ(procs, (Table{{"10", "p_orders", "1", "01/02/1997,anna,first"}, {"10", "p_orders", "2", "02/02/1997,anna,second"}}));
-    Table triggers = Query(h,
-                           "select IdObj, TrgNam, CodBlkNo, CodLib from TXMM..Cod, TXMM..Trg tr, TXMM..Dbe db where "
-                           "db.DbeNam = 'shop'   and tr.IdDbe = db.IdDbe   and tr.IdTrg = IdObj   and CodNat = 'VER'   "
-                           "and CodOrdNum = 0 order by IdObj, CodBlkNo");
+    Table procs = Query(
+        h,
+        "select IdObj, SprNam, CodBlkNo, CodLib from TXMM..Cod, TXMM..Spr sp, TXMM..Dbe db where "
+        "db.DbeNam = 'shop'   and sp.IdDbe = db.IdDbe   and sp.IdSpr = IdObj   and CodNat = 'VER'   and "
+        "CodOrdNum = 0 order by IdObj, CodBlkNo");
+    EXPECT_EQ(procs, (Table{{"10", "p_orders", "1", "01/02/1997,anna,first"},
+                            {"10", "p_orders", "2", "02/02/1997,anna,second"}}));
+    Table triggers =
+        Query(h,
+              "select IdObj, TrgNam, CodBlkNo, CodLib from TXMM..Cod, TXMM..Trg tr, TXMM..Dbe db where "
+              "db.DbeNam = 'shop'   and tr.IdDbe = db.IdDbe   and tr.IdTrg = IdObj   and CodNat = 'VER'   "
+              "and CodOrdNum = 0 order by IdObj, CodBlkNo");
     EXPECT_EQ(triggers.size(), 1u);
     dbdisconnect(h);
 }

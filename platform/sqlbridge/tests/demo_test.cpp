@@ -194,8 +194,7 @@ TEST_P(DamagedDemo, CallsOnTheDamagedDatabaseFailCleanly) {
     dbdisconnect(h);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, DamagedDemo,
-                         ::testing::Values(Damage{"Header", 0}, Damage{"FirstPage", 100}),
+INSTANTIATE_TEST_SUITE_P(Files, DamagedDemo, ::testing::Values(Damage{"Header", 0}, Damage{"FirstPage", 100}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DemoFile, ItsTextLoadsIntoAnInMemoryServer) {

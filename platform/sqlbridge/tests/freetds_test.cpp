@@ -15,7 +15,8 @@ TEST_F(FreeTds, UnreachableServerFailsWithTheLibrarysError) {
     std::string conf = PrivateTempPath("sqlbridge_freetds.conf");
     {
         std::ofstream out(conf);
-        out << "[global]\n\ttds version = 7.4\n[NOWHERE]\n\thost = 127.0.0.1\n\tport = 1\n\ttds version = 7.4\n";
+        out << "[global]\n\ttds version = 7.4\n[NOWHERE]\n\thost = 127.0.0.1\n\tport = 1\n\ttds version = "
+               "7.4\n";
     }
     setenv("FREETDSCONF", conf.c_str(), 1);
     DBHANDLE h = dbconnect("NOWHERE", "sa", "pw", "host", "TX/gantry", 2, 1, 0);

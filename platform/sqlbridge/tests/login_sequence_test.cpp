@@ -8,20 +8,27 @@ namespace emb = sqlbridge::embedded;
 namespace {
 
 const char* kRepositoryLevel =
-    "declare @v varchar(255) if exists ( select * from TXMM..sysobjects where name = 'GetCompatibilityAPILevel' and "
+    "declare @v varchar(255) if exists ( select * from TXMM..sysobjects where name = "
+    "'GetCompatibilityAPILevel' and "
     "type = 'P' ) exec TXMM..GetCompatibilityAPILevel @v out else select @v = '0.0' select @v";
 const char* kSybase = "select 1 from master..sysdatabases where name='sybsystemprocs'";
 const char* kMicrosoft =
-    "select 1 from master..syscolumns where length=2 and name='kpid' and id=object_id('master..sysprocesses') and "
+    "select 1 from master..syscolumns where length=2 and name='kpid' and "
+    "id=object_id('master..sysprocesses') and "
     "exists (select name from master..sysobjects where name='sysreferences')";
 const char* kMapSybase =
-    "declare @sortid tinyint, @charid tinyint select @sortid = value from master..syscurconfigs where (config = 123) "
-    "select @charid = value from master..syscurconfigs where (config = 131) if (@sortid is NULL) select @sortid = 0, "
-    "@charid = 0 select substring(name,2,16), datalength(name)-1   from master..spt_values  where (type = 'Z')    and "
+    "declare @sortid tinyint, @charid tinyint select @sortid = value from master..syscurconfigs where "
+    "(config = 123) "
+    "select @charid = value from master..syscurconfigs where (config = 131) if (@sortid is NULL) select "
+    "@sortid = 0, "
+    "@charid = 0 select substring(name,2,16), datalength(name)-1   from master..spt_values  where (type = "
+    "'Z')    and "
     "(low = @charid)    and (high = @sortid)  order by number";
 const char* kMapMicrosoft =
-    "declare @sortid tinyint select @sortid = id from master..syscharsets, master..syscurconfigs where (id = value) and "
-    "(config = 1123) if (@sortid is NULL) select @sortid = 0 select substring(name,2,16), datalength(name)-1   from "
+    "declare @sortid tinyint select @sortid = id from master..syscharsets, master..syscurconfigs where (id = "
+    "value) and "
+    "(config = 1123) if (@sortid is NULL) select @sortid = 0 select substring(name,2,16), datalength(name)-1 "
+    "  from "
     "master..spt_values  where (type = 'Z')    and (high = @sortid)  order by number";
 
 struct Personality {
@@ -61,7 +68,9 @@ TEST_P(LoginSequence, AnswersEveryStepOfTheLogin) {
     std::string row = version[0][0];
     EXPECT_EQ(row.substr(row.find(',') + 2, 10), "10/31/1997");
     EXPECT_EQ(Scan(h, "select 1 where 'A'='a'", 1).size(), 1u);
-    ASSERT_EQ(dbcallrequest(h, "if not exists ( select name from master..spt_values where type='Z' ) exec sp_helpsort"), 1);
+    ASSERT_EQ(dbcallrequest(
+                  h, "if not exists ( select name from master..spt_values where type='Z' ) exec sp_helpsort"),
+              1);
     EXPECT_EQ(dbendrequest(h), 1);
 
     // The case map: rows of text and length that rebuild the sort order.
@@ -69,7 +78,8 @@ TEST_P(LoginSequence, AnswersEveryStepOfTheLogin) {
     std::string map;
     char piece[256];
     int32_t length = 0;
-    while (dbscanf(h, nullptr, "%s256%d", piece, &length)) map += std::string(piece).substr(0, static_cast<size_t>(length));
+    while (dbscanf(h, nullptr, "%s256%d", piece, &length))
+        map += std::string(piece).substr(0, static_cast<size_t>(length));
     EXPECT_NE(map.find("A=a B=b"), std::string::npos);
 
     // Everything the login sent was answered.
@@ -103,7 +113,10 @@ TEST(LoginCaseSensitive, AnswersNoRowAndAMapWithoutJoiners) {
     DBHANDLE h = dbconnect("CASESRV", "sa", "", "", "", 30, 1, 0);
     ASSERT_NE(h, nullptr);
     EXPECT_TRUE(Scan(h, "select 1 where 'A'='a'", 1).empty());
-    Table rows = Scan(h, "select substring(name,2,16), datalength(name)-1 from master..spt_values where type='Z' order by number", 2);
+    Table rows = Scan(h,
+                      "select substring(name,2,16), datalength(name)-1 from master..spt_values where "
+                      "type='Z' order by number",
+                      2);
     ASSERT_FALSE(rows.empty());
     std::string all;
     for (auto& r : rows) all += r[0];

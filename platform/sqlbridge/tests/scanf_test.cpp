@@ -13,8 +13,8 @@ protected:
     Scanf() {
         std::string longText(300, 'x');
         fx->Database("shop")
-            .Table("dbo.t", {"n int null", "s varchar(255) null", "d datetime null", "b tinyint null", "f float null",
-                             "big text null"})
+            .Table("dbo.t", {"n int null", "s varchar(255) null", "d datetime null", "b tinyint null",
+                             "f float null", "big text null"})
             .Rows("dbo.t", {{"70000", "abcdef", "1997-10-31 14:05:00", "200", "-2.75", longText},
                             {emb::kNull, emb::kNull, emb::kNull, emb::kNull, emb::kNull, emb::kNull}});
         fx->ArchiveVersion('P', "shop", "p1", 7, 2, "10/31/1997,anna,v2", "create procedure p1 as select 1");

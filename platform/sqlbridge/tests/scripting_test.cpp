@@ -17,7 +17,9 @@ protected:
         EXPECT_EQ(dbusedb(h, "shop", 0), 1);
     }
     // 1 when the batch ran without failure, 0 otherwise.
-    int Run(const std::string& sql) { return dbcallrequest(h, sql.c_str()) == 1 && dbendrequest(h) == 1 ? 1 : 0; }
+    int Run(const std::string& sql) {
+        return dbcallrequest(h, sql.c_str()) == 1 && dbendrequest(h) == 1 ? 1 : 0;
+    }
     DBHANDLE h = nullptr;
 };
 
@@ -26,7 +28,9 @@ TEST_F(Scripting, TheStatementsOfCreateScriptsAreTakenAndOthersRefused) {
         const char* sql;
         int ok;
     } cases[] = {
-        {"create table dbo.t\r\n(\r\n\tid   int   not null,\r\n\tname varchar(20) null\r\n)\r\non 'default'\r\n", 1},
+        {"create table dbo.t\r\n(\r\n\tid   int   not null,\r\n\tname varchar(20) null\r\n)\r\non "
+         "'default'\r\n",
+         1},
         {"create table dbo.t (id int)", 0},  // already there
         {"create table dbo.u (id int", 0},   // unclosed
         {"alter table dbo.t\r\n\tadd constraint pk_t primary key (id)\r\n", 1},
@@ -37,15 +41,19 @@ TEST_F(Scripting, TheStatementsOfCreateScriptsAreTakenAndOthersRefused) {
         {"alter table dbo.t add constraint fk_self foreign key (id) references t (id)", 1},
         {"alter table dbo.t add constraint fk_pk foreign key (id) references t", 1},
         {"alter table dbo.nothere add constraint pk_n primary key (id)", 0},
-        {"create unique clustered index ix_t\r\n  on dbo.t( id, name )\r\n  with IGNORE_DUP_KEY, max_rows_per_page = 4\r\n"
-         "  on 'default'\r\n", 1},
+        {"create unique clustered index ix_t\r\n  on dbo.t( id, name )\r\n  with IGNORE_DUP_KEY, "
+         "max_rows_per_page = 4\r\n"
+         "  on 'default'\r\n",
+         1},
         {"alter table dbo.t add constraint fk_ix foreign key (id, name) references t (name, id)", 1},
         {"create procedure p as select 1\r\n", 1},
         {"create procedure p as select 2\r\n", 0},
         {"drop proc p                               /* Drop and replace the dummy proc */\r\n", 1},
         {"drop proc p", 0},
         {"/****\r\n** a frame only\r\n****/\r\n", 1},
-        {"grant select on t to public\r\ngrant insert on t(name) to public\r\nrevoke delete on t from public\r\n", 1},
+        {"grant select on t to public\r\ngrant insert on t(name) to public\r\nrevoke delete on t from "
+         "public\r\n",
+         1},
         {"grant select on t to nobody", 0},
         {"exec sp_addtype 'code_t', 'varchar(8)', 'null'", 1},
         {"exec sp_addtype 'code_t', 'int', 'not null'", 0},  // a second time
@@ -69,7 +77,8 @@ TEST_F(Scripting, TheStatementsOfCreateScriptsAreTakenAndOthersRefused) {
     EXPECT_EQ(messages[0][1], "It's \"here\"");
     const Table users = Query(h, "sp_a_userinfo");
     ASSERT_EQ(users.size(), 1u);
-    EXPECT_EQ(users[0], (std::vector<std::string>{"", "ghost", "clerks"})) << "no second set while sa owns the database";
+    EXPECT_EQ(users[0], (std::vector<std::string>{"", "ghost", "clerks"}))
+        << "no second set while sa owns the database";
 }
 
 TEST_F(Scripting, AViewOverATableOrViewThatIsNotThereIsRefused) {
@@ -138,9 +147,9 @@ TEST_F(Scripting, AnAddedColumnIsAppendedNullableAndScriptedAgain) {
         int ok;
     } cases[] = {
         {"alter table dbo.t\r\n  add note varchar(40) null\r\n", 1},
-        {"alter table dbo.t add note int null", 0},        // already there
-        {"alter table dbo.t add rank int not null", 0},    // no value for the rows
-        {"alter table dbo.t add rank int", 0},             // not null by default
+        {"alter table dbo.t add note int null", 0},      // already there
+        {"alter table dbo.t add rank int not null", 0},  // no value for the rows
+        {"alter table dbo.t add rank int", 0},           // not null by default
         {"alter table dbo.nothere add rank int null", 0},
         {"alter table dbo.t add rank int null", 1},
     };
@@ -187,8 +196,9 @@ TEST_F(Scripting, GuardedDropsRunOnceAndAWrongOrderIsRefused) {
         "sp_addmessage 50001, \"gone\", us_english",
     };
     for (const char* sql : setup) ASSERT_EQ(Run(sql), 1) << sql;
-    const std::string table = "if exists (select name\r\n           from sysobjects\r\n           where name='%s'\r\n"
-                              "             and uid=user_id('dbo')\r\n             and type='U')\r\n";
+    const std::string table =
+        "if exists (select name\r\n           from sysobjects\r\n           where name='%s'\r\n"
+        "             and uid=user_id('dbo')\r\n             and type='U')\r\n";
     auto tableTest = [&](const std::string& name) {
         std::string t = table;
         return t.replace(t.find("%s"), 2, name);
@@ -206,35 +216,47 @@ TEST_F(Scripting, GuardedDropsRunOnceAndAWrongOrderIsRefused) {
         // The right order.
         {"revoke select on parent from clerks\r\n", 1},
         {"if exists (select error\r\n           from sysusermessages\r\n           where error=50001)\r\n"
-         "  exec sp_dropmessage 50001\r\n", 1},
+         "  exec sp_dropmessage 50001\r\n",
+         1},
         {"if exists (select name\r\n           from sysindexes\r\n           where name='ix_child'\r\n"
-         "             and indid>0\r\n             and object_name(id)='child')\r\n drop index child.ix_child\r\n", 1},
+         "             and indid>0\r\n             and object_name(id)='child')\r\n drop index "
+         "child.ix_child\r\n",
+         1},
         {"if exists (select id\r\n           from syskeys\r\n           where object_name(id)='child'\r\n"
          "             and object_name(depid)='parent'\r\n             and type=2)\r\n"
-         "  exec sp_dropkey 'foreign', 'child', 'parent'\r\n", 1},
+         "  exec sp_dropkey 'foreign', 'child', 'parent'\r\n",
+         1},
         {"if exists (select id\r\n           from syskeys\r\n           where object_name(id)='parent'\r\n"
-         "             and type=1)\r\n  exec sp_dropkey 'primary', 'parent'\r\n", 1},
-        {tableTest("parent") + "begin\r\n  if object_id('child') is not null\r\n    alter table child\r\n"
-                               "    drop constraint fk_child\r\n  drop table dbo.parent\r\n"
-                               "  if (@@error=0) print \"dropped\"\r\n  else           print \"FAILED!\"\r\nend\r\n", 1},
+         "             and type=1)\r\n  exec sp_dropkey 'primary', 'parent'\r\n",
+         1},
+        {tableTest("parent") +
+             "begin\r\n  if object_id('child') is not null\r\n    alter table child\r\n"
+             "    drop constraint fk_child\r\n  drop table dbo.parent\r\n"
+             "  if (@@error=0) print \"dropped\"\r\n  else           print \"FAILED!\"\r\nend\r\n",
+         1},
         {tableTest("parent") + "begin\r\n  drop table dbo.parent\r\nend\r\n", 1},  // nothing to do
         {tableTest("child") + "begin\r\n  drop table dbo.child\r\nend\r\n", 1},
         {"if exists (select name\r\n           from systypes\r\n           where name='code_t')\r\n"
-         "  exec sp_unbindrule 'code_t'\r\n", 1},
+         "  exec sp_unbindrule 'code_t'\r\n",
+         1},
         {"exec sp_droptype 'code_t'", 1},
         {"if exists (select name\r\n           from sysobjects\r\n           where name='r_pos'\r\n"
-         "             and type='R')\r\n  drop rule r_pos\r\n", 1},
+         "             and type='R')\r\n  drop rule r_pos\r\n",
+         1},
         {"drop default d_one", 1},
         {"drop default d_one", 0},  // unguarded: gone
         {"if exists (select name\r\n           from sysusers\r\n           where name='ghost'\r\n"
-         "             and uid > 1\r\n             and uid != gid)\r\n  exec sp_dropuser 'ghost'\r\n", 1},
+         "             and uid > 1\r\n             and uid != gid)\r\n  exec sp_dropuser 'ghost'\r\n",
+         1},
         {"if exists (select name\r\n           from sysusers\r\n           where name='clerks'\r\n"
          "             and uid = gid\r\n             and gid = -suid\r\n             and suid != -2)\r\n"
-         "  exec sp_dropgroup 'clerks'\r\n", 1},
+         "  exec sp_dropgroup 'clerks'\r\n",
+         1},
         // Only the tests the drop scripts send.
         {"if exists (select secret from somewhere)\r\n  drop table dbo.x\r\n", 0},
         {"if exists (select name\r\n           from sysobjects\r\n           where name='x'\r\n"
-         "             and type='U')\r\n  delete from x\r\n", 1},  // false: the statement is not read
+         "             and type='U')\r\n  delete from x\r\n",
+         1},  // false: the statement is not read
     };
     Notes().clear();
     for (const Case& c : cases) EXPECT_EQ(Run(c.sql), c.ok) << c.sql;

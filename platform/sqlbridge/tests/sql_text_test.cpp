@@ -1,8 +1,8 @@
 // The quoting and name checks that every statement built from outside text
 // goes through.
-#include <gtest/gtest.h>
-
 #include "sqlbridge/sql_text.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -31,11 +31,12 @@ TEST_P(Names, AreCheckedBeforeTheyGoIntoAStatement) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Names,
-    ::testing::Values(NameCase{"orders", true, true}, NameCase{"_tmp#1$", true, true}, NameCase{"#temp", true, true},
-                      NameCase{"dbo.orders", false, true}, NameCase{"shop..orders", false, true},
-                      NameCase{"shop.dbo.orders", false, true}, NameCase{"a.b.c.d", false, false},
-                      NameCase{"a...b", false, false}, NameCase{".orders", false, false},
-                      NameCase{"orders.", false, false}, NameCase{"dbo..", false, false}, NameCase{"", false, false},
+    ::testing::Values(NameCase{"orders", true, true}, NameCase{"_tmp#1$", true, true},
+                      NameCase{"#temp", true, true}, NameCase{"dbo.orders", false, true},
+                      NameCase{"shop..orders", false, true}, NameCase{"shop.dbo.orders", false, true},
+                      NameCase{"a.b.c.d", false, false}, NameCase{"a...b", false, false},
+                      NameCase{".orders", false, false}, NameCase{"orders.", false, false},
+                      NameCase{"dbo..", false, false}, NameCase{"", false, false},
                       NameCase{"1orders", false, false}, NameCase{"orders; drop table x", false, false},
                       NameCase{"o'brien", false, false}, NameCase{"order details", false, false},
                       NameCase{"[orders]", false, false}, NameCase{"orders--", false, false},
@@ -71,15 +72,16 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"dbo.orders", true, 2, "", "dbo", "orders"},
                       SplitCase{"shop..orders", true, 3, "shop", "", "orders"},
                       SplitCase{"shop.dbo.orders", true, 3, "shop", "dbo", "orders"},
-                      SplitCase{".orders", true, 2, "", "", "orders"}, SplitCase{"orders.", true, 2, "", "orders", ""},
-                      SplitCase{"..", true, 3, "", "", ""}, SplitCase{"a.b.c.d", false, 0, "", "", ""},
-                      SplitCase{"a...b", false, 0, "", "", ""},
+                      SplitCase{".orders", true, 2, "", "", "orders"},
+                      SplitCase{"orders.", true, 2, "", "orders", ""}, SplitCase{"..", true, 3, "", "", ""},
+                      SplitCase{"a.b.c.d", false, 0, "", "", ""}, SplitCase{"a...b", false, 0, "", "", ""},
                       // A point inside brackets or double quotes belongs to its part.
                       SplitCase{"[my.db]..[or.ders]", true, 3, "[my.db]", "", "[or.ders]"},
                       SplitCase{"\"a.b\".\"c\"", true, 2, "", "\"a.b\"", "\"c\""},
                       SplitCase{"\"a\"\".b\".c", true, 2, "", "\"a\"\".b\"", "c"},
                       SplitCase{"dbo.[open.end", true, 2, "", "dbo", "[open.end"},
-                      SplitCase{"a.b.[c.d", true, 3, "a", "b", "[c.d"}, SplitCase{"a.b.c.[d", false, 0, "", "", ""},
+                      SplitCase{"a.b.[c.d", true, 3, "a", "b", "[c.d"},
+                      SplitCase{"a.b.c.[d", false, 0, "", "", ""},
                       SplitCase{"caf\xc3\xa9.t\xe9", true, 2, "", "caf\xc3\xa9", "t\xe9"}));
 
 TEST(SqlText, LongIdentifiersAreRefused) {

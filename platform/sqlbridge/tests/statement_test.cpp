@@ -1,9 +1,10 @@
 // Reading statements: normalisation, templates, and that foreign text never
 // reaches the storage.
-#include "bridge_test.h"
 #include "sqlbridge/embedded/statement.h"
 
 #include <cctype>
+
+#include "bridge_test.h"
 
 using namespace bridgetest;
 using namespace sqlbridge::embedded;

@@ -64,10 +64,18 @@ Table Scan(DBHANDLE h, const std::string& sql, int columns) {
     for (;;) {
         int got = 0;
         switch (columns) {
-            case 1: got = dbscanf(h, nullptr, format.c_str(), bufs[0].data()); break;
-            case 2: got = dbscanf(h, nullptr, format.c_str(), bufs[0].data(), bufs[1].data()); break;
-            case 3: got = dbscanf(h, nullptr, format.c_str(), bufs[0].data(), bufs[1].data(), bufs[2].data()); break;
-            default: ADD_FAILURE() << "Scan takes 1 to 3 columns"; return out;
+            case 1:
+                got = dbscanf(h, nullptr, format.c_str(), bufs[0].data());
+                break;
+            case 2:
+                got = dbscanf(h, nullptr, format.c_str(), bufs[0].data(), bufs[1].data());
+                break;
+            case 3:
+                got = dbscanf(h, nullptr, format.c_str(), bufs[0].data(), bufs[1].data(), bufs[2].data());
+                break;
+            default:
+                ADD_FAILURE() << "Scan takes 1 to 3 columns";
+                return out;
         }
         if (!got) break;
         std::vector<std::string> row;
@@ -95,7 +103,8 @@ BridgeTest::~BridgeTest() {
 }
 
 DBHANDLE BridgeTest::Login(const std::string& user, const std::string& password, int32_t useDefault) {
-    DBHANDLE h = dbconnect("TESTSRV", user.c_str(), password.c_str(), "testhost", "TX/gantry", 5, useDefault, 0);
+    DBHANDLE h =
+        dbconnect("TESTSRV", user.c_str(), password.c_str(), "testhost", "TX/gantry", 5, useDefault, 0);
     if (h) open.push_back(h);
     return h;
 }

@@ -1,9 +1,9 @@
 // Tests of the edit sink.
+#include "winapi/editsink.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
-
-#include "winapi/editsink.h"
 
 namespace {
 
@@ -35,8 +35,8 @@ TEST(EditSink, SelectionIsReplaced) {
         std::intptr_t end;
         const char* expected;
     } cases[] = {
-        {0, 3, "XYZdef"},  {2, 2, "abXYZcdef"}, {4, 1, "aXYZef"},  // start > end: swapped
-        {0, -1, "XYZ"},     {3, 100, "abcXYZ"},  {-1, 0, "abcdefXYZ"},
+        {0, 3, "XYZdef"}, {2, 2, "abXYZcdef"}, {4, 1, "aXYZef"},  // start > end: swapped
+        {0, -1, "XYZ"},   {3, 100, "abcXYZ"},  {-1, 0, "abcdefXYZ"},
     };
     for (const Case& c : cases) {
         winapi::StringEditSink sink("abcdef");

@@ -1,10 +1,10 @@
 // Tests of the movable global memory.
+#include "winapi/globalmem.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
-
-#include "winapi/globalmem.h"
 
 namespace {
 

@@ -1,14 +1,18 @@
 // Tests of the module registry: string tables, GetProcAddress, registration.
+#include "winapi/module.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "winapi/module.h"
-
 namespace {
 
-int Alpha() { return 1; }
-int AlphaBeta() { return 2; }
+int Alpha() {
+    return 1;
+}
+int AlphaBeta() {
+    return 2;
+}
 
 const winapi::StringEntry kStrings[] = {
     {1, "Hello"},
@@ -39,10 +43,10 @@ struct LoadCase {
 
 TEST_F(ModuleRegistry, LoadStringCopiesWithinTheBuffer) {
     const LoadCase cases[] = {
-        {1, 64, "Hello", 5}, {1, 6, "Hello", 5}, {1, 5, "Hell", 4}, {1, 2, "H", 1}, {1, 1, "", 0},
-        {2, 64, "", 0},  // an empty string
-        {3, 64, "", 0},  // only negative -3 exists
-        {4, 64, "", 0},  // a null text
+        {1, 64, "Hello", 5}, {1, 6, "Hello", 5}, {1, 5, "Hell", 4},
+        {1, 2, "H", 1},      {1, 1, "", 0},      {2, 64, "", 0},  // an empty string
+        {3, 64, "", 0},                                           // only negative -3 exists
+        {4, 64, "", 0},                                           // a null text
         {99, 64, "", 0},
     };
     for (const LoadCase& c : cases) {

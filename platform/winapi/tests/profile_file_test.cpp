@@ -13,7 +13,8 @@ namespace {
 
 std::vector<std::string> Entries(const std::string& folder) {
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
     return names;
 }
 
@@ -120,7 +121,9 @@ bool CountCommit(const char*, const char*) {
     ++g_commits;
     return true;
 }
-bool RefuseCommit(const char*, const char*) { return false; }
+bool RefuseCommit(const char*, const char*) {
+    return false;
+}
 
 TEST_F(ProfileTest, BatchRewritesEachChangedFileOnceAndReadsSeeItsWrites) {
     Put("tx.ini", "; suite settings\n[Global]\ntime_out=30\n");

@@ -33,22 +33,23 @@ TEST_F(ProfileTest, LookupFollowsWindowsRules) {
         const char* key;
         const char* expected;
     } cases[] = {
-        {"Window Size", "ToolBar", "1"},             // the first of duplicate keys
-        {"window size", "TOOLBAR", "1"},             // names ignore case
-        {"Window Size", "StatusBar", "0"},           // blanks around names and values go
+        {"Window Size", "ToolBar", "1"},                     // the first of duplicate keys
+        {"window size", "TOOLBAR", "1"},                     // names ignore case
+        {"Window Size", "StatusBar", "0"},                   // blanks around names and values go
         {"Window Size", "Geometry", "0010 0010 0630 0470"},  // matching quotes go
         {"Window Size", "Quoted", " padded "},
-        {"Window Size", "Half", "\"open"},           // a lone quote stays
-        {"Window Size", "Empty", ""},                // present but empty: not the default
-        {"Window Size", "Late", "yes"},              // a repeated section adds to the first
+        {"Window Size", "Half", "\"open"},                          // a lone quote stays
+        {"Window Size", "Empty", ""},                               // present but empty: not the default
+        {"Window Size", "Late", "yes"},                             // a repeated section adds to the first
         {"Preference Settings", "DefaultFontName", "Courier New"},  // blanks inside the brackets go
-        {"Window Size", "just some text", "dflt"},   // a line without '=' is no key
-        {"Window Size", "orphan", "dflt"},           // keys before any section belong to none
+        {"Window Size", "just some text", "dflt"},                  // a line without '=' is no key
+        {"Window Size", "orphan", "dflt"},                          // keys before any section belong to none
         {"", "orphan", "dflt"},
         {"Missing", "ToolBar", "dflt"},
         {"Window Size", "Missing", "dflt"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Get(c.section, c.key, "dflt"), c.expected) << c.section << "/" << c.key;
+    for (const Case& c : cases)
+        EXPECT_EQ(Get(c.section, c.key, "dflt"), c.expected) << c.section << "/" << c.key;
 }
 
 TEST_F(ProfileTest, BlanksAroundNamesInCallsAreIgnored) {
@@ -117,8 +118,8 @@ TEST_F(ProfileTest, NullSectionOrKeyListsNames) {
     EXPECT_EQ(SplitList(buffer), (std::vector<std::string>{"Window Size", "preference settings"}));
 
     GetPrivateProfileStringA("window size", nullptr, "", buffer, sizeof buffer, "gantry.ini");
-    EXPECT_EQ(SplitList(buffer),
-              (std::vector<std::string>{"ToolBar", "StatusBar", "Geometry", "Quoted", "Half", "Empty", "Late"}));
+    EXPECT_EQ(SplitList(buffer), (std::vector<std::string>{"ToolBar", "StatusBar", "Geometry", "Quoted",
+                                                           "Half", "Empty", "Late"}));
 
     // Cut: size-2 characters and two NULs.
     std::memset(buffer, 'x', sizeof buffer);
@@ -136,9 +137,10 @@ TEST_F(ProfileTest, IntegersParseLikeWindows) {
     struct Case {
         const char* key;
         int32_t expected;
-    } cases[] = {{"plain", 12}, {"neg", -5},  {"hex", 31},   {"trail", 12}, {"word", 0},
-                 {"empty", 99}, {"plus", 8},  {"wide", 1},   {"missing", 99}};
-    for (const Case& c : cases) EXPECT_EQ(GetPrivateProfileIntA("N", c.key, 99, "gantry.ini"), c.expected) << c.key;
+    } cases[] = {{"plain", 12}, {"neg", -5}, {"hex", 31}, {"trail", 12},  {"word", 0},
+                 {"empty", 99}, {"plus", 8}, {"wide", 1}, {"missing", 99}};
+    for (const Case& c : cases)
+        EXPECT_EQ(GetPrivateProfileIntA("N", c.key, 99, "gantry.ini"), c.expected) << c.key;
 }
 
 TEST_F(ProfileTest, WritesCreateTheFolderAndReadBack) {
@@ -210,8 +212,8 @@ TEST_F(ProfileTest, BareCrAtTheEndStaysInItsValue) {
 }
 
 TEST_F(ProfileTest, NullValueDeletesTheKeyAndNullKeyTheSection) {
-    std::string path = Put("gantry.ini",
-                           "[A]\nk=1\nkeep=2\nK=dup\n[B]\n; comment of B\nk=3\n[a]\nk=4\nother=5\n");
+    std::string path =
+        Put("gantry.ini", "[A]\nk=1\nkeep=2\nK=dup\n[B]\n; comment of B\nk=3\n[a]\nk=4\nother=5\n");
     ASSERT_NE(WritePrivateProfileStringA("a", "K", nullptr, "gantry.ini"), 0);
     // Every copy went: no older value shows through.
     EXPECT_EQ(Get("A", "k", "gone"), "gone");
@@ -236,13 +238,20 @@ TEST_F(ProfileTest, TextsThatWouldChangeTheFileStructureAreRefused) {
         const char* key;
         const char* value;
     } cases[] = {
-        {"S", "k", "1\n[Injected]\nx=1"}, {"S", "k", "a\rb"},  {"S", "k=v", "1"},     {"S", "a\nb", "1"},
-        {"S]x", "k", "1"},                {"S\n", "k", "1"},   {"S", " [k", "1"},     {"S", ";k", "1"},
+        {"S", "k", "1\n[Injected]\nx=1"},
+        {"S", "k", "a\rb"},
+        {"S", "k=v", "1"},
+        {"S", "a\nb", "1"},
+        {"S]x", "k", "1"},
+        {"S\n", "k", "1"},
+        {"S", " [k", "1"},
+        {"S", ";k", "1"},
         {nullptr, "k", "1"},
     };
     for (const Case& c : cases) {
         SetLastError(0);
-        EXPECT_EQ(WritePrivateProfileStringA(c.section, c.key, c.value, "gantry.ini"), 0) << (c.key ? c.key : "");
+        EXPECT_EQ(WritePrivateProfileStringA(c.section, c.key, c.value, "gantry.ini"), 0)
+            << (c.key ? c.key : "");
         EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
     }
     EXPECT_EQ(Contents(path), before);
@@ -283,8 +292,10 @@ TEST(SettingsFolder, FallsBackToHomeWhenXdgIsNotAbsolute) {
     setenv("XDG_CONFIG_HOME", "/x/conf/", 1);
     EXPECT_EQ(winapi::SettingsFolder(), "/x/conf/gantry/");
     setenv("HOME", oldHome.c_str(), 1);
-    if (oldXdg) setenv("XDG_CONFIG_HOME", savedXdg.c_str(), 1);
-    else unsetenv("XDG_CONFIG_HOME");
+    if (oldXdg)
+        setenv("XDG_CONFIG_HOME", savedXdg.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ TEST(ScriptedPrompt, AnswersFromTheQueueAndRecordsEverything) {
     prompt.QueueAnswer(IDNO);
 
     auto* owner = reinterpret_cast<HWND>(0x1000);
-    EXPECT_EQ(MessageBoxA(owner, "almost out of free space", "Gantry", MB_OKCANCEL | MB_ICONEXCLAMATION), IDCANCEL);
+    EXPECT_EQ(MessageBoxA(owner, "almost out of free space", "Gantry", MB_OKCANCEL | MB_ICONEXCLAMATION),
+              IDCANCEL);
     EXPECT_EQ(MessageBoxA(nullptr, "Overwrite?", "Extract", MB_YESNO | MB_ICONQUESTION), IDNO);
     // Queue empty: the box's own default button.
     EXPECT_EQ(MessageBoxA(nullptr, "Sure?", "Extract", MB_YESNO | MB_DEFBUTTON2), IDNO);
@@ -56,9 +57,8 @@ TEST(ScriptedPrompt, AnswersFromTheQueueAndRecordsEverything) {
     EXPECT_EQ(records[0].type, MB_OKCANCEL | MB_ICONEXCLAMATION);
     EXPECT_EQ(records[0].answer, IDCANCEL);
     EXPECT_EQ(records[3].caption, "Error");  // a null caption, as Windows shows it
-    EXPECT_EQ(prompt.Messages(),
-              (std::vector<std::string>{"Gantry|almost out of free space", "Extract|Overwrite?", "Extract|Sure?",
-                                        "Error|"}));
+    EXPECT_EQ(prompt.Messages(), (std::vector<std::string>{"Gantry|almost out of free space",
+                                                           "Extract|Overwrite?", "Extract|Sure?", "Error|"}));
     EXPECT_EQ(prompt.PendingAnswers(), 0u);
 }
 
@@ -128,7 +128,9 @@ public:
     int MessageBox(HWND, const std::string&, const std::string&, unsigned int) override {
         throw std::runtime_error("no display");
     }
-    std::string FileDialog(const winapi::FileDialogRequest&) override { throw std::runtime_error("no display"); }
+    std::string FileDialog(const winapi::FileDialogRequest&) override {
+        throw std::runtime_error("no display");
+    }
     std::string ChooseDirectory(HWND, const std::string&, const std::string&) override {
         throw std::runtime_error("no display");
     }

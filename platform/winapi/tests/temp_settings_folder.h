@@ -25,8 +25,10 @@ public:
 
     ~TempSettingsFolder() {
         if (root.empty()) return;
-        if (hadXdg_) setenv("XDG_CONFIG_HOME", oldXdg_.c_str(), 1);
-        else unsetenv("XDG_CONFIG_HOME");
+        if (hadXdg_)
+            setenv("XDG_CONFIG_HOME", oldXdg_.c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
     }
 
     TempSettingsFolder(const TempSettingsFolder&) = delete;

@@ -38,7 +38,8 @@ void ExpectDump(const std::string& folder, const std::string& name, const std::s
     const std::string path = folder + "/" + name + ".dump";
     testsupport::UpdateGolden(path, tree);
     ASSERT_TRUE(fs::exists(path)) << path;
-    EXPECT_EQ(tree_dump::Squeeze(tree), tree_dump::Squeeze(testsupport::ReadGolden(path))) << "got:\n" << tree;
+    EXPECT_EQ(tree_dump::Squeeze(tree), tree_dump::Squeeze(testsupport::ReadGolden(path))) << "got:\n"
+                                                                                           << tree;
 }
 
 }  // namespace case_files

@@ -21,7 +21,8 @@ std::string SargWord(const NodeOrListElem* element) {
     if (word & SARG_OPE) out += 'o';
     if (word & SARG_JOIN) out += 'j';
     if (word & SARG_OUTER_JOIN) out += 'x';
-    if (uint32_t value = (word & SARG_VALUE_BITS) >> SARG_VALUE_SHIFT; value != 0) out += "=" + std::to_string(value);
+    if (uint32_t value = (word & SARG_VALUE_BITS) >> SARG_VALUE_SHIFT; value != 0)
+        out += "=" + std::to_string(value);
     return out + "}";
 }
 
@@ -56,7 +57,8 @@ std::string Line(const void* element, const DumpOptions& options);
 std::string Head(const void* element, const DumpOptions& options) {
     const auto* any = static_cast<const TreeElt*>(element);
     bool node = any->kind == NODE;
-    int32_t label = node ? static_cast<const Node*>(element)->label : static_cast<const ListHead*>(element)->label;
+    int32_t label =
+        node ? static_cast<const Node*>(element)->label : static_cast<const ListHead*>(element)->label;
     std::string out = std::string(node ? "(" : "[") + Label(label);
     if (options.sarg) out += SargWord(static_cast<const NodeOrListElem*>(element));
     return out;
@@ -68,7 +70,8 @@ void ForEachSon(const void* element, F&& f) {
         const auto* node = static_cast<const Node*>(element);
         for (int32_t i = 0; i < node->nSons; ++i) f(node->sons[i]);
     } else {
-        for (const ListElt* e = static_cast<const ListHead*>(element)->first; e != nullptr; e = e->next) f(e->son);
+        for (const ListElt* e = static_cast<const ListHead*>(element)->first; e != nullptr; e = e->next)
+            f(e->son);
     }
 }
 
@@ -123,7 +126,8 @@ std::string Squeeze(const std::string& text) {
             blank = true;
             continue;
         }
-        if (blank && !out.empty() && out.back() != '(' && out.back() != '[' && c != ')' && c != ']') out += ' ';
+        if (blank && !out.empty() && out.back() != '(' && out.back() != '[' && c != ')' && c != ']')
+            out += ' ';
         blank = false;
         out += c;
     }

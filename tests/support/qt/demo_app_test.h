@@ -13,15 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "app/qt/app_commands.h"
+#include "foundation/application/edit_gen_doc.h"
+#include "foundation/application/main_app.h"
 #include "foundation/connection/connection_hooks.h"
 #include "foundation/connection/connectivity_layer.h"
 #include "foundation/connection/server_connection.h"
-#include "app/qt/app_commands.h"
 #include "foundation/qt/connection_dialogs.h"
-#include "tests/support/qt/qt_test_app.h"
-#include "foundation/application/edit_gen_doc.h"
-#include "foundation/application/main_app.h"
 #include "sqlbridge/embedded/embedded.h"
+#include "tests/support/qt/qt_test_app.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/scripted_prompt.h"
 

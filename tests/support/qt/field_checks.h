@@ -9,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QWidget>
-
 #include <string>
 
 #include "ui/field_look.h"

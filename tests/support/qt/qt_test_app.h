@@ -5,7 +5,9 @@
 #include <QTimer>
 #include <functional>
 
-inline QApplication& TestApp() { return *static_cast<QApplication*>(QCoreApplication::instance()); }
+inline QApplication& TestApp() {
+    return *static_cast<QApplication*>(QCoreApplication::instance());
+}
 
 // Runs `step` on the next modal dialog of type T once it is up.
 template <typename T>

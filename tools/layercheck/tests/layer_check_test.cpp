@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "tools/layercheck/floor_map.h"
 #include "tests/support/scratch_folder.h"
+#include "tools/layercheck/floor_map.h"
 
 namespace fs = std::filesystem;
 

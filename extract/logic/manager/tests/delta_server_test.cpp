@@ -9,8 +9,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "foundation/catalogue/object_kinds.h"
-#include "foundation/catalogue/object_selection.h"
 #include "bcp/bcp_job.h"
 #include "bcp/bcp_profile.h"
 #include "bcp/bcp_session.h"
@@ -18,6 +16,8 @@
 #include "extract/logic/manager/delta_dialogs_logic.h"
 #include "extract/logic/manager/delta_scripts.h"
 #include "extract/session/tests/session_fixture.h"
+#include "foundation/catalogue/object_kinds.h"
+#include "foundation/catalogue/object_selection.h"
 
 namespace {
 
@@ -85,7 +85,9 @@ public:
     bool IsBusy() const override { return busy; }
     CServerConnection* Connection() const override { return &connection_; }
     ReportSink* Report() override { return &report; }
-    void AttachSession(std::unique_ptr<CExtractionSession> session) override { session_ = std::move(session); }
+    void AttachSession(std::unique_ptr<CExtractionSession> session) override {
+        session_ = std::move(session);
+    }
     CExtractionSession* Session() const override { return session_.get(); }
     void ClearScriptDatabase() override {}
     void SetBusy(bool on) override {
@@ -135,7 +137,8 @@ protected:
 
     // --- the host ----------------------------------------------------------
     CServerConnection* ChooseConnection() override { return chooseNone ? nullptr : &Login(); }
-    bool RunDeltaDialogs(CServerConnection& c, ComparisonDatabaseForm& database, DeltaScriptForm& script) override {
+    bool RunDeltaDialogs(CServerConnection& c, ComparisonDatabaseForm& database,
+                         DeltaScriptForm& script) override {
         ++dialogRuns;
         if (!dialogsOk || !database.Accept(c, reference)) return false;
         script.generateDropProfile = 1;
@@ -152,7 +155,9 @@ protected:
         return window.get();
     }
     void RepaintReport(ExtractionWindow&) override {}
-    void SetLastOutputFile(ExtractionWindow&, const std::string& name) override { window->lastOutputFile = name; }
+    void SetLastOutputFile(ExtractionWindow&, const std::string& name) override {
+        window->lastOutputFile = name;
+    }
     CExtractionSession* AttachSession(ExtractionWindow& w) override {
         w.AttachSession(std::make_unique<CExtractionSession>(w.Connection(), w.Report()));
         return w.Session();
@@ -162,7 +167,8 @@ protected:
         if (cancelAt == job.GetTable()) return false;
         return true;
     }
-    void HandOverScripts(const std::vector<std::string>& files, CServerConnection&, const std::string& db) override {
+    void HandOverScripts(const std::vector<std::string>& files, CServerConnection&,
+                         const std::string& db) override {
         handedOver = files;
         handOverDatabase = db;
     }
@@ -213,8 +219,8 @@ TEST_P(DeltaServer, ScriptsReportAndProfilesOfTheDelta) {
     EXPECT_FALSE(window->busy);
     EXPECT_EQ(window->lastOutputFile, "old");
     EXPECT_EQ(asked, (std::vector<std::string>{"customers", "items", "orders"}));
-    for (const char* name : {"df_drop.sql", "df_alter.sql", "df_creat.sql", "df_drop.rpf", "df_creat.rpf",
-                             "df_bcpin.bpf"}) {
+    for (const char* name :
+         {"df_drop.sql", "df_alter.sql", "df_creat.sql", "df_drop.rpf", "df_creat.rpf", "df_bcpin.bpf"}) {
         ExpectGolden(std::string("delta/") + name, Generated(name));
     }
     ExpectGolden("delta/report.txt", ReportText());
@@ -228,7 +234,8 @@ TEST_P(DeltaServer, ScriptsReportAndProfilesOfTheDelta) {
         CReleaseProfile generated;
         ASSERT_EQ(generated.Load(nullptr, folder.Path(name), nullptr), 1) << name;
         for (int32_t kind : {ObjectKind::UserGroup, ObjectKind::Permission, ObjectKind::UserMessage})
-            EXPECT_EQ(generated.GetSelection().GetKindState(kind), CObjectSelection::kNone) << name << " " << kind;
+            EXPECT_EQ(generated.GetSelection().GetKindState(kind), CObjectSelection::kNone)
+                << name << " " << kind;
     }
 
     // What the files hold, beyond their bytes.
@@ -236,7 +243,8 @@ TEST_P(DeltaServer, ScriptsReportAndProfilesOfTheDelta) {
     EXPECT_NE(drops.find("r_gone"), std::string::npos);
     EXPECT_EQ(drops.find("customers"), std::string::npos) << "an altered table is not dropped";
     const std::string alters = ReadAll(folder.Path("df_alter.sql"));
-    EXPECT_NE(alters.find("alter table dbo.customers\r\n  add email varchar(60) null\r\ngo\r\n"), std::string::npos);
+    EXPECT_NE(alters.find("alter table dbo.customers\r\n  add email varchar(60) null\r\ngo\r\n"),
+              std::string::npos);
     const std::string creates = ReadAll(folder.Path("df_creat.sql"));
     for (const char* part : {"v_customers", "p_total", "t_orders", "ix_orders", "ck_stock"})
         EXPECT_NE(creates.find(part), std::string::npos) << part;
@@ -297,8 +305,9 @@ TEST_P(DeltaServer, TheScriptsUpgradeTheObsoleteDatabaseAndTheDataComesBack) {
     for (auto& job : reloads.Jobs()) {
         CProgressDialog progress(CProgressDialog::kBcp, imports.CancelFlag());
         imports.SetProgressDialog(&progress);
-        EXPECT_EQ(imports.RunTextImport(*job), 1) << job->GetTable() << ::testing::PrintToString(prompt.Messages())
-                                                  << ::testing::PrintToString(importReport.lines) << server->journal().Requests().back();
+        EXPECT_EQ(imports.RunTextImport(*job), 1)
+            << job->GetTable() << ::testing::PrintToString(prompt.Messages())
+            << ::testing::PrintToString(importReport.lines) << server->journal().Requests().back();
         imports.SetProgressDialog(nullptr);
     }
 
@@ -396,9 +405,10 @@ TEST_P(DeltaServer, ADatabaseAgainstItsOwnCopyHasNothingToChange) {
     session.reset();
     ASSERT_EQ(connection->UseDatabase("copy"), 1);
     // Only the bindings written before their type or table exists.
-    EXPECT_EQ(sessiontest::RunScript(connection->GetHandle(), script),
-              (std::vector<std::string>{"sp_bindrule r_positive, 'qty_t'", "sp_bindrule r_positive, 'lines.qty'",
-                                        "sp_bindefault d_zero, 'qty_t'", "sp_bindefault d_zero, 'lines.qty'"}));
+    EXPECT_EQ(
+        sessiontest::RunScript(connection->GetHandle(), script),
+        (std::vector<std::string>{"sp_bindrule r_positive, 'qty_t'", "sp_bindrule r_positive, 'lines.qty'",
+                                  "sp_bindefault d_zero, 'qty_t'", "sp_bindefault d_zero, 'lines.qty'"}));
     ASSERT_EQ(connection->UseDatabase("books"), 1);
     prompt.Clear();
 
@@ -415,8 +425,8 @@ TEST_P(DeltaServer, ACancelledComparisonWritesTheCancelLineAndSavesNothing) {
     const std::string path = SaveOldProfile();
     struct Case {
         const char* what;
-        const char* cancelAt;     // the assignment dialog's table
-        const char* progressAt;   // the progress dialog's object line
+        const char* cancelAt;    // the assignment dialog's table
+        const char* progressAt;  // the progress dialog's object line
     };
     const Case cases[] = {{"assignment dialog", "items", ""}, {"progress dialog", "", "p_total"}};
     for (const Case& c : cases) {
@@ -427,7 +437,8 @@ TEST_P(DeltaServer, ACancelledComparisonWritesTheCancelLineAndSavesNothing) {
         EXPECT_EQ(Build(path), DeltaScriptsOutcome::kCancelled);
         SetProgressUi(previous);
         EXPECT_EQ(window->report.lines.back(),
-                  "\r\n=====================================================\r\nComparison Process Cancelled by User!");
+                  "\r\n=====================================================\r\nComparison Process Cancelled "
+                  "by User!");
         EXPECT_EQ(WrittenFiles(), std::vector<std::string>{});
     }
 }
@@ -451,8 +462,10 @@ TEST_P(DeltaServer, RefusedProfilesAndAbandonedDialogsWriteNothing) {
         int deleted;
     };
     const Case cases[] = {
-        {"version 0x3502", path, 0x3502, false, true, DeltaScriptsOutcome::kRefused, kNoDifferentialInformation, 0},
-        {"an invalid file", path, 0, false, true, DeltaScriptsOutcome::kRefused, kNoDifferentialInformation, 0},
+        {"version 0x3502", path, 0x3502, false, true, DeltaScriptsOutcome::kRefused,
+         kNoDifferentialInformation, 0},
+        {"an invalid file", path, 0, false, true, DeltaScriptsOutcome::kRefused, kNoDifferentialInformation,
+         0},
         {"no object information", noObjects, 0x3603, false, true, DeltaScriptsOutcome::kRefused,
          kNoObjectInformation, 0},
         {"no connection", path, 0x3603, true, true, DeltaScriptsOutcome::kAbandoned, "", 0},

@@ -1,9 +1,10 @@
 // Tests of the rules of the Release Profile Manager's small dialogs and of the
 // delta dialogs.
+#include "extract/logic/manager/manager_dialogs_logic.h"
+
 #include <gtest/gtest.h>
 
 #include "extract/logic/manager/delta_dialogs_logic.h"
-#include "extract/logic/manager/manager_dialogs_logic.h"
 
 namespace {
 
@@ -12,9 +13,15 @@ TEST(RenameProfileForm, KeepsEightThreeNamesWithoutSlashes) {
         const char* name;
         bool valid;
     };
-    const Case cases[] = {{"profile1.rpf", true}, {"newname", true},    {"longername_without_point", true},
-                          {"profile123.rpf", false}, {"a.rpfx", false}, {"", false},
-                          {"x/y", false},          {"a.b.c", true},   {"abcdefgh.", true}};
+    const Case cases[] = {{"profile1.rpf", true},
+                          {"newname", true},
+                          {"longername_without_point", true},
+                          {"profile123.rpf", false},
+                          {"a.rpfx", false},
+                          {"", false},
+                          {"x/y", false},
+                          {"a.b.c", true},
+                          {"abcdefgh.", true}};
     for (const Case& c : cases) {
         RenameProfileForm form("old.rpf");
         EXPECT_EQ(form.currentName, "old.rpf");
@@ -110,7 +117,8 @@ TEST(DeltaOptions, WordOfTheValues) {
         {"defaults, dates only", false, [](DeltaScriptForm&) {}, 0xBC37},
         {"dates and structure", true, [](DeltaScriptForm& f) { f.advanced.comparisonMethod = 0; }, 0xFC37},
         {"nothing dropped or created", true,
-         [](DeltaScriptForm& f) { f.dropDeleted = f.dropModified = f.createModified = f.createNew = 0; }, 0xDC04},
+         [](DeltaScriptForm& f) { f.dropDeleted = f.dropModified = f.createModified = f.createNew = 0; },
+         0xDC04},
         {"advanced flags", true,
          [](DeltaScriptForm& f) {
              f.advanced.selectedObjectsOnly = f.advanced.ignoreObjectFilters = 1;

@@ -75,8 +75,8 @@ protected:
     // A valid profile in the folder: a selected table, its description and
     // default file options unless `withFileOptions` is false.
     std::string SaveProfile(const std::string& name, const std::string& database,
-                            const std::string& description = "first line\r\nsecond", bool withFileOptions = true,
-                            const std::string& folderRoot = "") {
+                            const std::string& description = "first line\r\nsecond",
+                            bool withFileOptions = true, const std::string& folderRoot = "") {
         CReleaseProfile p;
         p.database = database;
         p.date = "Dec 29, 2026";

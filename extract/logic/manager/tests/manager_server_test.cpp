@@ -4,11 +4,11 @@
 
 #include <fstream>
 
-#include "foundation/connection/tests/connection_test.h"
 #include "extract/logic/manager/delta_dialogs_logic.h"
 #include "extract/logic/manager/profile_manager.h"
 #include "extract/logic/manager/session_run.h"
 #include "extract/session/tests/session_fixture.h"
+#include "foundation/connection/tests/connection_test.h"
 
 namespace {
 
@@ -65,7 +65,8 @@ TEST_P(ManagerServer, StartExtractionsWritesEveryProfileAndOneXrefFile) {
     for (const char* script : {"one.sql", "two.sql"}) {
         const std::string text = ReadAll(folder.Path(script));
         EXPECT_NE(text.find("create table"), std::string::npos) << script;
-        EXPECT_EQ(text.find("alter table"), std::string::npos) << script << ": constraints go to the X-ref file";
+        EXPECT_EQ(text.find("alter table"), std::string::npos)
+            << script << ": constraints go to the X-ref file";
     }
     const std::string xref = ReadAll(folder.Path("x-refs.sql"));
     EXPECT_EQ(Count(xref, "use shop\r\ngo"), 3u) << "one part per profile, then the foreign keys of both";
@@ -89,14 +90,16 @@ TEST_F(ComparisonDatabase, AcceptSwitchesOnlyToADatabaseTheLoginMayUse) {
     StartLayer();
     CServerConnection c("TESTSRV", "anna", "s3cret");
     ASSERT_EQ(c.Connect(), 1);
-    EXPECT_EQ(ComparisonDatabaseForm::DatabaseNames(c),
-              (std::vector<std::string>{"master", "model", "sales", "sales_old", "sybsystemprocs", "tempdb"}));
+    EXPECT_EQ(
+        ComparisonDatabaseForm::DatabaseNames(c),
+        (std::vector<std::string>{"master", "model", "sales", "sales_old", "sybsystemprocs", "tempdb"}));
     struct Case {
         const char* chosen;
         bool accepted;
         const char* database;  // the connection's and the form's afterwards
     };
-    const Case cases[] = {{"sales", false, "master"}, {"nosuch", false, "master"}, {"sales_old", true, "sales_old"}};
+    const Case cases[] = {
+        {"sales", false, "master"}, {"nosuch", false, "master"}, {"sales_old", true, "sales_old"}};
     for (const Case& c0 : cases) {
         prompt.Clear();
         ComparisonDatabaseForm form("master");

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "foundation/core/file_utils.h"
 #include "extract/logic/manager/delta_scripts.h"
+#include "foundation/core/file_utils.h"
 #include "manager_fixture.h"
 
 namespace managertest {
@@ -21,7 +21,9 @@ public:
         ++chosen;
         return nullptr;
     }
-    bool RunDeltaDialogs(CServerConnection&, ComparisonDatabaseForm&, DeltaScriptForm&) override { return false; }
+    bool RunDeltaDialogs(CServerConnection&, ComparisonDatabaseForm&, DeltaScriptForm&) override {
+        return false;
+    }
     void DeleteConnection(CServerConnection*) override {}
     void CloseManager() override {}
     ExtractionWindow* OpenReportWindow(CServerConnection&) override { return nullptr; }
@@ -72,10 +74,8 @@ TEST_F(ProfileManagerFiles, LinesHoldEveryMatchingFileAndButtonsFollowTheSelecti
         ManagerButtons buttons;
     };
     const Case cases[] = {
-        {{}, {false, false, false, false, false}},
-        {{0}, {true, true, true, false, true}},
-        {{2}, {false, true, true, false, false}},
-        {{0, 1}, {false, false, true, false, true}},
+        {{}, {false, false, false, false, false}},    {{0}, {true, true, true, false, true}},
+        {{2}, {false, true, true, false, false}},     {{0, 1}, {false, false, true, false, true}},
         {{0, 3}, {false, false, true, false, false}},
     };
     for (const Case& c : cases) {
@@ -141,7 +141,8 @@ TEST_F(ProfileManagerFiles, EditOfTheDescriptionRewritesTheFileAndKeepsItsSectio
     m.OnEdit();
 
     ASSERT_EQ(Boxes().size(), 2u);
-    EXPECT_NE(Boxes()[0].find("Do you confirm the changes made\non the profile's information ?"), std::string::npos);
+    EXPECT_NE(Boxes()[0].find("Do you confirm the changes made\non the profile's information ?"),
+              std::string::npos);
     EXPECT_NE(Boxes()[1].find("Profile sucessfully updated !"), std::string::npos);
     CReleaseProfile after;
     ASSERT_EQ(after.Load(nullptr, path, nullptr), 1);
@@ -180,9 +181,10 @@ TEST_F(ProfileManagerFiles, AFailedSaveLeavesTheProfileByteIdentical) {
 
     EXPECT_EQ(folder.Read("a.rpf"), original);
     ASSERT_FALSE(Boxes().empty());
-    EXPECT_NE(Boxes().back().find("Unable to update the specified file.\n\nPlease check the file system or the "
-                                  "file's attributes\nbefore retrying."),
-              std::string::npos);
+    EXPECT_NE(
+        Boxes().back().find("Unable to update the specified file.\n\nPlease check the file system or the "
+                            "file's attributes\nbefore retrying."),
+        std::string::npos);
 }
 
 // Names are opened in the mask's folder, never in the working directory.
@@ -277,7 +279,8 @@ TEST_F(ProfileManagerFiles, DeleteWalksBackAndStopsAtTheFirstFailure) {
     m.OnDelete();
 
     ASSERT_EQ(Boxes().size(), 2u);
-    EXPECT_NE(Boxes()[0].find("Please confirm the deletion of the file(s):\na.rpf\nb.rpf\nc.rpf\n"), std::string::npos);
+    EXPECT_NE(Boxes()[0].find("Please confirm the deletion of the file(s):\na.rpf\nb.rpf\nc.rpf\n"),
+              std::string::npos);
     EXPECT_NE(Boxes()[1].find("Error while deleting the file:\nb.rpf"), std::string::npos);
     EXPECT_FALSE(FileExists(folder.Path("c.rpf")));
     EXPECT_TRUE(FileExists(folder.Path("a.rpf")));
@@ -421,8 +424,8 @@ TEST_F(ProfileManagerFiles, StartRunsEveryProfileInlineOrWithOneXrefFile) {
         {"xref file",
          2,
          "x.sql",
-         {"xref X", "load a.rpf", "inline off", "banners", "run", "append", "load b.rpf", "inline off", "banners",
-          "run", "append", "report", "inline on"}},
+         {"xref X", "load a.rpf", "inline off", "banners", "run", "append", "load b.rpf", "inline off",
+          "banners", "run", "append", "report", "inline on"}},
     };
     SaveProfile("a.rpf", "pubs");
     SaveProfile("b.rpf", "sales");

@@ -1,5 +1,7 @@
 // Offscreen tests of "Delta Script Generation", "Advanced Delta Options" and
 // "Comparison Database".
+#include "extract/qt/manager/delta_dialogs.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,16 +12,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-
 #include <functional>
 
+#include "extract/qt/manager/manager_window.h"
 #include "foundation/connection/tests/connection_test.h"
 #include "foundation/core/file_utils.h"
+#include "foundation/profiles/tests/profile_test_support.h"
 #include "tests/support/qt/field_checks.h"
 #include "tests/support/qt/recording_help.h"
-#include "extract/qt/manager/delta_dialogs.h"
-#include "extract/qt/manager/manager_window.h"
-#include "foundation/profiles/tests/profile_test_support.h"
 
 namespace {
 

@@ -13,27 +13,26 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include "foundation/commands/command_ids.h"
-#include "foundation/connection/server_connection.h"
-#include "app/qt/main_menu.h"
-#include "foundation/application/edit_gen_doc.h"
-#include "foundation/application/main_app.h"
 #include "app/frame/main_frame.h"
 #include "app/frame/qt_shell.h"
 #include "app/frame/tests/road_test.h"
 #include "app/main/extraction_host.h"
+#include "app/qt/main_menu.h"
 #include "extract/qt/manager/delta_dialogs.h"
 #include "extract/qt/manager/manager_command.h"
 #include "extract/qt/manager/manager_window.h"
-#include "foundation/profiles/release_profile.h"
 #include "extract/qt/profile_dialogs.h"
+#include "foundation/application/edit_gen_doc.h"
+#include "foundation/application/main_app.h"
+#include "foundation/commands/command_ids.h"
+#include "foundation/connection/server_connection.h"
+#include "foundation/profiles/release_profile.h"
 
 namespace {
 
@@ -54,7 +53,9 @@ public:
 // and the Release Profile Manager command.
 struct Program {
     explicit Program(AppServices& services)
-        : app(services), shell(app, QCoreApplication::applicationFilePath()), extraction(app),
+        : app(services),
+          shell(app, QCoreApplication::applicationFilePath()),
+          extraction(app),
           profileManager(app, extraction) {
         InstallExtractionCommands(shell.Commands(), extraction);
         InstallProfileManagerCommand(shell.Commands(), profileManager);
@@ -196,7 +197,8 @@ public:
     void OnSchemaToolRequest(unsigned char*, std::size_t) override {}
     void OnDataBackupRequest(unsigned char*, std::size_t) override {}
     void OnDataRestoreRequest(unsigned char*, std::size_t) override {}
-    int SendFilesToQueryTool(CServerConnection&, const std::vector<std::string>& sent, const char* database) override {
+    int SendFilesToQueryTool(CServerConnection&, const std::vector<std::string>& sent,
+                             const char* database) override {
         files = sent;
         target = database != nullptr ? database : "<none>";
         return 1;
@@ -254,7 +256,7 @@ TEST_F(ManagerRoadTest, BuildDeltaScriptsOnDemoWritesTheScriptOfWhatChanged) {
         });
         window->delta->click();
         EXPECT_EQ(driver.seen, (std::vector<std::string>{"Connection Manager", "Comparison Database bookshop",
-                                                      "Delta Script Generation"}))
+                                                         "Delta Script Generation"}))
             << "the connection is chosen as File New chooses it";
     }
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -262,10 +264,12 @@ TEST_F(ManagerRoadTest, BuildDeltaScriptsOnDemoWritesTheScriptOfWhatChanged) {
     EXPECT_EQ(app.profileManager, nullptr);
     EXPECT_EQ(app.reportWindowCount, windowsBefore + 1);
     const std::string creates = ReadAll(root + "/work/df_creat.sql");
-    EXPECT_NE(creates.find("create procedure p_road_new as select 1"), std::string::npos) << creates.substr(0, 400);
+    EXPECT_NE(creates.find("create procedure p_road_new as select 1"), std::string::npos)
+        << creates.substr(0, 400);
     EXPECT_FALSE(std::filesystem::exists(root + "/work/df_alter.sql")) << "no table gained columns";
     ASSERT_FALSE(queryTool.files.empty()) << "the scripts go to the query tool";
-    EXPECT_NE(queryTool.files.back().find("df_creat.sql"), std::string::npos) << "the create script comes last";
+    EXPECT_NE(queryTool.files.back().find("df_creat.sql"), std::string::npos)
+        << "the create script comes last";
     EXPECT_EQ(queryTool.target, "bookshop");
     EXPECT_EQ(app.reverse.executeScripts, 1) << "the setting comes back";
     app.siblingService = nullptr;

@@ -1,11 +1,13 @@
 // Offscreen tests of the "Release Profile Manager" window, its small dialogs
 // and its command.
+#include "extract/qt/manager/manager_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDialog>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,20 +15,18 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-
 #include <memory>
 #include <vector>
 
-#include "tests/support/qt/field_checks.h"
-#include "foundation/application/main_app.h"
 #include "extract/commands/extraction_commands.h"
 #include "extract/logic/manager/delta_dialogs_logic.h"
 #include "extract/logic/manager/manager_dialogs_logic.h"
 #include "extract/qt/manager/delta_dialogs.h"
 #include "extract/qt/manager/manager_command.h"
 #include "extract/qt/manager/manager_dialogs.h"
-#include "extract/qt/manager/manager_window.h"
+#include "foundation/application/main_app.h"
 #include "foundation/profiles/tests/profile_test_support.h"
+#include "tests/support/qt/field_checks.h"
 #include "winapi/tests/temp_settings_folder.h"
 
 namespace {

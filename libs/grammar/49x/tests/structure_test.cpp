@@ -33,7 +33,8 @@ TEST(Alt49xStructure, RulesKeepTheNumbersTheirCommentsGive) {
         {788, "load_database_statement: LOAD DATABASE database_name FROM dump_device_list dump_options_opt"},
     };
     for (const Pin& p : pins) {
-        EXPECT_TRUE(parser_source::HasActionRule(source, p.rule, p.production)) << p.rule << " " << p.production;
+        EXPECT_TRUE(parser_source::HasActionRule(source, p.rule, p.production))
+            << p.rule << " " << p.production;
     }
 }
 

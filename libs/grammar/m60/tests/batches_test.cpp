@@ -17,7 +17,7 @@ TEST_F(BatchTest, TextsOfBatches) {
         {"go", 0},
         {"go\ngo\n", 0},
         {"SELECT 1\ngo\n\ngo\nSELECT 2\ngo\n", 0},
-        {"SELECT 1 go", 0},   // go is a separator only alone on its line: here an alias
+        {"SELECT 1 go", 0},  // go is a separator only alone on its line: here an alias
         {"PRINT @a go", 1},
         {"CREATE VIEW v AS SELECT 1", 0},
         {"CREATE VIEW v AS SELECT 1\nSELECT 2", 1},

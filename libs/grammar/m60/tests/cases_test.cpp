@@ -16,12 +16,18 @@ namespace {
 M60Options OptionsOf(const std::vector<std::string>& words) {
     M60Options options;
     for (const std::string& word : words) {
-        if (word == "dialect=3") options.dialect = TSQL_M60;
-        else if (word == "sarg") options.sarg = 1;
-        else if (word == "jump=expression") options.jump = TOKEN_JUMP_EXPRESSION;
-        else if (word == "jump=condition") options.jump = TOKEN_JUMP_CONDITION;
-        else if (word == "jump=select") options.jump = TOKEN_JUMP_SELECT;
-        else ADD_FAILURE() << "unknown option " << word;
+        if (word == "dialect=3")
+            options.dialect = TSQL_M60;
+        else if (word == "sarg")
+            options.sarg = 1;
+        else if (word == "jump=expression")
+            options.jump = TOKEN_JUMP_EXPRESSION;
+        else if (word == "jump=condition")
+            options.jump = TOKEN_JUMP_CONDITION;
+        else if (word == "jump=select")
+            options.jump = TOKEN_JUMP_SELECT;
+        else
+            ADD_FAILURE() << "unknown option " << word;
     }
     return options;
 }

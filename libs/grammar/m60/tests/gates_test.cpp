@@ -29,14 +29,20 @@ const GateCase kGates[] = {
     {"LIKE without ESCAPE", "SELECT a FROM t WHERE a LIKE 'a%'", 0, 0},
     {"IN subquery", "SELECT a FROM t WHERE a IN (SELECT b FROM u)", 0, 0},
     {"derived table", "SELECT d.a FROM (SELECT a FROM t) d", 1, 0},
-    {"IN subquery inside a derived table", "SELECT * FROM (SELECT a FROM t WHERE a IN (SELECT b FROM u)) d", 1, 0},
-    {"IN subquery after a derived table", "SELECT * FROM (SELECT a FROM t) d WHERE d.a IN (SELECT b FROM u)", 1, 0},
+    {"IN subquery inside a derived table", "SELECT * FROM (SELECT a FROM t WHERE a IN (SELECT b FROM u)) d",
+     1, 0},
+    {"IN subquery after a derived table", "SELECT * FROM (SELECT a FROM t) d WHERE d.a IN (SELECT b FROM u)",
+     1, 0},
     {"UNION in an IN subquery", "SELECT a FROM t WHERE a IN (SELECT b FROM u UNION SELECT c FROM v)", 1, 0},
-    {"UNION ALL in an IN subquery", "SELECT a FROM t WHERE a IN (SELECT b FROM u UNION ALL SELECT c FROM v)", 1, 0},
-    {"UNION in an EXISTS subquery", "SELECT a FROM t WHERE EXISTS (SELECT b FROM u UNION SELECT c FROM v)", 1, 0},
-    {"UNION ALL in an EXISTS subquery", "SELECT a FROM t WHERE EXISTS (SELECT b FROM u UNION ALL SELECT c FROM v)", 1, 0},
+    {"UNION ALL in an IN subquery", "SELECT a FROM t WHERE a IN (SELECT b FROM u UNION ALL SELECT c FROM v)",
+     1, 0},
+    {"UNION in an EXISTS subquery", "SELECT a FROM t WHERE EXISTS (SELECT b FROM u UNION SELECT c FROM v)", 1,
+     0},
+    {"UNION ALL in an EXISTS subquery",
+     "SELECT a FROM t WHERE EXISTS (SELECT b FROM u UNION ALL SELECT c FROM v)", 1, 0},
     {"parenthesised union", "SELECT a FROM t WHERE a IN ((SELECT b FROM u) UNION SELECT c FROM v)", 1, 0},
-    {"parenthesised union ALL", "SELECT a FROM t WHERE a IN ((SELECT b FROM u) UNION ALL SELECT c FROM v)", 1, 0},
+    {"parenthesised union ALL", "SELECT a FROM t WHERE a IN ((SELECT b FROM u) UNION ALL SELECT c FROM v)", 1,
+     0},
     {"UNION of a SELECT statement", "SELECT a FROM t UNION SELECT b FROM u", 0, 0},
     // Aliases and correlations with AS.
     {"subquery item AS string", "SELECT a FROM t WHERE a IN (SELECT b AS 'x' FROM u)", 1, 0},
@@ -85,7 +91,8 @@ const GateCase kGates[] = {
     // FOR BROWSE after FOR UPDATE: not in a cursor declaration, whatever the dialect.
     {"FOR UPDATE FOR BROWSE in a SELECT", "SELECT a FROM t FOR UPDATE FOR BROWSE", 0, 0},
     {"FOR UPDATE FOR BROWSE in a cursor", "DECLARE c CURSOR FOR SELECT a FROM t FOR UPDATE FOR BROWSE", 1, 1},
-    {"FOR BROWSE after a cursor", "DECLARE c CURSOR FOR SELECT a FROM t\nSELECT a FROM t FOR UPDATE FOR BROWSE", 0, 0},
+    {"FOR BROWSE after a cursor",
+     "DECLARE c CURSOR FOR SELECT a FROM t\nSELECT a FROM t FOR UPDATE FOR BROWSE", 0, 0},
 };
 
 class GateTest : public M60Test, public ::testing::WithParamInterface<GateCase> {};

@@ -34,7 +34,8 @@ protected:
         EXPECT_EQ(NucleusDLL_Init(TSQL_M60_FULL, 0, 0, 1, 0, 0, hNodes, hTokens), 1);
         NucleusDLL_FetchTokenInit(nullptr, symbols);
         std::vector<int32_t> codes;
-        for (int32_t code = NucleusDLL_FetchToken(); code != TOKEN_END_OF_TEXT && code != TOKEN_END && codes.size() < 100;
+        for (int32_t code = NucleusDLL_FetchToken();
+             code != TOKEN_END_OF_TEXT && code != TOKEN_END && codes.size() < 100;
              code = NucleusDLL_FetchToken())
             codes.push_back(code);
         Lex_m60_DLL_EnableGoMatching(0);
@@ -52,8 +53,9 @@ TEST_F(LexerContractTest, EveryKeywordTerminalHasItsCode) {
 }
 
 TEST_F(LexerContractTest, OtherWordsAreIdentifiers) {
-    for (const char* word : {"OUT", "OUTPUT", "out", "NEXT", "ABSOLUTE", "RELATIVE", "PRIOR", "int", "varchar",
-                             "datetime", "NOCOUNT", "WORK", "DELAY", "LOG", "NOWAIT", "CUBE", "GO2", "IGNORE_DUP_KEY"})
+    for (const char* word :
+         {"OUT", "OUTPUT", "out", "NEXT", "ABSOLUTE", "RELATIVE", "PRIOR", "int", "varchar", "datetime",
+          "NOCOUNT", "WORK", "DELAY", "LOG", "NOWAIT", "CUBE", "GO2", "IGNORE_DUP_KEY"})
         EXPECT_EQ(Codes(word), std::vector<int32_t>{TOKEN_IDENTIFIER}) << word;
 }
 

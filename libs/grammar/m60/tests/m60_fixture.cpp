@@ -12,7 +12,8 @@ std::string FiledRecords() {
     std::string out;
     for (int i = 0; i < n && i < 64; ++i)
         if (records[i] != nullptr)
-            out += std::string(records[i]->GetHostFile()) + "#" + std::to_string(records[i]->GetMsgNo()) + " ";
+            out +=
+                std::string(records[i]->GetHostFile()) + "#" + std::to_string(records[i]->GetMsgNo()) + " ";
     return out;
 }
 
@@ -39,7 +40,8 @@ int M60Test::Parse(const std::string& text, M60Options options) {
     Lex_m60_DLL_EnableGoMatching(1);
     if (NucleusDLL_Init(options.dialect, 0, options.build, 1, 0, 0, hNodes, hTokens) != 1) return 99;
     if (options.build) treeHandler = ArborDLL_GetTsqlTreeId();
-    if (Parse_m60_DLL_PrepareToParse(3, options.build, 1, 0, options.sarg, options.dialect, 0) != 1) return 99;
+    if (Parse_m60_DLL_PrepareToParse(3, options.build, 1, 0, options.sarg, options.dialect, 0) != 1)
+        return 99;
     NucleusDLL_FetchTokenInit(nullptr, symbols);
     if (options.jump != 0) NucleusDLL_AddParserJump(options.jump);
     int result = Parse_m60_DLL_yyparse();
@@ -61,7 +63,7 @@ std::string M60Test::Tree(bool sarg) const {
 const void* M60Test::FirstStatement() const {
     const void* batch = Son(Root(), 2);
     if (LabelOf(batch) == ABSTRACT) batch = Element(batch, 0);  // a list of batches
-    const void* first = Element(Son(batch, 0), 0);             // the 3001 node of the first statement
+    const void* first = Element(Son(batch, 0), 0);              // the 3001 node of the first statement
     return Son(Son(first, 0), 0);
 }
 

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "grammar/grammar_exports.h"
+#include "kernel/nucleus.h"
 #include "tests/support/grammar/parse_heaps.h"
 #include "tests/support/grammar/tree_dump.h"
 #include "tests/support/grammar/tree_walk.h"
-#include "kernel/nucleus.h"
 
 GANTRY_GRAMMAR_EXPORTS(m60);
 

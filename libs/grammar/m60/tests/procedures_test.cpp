@@ -13,9 +13,9 @@ TEST_F(ProcedureTest, ParameterDirectionByTheWordAfterTheVariable) {
         const char* text;
         int32_t kind;
     } cases[] = {
-        {"EXEC p @a OUT", 2048},         {"EXEC p @a out", 2048},         {"EXEC p @a Output", 2049},
-        {"EXEC p @a OUTPUT", 2049},      {"EXEC p @a outputs", 2053},     {"EXEC p @x = @a oUt", 2051},
-        {"EXEC p @x = @a OUTPUT", 2052}, {"EXEC p @x = @a other", 2054},  {"EXEC p @a", 2047},
+        {"EXEC p @a OUT", 2048},         {"EXEC p @a out", 2048},        {"EXEC p @a Output", 2049},
+        {"EXEC p @a OUTPUT", 2049},      {"EXEC p @a outputs", 2053},    {"EXEC p @x = @a oUt", 2051},
+        {"EXEC p @x = @a OUTPUT", 2052}, {"EXEC p @x = @a other", 2054}, {"EXEC p @a", 2047},
         {"EXEC p @x = @a", 2050},
     };
     for (const Case& c : cases) {

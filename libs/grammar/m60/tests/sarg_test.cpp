@@ -101,10 +101,18 @@ TEST_F(M60SargTest, ExpressionsCarryTheirConstantFlag) {
         const char* expression;
         bool constant;
     } cases[] = {
-        {"1 + 2 * 3", true},   {"'a' + @v", true},      {"a + 1", false},
-        {"-(1)", true},        {"convert(int, '1')", true}, {"sum(1)", false},
-        {"max(1)", true},      {"count(*)", true},      {"CASE WHEN 1 = 1 THEN 2 ELSE 3 END", true},
-        {"CASE a WHEN 1 THEN 2 END", false}, {"f(1, 2)", true}, {"f(a)", false},
+        {"1 + 2 * 3", true},
+        {"'a' + @v", true},
+        {"a + 1", false},
+        {"-(1)", true},
+        {"convert(int, '1')", true},
+        {"sum(1)", false},
+        {"max(1)", true},
+        {"count(*)", true},
+        {"CASE WHEN 1 = 1 THEN 2 ELSE 3 END", true},
+        {"CASE a WHEN 1 THEN 2 END", false},
+        {"f(1, 2)", true},
+        {"f(a)", false},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(Parse(c.expression, {.sarg = 1, .jump = TOKEN_JUMP_EXPRESSION}), 0) << c.expression;

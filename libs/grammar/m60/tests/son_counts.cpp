@@ -2,9 +2,10 @@
 // productions that build it give it (a kind that several productions build
 // may have several counts): the kinds it shares with s10, and its own.
 
+#include "tests/support/grammar/son_counts.h"
+
 #include "grammar/node_kinds.h"
 #include "m60_fixture.h"
-#include "tests/support/grammar/son_counts.h"
 
 using namespace node_kinds;
 

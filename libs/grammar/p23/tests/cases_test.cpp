@@ -19,10 +19,14 @@ enum class Part { Root, BlockSon2, BlockSon3, OnlyStatement };
 Part PartOf(const std::vector<std::string>& words) {
     Part part = Part::Root;
     for (const std::string& word : words) {
-        if (word == "part=block-son-2") part = Part::BlockSon2;
-        else if (word == "part=block-son-3") part = Part::BlockSon3;
-        else if (word == "part=only-statement") part = Part::OnlyStatement;
-        else ADD_FAILURE() << "unknown option " << word;
+        if (word == "part=block-son-2")
+            part = Part::BlockSon2;
+        else if (word == "part=block-son-3")
+            part = Part::BlockSon3;
+        else if (word == "part=only-statement")
+            part = Part::OnlyStatement;
+        else
+            ADD_FAILURE() << "unknown option " << word;
     }
     return part;
 }

@@ -104,10 +104,11 @@ TEST_P(SargTest, TheConditionGetsItsSargValue) {
     const auto* condition = static_cast<const NodeOrListElem*>(tree_walk::Son(Root(), 0));
     ASSERT_NE(condition, nullptr);
     EXPECT_EQ(SARG_GetIfSarg(condition), GetParam().sarg) << RootDump();
-    EXPECT_EQ(SARG_GetIfJoin(tree_walk::Find(Root(), NK_COMPARISON) == nullptr
-                                 ? condition
-                                 : static_cast<const NodeOrListElem*>(tree_walk::Find(Root(), NK_COMPARISON))),
-              GetParam().join);
+    EXPECT_EQ(
+        SARG_GetIfJoin(tree_walk::Find(Root(), NK_COMPARISON) == nullptr
+                           ? condition
+                           : static_cast<const NodeOrListElem*>(tree_walk::Find(Root(), NK_COMPARISON))),
+        GetParam().join);
 }
 
 INSTANTIATE_TEST_SUITE_P(Conditions, SargTest, ::testing::ValuesIn(kSargs));

@@ -23,9 +23,12 @@ struct CaseOptions {
 CaseOptions OptionsOf(const std::vector<std::string>& words) {
     CaseOptions options;
     for (const std::string& word : words) {
-        if (word == "dialect=s10") options.parse.dialect = TSQL_S10;
-        else if (word == "part=first-statement") options.firstStatement = true;
-        else ADD_FAILURE() << "unknown option " << word;
+        if (word == "dialect=s10")
+            options.parse.dialect = TSQL_S10;
+        else if (word == "part=first-statement")
+            options.firstStatement = true;
+        else
+            ADD_FAILURE() << "unknown option " << word;
     }
     return options;
 }

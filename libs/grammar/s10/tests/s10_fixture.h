@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/grammar/parse_heaps.h"
 #include "kernel/nucleus.h"
+#include "tests/support/grammar/parse_heaps.h"
 #include "tests/support/grammar/tree_dump.h"
 #include "tests/support/grammar/tree_walk.h"
 
