@@ -1,13 +1,12 @@
 #include "memkeeper/block_chunk.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
+#include "memkeeper/huge_pages.h"
 #include "memkeeper/sanitizer_poison.h"
 
 namespace {
@@ -16,26 +15,6 @@ constexpr std::size_t kGranulesPerWord = 64;
 
 std::size_t RoundUp(std::size_t n, std::size_t to) {
     return (n + to - 1) / to * to;
-}
-
-// A chunk of this size or more is mapped on its own, on a boundary of this
-// size and asking for huge pages: the leaves of a long text then take one
-// page fault per 2 MB instead of one per 4 KB, and fewer TLB misses.
-constexpr std::size_t kHugePage = std::size_t{2} << 20;
-
-// `capacity` bytes (a multiple of kHugePage) on a kHugePage boundary, or null.
-void* MapHuge(std::size_t capacity) {
-    const std::size_t length = capacity + kHugePage;
-    void* mapped = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED) return nullptr;
-    const auto begin = reinterpret_cast<std::uintptr_t>(mapped);
-    const std::uintptr_t aligned = RoundUp(begin, kHugePage);
-    if (aligned > begin) munmap(mapped, aligned - begin);
-    const std::uintptr_t end = aligned + capacity;
-    if (begin + length > end) munmap(reinterpret_cast<void*>(end), begin + length - end);
-    // Only advice: without huge pages the chunk works the same.
-    madvise(reinterpret_cast<void*>(aligned), capacity, MADV_HUGEPAGE);
-    return reinterpret_cast<void*>(aligned);
 }
 
 }  // namespace
@@ -50,16 +29,16 @@ BlockChunk::BlockChunk(char* base, std::size_t capacity)
 
 BlockChunk* BlockChunk::Create(std::size_t capacity) {
     capacity = RoundUp(std::min(capacity, kMaxCapacity), kAlign);
-    const bool mapped = capacity >= kHugePage;
-    if (mapped) capacity = RoundUp(capacity, kHugePage);
-    void* memory = mapped ? MapHuge(capacity) : std::malloc(capacity);
+    const bool mapped = capacity >= memkeeper::kHugePage;
+    if (mapped) capacity = memkeeper::HugeLength(capacity);
+    void* memory = mapped ? memkeeper::MapHuge(capacity) : std::malloc(capacity);
     if (memory == nullptr) return nullptr;
     BlockChunk* chunk = nullptr;
     try {
         chunk = new BlockChunk(static_cast<char*>(memory), capacity);
     } catch (const std::bad_alloc&) {
         if (mapped)
-            munmap(memory, capacity);
+            memkeeper::UnmapHuge(memory, capacity);
         else
             std::free(memory);
         return nullptr;
@@ -73,7 +52,7 @@ BlockChunk* BlockChunk::Create(std::size_t capacity) {
 BlockChunk::~BlockChunk() {
     memkeeper::Unpoison(base_, capacity_);
     if (mapped_)
-        munmap(base_, capacity_);
+        memkeeper::UnmapHuge(base_, capacity_);
     else
         std::free(base_);
 }

@@ -5,12 +5,22 @@
 #include <new>
 
 #include "memkeeper/chunk_pool.h"
+#include "memkeeper/huge_pages.h"
+#include "memkeeper/sanitizer_poison.h"
 
 MemoryHandler::MemoryHandler(std::size_t expectedBlocks)
     : nextChunk_(std::clamp<std::size_t>(expectedBlocks * 64, kMinChunk, kMaxChunk)) {}
 
 MemoryHandler::~MemoryHandler() {
-    for (auto& [address, block] : large_) std::free(reinterpret_cast<void*>(address));
+    for (auto& [address, block] : large_) {
+        auto* memory = reinterpret_cast<void*>(address);
+        if (block.mapped) {
+            memkeeper::Unpoison(memory, memkeeper::MappedLength(block.size));
+            memkeeper::UnmapHuge(memory, block.size);
+        } else {
+            std::free(memory);
+        }
+    }
     for (auto& chunk : chunks_) ChunkPool::Instance().GiveBack(std::move(chunk));
 }
 
@@ -21,14 +31,21 @@ void* MemoryHandler::Allocate(std::size_t size) {
 }
 
 void* MemoryHandler::AllocateLarge(std::size_t size) {
-    void* block = std::calloc(1, size);
+    // A fresh mapping is zero-filled already.
+    const bool mapped = size >= memkeeper::kHugePage;
+    void* block = mapped ? memkeeper::MapHuge(size) : std::calloc(1, size);
     if (block == nullptr) return nullptr;
     try {
-        large_.emplace(reinterpret_cast<std::uintptr_t>(block), LargeBlock{size, false});
+        large_.emplace(reinterpret_cast<std::uintptr_t>(block), LargeBlock{size, false, mapped});
     } catch (const std::bad_alloc&) {
-        std::free(block);
+        if (mapped)
+            memkeeper::UnmapHuge(block, size);
+        else
+            std::free(block);
         return nullptr;
     }
+    // The rest of the mapping's last page is no block's.
+    if (mapped) memkeeper::Poison(static_cast<char*>(block) + size, memkeeper::MappedLength(size) - size);
     return block;
 }
 

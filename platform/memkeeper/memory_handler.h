@@ -3,7 +3,8 @@
 //
 // Small blocks are carved from chunks that grow with the handler, so that
 // freeing the handler releases a few chunks instead of every block; larger
-// blocks get an allocation of their own. Chunks come from the process's
+// blocks get an allocation of their own (a mapping with huge pages from
+// 2 MB up, such as the symbol tables' indexes of a long text). Chunks come from the process's
 // chunk pool and go back to it with the handler.
 #pragma once
 
@@ -52,6 +53,7 @@ private:
     struct LargeBlock {
         std::size_t size;
         bool freed;
+        bool mapped;  // mapped on its own (memkeeper::MapHuge), else from calloc
     };
 
     // Where each chunk lies, by address, so that a pointer's chunk is found by

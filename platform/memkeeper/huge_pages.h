@@ -1,0 +1,27 @@
+// Anonymous mappings on a huge-page boundary, with huge pages asked for: the
+// large chunks and blocks of a long text then take one page fault per 2 MB
+// instead of one per 4 KB, and fewer TLB misses.
+#pragma once
+
+#include <cstddef>
+
+namespace memkeeper {
+
+inline constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+// `n` rounded up to whole huge pages.
+constexpr std::size_t HugeLength(std::size_t n) {
+    return (n + kHugePage - 1) / kHugePage * kHugePage;
+}
+
+// `n` rounded up to the system's pages: what a mapping of `n` bytes holds.
+std::size_t MappedLength(std::size_t n);
+
+// `length` zero-filled bytes on a kHugePage boundary, or nullptr when memory
+// runs out. Huge pages are asked for the whole huge pages of it only, so that
+// a few bytes past the last one take a small page.
+void* MapHuge(std::size_t length);
+// Gives back a mapping made by MapHuge with the same length.
+void UnmapHuge(void* mapping, std::size_t length);
+
+}  // namespace memkeeper
