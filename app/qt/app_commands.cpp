@@ -11,12 +11,8 @@
 #include "foundation/commands/command_ids.h"
 #include "foundation/commands/edit_file.h"
 #include "foundation/commands/options_sheet_logic.h"
-#include "foundation/connection/connectivity_layer.h"
 #include "foundation/connection/server_connection.h"
-#include "foundation/qt/app_dialogs.h"
 #include "foundation/qt/connection_dialogs.h"
-#include "foundation/settings/settings_store.h"
-#include "winapi/profile.h"
 
 // --- command state and handlers ---------------------------------------------
 

@@ -33,7 +33,7 @@ public:
                        bool backupRestore, ReleaseTableLoader* releaseLoader, QWidget* parent = nullptr);
     ~CBcpTransferDialog() override;
 
-    BcpTransferLogic& Model() { return *model_; }
+    BcpTransferLogic& Logic() { return *model_; }
     // The widget of a control id (null for one the dialog does not show).
     QWidget* Control(int32_t id) const;
     QPushButton* Button(int32_t id) const;

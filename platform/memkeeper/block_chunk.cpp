@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -29,21 +28,16 @@ BlockChunk::BlockChunk(char* base, std::size_t capacity)
 
 BlockChunk* BlockChunk::Create(std::size_t capacity) {
     capacity = RoundUp(std::min(capacity, kMaxCapacity), kAlign);
-    const bool mapped = capacity >= memkeeper::kHugePage;
-    if (mapped) capacity = memkeeper::HugeLength(capacity);
-    void* memory = mapped ? memkeeper::MapHuge(capacity) : std::malloc(capacity);
+    if (capacity >= memkeeper::kHugePage) capacity = memkeeper::HugeLength(capacity);
+    void* memory = memkeeper::AllocateOwn(capacity, false);
     if (memory == nullptr) return nullptr;
     BlockChunk* chunk = nullptr;
     try {
         chunk = new BlockChunk(static_cast<char*>(memory), capacity);
     } catch (const std::bad_alloc&) {
-        if (mapped)
-            memkeeper::UnmapHuge(memory, capacity);
-        else
-            std::free(memory);
+        memkeeper::FreeOwn(memory, capacity);
         return nullptr;
     }
-    chunk->mapped_ = mapped;
     // Nothing in the chunk is a block yet.
     memkeeper::Poison(memory, capacity);
     return chunk;
@@ -51,10 +45,7 @@ BlockChunk* BlockChunk::Create(std::size_t capacity) {
 
 BlockChunk::~BlockChunk() {
     memkeeper::Unpoison(base_, capacity_);
-    if (mapped_)
-        memkeeper::UnmapHuge(base_, capacity_);
-    else
-        std::free(base_);
+    memkeeper::FreeOwn(base_, capacity_);
 }
 
 void BlockChunk::Empty() {

@@ -65,7 +65,6 @@ private:
 
     char* base_;
     std::size_t capacity_;
-    bool mapped_ = false;   // mapped on its own (a large chunk), else from malloc
     std::size_t used_ = 0;  // bytes from the start already handed out
     std::vector<std::uint32_t> blocks_;
     // One bit per kAlign bytes, set where a block starts; and for every word

@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
+
+#include "memkeeper/sanitizer_poison.h"
 
 namespace memkeeper {
 
@@ -30,6 +33,20 @@ void* MapHuge(std::size_t length) {
 
 void UnmapHuge(void* mapping, std::size_t length) {
     munmap(mapping, length);  // the system rounds the length up to its pages, as MapHuge did
+}
+
+void* AllocateOwn(std::size_t length, bool zeroed) {
+    if (length >= kHugePage) return MapHuge(length);
+    return zeroed ? std::calloc(1, length) : std::malloc(length);
+}
+
+void FreeOwn(void* memory, std::size_t length) {
+    if (length < kHugePage) {
+        std::free(memory);
+        return;
+    }
+    Unpoison(memory, MappedLength(length));
+    UnmapHuge(memory, length);
 }
 
 }  // namespace memkeeper

@@ -24,4 +24,12 @@ void* MapHuge(std::size_t length);
 // Gives back a mapping made by MapHuge with the same length.
 void UnmapHuge(void* mapping, std::size_t length);
 
+// Memory of its own for a chunk or a large block: mapped with MapHuge from
+// kHugePage up (zero-filled), below that from malloc, or calloc when
+// `zeroed`. Nullptr when memory runs out.
+void* AllocateOwn(std::size_t length, bool zeroed);
+// Gives back what AllocateOwn gave for the same length; a mapping's
+// sanitizer poison goes with it.
+void FreeOwn(void* memory, std::size_t length);
+
 }  // namespace memkeeper

@@ -1,7 +1,6 @@
 #include "memkeeper/memory_handler.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <new>
 
 #include "memkeeper/chunk_pool.h"
@@ -12,15 +11,7 @@ MemoryHandler::MemoryHandler(std::size_t expectedBlocks)
     : nextChunk_(std::clamp<std::size_t>(expectedBlocks * 64, kMinChunk, kMaxChunk)) {}
 
 MemoryHandler::~MemoryHandler() {
-    for (auto& [address, block] : large_) {
-        auto* memory = reinterpret_cast<void*>(address);
-        if (block.mapped) {
-            memkeeper::Unpoison(memory, memkeeper::MappedLength(block.size));
-            memkeeper::UnmapHuge(memory, block.size);
-        } else {
-            std::free(memory);
-        }
-    }
+    for (auto& [address, block] : large_) memkeeper::FreeOwn(reinterpret_cast<void*>(address), block.size);
     for (auto& chunk : chunks_) ChunkPool::Instance().GiveBack(std::move(chunk));
 }
 
@@ -31,21 +22,17 @@ void* MemoryHandler::Allocate(std::size_t size) {
 }
 
 void* MemoryHandler::AllocateLarge(std::size_t size) {
-    // A fresh mapping is zero-filled already.
-    const bool mapped = size >= memkeeper::kHugePage;
-    void* block = mapped ? memkeeper::MapHuge(size) : std::calloc(1, size);
+    void* block = memkeeper::AllocateOwn(size, true);
     if (block == nullptr) return nullptr;
     try {
-        large_.emplace(reinterpret_cast<std::uintptr_t>(block), LargeBlock{size, false, mapped});
+        large_.emplace(reinterpret_cast<std::uintptr_t>(block), LargeBlock{size, false});
     } catch (const std::bad_alloc&) {
-        if (mapped)
-            memkeeper::UnmapHuge(block, size);
-        else
-            std::free(block);
+        memkeeper::FreeOwn(block, size);
         return nullptr;
     }
-    // The rest of the mapping's last page is no block's.
-    if (mapped) memkeeper::Poison(static_cast<char*>(block) + size, memkeeper::MappedLength(size) - size);
+    // The rest of a mapping's last page is no block's.
+    if (size >= memkeeper::kHugePage)
+        memkeeper::Poison(static_cast<char*>(block) + size, memkeeper::MappedLength(size) - size);
     return block;
 }
 

@@ -53,7 +53,6 @@ private:
     struct LargeBlock {
         std::size_t size;
         bool freed;
-        bool mapped;  // mapped on its own (memkeeper::MapHuge), else from calloc
     };
 
     // Where each chunk lies, by address, so that a pointer's chunk is found by

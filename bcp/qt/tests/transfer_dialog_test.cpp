@@ -129,7 +129,7 @@ TEST_F(TransferDialogTest, BackupAndRestoreShowsOnlyTheJobListAndThePanel) {
     EXPECT_TRUE(dialog.Button(kStart)->isEnabled());
     dialog.Button(kStart)->click();
     EXPECT_EQ(dialog.result(), 1);
-    EXPECT_EQ(dialog.Model().RunResult(), 1);
+    EXPECT_EQ(dialog.Logic().RunResult(), 1);
 }
 
 }  // namespace
