@@ -1,6 +1,6 @@
 // A console reporter that also keeps each benchmark's real time per
-// iteration, so that a benchmark program can print the ratios of its
-// benchmarks to their peer after the run.
+// iteration and its counters, so that a benchmark program can print the
+// ratios of its benchmarks to their peer after the run.
 //
 // Under --benchmark_repetitions the time kept is the median of the
 // repetitions of the same run; the other aggregate rows (mean, standard
@@ -33,6 +33,7 @@ public:
             }
             byArguments[name] = run.GetAdjustedRealTime();
             times[run.run_name.function_name] = run.GetAdjustedRealTime();
+            countersByArguments[name] = run.counters;
         }
     }
 
@@ -40,4 +41,6 @@ public:
     // By the function name and the arguments ("BM_List/1000", "BM_Lex/corpus:0/MB:1"),
     // without the options of the run (min_time, iterations ...).
     std::map<std::string, double> byArguments;
+    // The user counters of the same rows (under repetitions, the medians).
+    std::map<std::string, benchmark::UserCounters> countersByArguments;
 };

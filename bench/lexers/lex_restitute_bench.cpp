@@ -9,8 +9,19 @@
 // a multiple of the text ("peak_x_text": resident bytes added at the peak over
 // the text size); the ratios of the kernel to both flex peers are printed at
 // the end, with the kernel's MB/s at 100 MB to its MB/s at 1 MB.
+//
+// Every size runs five times and the figures are the medians. The first run
+// of a size in a fresh process is the first to touch its memory, and on a
+// virtual machine that can take half as long again at 100 MB (the host backs
+// the pages on their first use); at 1 MB the later iterations of the same run
+// carve their blocks from the chunks the first gave back, so a single run at
+// 100 MB would set a cold start beside a warm one. Beyond the chunks kept
+// between analyses every run still gets fresh pages from the system, which
+// clears them: the counter sys_share is the system's part of the CPU time, and
+// the summary gives the growth from 1 to 100 MB with it and without it.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -133,6 +144,11 @@ long ProcField(const char* field) {
 // multiple of the text: the benchmark runs itself again to measure it, so
 // that nothing kept from the runs before counts.
 double PeakTimesText(const char* what, int64_t corpus, int64_t megabytes) {
+    // Measured once for all the repetitions of a benchmark.
+    static std::map<std::string, double> measured;
+    const std::string key =
+        std::string(what) + ":" + std::to_string(corpus) + ":" + std::to_string(megabytes);
+    if (const auto it = measured.find(key); it != measured.end()) return it->second;
     char command[256];
     std::snprintf(command, sizeof command, "/proc/%d/exe --peak=%s:%lld:%lld", static_cast<int>(getpid()),
                   what, static_cast<long long>(corpus), static_cast<long long>(megabytes));
@@ -141,10 +157,31 @@ double PeakTimesText(const char* what, int64_t corpus, int64_t megabytes) {
     double times = -1;
     if (std::fscanf(pipe, "%lf", &times) != 1) times = -1;
     pclose(pipe);
+    measured[key] = times;
     return times;
 }
 
-void Report(benchmark::State& state, const std::string& text, const char* what) {
+// CPU seconds of the calling thread, in user space and in the system.
+struct CpuSeconds {
+    double user = 0, system = 0;
+};
+
+CpuSeconds ThreadCpu() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec);
+    };
+    return {seconds(usage.ru_utime), seconds(usage.ru_stime)};
+}
+
+// `start`: the thread's CPU time before the benchmark's loop. The counter
+// sys_share is the system's part of the loop's CPU time: mostly the clearing
+// of fresh pages, which the summary sets apart from the work of the code.
+void Report(benchmark::State& state, const std::string& text, const char* what, const CpuSeconds& start) {
+    const CpuSeconds end = ThreadCpu();
+    const double system = end.system - start.system, cpu = end.user - start.user + system;
+    state.counters["sys_share"] = cpu > 0 ? system / cpu : 0;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
     state.counters["peak_x_text"] = PeakTimesText(what, state.range(0), state.range(1));
 }
@@ -290,9 +327,10 @@ long LoopOnce(const std::string& text) {
 void Lex(benchmark::State& state, bool restitute) {
     const std::string& text = Corpus(state.range(0), state.range(1));
     std::vector<char> output(restitute ? text.size() * 2 + 1024 : 1);
+    const CpuSeconds start = ThreadCpu();
     for (auto _ : state)
         if (!LexOnce(text, restitute ? output.data() : nullptr)) state.SkipWithError("the text did not lex");
-    Report(state, text, restitute ? "restitute" : "lex");
+    Report(state, text, restitute ? "restitute" : "lex", start);
 }
 
 void BM_LexAndRestitute(benchmark::State& state) {
@@ -304,23 +342,26 @@ void BM_LexListMode(benchmark::State& state) {
 
 void BM_FlexPeer(benchmark::State& state) {
     const std::string& text = Corpus(state.range(0), state.range(1));
+    const CpuSeconds start = ThreadCpu();
     for (auto _ : state) benchmark::DoNotOptimize(FlexOnce(text));
-    Report(state, text, "flex");
+    Report(state, text, "flex", start);
 }
 
 void BM_FlexStorePeer(benchmark::State& state) {
     const std::string& text = Corpus(state.range(0), state.range(1));
     std::vector<char> output(text.size() + 1024);
+    const CpuSeconds start = ThreadCpu();
     for (auto _ : state)
         if (FlexStoreOnce(text, output.data()) != text.size())
             state.SkipWithError("the text was not written back");
-    Report(state, text, "flexstore");
+    Report(state, text, "flexstore", start);
 }
 
 void BM_ByteClassLoop(benchmark::State& state) {
     const std::string& text = Corpus(state.range(0), state.range(1));
+    const CpuSeconds start = ThreadCpu();
     for (auto _ : state) benchmark::DoNotOptimize(LoopOnce(text));
-    Report(state, text, "loop");
+    Report(state, text, "loop", start);
 }
 
 // corpus 0: the generated batches; corpus 1: varied objects with many names.
@@ -328,6 +369,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
     for (int64_t corpus : {0, 1})
         for (int64_t megabytes : {1, 10, 100}) b->Args({corpus, megabytes});
     b->ArgNames({"corpus", "MB"})->Unit(benchmark::kMillisecond)->MinTime(0.5);
+    b->Repetitions(5)->DisplayAggregatesOnly(true);
 }
 
 BENCHMARK(BM_LexAndRestitute)->Apply(Sizes);
@@ -388,12 +430,26 @@ int main(int argc, char** argv) {
                 std::printf("corpus %d, %3d MB: lex alone %.2fx FlexStore, %.2fx the counting flex peer\n",
                             corpus, megabytes, lex / store, lex / count);
         }
-        // Time per MB at 100 MB over time per MB at 1 MB: MB/s at 1 MB over MB/s at 100 MB.
+        // Time per MB at 100 MB over time per MB at 1 MB: MB/s at 1 MB over MB/s at 100 MB;
+        // then the same of the time outside the system alone.
+        auto systemShare = [&reporter](const std::string& name, int corpus_, int megabytes) {
+            const auto it = reporter.countersByArguments.find(name + "/corpus:" + std::to_string(corpus_) +
+                                                              "/MB:" + std::to_string(megabytes));
+            if (it == reporter.countersByArguments.end()) return 0.0;
+            const auto share = it->second.find("sys_share");
+            return share != it->second.end() ? share->second.value : 0.0;
+        };
         for (const char* name : {"BM_LexAndRestitute", "BM_LexListMode"}) {
             const double small = time(name, corpus, 1), large = time(name, corpus, 100);
-            if (small > 0 && large > 0)
-                std::printf("corpus %d: %s MB/s at 1 MB is %.2fx its MB/s at 100 MB\n", corpus, name,
-                            large / 100.0 / small);
+            if (small <= 0 || large <= 0) continue;
+            const double smallShare = systemShare(name, corpus, 1),
+                         largeShare = systemShare(name, corpus, 100);
+            std::printf(
+                "corpus %d: %s MB/s at 1 MB is %.2fx its MB/s at 100 MB; %.2fx outside the system, which "
+                "took %.0f%% of the time at 1 MB and %.0f%% at 100 MB\n",
+                corpus, name, large / 100.0 / small,
+                large * (1 - largeShare) / 100.0 / (small * (1 - smallShare)), 100 * smallShare,
+                100 * largeShare);
         }
     }
     return 0;

@@ -74,4 +74,21 @@ TEST(RatioReporter, KeepsEachRunTimeAndTheMedianOfRepetitions) {
     }
 }
 
+// The counters kept are those of the row whose time is kept: under
+// repetitions, the median row's, not the last repetition's or the mean's.
+TEST(RatioReporter, KeepsTheCountersOfTheRowItTimes) {
+    std::vector<BenchRun> runs = Repeated("BM_Ours", "1000");
+    const double shares[] = {0.1, 0.2, 0.9, 0.4, 0.2, 0.3, 0.5};  // median row: 0.2
+    for (std::size_t i = 0; i < runs.size(); ++i) runs[i].counters["sys_share"] = shares[i];
+    BenchRun single = Row("BM_Peer", "1000", 1);
+    single.counters["sys_share"] = 0.05;
+    runs.push_back(single);
+
+    RatioReporter reporter;
+    reporter.Record(runs);
+    ASSERT_EQ(reporter.countersByArguments.size(), 2u);
+    EXPECT_EQ(reporter.countersByArguments["BM_Ours/1000"]["sys_share"].value, 0.2);
+    EXPECT_EQ(reporter.countersByArguments["BM_Peer/1000"]["sys_share"].value, 0.05);
+}
+
 }  // namespace
