@@ -37,6 +37,15 @@ public:
         }
     }
 
+    // The counter `counter` of the row kept under `name` (function name and
+    // arguments), or 0 when there is none.
+    double Counter(const std::string& name, const std::string& counter) const {
+        const auto row = countersByArguments.find(name);
+        if (row == countersByArguments.end()) return 0;
+        const auto found = row->second.find(counter);
+        return found != row->second.end() ? found->second.value : 0;
+    }
+
     std::map<std::string, double> times;  // by the benchmark's function name
     // By the function name and the arguments ("BM_List/1000", "BM_Lex/corpus:0/MB:1"),
     // without the options of the run (min_time, iterations ...).

@@ -239,6 +239,8 @@ bool CPvcsSession::Login() {
         if (ok) {
             userId_.clear();
             const int32_t code = entries_.PvcsLogin(dialog.userId.c_str(), dialog.password.c_str(), 0);
+            // Wiped after each try, so that a denied one leaves nothing for the next prompt to overwrite.
+            std::fill(dialog.password.begin(), dialog.password.end(), '\0');
             if (code == 0) {
                 loggedIn_ = 1;
                 userId_ = dialog.userId;
@@ -265,7 +267,6 @@ bool CPvcsSession::Login() {
         }
         break;
     }
-    std::fill(dialog.password.begin(), dialog.password.end(), '\0');
     if (loggedIn_ != 0) {
         ui_.ShowMessage(FormatText(
             "PVCS message: User login granted to access Version Manager (UserID: \"%s\")", userId_.c_str()));

@@ -186,10 +186,9 @@ std::string CScriptBuilder::Banner(std::time_t now) {
     const std::string hyphens = "** " + std::string(73, '-') + " **";
     std::string out;
     for (const std::string& line : {kSlashLine, hyphens, std::string(title), hyphens, std::string(79, '*'),
-                                    std::string("** Object extracted from PVCS"), "** Build Date: " + date,
-                                    std::string("*/"), std::string("go")})
+                                    std::string("** Object extracted from PVCS"), "** Build Date: " + date})
         out += line + "\r\n";
-    return out;
+    return out + script_text::Batch("*/");
 }
 
 bool CScriptBuilder::Classify(CRevisionEntry& entry, const std::string& directory) {

@@ -410,11 +410,16 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     ::benchmark::RunSpecifiedBenchmarks(&reporter);
     ::benchmark::Shutdown();
-    const auto& t = reporter.byArguments;
-    auto time = [&t](const std::string& name, int corpus, int megabytes) {
-        const auto it =
-            t.find(name + "/corpus:" + std::to_string(corpus) + "/MB:" + std::to_string(megabytes));
-        return it != t.end() ? it->second : 0.0;
+    // A benchmark's row by its name and arguments ("BM_LexListMode/corpus:0/MB:1").
+    auto row = [](const std::string& name, int corpus, int megabytes) {
+        return name + "/corpus:" + std::to_string(corpus) + "/MB:" + std::to_string(megabytes);
+    };
+    auto time = [&](const std::string& name, int corpus, int megabytes) {
+        const auto it = reporter.byArguments.find(row(name, corpus, megabytes));
+        return it != reporter.byArguments.end() ? it->second : 0.0;
+    };
+    auto systemShare = [&](const std::string& name, int corpus, int megabytes) {
+        return reporter.Counter(row(name, corpus, megabytes), "sys_share");
     };
     for (int corpus : {0, 1}) {
         for (int megabytes : {1, 10, 100}) {
@@ -432,13 +437,6 @@ int main(int argc, char** argv) {
         }
         // Time per MB at 100 MB over time per MB at 1 MB: MB/s at 1 MB over MB/s at 100 MB;
         // then the same of the time outside the system alone.
-        auto systemShare = [&reporter](const std::string& name, int corpus_, int megabytes) {
-            const auto it = reporter.countersByArguments.find(name + "/corpus:" + std::to_string(corpus_) +
-                                                              "/MB:" + std::to_string(megabytes));
-            if (it == reporter.countersByArguments.end()) return 0.0;
-            const auto share = it->second.find("sys_share");
-            return share != it->second.end() ? share->second.value : 0.0;
-        };
         for (const char* name : {"BM_LexAndRestitute", "BM_LexListMode"}) {
             const double small = time(name, corpus, 1), large = time(name, corpus, 100);
             if (small <= 0 || large <= 0) continue;

@@ -5,9 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 
+#include "bench/ratio_reporter.h"
 #include "grammar/grammar_exports.h"
 #include "kernel/nucleus.h"
 #include "lexers/lexer_api.h"
@@ -104,26 +104,14 @@ void BM_LexAndParse(benchmark::State& state) {
 BENCHMARK(BM_Lex)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LexAndParse)->Unit(benchmark::kMillisecond);
 
-// The console report, and the bytes per second of each run kept for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            auto found = run.counters.find("bytes_per_second");
-            if (found != run.counters.end()) rates[run.benchmark_name()] = found->second;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> rates;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    double lex = reporter.rates["BM_Lex"], parse = reporter.rates["BM_LexAndParse"];
+    const double lex = reporter.Counter("BM_Lex", "bytes_per_second"),
+                 parse = reporter.Counter("BM_LexAndParse", "bytes_per_second");
     if (lex > 0 && parse > 0)
         std::printf("lex + parse with a tree: %.1f MB/s; lex alone: %.1f MB/s; ratio %.2f\n", parse / 1e6,
                     lex / 1e6, parse / lex);

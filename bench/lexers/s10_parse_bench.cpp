@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "bench/ratio_reporter.h"
 #include "grammar/grammar_exports.h"
 #include "kernel/nucleus.h"
 #include "lexers/lexer_api.h"
@@ -148,21 +149,6 @@ BENCHMARK(BM_M60Lex)->Apply(Sizes);
 BENCHMARK(BM_M60Parse)->Apply(Sizes);
 #endif
 
-// Keeps the bytes per second of every run for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            auto rate = run.counters.find("bytes_per_second");
-            if (rate == run.counters.end()) continue;
-            const std::string name = run.benchmark_name();
-            rates[name.substr(0, name.find("/min_time"))] = rate->second.value;
-        }
-    }
-    std::map<std::string, double> rates;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -171,10 +157,7 @@ int main(int argc, char** argv) {
     ::benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const char* size : {"1", "10"}) {
         const std::string suffix = std::string("/MB:") + size;
-        auto rate = [&](const char* name) {
-            auto r = reporter.rates.find(std::string(name) + suffix);
-            return r == reporter.rates.end() ? 0.0 : r->second;
-        };
+        auto rate = [&](const char* name) { return reporter.Counter(name + suffix, "bytes_per_second"); };
         if (rate("BM_S10Lex") > 0 && rate("BM_S10Parse") > 0)
             std::printf("%s MB: s10 parse %.1f MB/s, %.2f of its lexing\n", size, rate("BM_S10Parse") / 1e6,
                         rate("BM_S10Parse") / rate("BM_S10Lex"));

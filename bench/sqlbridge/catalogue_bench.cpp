@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "sqlbridge/embedded/embedded.h"
 #include "sqlbridge/sqlbridge.h"
 
@@ -225,12 +226,6 @@ double Median(std::vector<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// The medians of each size's passes, in seconds: ours, then the peer's.
-std::map<int, std::pair<double, double>>& Medians() {
-    static std::map<int, std::pair<double, double>> medians;
-    return medians;
-}
-
 // Both sides at one size, their passes alternating; the benchmark's time is
 // ours (manual time), the peer's is a counter beside it.
 void ListAndLoadBesideSqlite(benchmark::State& state) {
@@ -239,9 +234,14 @@ void ListAndLoadBesideSqlite(benchmark::State& state) {
     PreparedPeer peer(procedures);
     // One list of each side first, untimed: the peer prepares its statements
     // before it is timed, the server's first request sets up its repertoire.
+    // Both must list every procedure: a short list would only look fast.
     size_t warm = 0;
-    ListAndLoad(h, warm);
-    peer.ListAndLoad(warm);
+    if (ListAndLoad(h, warm) != static_cast<size_t>(procedures) ||
+        peer.ListAndLoad(warm) != static_cast<size_t>(procedures)) {
+        dbdisconnect(h);
+        state.SkipWithError("a side did not list every procedure");
+        return;
+    }
     std::vector<double> ours, theirs;
     const auto timed = [](auto&& pass) {
         const auto start = std::chrono::steady_clock::now();
@@ -266,7 +266,6 @@ void ListAndLoadBesideSqlite(benchmark::State& state) {
     }
     dbdisconnect(h);
     const double oursMedian = Median(ours), peerMedian = Median(theirs);
-    Medians()[procedures] = {oursMedian, peerMedian};
     state.counters["objects/s"] =
         benchmark::Counter(static_cast<double>(objects), benchmark::Counter::kIsRate);
     state.counters["median_ms"] = oursMedian * 1e3;
@@ -315,12 +314,16 @@ int main(int argc, char** argv) {
         return 0;
     }
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    for (const auto& [size, medians] : Medians())
-        if (medians.second > 0)
+    for (const auto& [name, counters] : reporter.countersByArguments) {
+        const double ours = reporter.Counter(name, "median_ms"),
+                     peer = reporter.Counter(name, "sqlite_median_ms");
+        if (peer > 0)
             std::printf(
-                "%6d procedures: list and load %.2fx SQLite prepared once (medians %.2f ms / %.2f ms)\n",
-                size, medians.first / medians.second, medians.first * 1e3, medians.second * 1e3);
+                "%6s procedures: list and load %.2fx SQLite prepared once (medians %.2f ms / %.2f ms)\n",
+                name.substr(name.find('/') + 1).c_str(), ours / peer, ours, peer);
+    }
     return 0;
 }

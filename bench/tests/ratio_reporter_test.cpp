@@ -89,6 +89,9 @@ TEST(RatioReporter, KeepsTheCountersOfTheRowItTimes) {
     ASSERT_EQ(reporter.countersByArguments.size(), 2u);
     EXPECT_EQ(reporter.countersByArguments["BM_Ours/1000"]["sys_share"].value, 0.2);
     EXPECT_EQ(reporter.countersByArguments["BM_Peer/1000"]["sys_share"].value, 0.05);
+    EXPECT_EQ(reporter.Counter("BM_Ours/1000", "sys_share"), 0.2);
+    EXPECT_EQ(reporter.Counter("BM_Ours/1000", "peak_MB"), 0);
+    EXPECT_EQ(reporter.Counter("BM_Absent", "sys_share"), 0);
 }
 
 }  // namespace

@@ -44,7 +44,6 @@ BlockChunk* BlockChunk::Create(std::size_t capacity) {
 }
 
 BlockChunk::~BlockChunk() {
-    memkeeper::Unpoison(base_, capacity_);
     memkeeper::FreeOwn(base_, capacity_);
 }
 

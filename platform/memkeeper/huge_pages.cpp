@@ -15,6 +15,11 @@ std::size_t MappedLength(std::size_t n) {
     return (n + page - 1) / page * page;
 }
 
+namespace {
+
+// `length` zero-filled bytes on a kHugePage boundary, or nullptr when memory
+// runs out. Huge pages are asked for the whole huge pages of it only, so that
+// a few bytes past the last one take a small page.
 void* MapHuge(std::size_t length) {
     length = MappedLength(length);
     const std::size_t padded = length + kHugePage;
@@ -31,9 +36,7 @@ void* MapHuge(std::size_t length) {
     return reinterpret_cast<void*>(aligned);
 }
 
-void UnmapHuge(void* mapping, std::size_t length) {
-    munmap(mapping, length);  // the system rounds the length up to its pages, as MapHuge did
-}
+}  // namespace
 
 void* AllocateOwn(std::size_t length, bool zeroed) {
     if (length >= kHugePage) return MapHuge(length);
@@ -42,11 +45,12 @@ void* AllocateOwn(std::size_t length, bool zeroed) {
 
 void FreeOwn(void* memory, std::size_t length) {
     if (length < kHugePage) {
+        Unpoison(memory, length);
         std::free(memory);
         return;
     }
     Unpoison(memory, MappedLength(length));
-    UnmapHuge(memory, length);
+    munmap(memory, length);  // the system rounds the length up to its pages, as MapHuge did
 }
 
 }  // namespace memkeeper

@@ -17,19 +17,14 @@ constexpr std::size_t HugeLength(std::size_t n) {
 // `n` rounded up to the system's pages: what a mapping of `n` bytes holds.
 std::size_t MappedLength(std::size_t n);
 
-// `length` zero-filled bytes on a kHugePage boundary, or nullptr when memory
-// runs out. Huge pages are asked for the whole huge pages of it only, so that
-// a few bytes past the last one take a small page.
-void* MapHuge(std::size_t length);
-// Gives back a mapping made by MapHuge with the same length.
-void UnmapHuge(void* mapping, std::size_t length);
-
-// Memory of its own for a chunk or a large block: mapped with MapHuge from
-// kHugePage up (zero-filled), below that from malloc, or calloc when
-// `zeroed`. Nullptr when memory runs out.
+// Memory of its own for a chunk or a large block: from kHugePage up a
+// zero-filled mapping on a kHugePage boundary with huge pages asked for (for
+// its whole huge pages only, so that a few bytes past the last one take a
+// small page), below that from malloc, or calloc when `zeroed`. Nullptr when
+// memory runs out.
 void* AllocateOwn(std::size_t length, bool zeroed);
-// Gives back what AllocateOwn gave for the same length; a mapping's
-// sanitizer poison goes with it.
+// Gives back what AllocateOwn gave for the same length, with its sanitizer
+// poison.
 void FreeOwn(void* memory, std::size_t length);
 
 }  // namespace memkeeper

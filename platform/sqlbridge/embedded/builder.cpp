@@ -369,7 +369,7 @@ int64_t AddObject(Server& srv, Database& db, const std::string& qualified, const
 }
 
 int64_t NeedObject(Server& srv, Database& db, const std::string& name,
-                   const std::vector<std::string>& types) {
+                   std::initializer_list<std::string_view> types) {
     int64_t id = FindObject(srv, db, name, types);
     if (!id) throw std::runtime_error("no object '" + name + "'");
     return id;

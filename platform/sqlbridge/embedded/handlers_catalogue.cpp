@@ -105,7 +105,7 @@ int32_t ServerColumnType(int32_t base, bool nullable) {
     }
 }
 
-void TextRows(Context& ctx, const ProcArgs& a, const std::vector<std::string>& types) {
+void TextRows(Context& ctx, const ProcArgs& a, std::initializer_list<std::string_view> types) {
     static const std::vector<ColumnInfo> kColumns = {Col("text", SQLB_VARCHAR, 255),
                                                      Col("length", SQLB_INT4)};
     ctx.Columns(kColumns);
@@ -436,14 +436,12 @@ void RegisterCatalogueQueries(Repertoire& r) {
 
     r.AddProcedure("sp_a_getobjectlist", {"@kind", "@date1", "@date2", "@owner", "@name"}, ObjectList);
 
-    // The text of an object of one type (the list of types made once, not per call).
+    // The text of an object of one type.
     for (const auto& [procedure, type] : {std::pair{"sp_a_ruleinfo", "R"}, std::pair{"sp_a_defaultinfo", "D"},
                                           std::pair{"sp_a_viewinfo", "V"},
                                           std::pair{"sp_a_triggerinfo", "TR"}, std::pair{"sp_a_spinfo", "P"}})
         r.AddProcedure(procedure, {"@objname"},
-                       [types = std::vector<std::string>{type}](Context& ctx, const ProcArgs& a) {
-                           TextRows(ctx, a, types);
-                       });
+                       [type](Context& ctx, const ProcArgs& a) { TextRows(ctx, a, {type}); });
 
     r.AddProcedure("sp_a_rulebindinginfo", {"@objname"},
                    [](Context& ctx, const ProcArgs& a) { BindingRows(ctx, a, true); });

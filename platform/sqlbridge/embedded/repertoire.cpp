@@ -174,7 +174,7 @@ void SplitQualified(const std::string& text, std::string& owner, std::string& na
 }
 
 int64_t FindObject(Server& server, Database& db, const std::string& qualified,
-                   const std::vector<std::string>& types) {
+                   std::initializer_list<std::string_view> types) {
     // Bound as views of `qualified`, which outlives the statement.
     const std::optional<gantry::sql::ObjectNameParts> parts = gantry::sql::SplitObjectName(qualified);
     const std::string_view owner = parts ? parts->owner : std::string_view();
@@ -194,7 +194,8 @@ int64_t FindObject(Server& server, Database& db, const std::string& qualified,
     int64_t best = 0;
     bool bestIsDbo = false;
     while (st.Step()) {
-        if (!types.empty() && std::find(types.begin(), types.end(), st.TextView(2)) == types.end()) continue;
+        if (types.size() != 0 && std::find(types.begin(), types.end(), st.TextView(2)) == types.end())
+            continue;
         const int64_t id = st.Int(0);
         const bool dbo = st.Int(1) == 1;
         if (best == 0 || (dbo && !bestIsDbo) || (dbo == bestIsDbo && id < best)) {

@@ -9,8 +9,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -151,7 +153,7 @@ std::string Lower(std::string s);
 void SplitQualified(const std::string& text, std::string& owner, std::string& name);
 // The id of an object of one of `types` ("P", "V" ...) named by a qualified name, or 0.
 int64_t FindObject(Server& server, Database& db, const std::string& qualified,
-                   const std::vector<std::string>& types);
+                   std::initializer_list<std::string_view> types);
 std::string UserName(Database& db, int64_t uid);
 // The columns of user type `type` that carry its rule (else default), or
 // none, take `object` (0: none), as a server changes them with the type's.
