@@ -8,6 +8,9 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "git ls-files failed in ${ROOT}: the check reads the files the repository tracks")
 endif()
 string(REPLACE "\n" ";" files "${listed}")
+if(NOT files)
+  message(FATAL_ERROR "no tracked .h or .cpp file under ${ROOT}: there is nothing to check")
+endif()
 execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror ${files}
   WORKING_DIRECTORY ${ROOT} RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE report)
 # clang-format names each place as "<file>:<line>:<column>: error: ...".

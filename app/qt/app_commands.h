@@ -5,10 +5,6 @@
 // TableCommandRouter on the same table.
 #pragma once
 
-#include <functional>
-#include <optional>
-#include <string>
-
 #include "foundation/commands/command_table.h"
 #include "foundation/qt/file_new_host.h"
 

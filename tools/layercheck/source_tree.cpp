@@ -76,6 +76,9 @@ std::vector<SourceFile> ReadSources(const fs::path& root, const FloorMap& map,
     const fs::path base = fs::absolute(root).lexically_normal();
     std::vector<fs::path> dirs;
     for (const fs::path& dir : includeDirs) dirs.push_back((base / dir).lexically_normal());
+    // The root last, whatever folders were given: an include written from the
+    // root is always found, so that a short list cannot hide it.
+    if (std::find(dirs.begin(), dirs.end(), base) == dirs.end()) dirs.push_back(base);
 
     std::vector<std::string> paths;
     Walk(base, base, map, paths);

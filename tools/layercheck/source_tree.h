@@ -26,7 +26,7 @@ struct SourceFile {
 // The sources (.h, .hpp, .c, .cc, .cpp, .y, .l) under `root`, by path. The walk
 // does not enter hidden folders, folders named tests or bench (test code
 // and benchmarks) nor folders the map skips. `includeDirs` are absolute or
-// relative to the root.
+// relative to the root; the root itself is searched after them.
 std::vector<SourceFile> ReadSources(const std::filesystem::path& root, const FloorMap& map,
                                     const std::vector<std::filesystem::path>& includeDirs);
 
