@@ -8,6 +8,7 @@
 #include "grammar_fixture.h"
 #include "memkeeper/memkeeper.h"
 #include "metacommand/metacommand.h"
+#include "tests/support/grammar/tree_dump.h"
 #include "tree/arbor_navigation.h"
 
 namespace {
@@ -69,11 +70,11 @@ TEST_F(GrammarTest, TreePatternsShapeTheNodeOrFail) {
         const char* shape;    // the statement's tree; null: the build fails
         std::vector<int> messages;
     } cases[] = {
-        {"PRINT a b", nullptr, "3002(PRINT,a,b)", {}},
-        {"PRINT a", "~1", "3002(a)", {}},
-        {"PRINT a b c", "~1,~3", "3002(a,c)", {}},
-        {"PRINT a b", "*_*", "3002(PRINT,b)", {}},
-        {"PRINT a b c d", "", "3002(PRINT,a,b,c,d)", {}},
+        {"PRINT a b", nullptr, "(3002 PRINT a b)", {}},
+        {"PRINT a", "~1", "(3002 a)", {}},
+        {"PRINT a b c", "~1,~3", "(3002 a c)", {}},
+        {"PRINT a b", "*_*", "(3002 PRINT b)", {}},
+        {"PRINT a b c d", "", "(3002 PRINT a b c d)", {}},
         {"PRINT a b c", "~0", nullptr, {101, 107}},
         {"PRINT a b c", "~5", nullptr, {101, 107}},
         {"PRINT a", "1", nullptr, {103, 107}},
@@ -91,7 +92,7 @@ TEST_F(GrammarTest, TreePatternsShapeTheNodeOrFail) {
         for (int m : c.messages) expected.push_back({"YAC_TEST", m, 2});
         if (c.shape != nullptr) {
             EXPECT_EQ(Parse(c.script), 0);
-            EXPECT_EQ(Shape(FirstStatement()), c.shape);
+            EXPECT_EQ(tree_dump::OneLine(FirstStatement()), c.shape);
         } else {
             EXPECT_EQ(Parse(c.script), -4);
             EXPECT_EQ(Root(), nullptr);
@@ -107,11 +108,11 @@ TEST_F(GrammarTest, ListPatternsAppendToTheFirstValueOrFail) {
         const char* shape;
         std::vector<int> messages;
     } cases[] = {
-        {"SELECT a , b", nullptr, "[3002: a A(,,b)]", {}},
-        {"SELECT a b", nullptr, "[3002: a b]", {}},
-        {"SELECT a , b , c", nullptr, "[3002: a A(,,b) A(,,c)]", {}},
-        {"SELECT a , b , c", "~2", "[3002: a b c]", {}},
-        {"SELECT a , b", "***", "[3002: a A(,,b)]", {}},
+        {"SELECT a , b", nullptr, "[3002 a (A , b)]", {}},
+        {"SELECT a b", nullptr, "[3002 a b]", {}},
+        {"SELECT a , b , c", nullptr, "[3002 a (A , b) (A , c)]", {}},
+        {"SELECT a , b , c", "~2", "[3002 a b c]", {}},
+        {"SELECT a , b", "***", "[3002 a (A , b)]", {}},
         {"SELECT a , b", "~1", nullptr, {110, 108}},
         {"SELECT a , b", "_**", nullptr, {110, 108}},
         {"SELECT a , b", "**", nullptr, {106, 108}},
@@ -126,7 +127,7 @@ TEST_F(GrammarTest, ListPatternsAppendToTheFirstValueOrFail) {
         for (int m : c.messages) expected.push_back({"YAC_TEST", m, 2});
         if (c.shape != nullptr) {
             EXPECT_EQ(Parse(c.script), 0);
-            EXPECT_EQ(Shape(FirstStatement()), c.shape);
+            EXPECT_EQ(tree_dump::OneLine(FirstStatement()), c.shape);
         } else {
             EXPECT_EQ(Parse(c.script), -4);
             EXPECT_EQ(Root(), nullptr);
@@ -137,7 +138,7 @@ TEST_F(GrammarTest, ListPatternsAppendToTheFirstValueOrFail) {
 
 TEST_F(GrammarTest, AStatementListHoldsTheFirstNodeThenTheItems) {
     EXPECT_EQ(Parse("a ; b ; c"), 0);
-    EXPECT_EQ(Shape(Root()), "[3001: 3001(A(a)) A(b) A(c)]");
+    EXPECT_EQ(tree_dump::OneLine(Root()), "[3001 (3001 (A a)) (A b) (A c)]");
 }
 
 // Every allocation of a parse fails in turn: a failed node is 107 and a
@@ -201,7 +202,7 @@ TEST_F(GrammarTest, TheWordAfterAParameterGivesItsDirection) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
         EXPECT_EQ(Parse(std::string("EXEC @v ") + c.word), 0);
-        EXPECT_EQ(Shape(FirstStatement()), std::to_string(c.kind) + "(@v," + c.word + ")");
+        EXPECT_EQ(tree_dump::OneLine(FirstStatement()), "(" + std::to_string(c.kind) + " @v " + c.word + ")");
     }
 }
 
@@ -214,10 +215,10 @@ TEST_F(GrammarTest, MetaCommandCallsAreMadeWithTheBuildFlagOnly) {
     EXPECT_EQ(calls[0].value, 1);
     EXPECT_EQ(calls[1].kind, CallKind::FieldDescr);
     EXPECT_EQ(calls[1].value, 403);
-    EXPECT_EQ(Shape(calls[1].prompt), "Name");
-    EXPECT_EQ(Shape(calls[1].variable), "@v");
-    EXPECT_EQ(Shape(calls[1].datatype), "int");
-    EXPECT_EQ(Shape(calls[1].defaultClause), "A(=,5)");
+    EXPECT_EQ(tree_dump::OneLine(calls[1].prompt), "Name");
+    EXPECT_EQ(tree_dump::OneLine(calls[1].variable), "@v");
+    EXPECT_EQ(tree_dump::OneLine(calls[1].datatype), "int");
+    EXPECT_EQ(tree_dump::OneLine(calls[1].defaultClause), "(A = 5)");
     EXPECT_EQ(calls[2].value, 406);
     EXPECT_EQ(calls[2].defaultClause, nullptr);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "grammar_fixture.h"
+#include "tests/support/grammar/tree_dump.h"
 #include "tree/arbor_handlers.h"
 #include "winapi/globalmem.h"
 
@@ -40,9 +41,9 @@ std::string Nested(int depth, const std::string& inner) {
 // The tree of `depth` parentheses around the identifier a, as the test
 // grammar builds it.
 std::string NestedShape(int depth) {
-    std::string shape = "9001(A(a))";
-    for (int i = 0; i < depth; ++i) shape = "9001(2091((," + shape + ",)))";
-    return "3001(" + shape + ")";
+    std::string shape = "(9001 (A a#C))";
+    for (int i = 0; i < depth; ++i) shape = "(9001 (2091 ( " + shape + " )))";
+    return "(3001 " + shape + ")";
 }
 
 }  // namespace
@@ -79,14 +80,14 @@ TEST_F(GrammarTest, AcceptedTextsGiveTheirTree) {
         const char* shape;
     } cases[] = {
         {"", "-"},
-        {"PRINT a b", "3001(A(PRINT,a,b))"},
-        {"a ; b", "[3001: 3001(A(a)) A(b)]"},
-        {"#e a + 1", "3001(9001(9001(A(a)),+,A(1)))"},
+        {"PRINT a b", "(3001 (A PRINT a b))"},
+        {"a ; b", "[3001 (3001 (A a)) (A b)]"},
+        {"#e a + 1", "(3001 (9001 (9001 (A a#C)) + (A 1)))"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         EXPECT_EQ(Parse(c.script), 0);
-        EXPECT_EQ(Shape(Root()), c.shape);
+        EXPECT_EQ(tree_dump::OneLine(Root()), c.shape);
         EXPECT_EQ(Records(), std::vector<Filed>{});
     }
 }
@@ -112,7 +113,7 @@ TEST_F(GrammarTest, DeepNestingMovesTheStacksAndKeepsTheTree) {
     for (int depth : {1, 150, 1000}) {
         SCOPED_TRACE(depth);
         EXPECT_EQ(Parse(Nested(depth, "a")), 0);
-        EXPECT_EQ(Shape(Root()), NestedShape(depth));
+        EXPECT_EQ(tree_dump::OneLine(Root()), NestedShape(depth));
         EXPECT_EQ(Records(), std::vector<Filed>{});
         EXPECT_EQ(winapi::GlobalBlockCount(), globalBlocksAtStart);
     }

@@ -60,10 +60,6 @@ protected:
     static std::vector<Filed> Records();
     static std::vector<Filed> Records(const std::string& module);
 
-    // A readable form of a tree: a node as label(sons), ABSTRACT as A, a list
-    // as [label: elements], a leaf as its text, null as -.
-    static std::string Shape(const void* element);
-
     std::size_t globalBlocksAtStart = 0;
     std::size_t expectedLeakedBlocks = 0;  // blocks a failed release must leave behind
 };
