@@ -7,7 +7,6 @@
 // refused.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -19,6 +18,7 @@
 #include "objxref/objxref_module.h"
 #include "objxref/objxref_state.h"
 #include "ratio_reporter.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -128,7 +128,9 @@ struct PeerRun {
 // sqlglot on the same texts (Debian's python3-sqlglot, so the system
 // interpreter): its own measure of the seconds spent parsing.
 PeerRun Peer() {
-    const std::string corpus = "/tmp/objxref_bench_" + std::to_string(::getpid()) + ".sql";
+    const testsupport::ScratchFolder folder("gantry-objxref-bench");
+    if (!folder.Made()) return {};
+    const std::string corpus = folder.Path("corpus.sql");
     {
         std::ofstream out(corpus, std::ios::binary);
         for (std::size_t i = 0; i < Corpus().size(); ++i) out << (i ? "\n\x01\n" : "") << Corpus()[i].text;
@@ -141,7 +143,6 @@ PeerRun Peer() {
             run.seconds = -1;
         pclose(pipe);
     }
-    std::remove(corpus.c_str());
     return run;
 }
 

@@ -13,7 +13,6 @@
 #pragma once
 
 #include <cstddef>
-#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -51,30 +50,6 @@ public:
 
     // The edit-control messages listed above.
     LRESULT HandleMessage(unsigned int message, WPARAM wParam, LPARAM lParam) override;
-};
-
-// A sink over a string, for tests and headless runs. Thread-safe.
-class GANTRY_EXPORT StringEditSink : public EditSink {
-public:
-    StringEditSink() = default;
-    explicit StringEditSink(std::string_view text);
-
-    std::string GetText() const override;
-    void SetText(std::string_view text) override;
-    void SetSelection(std::size_t start, std::size_t end) override;
-    void GetSelection(std::size_t& start, std::size_t& end) const override;
-    void ReplaceSelection(std::string_view text) override;
-    void ScrollCaret() override;
-
-    // How many times the caret was scrolled into view.
-    std::size_t ScrollCount() const;
-
-private:
-    mutable std::mutex mutex_;
-    std::string text_;
-    std::size_t selStart_ = 0;
-    std::size_t selEnd_ = 0;
-    std::size_t scrolls_ = 0;
 };
 
 // The sink behind a window handle, or null for a null handle or a window of

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "bcp/bcp_job.h"
 #include "bcp/bcp_profile.h"
@@ -16,7 +17,6 @@
 #include "foundation/catalogue/kind_object_list.h"
 #include "foundation/catalogue/object_kinds.h"
 #include "foundation/catalogue/object_selection.h"
-#include "foundation/catalogue/tests/stored_bytes.h"
 #include "foundation/connection/tests/connection_test.h"
 #include "foundation/core/confirm_overwrite.h"
 #include "foundation/core/objxref_services.h"
@@ -27,6 +27,7 @@
 #include "pvcs/script_build.h"
 #include "pvcstoolkit/config_file.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -166,7 +167,7 @@ protected:
         return std::find(report.begin(), report.end(), line) != report.end();
     }
 
-    ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     std::string work;
     std::string archives;
     std::string script = folder.Path("build001.sql");

@@ -8,13 +8,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "extract/session/tests/session_fixture.h"
 #include "foundation/catalogue/db_object_info.h"
 #include "foundation/catalogue/kind_object_list.h"
 #include "foundation/catalogue/object_kinds.h"
 #include "foundation/catalogue/object_selection.h"
-#include "foundation/catalogue/tests/stored_bytes.h"
 #include "foundation/connection/tests/connection_test.h"
 #include "foundation/core/confirm_overwrite.h"
 #include "foundation/core/progress_dialog.h"
@@ -23,6 +23,7 @@
 #include "pvcs/logic/checkin_dialog_logic.h"
 #include "pvcs/revision_attributes.h"
 #include "pvcstoolkit/config_file.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -261,7 +262,7 @@ protected:
     }
 
     bool withRepository = false;  // set before SetUp: TXMM holds version 2 of p
-    ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     std::string work;
     std::string archives;
     CServerConnection* connection = nullptr;

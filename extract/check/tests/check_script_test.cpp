@@ -7,12 +7,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "extract/check/check_script_process.h"
-#include "foundation/catalogue/tests/stored_bytes.h"
 #include "foundation/connection/tests/connection_test.h"
 #include "foundation/core/confirm_overwrite.h"
 #include "tests/support/golden_files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ protected:
         testsupport::ExpectGolden(std::string(GANTRY_CHECK_GOLDEN_DIR) + "/" + name, bytes);
     }
 
-    ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     CServerConnection* connection = nullptr;
 };
 
@@ -101,7 +102,7 @@ TEST_F(CheckScript, TheDefaultsAreThoseOfAMaintenanceRun) {
 
 // Short names or not, the working directory keeps its case.
 TEST_F(CheckScript, TheDefaultPathKeepsTheCaseOfTheWorkingDirectory) {
-    ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     const std::filesystem::path mixed = std::filesystem::path(folder.root()) / "Release" / "DB";
     std::filesystem::create_directories(mixed);
     const std::filesystem::path previous = std::filesystem::current_path();

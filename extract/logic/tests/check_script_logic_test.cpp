@@ -11,9 +11,9 @@
 
 #include "extract/check/check_script_process.h"
 #include "extract/commands/extraction_commands.h"
-#include "foundation/catalogue/tests/stored_bytes.h"
 #include "foundation/connection/tests/connection_test.h"
 #include "foundation/core/confirm_overwrite.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ protected:
         connection = &Login();
         ASSERT_EQ(connection->UseDatabase("shop"), 1);
     }
-    ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     CServerConnection* connection = nullptr;
 };
 

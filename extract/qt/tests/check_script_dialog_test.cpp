@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "extract/check/check_script_process.h"
-#include "foundation/catalogue/tests/stored_bytes.h"
 #include "foundation/connection/tests/connection_test.h"
 #include "tests/support/qt/field_checks.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ protected:
         connection = &Login();
         ASSERT_EQ(connection->UseDatabase("shop"), 1);
     }
-    ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     CServerConnection* connection = nullptr;
 };
 

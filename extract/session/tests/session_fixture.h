@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "extract/session/extraction_session.h"
-#include "foundation/catalogue/tests/stored_bytes.h"
 #include "foundation/connection/tests/connection_test.h"
 #include "foundation/core/progress_dialog.h"
 #include "foundation/core/progress_view.h"
 #include "foundation/profiles/release_profile.h"
+#include "tests/support/scratch_folder.h"
 
 namespace sessiontest {
 
@@ -95,7 +95,7 @@ protected:
 
     RecordingReport report;
     ReverseProcessSettings settings;
-    ScratchFolder folder;
+    testsupport::ScratchFolder folder;
     CServerConnection* connection = nullptr;
 };
 

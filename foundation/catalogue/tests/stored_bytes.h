@@ -1,5 +1,5 @@
-// Building the bytes of stored records by hand, and a scratch folder for the
-// files that carry them.
+// Building the bytes of stored records by hand, and finding where two files
+// of them first differ.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -45,7 +45,8 @@ private:
     }
 };
 
-// A fresh folder for the test's files, removed at the end.
+// The scratch folder by its short name, for the tests that write these bytes
+// to files.
 using testsupport::ScratchFolder;
 
 // "offset N: 0x.. != 0x.." for the first byte where two files differ.

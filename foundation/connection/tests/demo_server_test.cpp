@@ -20,10 +20,9 @@ class DemoServer : public Environment {
 protected:
     void SetUp() override {
         dbexitopenclient(-1);  // forget servers opened by earlier tests
+        ASSERT_TRUE(scratch_.Made());
         // Not made yet: the server makes it on first use.
-        scratch_ = std::make_unique<testsupport::ScratchFolder>("connection_demo");
-        ASSERT_TRUE(scratch_->Made());
-        home_ = scratch_->Path("home");
+        home_ = scratch_.Path("home");
         setenv("XDG_DATA_HOME", home_.c_str(), 1);
         sqlbridge::embedded::SetDemoCatalogueFile(GANTRY_DEMO_CATALOGUE_SOURCE);
         layer_ = std::make_unique<CConnectivityLayer>();
@@ -34,10 +33,9 @@ protected:
         layer_.reset();
         sqlbridge::embedded::SetDemoCatalogueFile("");
         unsetenv("XDG_DATA_HOME");
-        scratch_.reset();
     }
 
-    std::unique_ptr<testsupport::ScratchFolder> scratch_;
+    testsupport::ScratchFolder scratch_{"connection_demo"};
     std::string home_;
     std::unique_ptr<CConnectivityLayer> layer_;
 };

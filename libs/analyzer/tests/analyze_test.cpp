@@ -11,8 +11,8 @@
 #include "lexers/lexer_api.h"
 #include "memkeeper/memkeeper.h"
 #include "tests/support/grammar/tree_dump.h"
+#include "tests/support/string_edit_sink.h"
 #include "tree/arbor_elements.h"
-#include "winapi/editsink.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // edit sink, and the tree handlers made by Init.
 
 #include "kernel_fixture.h"
-#include "winapi/editsink.h"
+#include "tests/support/string_edit_sink.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "lexicon_fixture.h"
-#include "winapi/editsink.h"
+#include "tests/support/string_edit_sink.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Nodes and lists: creation, the list of trees, release walks, counts and
 // the display walk.
+#include "tests/support/string_edit_sink.h"
 #include "tree_fixture.h"
-#include "winapi/editsink.h"
 
 namespace treetest {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "tests/support/string_edit_sink.h"
 #include "tree_fixture.h"
-#include "winapi/editsink.h"
 
 namespace treetest {
 namespace {

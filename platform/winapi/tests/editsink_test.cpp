@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "tests/support/string_edit_sink.h"
+
 namespace {
 
 // The way the analysis libraries write to an edit control.

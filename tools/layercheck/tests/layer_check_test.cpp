@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -37,11 +36,9 @@ const char kFloors[] =
 class LayerCheckTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        scratch_ = std::make_unique<testsupport::ScratchFolder>("layercheck");
-        ASSERT_TRUE(scratch_->Made());
-        root_ = scratch_->root();
+        ASSERT_TRUE(scratch_.Made());
+        root_ = scratch_.root();
     }
-    void TearDown() override { scratch_.reset(); }
 
     void Write(const std::string& path, const std::string& text) {
         fs::create_directories((root_ / path).parent_path());
@@ -58,7 +55,7 @@ protected:
         return code;
     }
 
-    std::unique_ptr<testsupport::ScratchFolder> scratch_;
+    testsupport::ScratchFolder scratch_{"layercheck"};
     fs::path root_;
     std::string output_;
 };
@@ -125,8 +122,7 @@ const TreeCase kTreeCases[] = {
 TEST_F(LayerCheckTest, ReportsEachFaultOfATree) {
     for (const TreeCase& c : kTreeCases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+        scratch_.Empty();  // each tree on its own
         EXPECT_EQ(Check(c.files, kFloors), c.code);
         EXPECT_EQ(output_, c.output);
     }

@@ -2,6 +2,7 @@
 // accepted with dialect 5; and the context words that decide some of them.
 
 #include "m60_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -105,14 +106,8 @@ TEST_P(GateTest, ResultByDialect) {
     EXPECT_EQ(Parse(c.text, {.dialect = TSQL_M60, .build = 0}), c.under3) << c.text;
 }
 
-std::string CaseName(const ::testing::TestParamInfo<GateCase>& info) {
-    std::string name;
-    for (const char* p = info.param.what; *p != '\0'; ++p)
-        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(M60, GateTest, ::testing::ValuesIn(kGates), CaseName);
+INSTANTIATE_TEST_SUITE_P(M60, GateTest, ::testing::ValuesIn(kGates),
+                         [](const auto& info) { return CaseName(info.param.what); });
 
 TEST_F(M60Test, ContextWordsStartClearedOnEveryParse) {
     // A parse that ends inside INSERT ... EXEC leaves the word set; the next

@@ -1,7 +1,6 @@
-// StringEditSink, the edit sink over a string (winapi/editsink.h).
-#include <algorithm>
+#include "string_edit_sink.h"
 
-#include "winapi/editsink.h"
+#include <algorithm>
 
 namespace winapi {
 
