@@ -441,7 +441,7 @@ void RegisterCatalogueQueries(Repertoire& r) {
                                           std::pair{"sp_a_viewinfo", "V"},
                                           std::pair{"sp_a_triggerinfo", "TR"}, std::pair{"sp_a_spinfo", "P"}})
         r.AddProcedure(procedure, {"@objname"},
-                       [type](Context& ctx, const ProcArgs& a) { TextRows(ctx, a, {type}); });
+                       [kind = type](Context& ctx, const ProcArgs& a) { TextRows(ctx, a, {kind}); });
 
     r.AddProcedure("sp_a_rulebindinginfo", {"@objname"},
                    [](Context& ctx, const ProcArgs& a) { BindingRows(ctx, a, true); });

@@ -146,6 +146,16 @@ TEST_F(LayerCheckTest, ResolvesBesideTheFileFirstThenUnderEachIncludeFolder) {
               "1 upward, 0 across, 1 folder cycles, 0 files on no floor (6 files read)\n");
 }
 
+TEST_F(LayerCheckTest, FindsIncludesWrittenFromTheRootWithoutAnIncludeFolder) {
+    // No include folder given: an upward include written from the root is
+    // still found, so that a short folder list cannot pass a faulty tree.
+    const Files files = {{"base/util.h", "#include \"mid/view.h\"\n"}, {"mid/view.h", ""}};
+    EXPECT_EQ(Check(files, kFloors, {}), 1);
+    EXPECT_EQ(output_,
+              "base/util.h:1: includes mid/view.h (mid, floor 2) from floor 3\n"
+              "1 upward, 0 across, 0 folder cycles, 0 files on no floor (2 files read)\n");
+}
+
 TEST_F(LayerCheckTest, RefusesABadFloorsFileNamingTheLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"1 top\nfirst top\n", "floors.txt:2: bad floor 'first' (1, 2, 3.1, ...)"},
