@@ -53,4 +53,9 @@ void FreeOwn(void* memory, std::size_t length) {
     munmap(memory, length);  // the system rounds the length up to its pages, as MapHuge did
 }
 
+void ReleaseLazily(void* mapping, std::size_t length) {
+    // Only advice: where the system does not take it, the pages simply stay.
+    madvise(mapping, MappedLength(length), MADV_FREE);
+}
+
 }  // namespace memkeeper

@@ -26,5 +26,9 @@ void* AllocateOwn(std::size_t length, bool zeroed);
 // Gives back what AllocateOwn gave for the same length, with its sanitizer
 // poison.
 void FreeOwn(void* memory, std::size_t length);
+// Lets the system take back the pages of a mapping AllocateOwn made (from
+// kHugePage up) whenever it needs memory, while the mapping stays: a page
+// written again is kept, a page taken back reads as zeros until then.
+void ReleaseLazily(void* mapping, std::size_t length);
 
 }  // namespace memkeeper

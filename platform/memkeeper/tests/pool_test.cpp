@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "memkeeper/memkeeper.h"
@@ -90,6 +92,43 @@ TEST(ChunkPool, ABlockOfAReusedChunkIsOnlyOwnedOnceCarved) {
     }
     EXPECT_EQ(refused, static_cast<int>(old.size()) - (std::find(old.begin(), old.end(), one) != old.end()));
     EXPECT_EQ(HeapwardDLL_GetBalance(second), 40);
+    EXPECT_EQ(HeapwardDLL_FreeMemoryHandler(second), 1);
+}
+
+// The process's memory that the system may take back without writing it
+// anywhere (kB), or -1 when the system does not tell.
+long LazyFreeKb() {
+    std::ifstream in("/proc/self/smaps_rollup");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("LazyFree:", 0) == 0) return std::stol(line.substr(9));
+    return -1;
+}
+
+// A handler larger than the reserve: its large chunks stay as mappings whose
+// pages the system may take back, and the next handler carves zeroed blocks
+// from them, writing over what it keeps.
+TEST(ChunkPool, ALongTextsChunksAreKeptLazilyAndComeBackZeroed) {
+    if (LazyFreeKb() < 0) GTEST_SKIP() << "the system does not report lazily freed memory";
+    const std::size_t kBlock = 4000, kBlocks = 40000;  // 160 MB, beyond the 64 MiB reserve
+    int first = HeapwardDLL_AllocMemoryHandler(64);
+    for (std::size_t i = 0; i < kBlocks; ++i) {
+        void* p = HeapwardDLL_BytesAlloc(first, kBlock, 0, nullptr);
+        ASSERT_NE(p, nullptr);
+        std::memset(p, 0xAB, kBlock);
+    }
+    const long before = LazyFreeKb();
+    ASSERT_EQ(HeapwardDLL_FreeMemoryHandler(first), 1);
+    const long kept = LazyFreeKb() - before;
+    EXPECT_GT(kept, 32 * 1024) << "no chunk was kept lazily";
+
+    int second = HeapwardDLL_AllocMemoryHandler(64);
+    for (std::size_t i = 0; i < kBlocks; ++i) {
+        void* p = HeapwardDLL_BytesAlloc(second, kBlock, 0, nullptr);
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(AllZero(p, kBlock)) << "block " << i;
+    }
+    // Written again, the kept pages are the handler's once more.
+    EXPECT_LT(LazyFreeKb() - before, kept);
     EXPECT_EQ(HeapwardDLL_FreeMemoryHandler(second), 1);
 }
 
